@@ -1,0 +1,93 @@
+#include "platform/json/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+using namespace borealith::platform;
+using json::Json;
+
+namespace {
+
+enum class Fruit { apple, bloodOrange };
+
+} // namespace
+
+template <>
+struct borealith::platform::json::EnumTraits<Fruit> {
+    static constexpr std::array<std::pair<Fruit, std::string_view>, 2> values{{
+        {Fruit::apple, "apple"},
+        {Fruit::bloodOrange, "blood_orange"},
+    }};
+};
+
+namespace {
+BOREALITH_JSON_ENUM(Fruit)
+
+TEST(JsonTest, DatesRoundTripBitExactly)
+{
+    for (double seconds : {0.0, 1.0 / 3.0, 7.123456789012345e8, -1.5e9, 5e-324}) {
+        Json encoded = Date{seconds};
+        Date decoded = json::parse(json::dumpBytes(encoded)).get<Date>();
+        EXPECT_EQ(std::memcmp(&decoded.secondsSinceReferenceDate, &seconds, sizeof(double)), 0) << seconds;
+    }
+}
+
+TEST(JsonTest, UuidsAreUpperCaseAndStrict)
+{
+    QUuid uuid = QUuid::fromString(QStringLiteral("6f9619ff-8b86-d011-b42d-00c04fc964ff"));
+    EXPECT_EQ(Json(uuid).get<std::string>(), "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    EXPECT_EQ(Json("6f9619ff-8b86-d011-b42d-00c04fc964ff").get<QUuid>(), uuid);
+    EXPECT_THROW(Json("{6F9619FF-8B86-D011-B42D-00C04FC964FF}").get<QUuid>(), Json::exception);
+    EXPECT_THROW(Json("not a uuid").get<QUuid>(), Json::exception);
+}
+
+TEST(JsonTest, NonFiniteNumbersAreRefused)
+{
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity()}) {
+        Json document = {{"outer", {{"inner", Json::array({1, bad})}}}};
+        EXPECT_THROW(json::dump(document), json::EncodingError);
+    }
+    EXPECT_NO_THROW(json::dump(Json{{"fine", 1.5}}));
+}
+
+TEST(JsonTest, KeysAreSorted)
+{
+    Json document = {{"zeta", 1}, {"alpha", 2}, {"mid", 3}};
+    EXPECT_EQ(json::dump(document), R"({"alpha":2,"mid":3,"zeta":1})");
+}
+
+TEST(JsonTest, EnumsUseRawValuesAndRefuseUnknownOnes)
+{
+    EXPECT_EQ(Json(Fruit::bloodOrange).get<std::string>(), "blood_orange");
+    EXPECT_EQ(Json("apple").get<Fruit>(), Fruit::apple);
+    EXPECT_THROW(Json("Apple").get<Fruit>(), Json::exception);
+    EXPECT_THROW(Json(3).get<Fruit>(), Json::exception);
+}
+
+TEST(JsonTest, OptionalsAreLeftOutAndNullReadsAsAbsent)
+{
+    Json object = Json::object();
+    json::putOptional(object, "absent", std::optional<int>{});
+    json::putOptional(object, "present", std::optional<int>{4});
+    EXPECT_FALSE(object.contains("absent"));
+    EXPECT_EQ(json::getOptional<int>(object, "present"), 4);
+    EXPECT_EQ(json::getOptional<int>(Json{{"x", nullptr}}, "x"), std::nullopt);
+    EXPECT_EQ(json::getOptional<int>(object, "missing"), std::nullopt);
+    EXPECT_THROW(json::getOptional<int>(Json{{"x", "text"}}, "x"), Json::exception);
+}
+
+TEST(JsonTest, EnumKeyedMapsAreAlternatingArrays)
+{
+    std::map<Fruit, int> map{{Fruit::apple, 1}, {Fruit::bloodOrange, 2}};
+    Json array = json::alternatingArray(map);
+    EXPECT_EQ(json::dump(array), R"(["apple",1,"blood_orange",2])");
+    using FruitMap = std::map<Fruit, int>;
+    EXPECT_EQ(json::mapFromAlternatingArray<FruitMap>(array), map);
+    EXPECT_THROW(json::mapFromAlternatingArray<FruitMap>(Json::array({"apple"})), Json::exception);
+}
+
+} // namespace
