@@ -1,0 +1,92 @@
+#include "library/store/FolderWalk.h"
+
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace borealith::library;
+
+namespace {
+
+void touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+bool acceptsPhotos(const QString& extension)
+{
+    return extension == QLatin1String("jpg") || extension == QLatin1String("arw");
+}
+
+QStringList paths(const FolderWalkResult& result)
+{
+    QStringList list;
+    for (const auto& entry : result.files) list << entry.relativePath;
+    list.sort();
+    return list;
+}
+
+TEST(FolderWalk, ListsSupportedRegularFilesAtAnyDepthAndSkipsTheRest)
+{
+    borealith::testing::TempFolder temp;
+    QString root = temp.path();
+    touch(root + "/a.JPG");
+    touch(root + "/sub/deeper/b.arw");
+    touch(root + "/notes.txt");
+    touch(root + "/.hidden.jpg");
+    touch(root + "/.cache/c.jpg");
+    touch(root + "/noextension");
+    ASSERT_EQ(::symlink((root + "/a.JPG").toUtf8().constData(), (root + "/link.jpg").toUtf8().constData()), 0);
+    // A link back to the root would loop forever if links were followed.
+    ASSERT_EQ(::symlink(root.toUtf8().constData(), (root + "/sub/loop").toUtf8().constData()), 0);
+    // A name that is not valid UTF-8.
+    QByteArray badName = QFile::encodeName(root) + "/bad\xff.jpg";
+    FILE* file = std::fopen(badName.constData(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+
+    FolderWalkResult result = walkFolder(root, acceptsPhotos, nullptr);
+    EXPECT_EQ(result.status, FolderWalkResult::Status::complete);
+    EXPECT_EQ(paths(result), (QStringList{"a.JPG", "sub/deeper/b.arw"}));
+    EXPECT_EQ(result.files.front().fileSize, 1);
+}
+
+TEST(FolderWalk, AMissingRootFailsInsteadOfLookingEmpty)
+{
+    borealith::testing::TempFolder temp;
+    auto result = walkFolder(temp.path() + "/gone", acceptsPhotos, nullptr);
+    EXPECT_EQ(result.status, FolderWalkResult::Status::rootUnreadable);
+}
+
+TEST(FolderWalk, CancellationFailsTheWalk)
+{
+    borealith::testing::TempFolder temp;
+    touch(temp.path() + "/a.jpg");
+    auto result = walkFolder(temp.path(), acceptsPhotos, [] { return true; });
+    EXPECT_EQ(result.status, FolderWalkResult::Status::cancelled);
+    EXPECT_TRUE(result.files.empty());
+}
+
+TEST(FolderWalk, ReportsUnreadableSubfolders)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    borealith::testing::TempFolder temp;
+    touch(temp.path() + "/locked/a.jpg");
+    touch(temp.path() + "/b.jpg");
+    ::chmod((temp.path() + "/locked").toUtf8().constData(), 0);
+    auto result = walkFolder(temp.path(), acceptsPhotos, nullptr);
+    ::chmod((temp.path() + "/locked").toUtf8().constData(), 0755);
+    EXPECT_EQ(paths(result), QStringList{"b.jpg"});
+    EXPECT_EQ(result.unreadableFolders, std::vector<QString>{QStringLiteral("locked")});
+}
+
+} // namespace
