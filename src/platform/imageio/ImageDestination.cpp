@@ -1,0 +1,160 @@
+#include "platform/imageio/ImageDestination.h"
+
+#include "platform/imageio/ImageDestinationHeif_p.h"
+#include "platform/imageio/ImageDestinationMetadata_p.h"
+#include "platform/imageio/VipsRuntime.h"
+
+#include <vips/vips8>
+
+#include <algorithm>
+#include <cmath>
+
+namespace borealith::platform::imageio {
+
+namespace {
+
+using vips::VImage;
+
+double clampedQuality(double quality)
+{
+    if (!(quality >= 0)) return 0; // also NaN
+    return std::min(quality, 1.0);
+}
+
+// vips' quality scale runs from 1 to 100.
+int vipsQuality(double quality) { return std::clamp(int(std::lround(clampedQuality(quality) * 100)), 1, 100); }
+
+// A rendered bitmap at 72 pixels per inch (one pixel per point), as 8-bit sRGB without alpha.
+QImage opaqueRgbx(const QImage& image)
+{
+    return image.format() == QImage::Format_RGBX8888 ? image : image.convertToFormat(QImage::Format_RGBX8888);
+}
+
+QByteArray takeBlob(VipsBlob* blob)
+{
+    size_t size = 0;
+    const void* data = vips_blob_get(blob, &size);
+    QByteArray bytes(static_cast<const char*>(data), qsizetype(size));
+    vips_area_unref(VIPS_AREA(blob));
+    return bytes;
+}
+
+VImage vipsImageOf(const QImage& rgbx)
+{
+    constexpr double pixelsPerMillimetre = 72.0 / 25.4;
+    VImage full = VImage::new_from_memory(const_cast<uchar*>(rgbx.constBits()), size_t(rgbx.sizeInBytes()),
+                                          rgbx.width(), rgbx.height(), 4, VIPS_FORMAT_UCHAR);
+    return full.extract_band(0, VImage::option()->set("n", 3))
+        .copy(VImage::option()
+                  ->set("interpretation", VIPS_INTERPRETATION_sRGB)
+                  ->set("xres", pixelsPerMillimetre)
+                  ->set("yres", pixelsPerMillimetre));
+}
+
+// vips rebuilds EXIF on save from its own exif-ifd* fields as well as from exif-data: only the
+// block built by Exiv2 may reach the file, so those fields go.
+void attachMetadata(VImage& image, const DestinationMetadata* metadata, bool withIptc)
+{
+    gchar** fields = vips_image_get_fields(image.get_image());
+    for (gchar** field = fields; *field; ++field) {
+        const std::string name = *field;
+        if (name.rfind("exif-", 0) == 0 || name == VIPS_META_IPTC_NAME || name == VIPS_META_XMP_NAME
+            || name == VIPS_META_ORIENTATION)
+            vips_image_remove(image.get_image(), *field);
+    }
+    g_strfreev(fields);
+    if (!metadata) return;
+    const QByteArray tiff = detail::exifTiffBlock(metadata->data().exif);
+    if (!tiff.isEmpty()) {
+        const QByteArray block = QByteArray("Exif\0\0", 6) + tiff;
+        vips_image_set_blob_copy(image.get_image(), VIPS_META_EXIF_NAME, block.constData(), size_t(block.size()));
+    }
+    if (withIptc) {
+        const QByteArray iptc = detail::iptcPhotoshopSegment(metadata->data().iptc);
+        if (!iptc.isEmpty())
+            vips_image_set_blob_copy(image.get_image(), VIPS_META_IPTC_NAME, iptc.constData(), size_t(iptc.size()));
+    }
+}
+
+QByteArray saveJpeg(const QImage& rgbx, double quality, const DestinationMetadata* metadata)
+{
+    VImage image = vipsImageOf(rgbx);
+    attachMetadata(image, metadata, true);
+    // Without metadata vips would still write an EXIF block of its own (orientation, sizes).
+    return takeBlob(image.jpegsave_buffer(
+        VImage::option()->set("Q", vipsQuality(quality))->set("strip", metadata == nullptr)));
+}
+
+// Writes the IPTC records (and, for TIFF, the EXIF) into an already encoded file with Exiv2.
+QByteArray writeWithExiv2(const QByteArray& encoded, const DestinationMetadata& metadata, bool withExif)
+{
+    if (metadata.data().iptc.empty() && (!withExif || metadata.data().exif.empty())) return encoded;
+    try {
+        auto file = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(encoded.constData()),
+                                              long(encoded.size()));
+        if (!file.get()) throw ImageDestinationError("metadata writer cannot open the encoded image");
+        file->readMetadata();
+        if (withExif) file->setExifData(metadata.data().exif);
+        file->setIptcData(metadata.data().iptc);
+        file->clearXmpData();
+        file->writeMetadata();
+        Exiv2::BasicIo& io = file->io();
+        io.seek(0, Exiv2::BasicIo::beg);
+        Exiv2::DataBuf bytes = io.read(long(io.size()));
+        return QByteArray(reinterpret_cast<const char*>(bytes.pData_), qsizetype(bytes.size_));
+    } catch (const Exiv2::AnyError& error) {
+        throw ImageDestinationError(error.what());
+    }
+}
+
+QByteArray savePng(const QImage& rgbx, const DestinationMetadata* metadata)
+{
+    // The EXIF block goes with vips' save as an eXIf chunk, which every reader finds; Exiv2 only
+    // adds IPTC afterwards.
+    VImage image = vipsImageOf(rgbx);
+    attachMetadata(image, metadata, false);
+    const QByteArray png = takeBlob(image.pngsave_buffer(VImage::option()->set("compression", 6)->set("strip", metadata == nullptr)));
+    return metadata ? writeWithExiv2(png, *metadata, false) : png;
+}
+
+QByteArray saveTiff(const QImage& rgbx, const DestinationMetadata* metadata)
+{
+    // vips' TIFF save writes no EXIF: Exiv2 writes it and the IPTC into the saved file.
+    VImage image = vipsImageOf(rgbx);
+    attachMetadata(image, nullptr, false);
+    const QByteArray tiff = takeBlob(image.tiffsave_buffer(VImage::option()
+                                                               ->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)
+                                                               ->set("predictor", VIPS_FOREIGN_TIFF_PREDICTOR_HORIZONTAL)
+                                                               ->set("strip", true)));
+    return metadata ? writeWithExiv2(tiff, *metadata, true) : tiff;
+}
+
+} // namespace
+
+QByteArray encodeImage(const ImageDestinationRequest& request)
+{
+    if (request.image.isNull() || request.image.width() <= 0 || request.image.height() <= 0)
+        throw ImageDestinationError("empty image");
+    if (!ensureVipsStarted()) throw ImageDestinationError("libvips could not start");
+    detail::ensureExiv2Ready();
+    const QImage rgbx = opaqueRgbx(request.image);
+    if (rgbx.isNull()) throw ImageDestinationError("out of memory converting the image");
+    const DestinationMetadata* metadata = request.metadata ? &*request.metadata : nullptr;
+    try {
+        switch (request.type) {
+        case ImageFileType::jpeg: return saveJpeg(rgbx, request.quality, metadata);
+        case ImageFileType::png: return savePng(rgbx, metadata);
+        case ImageFileType::tiff: return saveTiff(rgbx, metadata);
+        case ImageFileType::heic: {
+            const QByteArray exif = metadata ? detail::exifTiffBlock(metadata->data().exif) : QByteArray();
+            QByteArray heic = detail::encodeHeic(rgbx, clampedQuality(request.quality), exif);
+            return heic;
+        }
+        }
+    } catch (const vips::VError& error) {
+        throw ImageDestinationError(error.what());
+    }
+    throw ImageDestinationError("unknown file type");
+}
+
+} // namespace borealith::platform::imageio

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace borealith::platform::imageio::detail {
+
+// Encodes an RGBX8888 image as HEIC (HEVC through x265) at a quality of 0...1, attaching `exif`
+// (a TIFF-structured EXIF block) when it is not empty. Throws ImageDestinationError.
+QByteArray encodeHeic(const QImage& rgbx, double quality, const QByteArray& exif);
+
+} // namespace borealith::platform::imageio::detail

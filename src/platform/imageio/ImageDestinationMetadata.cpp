@@ -1,0 +1,244 @@
+#include "platform/imageio/ImageDestinationMetadata_p.h"
+
+#include <QFile>
+
+#include <libheif/heif.h>
+
+#include <cmath>
+#include <mutex>
+#include <numeric>
+#include <set>
+
+namespace borealith::platform::imageio {
+
+namespace {
+
+// The one place Exiv2 exceptions are caught for the export metadata: a failure is "no value".
+template <typename F>
+auto guarded(F&& body) -> std::optional<decltype(body())>
+{
+    try {
+        return body();
+    } catch (const Exiv2::AnyError&) {
+        return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// HEIF files written by libheif carry their EXIF as an item that Exiv2 0.27 does not find: take
+// the block from libheif (after its 4-byte offset to the TIFF header) and decode it.
+bool readHeifExif(const QByteArray& bytes, Exiv2::ExifData& exif)
+{
+    if (heif_check_filetype(reinterpret_cast<const uint8_t*>(bytes.constData()), int(std::min<qsizetype>(bytes.size(), 64)))
+        != heif_filetype_yes_supported)
+        return false;
+    std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), heif_context_free);
+    if (heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), size_t(bytes.size()), nullptr).code
+        != heif_error_Ok)
+        return false;
+    heif_image_handle* rawHandle = nullptr;
+    if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok) return false;
+    std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(rawHandle, heif_image_handle_release);
+    heif_item_id id = 0;
+    if (heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), "Exif", &id, 1) != 1) return false;
+    const size_t size = heif_image_handle_get_metadata_size(handle.get(), id);
+    if (size <= 4 || size > (size_t(1) << 26)) return false;
+    std::vector<uint8_t> block(size);
+    if (heif_image_handle_get_metadata(handle.get(), id, block.data()).code != heif_error_Ok) return false;
+    const uint32_t offset = (uint32_t(block[0]) << 24) | (uint32_t(block[1]) << 16) | (uint32_t(block[2]) << 8) | block[3];
+    if (size_t(offset) + 4 >= size) return false;
+    Exiv2::ExifParser::decode(exif, block.data() + 4 + offset, uint32_t(size - 4 - offset));
+    return !exif.empty();
+}
+
+std::optional<SourceMetadataSnapshot::Data> readSnapshot(const QByteArray& bytes)
+{
+    detail::ensureExiv2Ready();
+    auto data = guarded([&] {
+        SourceMetadataSnapshot::Data read;
+        auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()));
+        if (image.get()) {
+            image->readMetadata();
+            read.exif = image->exifData();
+            read.iptc = image->iptcData();
+        }
+        return read;
+    });
+    SourceMetadataSnapshot::Data read = data ? std::move(*data) : SourceMetadataSnapshot::Data{};
+    if (read.exif.empty()) guarded([&] { return readHeifExif(bytes, read.exif); });
+    if (read.exif.empty() && read.iptc.empty()) return std::nullopt;
+    return read;
+}
+
+// IFD0 entries an export keeps: what describes the picture, never what describes the source's
+// pixel layout (strips, tiles, sub-images, raw colour data), which would misdescribe the output.
+bool keepsImageTag(uint16_t tag)
+{
+    static const std::set<uint16_t> kept = {
+        0x010e, // ImageDescription
+        0x010f, // Make
+        0x0110, // Model
+        0x0112, // Orientation (rewritten)
+        0x011a, 0x011b, 0x0128, // resolution
+        0x0131, // Software
+        0x0132, // DateTime
+        0x013b, // Artist
+        0x013c, // HostComputer
+        0x8298, // Copyright
+        0x4746, 0x4749, // Rating, RatingPercent
+        0x9c9b, 0x9c9c, 0x9c9d, 0x9c9e, 0x9c9f, // XP title, comment, author, keywords, subject
+    };
+    return kept.count(tag) > 0;
+}
+
+bool isCarriedGroup(const std::string& group)
+{
+    // Thumbnails and sub-images describe pictures that the export does not contain.
+    if (group == "Thumbnail") return false;
+    for (const char* prefix : {"SubImage", "SubThumb", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7",
+                               "Image8", "Image9", "PanasonicRaw"})
+        if (group.rfind(prefix, 0) == 0) return false;
+    return true;
+}
+
+Exiv2::URational toRational(double value)
+{
+    // Exposure times below a second are written the way cameras write them: 1/250, not 4/1000.
+    if (value < 1.0) {
+        const double inverse = 1.0 / value;
+        const double rounded = std::round(inverse);
+        if (rounded >= 1 && std::fabs(inverse - rounded) < 1e-6 * inverse && rounded < 4e9) return {1, uint32_t(rounded)};
+    }
+    uint32_t denominator = 10000;
+    while (denominator > 1 && value * denominator > 4e9) denominator /= 10;
+    uint32_t numerator = uint32_t(std::llround(value * denominator));
+    const uint32_t divisor = std::gcd(numerator, denominator);
+    if (divisor > 1) {
+        numerator /= divisor;
+        denominator /= divisor;
+    }
+    return {numerator, denominator};
+}
+
+bool isPositive(const std::optional<double>& value)
+{
+    return value && std::isfinite(*value) && *value > 0 && *value < 4e9;
+}
+
+void setRational(Exiv2::ExifData& exif, const char* key, double value)
+{
+    Exiv2::URationalValue rational;
+    rational.value_.push_back(toRational(value));
+    exif[key].setValue(&rational);
+}
+
+void removeKeys(Exiv2::ExifData& exif, bool (*drop)(const Exiv2::Exifdatum&))
+{
+    for (auto it = exif.begin(); it != exif.end();) it = drop(*it) ? exif.erase(it) : std::next(it);
+}
+
+void applyStamp(Exiv2::ExifData& exif, const MetadataStamp& stamp)
+{
+    exif["Exif.Image.Orientation"] = uint16_t(1);
+    exif["Exif.Photo.PixelXDimension"] = uint32_t(std::max(stamp.pixelSize.width(), 1));
+    exif["Exif.Photo.PixelYDimension"] = uint32_t(std::max(stamp.pixelSize.height(), 1));
+    if (stamp.make) exif["Exif.Image.Make"] = stamp.make->toStdString();
+    if (stamp.model) exif["Exif.Image.Model"] = stamp.model->toStdString();
+    exif["Exif.Image.Software"] = stamp.software.toStdString();
+    if (stamp.lensModel && !stamp.lensModel->isEmpty()) exif["Exif.Photo.LensModel"] = stamp.lensModel->toStdString();
+    if (stamp.isoSpeed && *stamp.isoSpeed > 0 && *stamp.isoSpeed <= 65535)
+        exif["Exif.Photo.ISOSpeedRatings"] = uint16_t(*stamp.isoSpeed);
+    if (isPositive(stamp.fNumber)) setRational(exif, "Exif.Photo.FNumber", *stamp.fNumber);
+    if (isPositive(stamp.focalLength)) setRational(exif, "Exif.Photo.FocalLength", *stamp.focalLength);
+    if (isPositive(stamp.exposureTime)) setRational(exif, "Exif.Photo.ExposureTime", *stamp.exposureTime);
+    if (stamp.dateTimeOriginal) exif["Exif.Photo.DateTimeOriginal"] = stamp.dateTimeOriginal->toStdString();
+}
+
+} // namespace
+
+namespace detail {
+
+void ensureExiv2Ready()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Exiv2::XmpParser::initialize();
+        Exiv2::enableBMFF(true);
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+    });
+}
+
+QByteArray exifTiffBlock(const Exiv2::ExifData& exif)
+{
+    if (exif.empty()) return {};
+    auto blob = guarded([&] {
+        Exiv2::Blob out;
+        Exiv2::ExifParser::encode(out, Exiv2::littleEndian, exif);
+        return out;
+    });
+    if (!blob || blob->empty()) return {};
+    return QByteArray(reinterpret_cast<const char*>(blob->data()), qsizetype(blob->size()));
+}
+
+QByteArray iptcPhotoshopSegment(const Exiv2::IptcData& iptc)
+{
+    if (iptc.empty()) return {};
+    auto irb = guarded([&] { return Exiv2::Photoshop::setIptcIrb(nullptr, 0, iptc); });
+    if (!irb || irb->size_ == 0) return {};
+    QByteArray segment("Photoshop 3.0", 14); // the signature includes its terminating zero
+    segment.append(reinterpret_cast<const char*>(irb->pData_), qsizetype(irb->size_));
+    return segment;
+}
+
+} // namespace detail
+
+std::optional<SourceMetadataSnapshot> SourceMetadataSnapshot::readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (file.size() <= 0 || file.size() > (qint64(1) << 31)) return std::nullopt;
+    return readData(file.readAll());
+}
+
+std::optional<SourceMetadataSnapshot> SourceMetadataSnapshot::readData(const QByteArray& bytes)
+{
+    if (bytes.isEmpty()) return std::nullopt;
+    auto data = readSnapshot(bytes);
+    if (!data) return std::nullopt;
+    return SourceMetadataSnapshot(std::make_shared<const Data>(std::move(*data)));
+}
+
+DestinationMetadata DestinationMetadata::build(const std::optional<SourceMetadataSnapshot>& source,
+                                               bool removeLocation, const MetadataStamp& stamp)
+{
+    detail::ensureExiv2Ready();
+    auto data = std::make_shared<Data>();
+    if (source) {
+        data->exif = source->data().exif;
+        data->iptc = source->data().iptc;
+    }
+    guarded([&] {
+        removeKeys(data->exif, [](const Exiv2::Exifdatum& datum) {
+            const std::string group = datum.groupName();
+            if (!isCarriedGroup(group)) return true;
+            return group == "Image" && !keepsImageTag(datum.tag());
+        });
+        if (removeLocation) {
+            removeKeys(data->exif, [](const Exiv2::Exifdatum& datum) { return datum.groupName() == "GPSInfo"; });
+            for (auto it = data->iptc.begin(); it != data->iptc.end();) {
+                const std::string key = it->key();
+                const bool location = key == "Iptc.Application2.City" || key == "Iptc.Application2.SubLocation"
+                    || key == "Iptc.Application2.ProvinceState" || key == "Iptc.Application2.CountryCode"
+                    || key == "Iptc.Application2.CountryName";
+                it = location ? data->iptc.erase(it) : std::next(it);
+            }
+        }
+        applyStamp(data->exif, stamp);
+        data->exif.sortByKey();
+        return true;
+    });
+    return DestinationMetadata(std::move(data));
+}
+
+} // namespace borealith::platform::imageio

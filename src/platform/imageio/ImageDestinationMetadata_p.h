@@ -1,0 +1,37 @@
+#pragma once
+
+// Exiv2 side of the export metadata: the containers behind the snapshot and the destination
+// metadata, and their serialisations for each way a format carries metadata.
+
+#include "platform/imageio/ImageDestinationMetadata.h"
+
+#include <exiv2/exiv2.hpp>
+
+namespace borealith::platform::imageio {
+
+struct SourceMetadataSnapshot::Data {
+    Exiv2::ExifData exif;
+    Exiv2::IptcData iptc;
+};
+
+struct DestinationMetadata::Data {
+    Exiv2::ExifData exif;
+    Exiv2::IptcData iptc;
+};
+
+namespace detail {
+
+// Exiv2 global set-up (BMFF support, XMP parser) done once per process before any read.
+void ensureExiv2Ready();
+
+// The EXIF block as a TIFF structure (starting with the byte-order mark), little-endian; empty
+// when there is nothing to write. `jpegSized` lets Exiv2 drop large tags to fit one APP1 segment.
+QByteArray exifTiffBlock(const Exiv2::ExifData& exif);
+
+// The IPTC records wrapped in a Photoshop resource block, as a JPEG APP13 segment carries it
+// (including the "Photoshop 3.0" signature); empty when there is no IPTC.
+QByteArray iptcPhotoshopSegment(const Exiv2::IptcData& iptc);
+
+} // namespace detail
+
+} // namespace borealith::platform::imageio

@@ -1,0 +1,215 @@
+#include "platform/imageio/ImageDestination.h"
+
+#include "support/ExportFixtures.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <QJsonObject>
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace borealith::platform::imageio {
+namespace {
+
+using testing::ExportFixturePhoto;
+using testing::TempFolder;
+
+enum class Carried { everything, withoutLocation, nothing };
+
+struct Case {
+    ImageFileType type;
+    const char* extension;
+    Carried carried;
+};
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info)
+{
+    static const char* names[] = {"everything", "withoutLocation", "nothing"};
+    return std::string(info.param.extension) + "_" + names[int(info.param.carried)];
+}
+
+class ImageDestinationFormats : public ::testing::TestWithParam<Case> {
+protected:
+    QJsonObject encodeAndRead(const Case& c)
+    {
+        const QString source = folder.file(QStringLiteral("source.jpg"));
+        EXPECT_TRUE(testing::writeExportFixturePhoto(source, ExportFixturePhoto{}));
+        ImageDestinationRequest request;
+        request.image = testing::exportFixturePicture(500, 300);
+        request.type = c.type;
+        request.quality = 0.9;
+        if (c.carried != Carried::nothing) {
+            MetadataStamp stamp;
+            stamp.pixelSize = request.image.size();
+            stamp.software = QStringLiteral("Borealith");
+            stamp.make = QStringLiteral("Override Maker");
+            stamp.isoSpeed = 800;
+            stamp.exposureTime = 0.004;
+            stamp.fNumber = 4.0;
+            stamp.focalLength = 50.0;
+            stamp.dateTimeOriginal = QStringLiteral("2024:03:05 14:07:09");
+            request.metadata = DestinationMetadata::build(SourceMetadataSnapshot::readFile(source),
+                                                          c.carried == Carried::withoutLocation, stamp);
+        }
+        const QByteArray bytes = encodeImage(request);
+        const QString out = folder.file(QStringLiteral("out.") + QString::fromLatin1(c.extension));
+        QFile file(out);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        return testing::readTagsWithExiftool(out);
+    }
+
+    TempFolder folder;
+};
+
+TEST_P(ImageDestinationFormats, CarriesWhatTheRequestSays)
+{
+    const Case c = GetParam();
+    const QJsonObject tags = encodeAndRead(c);
+    ASSERT_FALSE(tags.isEmpty());
+    EXPECT_FALSE(tags.contains(QStringLiteral("ExifTool:Error"))) << tags.value("ExifTool:Error").toString().toStdString();
+    EXPECT_EQ(tags.value("Composite:ImageSize").toString(), QStringLiteral("500 300"));
+    // XMP never travels, whatever is carried.
+    EXPECT_FALSE(tags.contains(QStringLiteral("XMP:Title")));
+
+    if (c.carried == Carried::nothing) {
+        // A TIFF's own structure is read as EXIF tags; nothing beyond it may be written.
+        static const QStringList structure = {
+            "ImageWidth", "ImageHeight", "BitsPerSample", "Compression", "PhotometricInterpretation", "StripOffsets",
+            "SamplesPerPixel", "RowsPerStrip", "StripByteCounts", "PlanarConfiguration", "Predictor", "SampleFormat",
+            "XResolution", "YResolution", "ResolutionUnit", "Orientation" /* libtiff writes 1 */};
+        for (const QString& key : tags.keys()) {
+            const bool carried = key.startsWith("EXIF:") || key.startsWith("IPTC:") || key.startsWith("XMP:");
+            const bool ownStructure = c.type == ImageFileType::tiff && structure.contains(key.section(':', 1));
+            EXPECT_FALSE(carried && !ownStructure) << key.toStdString();
+        }
+        return;
+    }
+    EXPECT_EQ(tags.value("EXIF:Software").toString(), QStringLiteral("Borealith"));
+    EXPECT_EQ(tags.value("EXIF:Orientation").toInt(), 1);
+    EXPECT_EQ(tags.value("EXIF:ExifImageWidth").toInt(), 500);
+    EXPECT_EQ(tags.value("EXIF:ExifImageHeight").toInt(), 300);
+    EXPECT_EQ(tags.value("EXIF:Make").toString(), QStringLiteral("Override Maker"));
+    EXPECT_EQ(tags.value("EXIF:Model").toString(), QStringLiteral("FX-1"));
+    EXPECT_EQ(tags.value("EXIF:ISO").toInt(), 800);
+    EXPECT_DOUBLE_EQ(tags.value("EXIF:ExposureTime").toDouble(), 0.004);
+    EXPECT_DOUBLE_EQ(tags.value("EXIF:FNumber").toDouble(), 4.0);
+    EXPECT_DOUBLE_EQ(tags.value("EXIF:FocalLength").toDouble(), 50.0);
+    EXPECT_EQ(tags.value("EXIF:DateTimeOriginal").toString(), QStringLiteral("2024:03:05 14:07:09"));
+    EXPECT_EQ(tags.value("EXIF:LensModel").toString(), QStringLiteral("Fixture 35mm F2.8"));
+    EXPECT_EQ(tags.value("EXIF:Artist").toString(), QStringLiteral("Test Photographer"));
+
+    const bool located = c.carried == Carried::everything;
+    EXPECT_EQ(tags.contains("EXIF:GPSLatitude"), located);
+    EXPECT_EQ(tags.contains("EXIF:GPSLongitude"), located);
+    if (located) EXPECT_NEAR(tags.value("EXIF:GPSLatitude").toDouble(), 48.8567, 1e-3);
+
+    // IPTC rides in JPEG, PNG and TIFF; HEIC has no IPTC carrier that readers agree on.
+    if (c.type == ImageFileType::heic) return;
+    EXPECT_EQ(tags.value("IPTC:Keywords").toString(), QStringLiteral("fixture"));
+    for (const char* key : {"IPTC:City", "IPTC:Sub-location", "IPTC:Province-State",
+                            "IPTC:Country-PrimaryLocationCode", "IPTC:Country-PrimaryLocationName"})
+        EXPECT_EQ(tags.contains(QString::fromLatin1(key)), located) << key;
+}
+
+QJsonObject encodeJpegAndRead(const TempFolder& folder, const std::optional<SourceMetadataSnapshot>& source,
+                              const MetadataStamp& stamp)
+{
+    ImageDestinationRequest request;
+    request.image = testing::exportFixturePicture(64, 48);
+    request.metadata = DestinationMetadata::build(source, false, stamp);
+    const QString out = folder.file(QStringLiteral("stamped.jpeg"));
+    QFile file(out);
+    file.open(QIODevice::WriteOnly);
+    file.write(encodeImage(request));
+    file.close();
+    return testing::readTagsWithExiftool(out);
+}
+
+TEST(ImageDestinationStamp, NumbersThatAreNotFiniteAndPositiveLeaveTheSourceValues)
+{
+    TempFolder folder;
+    const QString source = folder.file(QStringLiteral("source.jpg"));
+    ASSERT_TRUE(testing::writeExportFixturePhoto(source));
+    MetadataStamp stamp;
+    stamp.pixelSize = QSize(64, 48);
+    stamp.software = QStringLiteral("Borealith");
+    stamp.isoSpeed = 70000; // beyond the 16-bit field
+    stamp.fNumber = std::nan("");
+    stamp.focalLength = -35;
+    stamp.exposureTime = std::numeric_limits<double>::infinity();
+    const QJsonObject tags = encodeJpegAndRead(folder, SourceMetadataSnapshot::readFile(source), stamp);
+    EXPECT_EQ(tags.value("EXIF:ISO").toInt(), 200);
+    EXPECT_DOUBLE_EQ(tags.value("EXIF:FNumber").toDouble(), 2.8);
+    EXPECT_DOUBLE_EQ(tags.value("EXIF:FocalLength").toDouble(), 35);
+    EXPECT_DOUBLE_EQ(tags.value("EXIF:ExposureTime").toDouble(), 0.008);
+    EXPECT_EQ(tags.value("EXIF:Orientation").toInt(), 1);
+}
+
+TEST(ImageDestinationStamp, WithoutASourceOnlyTheStampIsWritten)
+{
+    TempFolder folder;
+    MetadataStamp stamp;
+    stamp.pixelSize = QSize(64, 48);
+    stamp.software = QStringLiteral("Borealith");
+    stamp.isoSpeed = 0;
+    const QJsonObject tags = encodeJpegAndRead(folder, std::nullopt, stamp);
+    EXPECT_EQ(tags.value("EXIF:Software").toString(), QStringLiteral("Borealith"));
+    EXPECT_EQ(tags.value("EXIF:ExifImageWidth").toInt(), 64);
+    EXPECT_FALSE(tags.contains("EXIF:ISO"));
+    EXPECT_FALSE(tags.contains("EXIF:Make"));
+}
+
+TEST(SourceMetadataSnapshot, ReadsTheExifOfAHeicWrittenByTheEncoder)
+{
+    TempFolder folder;
+    MetadataStamp stamp;
+    stamp.pixelSize = QSize(64, 48);
+    stamp.software = QStringLiteral("Borealith");
+    stamp.model = QStringLiteral("HEIC Camera");
+    ImageDestinationRequest request;
+    request.image = testing::exportFixturePicture(64, 48);
+    request.type = ImageFileType::heic;
+    request.metadata = DestinationMetadata::build(std::nullopt, false, stamp);
+    const QByteArray heic = encodeImage(request);
+
+    const auto snapshot = SourceMetadataSnapshot::readData(heic);
+    ASSERT_TRUE(snapshot.has_value());
+    stamp.model.reset();
+    const QJsonObject tags = encodeJpegAndRead(folder, snapshot, stamp);
+    EXPECT_EQ(tags.value("EXIF:Model").toString(), QStringLiteral("HEIC Camera"));
+}
+
+TEST(SourceMetadataSnapshot, UnreadableSourcesGiveNothing)
+{
+    EXPECT_FALSE(SourceMetadataSnapshot::readData(QByteArray("not an image")).has_value());
+    EXPECT_FALSE(SourceMetadataSnapshot::readFile(QStringLiteral("/nonexistent/photo.jpg")).has_value());
+}
+
+TEST(ImageDestination, AnEmptyImageIsAnError)
+{
+    EXPECT_THROW(encodeImage(ImageDestinationRequest{}), ImageDestinationError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllFormats, ImageDestinationFormats,
+    ::testing::Values(Case{ImageFileType::jpeg, "jpeg", Carried::everything},
+                      Case{ImageFileType::jpeg, "jpeg", Carried::withoutLocation},
+                      Case{ImageFileType::jpeg, "jpeg", Carried::nothing},
+                      Case{ImageFileType::png, "png", Carried::everything},
+                      Case{ImageFileType::png, "png", Carried::withoutLocation},
+                      Case{ImageFileType::png, "png", Carried::nothing},
+                      Case{ImageFileType::tiff, "tiff", Carried::everything},
+                      Case{ImageFileType::tiff, "tiff", Carried::withoutLocation},
+                      Case{ImageFileType::tiff, "tiff", Carried::nothing},
+                      Case{ImageFileType::heic, "heic", Carried::everything},
+                      Case{ImageFileType::heic, "heic", Carried::withoutLocation},
+                      Case{ImageFileType::heic, "heic", Carried::nothing}),
+    caseName);
+
+} // namespace
+} // namespace borealith::platform::imageio
