@@ -1,0 +1,19 @@
+#include "framemodel/TextFontPickerModel.h"
+
+namespace borealith::framemodel::TextFontPickerModel {
+
+std::vector<Section> sections()
+{
+    std::vector<Section> list;
+    for (TextFontGroup group : kAllTextFontGroups) list.push_back({group, title(group), families(group)});
+    return list;
+}
+
+std::optional<QString> previewText(std::optional<TextFontFamily> selection, const QString& sampleText)
+{
+    if (!selection) return std::nullopt;
+    QString trimmed = sampleText.trimmed();
+    return trimmed.isEmpty() ? framemodel::sampleText(*selection) : trimmed;
+}
+
+} // namespace borealith::framemodel::TextFontPickerModel
