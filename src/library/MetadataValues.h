@@ -1,0 +1,40 @@
+#pragma once
+
+// How the metadata reader interprets the plain property values that the image layer hands out:
+// the value readers, the shutter text, the coordinate, the title and the EXIF date.
+
+#include "library/PhotoCoordinate.h"
+#include "platform/imageio/ImageProperties.h"
+#include "platform/json/Date.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace borealith::library::MetadataValues {
+
+using platform::PropertyValue;
+
+// A text value, else the empty text.
+QString text(const PropertyValue& value);
+// A number, or a text that is a finite number and nothing else (no surrounding white space).
+std::optional<double> number(const PropertyValue& value);
+// A number's integer value (truncated, clamped to the 64-bit range).
+std::optional<qint64> integer(const PropertyValue& value);
+// The first element of a list of numbers, or a single number.
+std::optional<qint64> iso(const PropertyValue& value);
+
+// 1 to 8: the top-level orientation when present, else the TIFF one, else 1.
+int orientation(const platform::ImageProperties& properties);
+bool swapsAxes(int orientation);
+
+// "1/250", "2s", "2.5s"; the empty text for zero, negative, non-finite or absurdly long times.
+QString shutterText(double exposureTime);
+
+std::optional<PhotoCoordinate> coordinate(const platform::ImageProperties::Gps& gps);
+std::optional<QString> title(const platform::ImageProperties& properties);
+
+// "yyyy:MM:dd HH:mm:ss" as local time on this machine; anything else gives no date.
+std::optional<platform::Date> exifDate(const QString& text);
+
+} // namespace borealith::library::MetadataValues

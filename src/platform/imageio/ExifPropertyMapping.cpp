@@ -1,0 +1,155 @@
+#include "platform/imageio/ExifPropertyMapping_p.h"
+
+#include <cmath>
+
+namespace borealith::platform::exifmapping {
+
+namespace {
+
+PropertyValue finite(double value)
+{
+    if (!std::isfinite(value)) return {};
+    return value;
+}
+
+template <class Pair>
+PropertyValue ratio(const Pair& pair)
+{
+    if (pair.second == 0) return {}; // a zero denominator is a missing value, never infinity
+    return finite(double(pair.first) / double(pair.second));
+}
+
+// Component `i` of a numeric value as a double, read at the value's own width so that large
+// unsigned rationals are not wrapped through a signed type.
+PropertyValue numberAt(const Exiv2::Value& value, long i)
+{
+    if (i < 0 || i >= value.count()) return {};
+    switch (value.typeId()) {
+    case Exiv2::unsignedRational:
+        if (auto* typed = dynamic_cast<const Exiv2::URationalValue*>(&value)) return ratio(typed->value_.at(size_t(i)));
+        return {};
+    case Exiv2::signedRational:
+        if (auto* typed = dynamic_cast<const Exiv2::RationalValue*>(&value)) return ratio(typed->value_.at(size_t(i)));
+        return {};
+    case Exiv2::unsignedByte:
+    case Exiv2::unsignedShort:
+    case Exiv2::unsignedLong:
+    case Exiv2::signedByte:
+    case Exiv2::signedShort:
+    case Exiv2::signedLong:
+        return finite(double(value.toLong(i)));
+    case Exiv2::tiffFloat:
+        return finite(double(value.toFloat(i)));
+    case Exiv2::tiffDouble:
+        if (auto* typed = dynamic_cast<const Exiv2::DoubleValue*>(&value)) return finite(typed->value_.at(size_t(i)));
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool isText(const Exiv2::Value& value)
+{
+    switch (value.typeId()) {
+    case Exiv2::asciiString:
+    case Exiv2::string:
+    case Exiv2::xmpText:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A text as a text, a number as a number; lists and other kinds are missing.
+PropertyValue scalar(const Exiv2::Value& value)
+{
+    if (isText(value)) return QString::fromStdString(value.toString());
+    if (value.count() < 1) return {};
+    return numberAt(value, 0);
+}
+
+PropertyValue numberList(const Exiv2::Value& value)
+{
+    if (isText(value)) return QString::fromStdString(value.toString());
+    std::vector<double> numbers;
+    for (long i = 0; i < value.count(); ++i) {
+        PropertyValue number = numberAt(value, i);
+        if (auto* d = std::get_if<double>(&number)) numbers.push_back(*d);
+        else return {};
+    }
+    return numbers;
+}
+
+// Degrees, minutes and seconds as one decimal number of degrees.
+PropertyValue degrees(const Exiv2::Value& value)
+{
+    if (isText(value) || value.count() < 1) return {};
+    double total = 0;
+    const double scale[] = {1.0, 60.0, 3600.0};
+    for (long i = 0; i < std::min<long>(value.count(), 3); ++i) {
+        PropertyValue part = numberAt(value, i);
+        auto* d = std::get_if<double>(&part);
+        if (!d) return {};
+        total += *d / scale[i];
+    }
+    return finite(total);
+}
+
+template <class Data, class Key>
+const Exiv2::Value* find(const Data& data, const char* key)
+{
+    auto it = data.findKey(Key(key));
+    if (it == data.end()) return nullptr;
+    return &it->value();
+}
+
+const Exiv2::Value* exifValue(const Exiv2::ExifData& exif, const char* key)
+{
+    return find<Exiv2::ExifData, Exiv2::ExifKey>(exif, key);
+}
+
+void fillXmpTitle(ImageProperties::Xmp& out, const Exiv2::XmpData& xmp)
+{
+    const Exiv2::Value* title = find<Exiv2::XmpData, Exiv2::XmpKey>(xmp, "Xmp.dc.title");
+    if (!title) return;
+    if (auto* alternatives = dynamic_cast<const Exiv2::LangAltValue*>(title)) {
+        if (alternatives->value_.empty()) return;
+        auto preferred = alternatives->value_.find("x-default");
+        if (preferred == alternatives->value_.end()) preferred = alternatives->value_.begin();
+        out.firstTitle = QString::fromStdString(preferred->second);
+    } else if (title->typeId() == Exiv2::xmpText) {
+        out.title = QString::fromStdString(title->toString());
+    }
+}
+
+} // namespace
+
+void fill(ImageProperties& properties, const Exiv2::ExifData& exif, const Exiv2::IptcData& iptc,
+          const Exiv2::XmpData& xmp)
+{
+    auto read = [&](const char* key, auto convert) -> PropertyValue {
+        const Exiv2::Value* value = exifValue(exif, key);
+        return value ? convert(*value) : PropertyValue{};
+    };
+    properties.tiff.make = read("Exif.Image.Make", scalar);
+    properties.tiff.model = read("Exif.Image.Model", scalar);
+    properties.tiff.orientation = read("Exif.Image.Orientation", scalar);
+
+    properties.exif.lensModel = read("Exif.Photo.LensModel", scalar);
+    properties.exif.isoSpeedRatings = read("Exif.Photo.ISOSpeedRatings", numberList);
+    properties.exif.fNumber = read("Exif.Photo.FNumber", scalar);
+    properties.exif.focalLength = read("Exif.Photo.FocalLength", scalar);
+    properties.exif.exposureTime = read("Exif.Photo.ExposureTime", scalar);
+    properties.exif.dateTimeOriginal = read("Exif.Photo.DateTimeOriginal", scalar);
+
+    properties.gps.latitude = read("Exif.GPSInfo.GPSLatitude", degrees);
+    properties.gps.longitude = read("Exif.GPSInfo.GPSLongitude", degrees);
+    properties.gps.latitudeRef = read("Exif.GPSInfo.GPSLatitudeRef", scalar);
+    properties.gps.longitudeRef = read("Exif.GPSInfo.GPSLongitudeRef", scalar);
+
+    if (auto* objectName = find<Exiv2::IptcData, Exiv2::IptcKey>(iptc, "Iptc.Application2.ObjectName"))
+        properties.iptc.objectName = scalar(*objectName);
+    fillXmpTitle(properties.xmp, xmp);
+}
+
+} // namespace borealith::platform::exifmapping

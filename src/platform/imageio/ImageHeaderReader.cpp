@@ -1,0 +1,108 @@
+#include "platform/imageio/ImageHeaderReader.h"
+
+#include "platform/imageio/HeifReader_p.h"
+#include "platform/imageio/VipsRuntime.h"
+
+#include <libraw/libraw.h>
+#include <vips/vips.h>
+
+#include <QFile>
+
+#include <memory>
+
+namespace borealith::platform {
+
+namespace {
+
+struct GObjectUnref {
+    void operator()(void* object) const
+    {
+        if (object) g_object_unref(object);
+    }
+};
+using VipsSourcePtr = std::unique_ptr<VipsSource, GObjectUnref>;
+using VipsImagePtr = std::unique_ptr<VipsImage, GObjectUnref>;
+
+// Loads through a fresh VipsSource rather than by file name: vips caches loads by name, so a
+// photo rewritten in place would otherwise report its old size.
+std::optional<ImageHeader> vipsHeader(VipsSourcePtr source)
+{
+    if (!source) {
+        vips_error_clear();
+        return std::nullopt;
+    }
+    VipsImagePtr image(vips_image_new_from_source(source.get(), "", nullptr));
+    if (!image) {
+        vips_error_clear();
+        return std::nullopt;
+    }
+    ImageHeader header;
+    header.width = vips_image_get_width(image.get());
+    header.height = vips_image_get_height(image.get());
+    return header;
+}
+
+int orientationOfRawFlip(int flip)
+{
+    switch (flip) {
+    case 3: return 3;
+    case 5: return 8; // turned a quarter counter-clockwise
+    case 6: return 6;
+    default: return 1;
+    }
+}
+
+template <class Open>
+std::optional<ImageHeader> rawHeader(Open open)
+{
+    try {
+        auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
+        if (open(*raw) != LIBRAW_SUCCESS) return std::nullopt;
+        const auto& sizes = raw->imgdata.sizes;
+        if (sizes.width == 0 || sizes.height == 0) return std::nullopt;
+        return ImageHeader{sizes.width, sizes.height, orientationOfRawFlip(sizes.flip)};
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+namespace ImageHeaderReader {
+
+std::optional<ImageHeader> read(const QString& path, HeaderKind kind)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == HeaderKind::cameraRaw) {
+        if (auto header = rawHeader([&](LibRaw& raw) { return raw.open_file(native.constData()); })) return header;
+    }
+    if (kind == HeaderKind::heif) {
+        auto contents = heif::readFile(path);
+        if (!contents) return std::nullopt;
+        return ImageHeader{contents->width, contents->height, 1};
+    }
+    if (!ensureVipsStarted()) return std::nullopt;
+    return vipsHeader(VipsSourcePtr(vips_source_new_from_file(native.constData())));
+}
+
+std::optional<ImageHeader> read(const QByteArray& bytes, HeaderKind kind)
+{
+    if (bytes.isEmpty()) return std::nullopt;
+    if (kind == HeaderKind::heif) {
+        auto contents = heif::readBytes(bytes);
+        if (!contents) return std::nullopt;
+        return ImageHeader{contents->width, contents->height, 1};
+    }
+    if (kind == HeaderKind::cameraRaw) {
+        auto header = rawHeader([&](LibRaw& raw) {
+            return raw.open_buffer(const_cast<char*>(bytes.constData()), size_t(bytes.size()));
+        });
+        if (header) return header;
+    }
+    if (!ensureVipsStarted()) return std::nullopt;
+    return vipsHeader(VipsSourcePtr(vips_source_new_from_memory(bytes.constData(), size_t(bytes.size()))));
+}
+
+} // namespace ImageHeaderReader
+
+} // namespace borealith::platform

@@ -1,0 +1,160 @@
+#include "platform/imageio/ImageMetadataReader.h"
+
+#include "platform/imageio/ExifPropertyMapping_p.h"
+#include "platform/imageio/HeifReader_p.h"
+#include "platform/imageio/ImageHeaderReader.h"
+
+#include <exiv2/exiv2.hpp>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <mutex>
+
+namespace borealith::platform {
+
+namespace {
+
+// Exiv2's process-wide set-up must happen once, before any parallel read: the XMP toolkit is
+// not safe to initialise from two threads, and BMFF (CR3, AVIF) support is off by default.
+void ensureExiv2Ready()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        Exiv2::XmpParser::initialize();
+        Exiv2::enableBMFF(true);
+    });
+}
+
+// The one place where Exiv2's (and any other library's) exceptions stop: a throw anywhere in
+// `body` leaves the properties as far as they were filled, never escapes.
+template <class Body>
+void guarded(Body body)
+{
+    try {
+        body();
+    } catch (const Exiv2::AnyError&) {
+    } catch (const std::exception&) {
+    } catch (...) {
+    }
+}
+
+bool isCameraRawName(const QString& path)
+{
+    static const char* const extensions[] = {"arw", "cr2", "cr3", "dng", "nef", "nrw", "raf", "orf",
+                                             "rw2", "pef", "rwl", "3fr", "iiq", "sr2", "srw"};
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const char* extension : extensions)
+        if (suffix == QLatin1String(extension)) return true;
+    return false;
+}
+
+QByteArray leadingBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.read(64);
+}
+
+void applyHeader(ImageProperties& properties, const std::optional<ImageHeader>& header)
+{
+    if (!header || header->width <= 0 || header->height <= 0) return;
+    properties.opened = true;
+    properties.pixelWidth = double(header->width);
+    properties.pixelHeight = double(header->height);
+    if (header->orientation) properties.orientation = double(*header->orientation);
+}
+
+void readExiv2(ImageProperties& properties, Exiv2::Image& image)
+{
+    image.readMetadata();
+    properties.opened = true;
+    exifmapping::fill(properties, image.exifData(), image.iptcData(), image.xmpData());
+}
+
+// HEIF keeps Exif and XMP as items of their own, which Exiv2 0.27 does not find: take them
+// from libheif and hand them to Exiv2's parsers.
+void readHeif(ImageProperties& properties, const std::optional<heif::HeifContents>& contents)
+{
+    if (!contents) return;
+    applyHeader(properties, ImageHeader{contents->width, contents->height, 1});
+    Exiv2::ExifData exif;
+    Exiv2::IptcData iptc;
+    Exiv2::XmpData xmp;
+    guarded([&] {
+        if (!contents->exif.isEmpty())
+            Exiv2::ExifParser::decode(exif, reinterpret_cast<const Exiv2::byte*>(contents->exif.constData()),
+                                      uint32_t(contents->exif.size()));
+    });
+    guarded([&] {
+        if (!contents->xmp.isEmpty()) Exiv2::XmpParser::decode(xmp, contents->xmp.toStdString());
+    });
+    guarded([&] { exifmapping::fill(properties, exif, iptc, xmp); });
+}
+
+// Top-level orientation: the header reader's own when it knows better, else the EXIF tag.
+void settleOrientation(ImageProperties& properties)
+{
+    if (std::holds_alternative<std::monostate>(properties.orientation)
+        && std::holds_alternative<double>(properties.tiff.orientation))
+        properties.orientation = properties.tiff.orientation;
+}
+
+bool isDng(Exiv2::Image* image)
+{
+    if (!image) return false;
+    return image->exifData().findKey(Exiv2::ExifKey("Exif.Image.DNGVersion")) != image->exifData().end();
+}
+
+} // namespace
+
+namespace ImageMetadataReader {
+
+ImageProperties readProperties(const QString& path)
+{
+    ImageProperties properties;
+    guarded([&] {
+        ensureExiv2Ready();
+        if (heif::looksLikeHeif(leadingBytes(path))) {
+            readHeif(properties, heif::readFile(path));
+            return;
+        }
+        Exiv2::Image::AutoPtr image;
+        guarded([&] {
+            image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+            if (image.get()) readExiv2(properties, *image);
+        });
+        const bool raw = isCameraRawName(path) || isDng(image.get());
+        applyHeader(properties, ImageHeaderReader::read(path, raw ? HeaderKind::cameraRaw : HeaderKind::automatic));
+        settleOrientation(properties);
+    });
+    return properties;
+}
+
+ImageProperties readProperties(const QByteArray& bytes)
+{
+    ImageProperties properties;
+    if (bytes.isEmpty()) return properties;
+    guarded([&] {
+        ensureExiv2Ready();
+        if (heif::looksLikeHeif(bytes.left(64))) {
+            readHeif(properties, heif::readBytes(bytes));
+            return;
+        }
+        Exiv2::Image::AutoPtr image;
+        guarded([&] {
+            image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()),
+                                              long(bytes.size()));
+            if (image.get()) readExiv2(properties, *image);
+        });
+        const bool raw = isDng(image.get());
+        applyHeader(properties, ImageHeaderReader::read(bytes, raw ? HeaderKind::cameraRaw : HeaderKind::automatic));
+        settleOrientation(properties);
+    });
+    return properties;
+}
+
+} // namespace ImageMetadataReader
+
+} // namespace borealith::platform

@@ -1,0 +1,121 @@
+#include "platform/imageio/ImageMetadataReader.h"
+
+#include "support/PhotoFixtures.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <vector>
+
+using namespace borealith::platform;
+using namespace borealith::testing;
+
+namespace {
+
+QByteArray fixtureBytes(FixtureFormat format, const char* name, const MetadataStamp& stamp)
+{
+    TempFolder folder;
+    const QString path = folder.file(QString::fromLatin1(name));
+    if (!writePhotoFixture(path, format, {32, 24, stamp})) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+const MetadataStamp kStamp = {
+    {"Exif.Image.Make", "Nikon"},
+    {"Exif.Photo.ISOSpeedRatings", "100"},
+    {"Exif.Photo.ExposureTime", "1/250"},
+    {"Xmp.dc.title", "lang=x-default Reef"},
+    {"Iptc.Application2.ObjectName", "Reef"},
+};
+
+struct Sample {
+    FixtureFormat format;
+    const char* name;
+};
+const Sample kSamples[] = {{FixtureFormat::jpeg, "a.jpg"}, {FixtureFormat::png, "a.png"}, {FixtureFormat::tiff, "a.tif"},
+                           {FixtureFormat::heic, "a.heic"}, {FixtureFormat::dng, "a.dng"}};
+
+} // namespace
+
+TEST(ImageMetadataReaderTest, ReadsHeaderAndMetadataFromMemory)
+{
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(sample.name);
+        const QByteArray bytes = fixtureBytes(sample.format, sample.name, kStamp);
+        ASSERT_FALSE(bytes.isEmpty());
+        const ImageProperties properties = ImageMetadataReader::readProperties(bytes);
+        EXPECT_TRUE(properties.opened);
+        EXPECT_EQ(properties.pixelWidth, PropertyValue(32.0));
+        EXPECT_EQ(properties.pixelHeight, PropertyValue(24.0));
+        EXPECT_EQ(properties.tiff.make, PropertyValue(QStringLiteral("Nikon")));
+        EXPECT_EQ(properties.exif.isoSpeedRatings, PropertyValue(std::vector<double>{100}));
+        EXPECT_EQ(properties.exif.exposureTime, PropertyValue(1.0 / 250.0));
+        EXPECT_EQ(properties.xmp.firstTitle, PropertyValue(QStringLiteral("Reef")));
+    }
+}
+
+// Every prefix of a valid file is a plausible damaged download: none may crash, hang or throw.
+TEST(ImageMetadataReaderTest, TruncatedFilesNeverEscapeTheWrapper)
+{
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(sample.name);
+        const QByteArray bytes = fixtureBytes(sample.format, sample.name, kStamp);
+        ASSERT_FALSE(bytes.isEmpty());
+        const qsizetype step = std::max<qsizetype>(1, bytes.size() / 97);
+        for (qsizetype length = 0; length < bytes.size(); length += step)
+            EXPECT_NO_THROW(ImageMetadataReader::readProperties(bytes.left(length))) << length;
+    }
+}
+
+TEST(ImageMetadataReaderTest, CorruptedBytesNeverEscapeTheWrapper)
+{
+    QRandomGenerator random(20261216);
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(sample.name);
+        const QByteArray original = fixtureBytes(sample.format, sample.name, kStamp);
+        for (int round = 0; round < 40; ++round) {
+            QByteArray bytes = original;
+            for (int flip = 0; flip < 8; ++flip)
+                bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
+            EXPECT_NO_THROW(ImageMetadataReader::readProperties(bytes));
+        }
+    }
+}
+
+TEST(ImageMetadataReaderTest, MissingFileAndForeignDataAreEmpty)
+{
+    TempFolder folder;
+    EXPECT_FALSE(ImageMetadataReader::readProperties(folder.file(QStringLiteral("nothing.jpg"))).opened);
+    EXPECT_FALSE(ImageMetadataReader::readProperties(folder.path()).opened);
+    EXPECT_FALSE(ImageMetadataReader::readProperties(QByteArray()).opened);
+    EXPECT_FALSE(ImageMetadataReader::readProperties(QByteArray("%PDF-1.7 not a photo")).opened);
+}
+
+TEST(ImageMetadataReaderTest, ParallelReadsAgree)
+{
+    TempFolder folder;
+    std::vector<QString> paths;
+    for (const Sample& sample : kSamples) {
+        paths.push_back(folder.file(QString::fromLatin1(sample.name)));
+        ASSERT_TRUE(writePhotoFixture(paths.back(), sample.format, {32, 24, kStamp}));
+    }
+    std::vector<std::future<bool>> readers;
+    for (int thread = 0; thread < 8; ++thread)
+        readers.push_back(std::async(std::launch::async, [&paths] {
+            bool allRead = true;
+            for (int round = 0; round < 10; ++round)
+                for (const QString& path : paths) {
+                    const ImageProperties properties = ImageMetadataReader::readProperties(path);
+                    allRead = allRead && properties.tiff.make == PropertyValue(QStringLiteral("Nikon"))
+                        && properties.xmp.firstTitle == PropertyValue(QStringLiteral("Reef"));
+                }
+            return allRead;
+        }));
+    for (auto& reader : readers) EXPECT_TRUE(reader.get());
+}
