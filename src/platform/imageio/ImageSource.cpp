@@ -1,0 +1,197 @@
+#include "platform/imageio/ImageSource.h"
+
+#include "platform/imageio/ImageSource_p.h"
+#include "platform/imageio/VipsRuntime.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <exception>
+#include <memory>
+
+namespace borealith::platform::ImageSource {
+
+namespace detail {
+
+std::optional<QImage> guarded(const std::function<std::optional<QImage>()>& body)
+{
+    std::optional<QImage> result;
+    try {
+        result = body();
+    } catch (const std::exception&) {
+        result.reset();
+    } catch (...) {
+        result.reset();
+    }
+    vips_error_clear();
+    return result;
+}
+
+namespace {
+
+// Stops a running pipeline from vips' own worker threads once the caller has given up.
+void stopWhenCancelled(VipsImage* image, VipsProgress*, void* data)
+{
+    const auto* cancelled = static_cast<const CancelCheck*>(data);
+    if ((*cancelled)()) vips_image_set_kill(image, TRUE);
+}
+
+vips::VImage toDisplayColour(vips::VImage image)
+{
+    const VipsInterpretation space = image.interpretation();
+    const bool srgb = space == VIPS_INTERPRETATION_sRGB || space == VIPS_INTERPRETATION_RGB;
+    if (!srgb || image.format() != VIPS_FORMAT_UCHAR) {
+        try {
+            image = image.colourspace(VIPS_INTERPRETATION_sRGB);
+        } catch (const vips::VError&) {
+            // An odd multi-band image without a known space: keep its first bands as they are.
+            vips_error_clear();
+        }
+    }
+    if (image.format() != VIPS_FORMAT_UCHAR) image = image.cast(VIPS_FORMAT_UCHAR);
+    if (image.bands() == 1 || image.bands() == 2) {
+        vips::VImage grey = image.extract_band(0);
+        vips::VImage rgb = grey.bandjoin({grey, grey});
+        image = image.bands() == 2 ? rgb.bandjoin(image.extract_band(1)) : rgb;
+    } else if (image.bands() > 4) {
+        image = image.extract_band(0, vips::VImage::option()->set("n", 4));
+    }
+    if (image.bands() == 3) image = image.bandjoin_const({255.0});
+    return image;
+}
+
+} // namespace
+
+std::optional<QImage> materialise(vips::VImage image, const CancelCheck& cancelled)
+{
+    const bool hasAlpha = image.bands() == 2 || image.bands() == 4;
+    image = toDisplayColour(image);
+    if (cancelled) {
+        vips_image_set_progress(image.get_image(), TRUE);
+        g_signal_connect(image.get_image(), "eval", G_CALLBACK(stopWhenCancelled),
+                         const_cast<CancelCheck*>(&cancelled));
+    }
+    size_t size = 0;
+    void* pixels = image.write_to_memory(&size);
+    const int width = image.width();
+    const int height = image.height();
+    if (!pixels || size != size_t(width) * size_t(height) * 4u) {
+        g_free(pixels);
+        return std::nullopt;
+    }
+    QImage result(static_cast<uchar*>(pixels), width, height, width * 4,
+                  hasAlpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888, g_free, pixels);
+    if (cancelled && cancelled()) return std::nullopt;
+    return result;
+}
+
+vips::VImage shrinkToFit(const vips::VImage& image, int maxPixelSize)
+{
+    return image.thumbnail_image(maxPixelSize, vips::VImage::option()
+                                                   ->set("height", maxPixelSize)
+                                                   ->set("size", VIPS_SIZE_DOWN)
+                                                   ->set("no_rotate", true));
+}
+
+bool vipsRecognises(const QByteArray& bytes)
+{
+    if (!ensureVipsStarted()) return false;
+    const char* loader = vips_foreign_find_load_buffer(bytes.constData(), size_t(bytes.size()));
+    vips_error_clear();
+    // ImageMagick's loader (vips marks it untrusted) runs dozens of coders and external delegates
+    // on whatever bytes it is given; files only it knows go to Qt's reader instead.
+    return loader && !QByteArray(loader).toLower().contains("magick");
+}
+
+std::optional<vips::VImage> lazyThumbnail(const QByteArray& bytes, int maxPixelSize, bool applyOrientation)
+{
+    if (!ensureVipsStarted() || bytes.isEmpty() || !vipsRecognises(bytes)) return std::nullopt;
+    // The header alone tells the declared size; refuse absurd ones before any pixel is decoded.
+    const vips::VImage header = vips::VImage::new_from_buffer(
+        bytes.constData(), size_t(bytes.size()), "", vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
+    if (qint64(header.width()) * qint64(header.height()) > maximumSourcePixels) return std::nullopt;
+
+    // The blob borrows the bytes; the caller keeps them alive until the image is computed.
+    VipsBlob* blob = vips_blob_new(nullptr, bytes.constData(), size_t(bytes.size()));
+    std::unique_ptr<VipsBlob, void (*)(VipsBlob*)> owner(blob, [](VipsBlob* b) { vips_area_unref(VIPS_AREA(b)); });
+    vips::VOption* options = vips::VImage::option()
+                                 ->set("height", maxPixelSize)
+                                 ->set("size", VIPS_SIZE_DOWN)
+                                 ->set("no_rotate", !applyOrientation)
+                                 // thumbnail_buffer hands only its option string to the loader: a
+                                 // truncated file must fail, not show grey.
+                                 ->set("option_string", "fail_on=truncated");
+    // Colour management only where there is a profile to honour (or CMYK numbers to convert):
+    // vips' own fallback import for untagged RGB shifts colours that every viewer shows as sRGB.
+    if (header.get_typeof(VIPS_META_ICC_NAME) != 0) {
+        options->set("export_profile", "srgb");
+    } else if (header.interpretation() == VIPS_INTERPRETATION_CMYK) {
+        options->set("import_profile", "cmyk")->set("export_profile", "srgb");
+    }
+    return vips::VImage::thumbnail_buffer(blob, maxPixelSize, options);
+}
+
+std::optional<QImage> vipsThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled)
+{
+    return guarded([&]() -> std::optional<QImage> {
+        if (cancelled && cancelled()) return std::nullopt;
+        std::optional<vips::VImage> image = lazyThumbnail(bytes, maxPixelSize, true);
+        if (!image) return std::nullopt;
+        return materialise(*image, cancelled);
+    });
+}
+
+std::optional<QByteArray> readSource(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const qint64 size = file.size();
+    if (size <= 0 || size > maximumSourceBytes) return std::nullopt;
+    QByteArray bytes;
+    bytes.resize(size);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = file.read(bytes.data() + done, size - done);
+        if (got <= 0) break;
+        done += got;
+    }
+    // A file that shrank while we read it yields what was there.
+    if (done <= 0) return std::nullopt;
+    bytes.truncate(done);
+    return bytes;
+}
+
+} // namespace detail
+
+bool isRawFileName(const QString& fileName)
+{
+    static const QSet<QString> extensions = {
+        QStringLiteral("dng"), QStringLiteral("cr2"), QStringLiteral("cr3"), QStringLiteral("crw"),
+        QStringLiteral("nef"), QStringLiteral("nrw"), QStringLiteral("arw"), QStringLiteral("srf"),
+        QStringLiteral("sr2"), QStringLiteral("raf"), QStringLiteral("orf"), QStringLiteral("rw2"),
+        QStringLiteral("rwl"), QStringLiteral("pef"), QStringLiteral("srw"), QStringLiteral("3fr"),
+        QStringLiteral("fff"), QStringLiteral("iiq"), QStringLiteral("erf"), QStringLiteral("mos"),
+        QStringLiteral("mrw"), QStringLiteral("x3f"), QStringLiteral("kdc"), QStringLiteral("dcr"),
+    };
+    return extensions.contains(QFileInfo(fileName).suffix().toLower());
+}
+
+std::optional<QImage> thumbnailFromData(const QByteArray& bytes, int maxPixelSize, const QString& fileName,
+                                        const CancelCheck& cancelled)
+{
+    if (maxPixelSize < 1 || bytes.isEmpty()) return std::nullopt;
+    // vips would open a DNG as its small embedded preview and knows no other RAW format.
+    if (isRawFileName(fileName)) return detail::rawThumbnail(bytes, maxPixelSize, cancelled);
+    return detail::vipsThumbnail(bytes, maxPixelSize, cancelled);
+}
+
+std::optional<QImage> thumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled)
+{
+    if (maxPixelSize < 1) return std::nullopt;
+    const std::optional<QByteArray> bytes = detail::readSource(path);
+    if (!bytes || (cancelled && cancelled())) return std::nullopt;
+    return thumbnailFromData(*bytes, maxPixelSize, path, cancelled);
+}
+
+} // namespace borealith::platform::ImageSource

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace borealith::platform {
+
+// Decodes photos into small upright 8-bit sRGB images: libvips with shrink-on-load for the
+// formats it knows, LibRaw for camera RAW files, and a fallback (the RAW file's embedded preview,
+// then Qt's reader) for what neither can decode. Every function is synchronous, thread-safe,
+// catches every library error, and returns images whose pixels are already in memory
+// (Format_RGBX8888, or Format_RGBA8888 when the source has alpha).
+namespace ImageSource {
+
+// Polled during a decode; returning true stops the work early and the decode gives nothing.
+using CancelCheck = std::function<bool()>;
+
+// Sources with more declared pixels are refused before any pixel is decoded (a header can
+// claim anything; 500 MP is well beyond any camera or stitched panorama we expect).
+inline constexpr qint64 maximumSourcePixels = 500'000'000;
+// Files larger than this are not read into memory.
+inline constexpr qint64 maximumSourceBytes = qint64(1) << 30;
+
+// The image at index 0 of the file, scaled so its longer edge is at most `maxPixelSize`
+// (never enlarged), with its orientation applied and its colour profile converted to sRGB.
+// The file is read into memory first, never mapped: a file that shrinks under a mapping would
+// kill the process. Nothing when the file cannot be read or decoded, or when cancelled.
+std::optional<QImage> thumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled = {});
+
+// The same from bytes already in memory; `fileName` (optional) only helps to recognise RAW files.
+std::optional<QImage> thumbnailFromData(const QByteArray& bytes, int maxPixelSize, const QString& fileName = {},
+                                        const CancelCheck& cancelled = {});
+
+// The fallback for files the decoder above cannot handle: a RAW file's embedded preview, else
+// Qt's image reader (orientation applied). Same size rules.
+std::optional<QImage> fallbackThumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled = {});
+
+// Whether the file name carries one of the camera RAW extensions that go to LibRaw.
+bool isRawFileName(const QString& fileName);
+
+} // namespace ImageSource
+
+} // namespace borealith::platform

@@ -1,0 +1,41 @@
+#pragma once
+
+// Private helpers of ImageSource shared by its vips, LibRaw and fallback paths.
+
+#include "platform/imageio/ImageSource.h"
+
+#include <vips/vips8>
+
+namespace borealith::platform::ImageSource::detail {
+
+// Runs `body`, turning every library exception into nothing and clearing vips' error buffer so
+// one bad file never leaves state behind for the next decode.
+std::optional<QImage> guarded(const std::function<std::optional<QImage>()>& body);
+
+// Brings any vips image to 8-bit sRGB with 3 or 4 bands and computes its pixels now, stopping
+// early when `cancelled` says so. Opaque images come back as Format_RGBX8888.
+std::optional<QImage> materialise(vips::VImage image, const CancelCheck& cancelled);
+
+// Downscales an image already in memory so its longer edge is at most `maxPixelSize`.
+vips::VImage shrinkToFit(const vips::VImage& image, int maxPixelSize);
+
+// The shrink-on-load thumbnail of the bytes as a lazy vips image (the bytes must outlive it);
+// nothing when vips has no loader for them or their declared size is too large. Throws
+// vips::VError when the header cannot be read.
+std::optional<vips::VImage> lazyThumbnail(const QByteArray& bytes, int maxPixelSize, bool applyOrientation);
+
+// The vips path, computed: nothing when vips cannot decode the bytes.
+std::optional<QImage> vipsThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled);
+
+// Whether vips has a loader that recognises these bytes.
+bool vipsRecognises(const QByteArray& bytes);
+
+// LibRaw: the developed RAW image (half size when that is still large enough).
+std::optional<QImage> rawThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled);
+// LibRaw: the preview image the camera embedded in the RAW file.
+std::optional<QImage> rawEmbeddedPreview(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled);
+
+// Reads a whole file into memory within ImageSource's size limit.
+std::optional<QByteArray> readSource(const QString& path);
+
+} // namespace borealith::platform::ImageSource::detail

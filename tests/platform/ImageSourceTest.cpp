@@ -1,0 +1,187 @@
+#include "platform/imageio/ImageSource.h"
+
+#include "imaging/ImageFixtures.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+using namespace borealith::platform;
+namespace fixtures = borealith::testing::fixtures;
+
+namespace {
+
+// Every fixture is generated once for the suite.
+class ImageSourceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = std::make_unique<borealith::testing::TempFolder>();
+        const QImage picture = fixtures::twoColourImage(600, 400);
+        ASSERT_TRUE(fixtures::writeQt(picture, path("plain.png")));
+        ASSERT_TRUE(fixtures::writeQt(picture, path("plain.jpg")));
+        ASSERT_TRUE(fixtures::writeQt(picture, path("rotated.jpg")));
+        ASSERT_TRUE(fixtures::setOrientation(path("rotated.jpg"), 6));
+        ASSERT_TRUE(fixtures::vipsCopy(path("plain.png"), path("plain.tif")));
+        ASSERT_TRUE(fixtures::vipsCopy(path("plain.png"), path("photo.heic")));
+        ASSERT_TRUE(fixtures::run("/usr/bin/convert", {path("plain.png"), "-colorspace", "CMYK", path("cmyk.jpg")}));
+        ASSERT_TRUE(fixtures::run("/usr/bin/convert", {path("plain.png"), "-depth", "16", path("deep.png")}));
+        ASSERT_TRUE(fixtures::run("/usr/bin/convert",
+                                  {path("plain.png"), "-colorspace", "Gray", path("grey.jpg")}));
+        // Page 0 is red, page 1 green: only the first page may be shown.
+        ASSERT_TRUE(fixtures::writeQt(fixtures::twoColourImage(60, 40, Qt::red, Qt::red), path("red.png")));
+        ASSERT_TRUE(fixtures::writeQt(fixtures::twoColourImage(60, 40, Qt::green, Qt::green), path("green.png")));
+        ASSERT_TRUE(fixtures::run("/usr/bin/convert", {path("red.png"), path("green.png"), path("pages.tif")}));
+
+        // sRGB (200, 100, 50) stored as Display P3 numbers with the P3 profile embedded.
+        ASSERT_TRUE(fixtures::writeQt(fixtures::twoColourImage(64, 64, QColor(200, 100, 50), QColor(200, 100, 50)),
+                                      path("orange.png")));
+        ASSERT_TRUE(fixtures::run("vips", {"icc_transform", path("orange.png"), path("p3.jpg[Q=98]"), "p3"}));
+
+        QImage alpha(80, 40, QImage::Format_ARGB32);
+        alpha.fill(Qt::transparent);
+        QPainter(&alpha).fillRect(40, 0, 40, 40, Qt::green);
+        ASSERT_TRUE(fixtures::writeQt(alpha, path("alpha.png")));
+
+        ASSERT_TRUE(fixtures::writeBytes(path("raw.dng"), fixtures::dngFile(64, 48, 6)));
+        ASSERT_TRUE(fixtures::writeQt(picture, path("plain.bmp"), "BMP"));
+
+        const QByteArray jpeg = fixtures::readBytes(path("plain.jpg"));
+        ASSERT_TRUE(fixtures::writeBytes(path("truncated.jpg"), jpeg.left(jpeg.size() / 2)));
+        QByteArray png = fixtures::readBytes(path("plain.png"));
+        const int idat = png.indexOf("IDAT");
+        for (int i = idat + 8; i < idat + 40 && i < png.size(); ++i) png[i] = char(png[i] ^ 0x5a);
+        ASSERT_TRUE(fixtures::writeBytes(path("corrupt.png"), png));
+        ASSERT_TRUE(fixtures::writeBytes(path("huge.tif"), fixtures::hugeDeclaredTiff(60000, 60000)));
+        ASSERT_TRUE(fixtures::writeBytes(path("rejected.cr2"), QByteArray(4096, 'x')));
+        ASSERT_TRUE(fixtures::writeBytes(path("empty.jpg"), QByteArray()));
+
+        QImage big(3000, 2000, QImage::Format_RGB32);
+        big.fill(Qt::darkCyan);
+        ASSERT_TRUE(fixtures::writeQt(big, path("big.png"), "PNG", 100));
+    }
+    static void TearDownTestSuite() { folder.reset(); }
+    static QString path(const QString& name) { return folder->file(name); }
+
+    static inline std::unique_ptr<borealith::testing::TempFolder> folder;
+};
+
+QColor pixel(const QImage& image, double x, double y)
+{
+    return image.pixelColor(int(x * (image.width() - 1)), int(y * (image.height() - 1)));
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance = 24)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+struct DecodeCase {
+    const char* file;
+    int maxPixelSize;
+    QSize expectedSize;
+    QColor topLeft;
+    QColor bottomRight;
+};
+
+class ImageSourceDecodeTest : public ImageSourceTest, public ::testing::WithParamInterface<DecodeCase> {};
+
+TEST_P(ImageSourceDecodeTest, DecodesUprightSrgbAtMostTheRequestedSize)
+{
+    const DecodeCase& c = GetParam();
+    const std::optional<QImage> image = ImageSource::thumbnail(path(c.file), c.maxPixelSize);
+    ASSERT_TRUE(image) << c.file;
+    EXPECT_EQ(image->size(), c.expectedSize) << c.file;
+    EXPECT_TRUE(image->format() == QImage::Format_RGBX8888 || image->format() == QImage::Format_RGBA8888);
+    EXPECT_TRUE(near(pixel(*image, 0.05, 0.05), c.topLeft)) << c.file << " " << pixel(*image, 0.05, 0.05).name().toStdString();
+    EXPECT_TRUE(near(pixel(*image, 0.95, 0.95), c.bottomRight))
+        << c.file << " " << pixel(*image, 0.95, 0.95).name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ImageSourceDecodeTest,
+    ::testing::Values(DecodeCase{"plain.jpg", 256, {256, 171}, Qt::red, Qt::blue},
+                      DecodeCase{"plain.jpg", 1000, {600, 400}, Qt::red, Qt::blue}, // never enlarged
+                      DecodeCase{"rotated.jpg", 256, {171, 256}, Qt::red, Qt::blue},
+                      DecodeCase{"plain.png", 300, {300, 200}, Qt::red, Qt::blue},
+                      DecodeCase{"plain.tif", 150, {150, 100}, Qt::red, Qt::blue},
+                      DecodeCase{"photo.heic", 256, {256, 171}, Qt::red, Qt::blue},
+                      // Plain CMYK numbers go through a press profile: full magenta and yellow print a deep red.
+                      DecodeCase{"cmyk.jpg", 256, {256, 171}, QColor(236, 33, 40), QColor(26, 39, 123)},
+                      DecodeCase{"deep.png", 256, {256, 171}, Qt::red, Qt::blue},
+                      DecodeCase{"grey.jpg", 256, {256, 171}, QColor(54, 54, 54), QColor(18, 18, 18)},
+                      DecodeCase{"pages.tif", 256, {60, 40}, Qt::red, Qt::red},
+                      DecodeCase{"p3.jpg", 32, {32, 32}, QColor(200, 100, 50), QColor(200, 100, 50)}));
+
+TEST_F(ImageSourceTest, EmbeddedProfileIsConvertedNotIgnored)
+{
+    // Read without colour management, the P3 numbers are visibly off the sRGB colour.
+    const QImage naive(path("p3.jpg"));
+    ASSERT_FALSE(naive.isNull());
+    EXPECT_FALSE(near(naive.pixelColor(10, 10), QColor(200, 100, 50), 6));
+    const std::optional<QImage> image = ImageSource::thumbnail(path("p3.jpg"), 64);
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(near(image->pixelColor(10, 10), QColor(200, 100, 50), 6)) << image->pixelColor(10, 10).name().toStdString();
+}
+
+TEST_F(ImageSourceTest, AlphaIsKept)
+{
+    const std::optional<QImage> image = ImageSource::thumbnail(path("alpha.png"), 40);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), QSize(40, 20));
+    EXPECT_EQ(image->format(), QImage::Format_RGBA8888);
+    EXPECT_EQ(image->pixelColor(2, 10).alpha(), 0);
+    EXPECT_EQ(image->pixelColor(37, 10).alpha(), 255);
+}
+
+TEST_F(ImageSourceTest, RawGoesThroughLibRawUpright)
+{
+    const std::optional<QImage> image = ImageSource::thumbnail(path("raw.dng"), 16);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(std::max(image->width(), image->height()), 16);
+    EXPECT_GT(image->height(), image->width()); // orientation 6 turns the landscape sensor upright
+    // The bright left half of the sensor is at the top after a quarter turn clockwise.
+    EXPECT_GT(qGray(pixel(*image, 0.5, 0.1).rgb()), qGray(pixel(*image, 0.5, 0.9).rgb()) + 40);
+}
+
+TEST_F(ImageSourceTest, FallbackReadsFormatsOnlyQtKnows)
+{
+    EXPECT_FALSE(ImageSource::thumbnail(path("plain.bmp"), 100));
+    const std::optional<QImage> image = ImageSource::fallbackThumbnail(path("plain.bmp"), 100);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), QSize(100, 66));
+}
+
+TEST_F(ImageSourceTest, BadInputGivesNothing)
+{
+    for (const char* name : {"truncated.jpg", "corrupt.png", "huge.tif", "rejected.cr2", "empty.jpg", "missing.jpg"}) {
+        EXPECT_FALSE(ImageSource::thumbnail(path(name), 256)) << name;
+        EXPECT_FALSE(ImageSource::fallbackThumbnail(path(name), 256)) << name;
+    }
+}
+
+TEST_F(ImageSourceTest, CancellationStopsTheDecodeEarly)
+{
+    EXPECT_FALSE(ImageSource::thumbnail(path("plain.jpg"), 256, [] { return true; }));
+
+    // Without shrink-on-load the PNG passes through vips tile by tile; stop after a few.
+    std::atomic<int> polls{0};
+    const auto afterThreePolls = [&] { return ++polls > 3; };
+    EXPECT_FALSE(ImageSource::thumbnail(path("big.png"), 2000, afterThreePolls));
+    std::atomic<int> fullPolls{0};
+    EXPECT_TRUE(ImageSource::thumbnail(path("big.png"), 2000, [&] { ++fullPolls; return false; }));
+    EXPECT_LT(polls.load(), fullPolls.load() / 2);
+}
+
+TEST_F(ImageSourceTest, RawFileNamesAreRecognisedByExtension)
+{
+    EXPECT_TRUE(ImageSource::isRawFileName("/a/IMG_1.CR3"));
+    EXPECT_TRUE(ImageSource::isRawFileName("x.dng"));
+    EXPECT_FALSE(ImageSource::isRawFileName("x.jpg"));
+    EXPECT_FALSE(ImageSource::isRawFileName("dng"));
+}
+
+} // namespace
