@@ -62,7 +62,8 @@ public:
                 outcome->error = std::current_exception();
             }
             QMetaObject::invokeMethod(context, [context, awaiting] {
-                delete context;
+                // Never delete the receiver inside its own event delivery.
+                context->deleteLater();
                 awaiting.resume();
             }, Qt::QueuedConnection);
         });

@@ -1,6 +1,7 @@
 #include "platform/tasks/SerialExecutor.h"
 
 #include <QThread>
+#include <QCoreApplication>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -80,13 +81,17 @@ SerialExecutor::~SerialExecutor()
 
 QThreadPool& SerialExecutor::sharedPool()
 {
-    static QThreadPool* pool = [] {
-        auto* created = new QThreadPool();
-        created->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
-        created->setObjectName(QStringLiteral("borealith-workers"));
-        return created;
+    // Workers must have finished before the application object and Qt's globals go away:
+    // the pool is waited for when the QCoreApplication is destroyed and again at exit.
+    static QThreadPool pool;
+    static const bool configured = [] {
+        pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+        pool.setObjectName(QStringLiteral("borealith-workers"));
+        qAddPostRoutine([] { pool.waitForDone(); });
+        return true;
     }();
-    return *pool;
+    (void)configured;
+    return pool;
 }
 
 void SerialExecutor::post(std::function<void()> job)
