@@ -1,0 +1,101 @@
+#include "framing/SharePickerMenu.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+namespace borealith::framing {
+
+namespace {
+
+QList<QUrl> fileUrls(const QList<QString>& paths)
+{
+    QList<QUrl> urls;
+    for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
+    return urls;
+}
+
+} // namespace
+
+SharePickerMenu::SharePickerMenu(std::function<QWidget*()> window)
+    : m_window(window ? std::move(window) : [] { return QApplication::activeWindow(); })
+{
+}
+
+bool SharePickerMenu::show(std::shared_ptr<render::ShareSession> session)
+{
+    QWidget* window = m_window();
+    if (!window || !session) return false;
+    auto* menu = new QMenu(window);
+    menu->setObjectName(QStringLiteral("share-picker-menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto chosen = std::make_shared<bool>(false);
+    const QList<QString> paths = session->payload().urls;
+    using Action = QString (*)(const QList<QString>&);
+    const std::pair<const char*, Action> entries[] = {
+        {"在文件管理器中显示", &SharePickerMenu::revealInFileManager},
+        {"用默认应用打开", &SharePickerMenu::openWithDefaultApplication},
+        {"拷贝文件路径", &SharePickerMenu::copyPaths},
+    };
+    for (const auto& [title, action] : entries) {
+        QAction* item = menu->addAction(QString::fromUtf8(title));
+        QObject::connect(item, &QAction::triggered, menu, [session, chosen, paths, action = action] {
+            *chosen = true;
+            const QString failure = action(paths);
+            if (failure.isEmpty())
+                session->actionSucceeded();
+            else
+                session->actionFailed(failure);
+        });
+    }
+    // The menu hides before its action fires: decide on "closed without a choice" a turn later.
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [session, chosen] {
+        QTimer::singleShot(0, [session, chosen] {
+            if (!*chosen) session->pickerClosedWithoutChoice();
+        });
+    });
+    menu->popup(window->mapToGlobal(QPoint(std::max(0, window->width() - 52), 44)));
+    return true;
+}
+
+QString SharePickerMenu::revealInFileManager(const QList<QString>& paths)
+{
+    if (paths.isEmpty()) return QString::fromUtf8("无法打开文件管理器。");
+    QStringList uris;
+    for (const QUrl& url : fileUrls(paths)) uris.append(url.toString());
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                                       QStringLiteral("/org/freedesktop/FileManager1"),
+                                                       QStringLiteral("org.freedesktop.FileManager1"),
+                                                       QStringLiteral("ShowItems"));
+    call << uris << QString();
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
+    if (reply.type() == QDBusMessage::ReplyMessage) return {};
+    // No file manager service: open the folder itself.
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath()))) return {};
+    return QString::fromUtf8("无法打开文件管理器。");
+}
+
+QString SharePickerMenu::openWithDefaultApplication(const QList<QString>& paths)
+{
+    bool opened = !paths.isEmpty();
+    for (const QUrl& url : fileUrls(paths)) opened = QDesktopServices::openUrl(url) && opened;
+    return opened ? QString() : QString::fromUtf8("无法用默认应用打开文件。");
+}
+
+QString SharePickerMenu::copyPaths(const QList<QString>& paths)
+{
+    auto* data = new QMimeData;
+    data->setText(QStringList(paths).join(QLatin1Char('\n')));
+    data->setUrls(fileUrls(paths));
+    QApplication::clipboard()->setMimeData(data);
+    return {};
+}
+
+} // namespace borealith::framing

@@ -1,0 +1,32 @@
+#pragma once
+
+// The share picker on Linux: a menu over the window's top-right corner offering to reveal the
+// shared files in the file manager, open them with the default application, or copy their paths.
+
+#include "render/SharePresenter.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace borealith::framing {
+
+class SharePickerMenu : public render::SharePicker {
+public:
+    // `window` gives the window to show the menu over (default: the active window).
+    explicit SharePickerMenu(std::function<QWidget*()> window = {});
+
+    bool show(std::shared_ptr<render::ShareSession> session) override;
+
+    // The three actions, also used by tests. Each returns the failure's description, or an
+    // empty text on success.
+    static QString revealInFileManager(const QList<QString>& paths);
+    static QString openWithDefaultApplication(const QList<QString>& paths);
+    static QString copyPaths(const QList<QString>& paths);
+
+private:
+    std::function<QWidget*()> m_window;
+};
+
+} // namespace borealith::framing

@@ -1,0 +1,88 @@
+#include "framing/SharePickerMenu.h"
+
+#include "render/ShareFileWriter.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace borealith::framing {
+namespace {
+
+class SharePickerMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(400, 300);
+        window.show();
+        payload.id = QUuid::createUuid();
+        payload.cleanupDirectory = writer.makeSessionDirectory();
+        payload.urls = {writer.writeFile("a_framed.jpeg", payload.cleanupDirectory, "x"),
+                        writer.writeFile("b_framed.jpeg", payload.cleanupDirectory, "y")};
+    }
+
+    QMenu* openMenu()
+    {
+        render::SharePresenter::present(payload, [this](render::ShareActivityResult r) { results.append(r); }, picker,
+                                        writer);
+        return window.findChild<QMenu*>(QStringLiteral("share-picker-menu"));
+    }
+
+    void waitForResult()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (results.isEmpty() && timer.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    borealith::testing::TempFolder scratch;
+    render::ShareFileWriter writer {scratch.file("share")};
+    QWidget window;
+    SharePickerMenu picker {[this] { return &window; }};
+    render::SharePayload payload;
+    QList<render::ShareActivityResult> results;
+};
+
+TEST_F(SharePickerMenuTest, CopyingThePathsCompletesTheShare)
+{
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList titles;
+    for (QAction* action : menu->actions()) titles.append(action->text());
+    EXPECT_EQ(titles, QStringList({"在文件管理器中显示", "用默认应用打开", "拷贝文件路径"}));
+    menu->hide();
+    menu->actions().at(2)->trigger();
+    waitForResult();
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].kind, render::ShareActivityResult::Kind::completed);
+    EXPECT_EQ(QApplication::clipboard()->text(), payload.urls.join('\n'));
+    EXPECT_EQ(QApplication::clipboard()->mimeData()->urls().size(), 2);
+}
+
+TEST_F(SharePickerMenuTest, ClosingTheMenuCancels)
+{
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->close();
+    waitForResult();
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].kind, render::ShareActivityResult::Kind::cancelled);
+    EXPECT_FALSE(QFileInfo::exists(payload.cleanupDirectory));
+}
+
+TEST_F(SharePickerMenuTest, NoWindowMeansNoPicker)
+{
+    SharePickerMenu windowless([] { return nullptr; });
+    EXPECT_THROW(render::SharePresenter::present(payload, {}, windowless, writer), render::ShareUnavailableError);
+}
+
+} // namespace
+} // namespace borealith::framing
