@@ -1,0 +1,203 @@
+#include "library/PhotoIndexStore.h"
+
+#include "library/ExecutorJob.h"
+#include "library/RelativePath.h"
+#include "platform/files/AppPaths.h"
+#include "platform/files/FileIO.h"
+#include "platform/json/Json.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace borealith::library {
+
+namespace json = platform::json;
+
+namespace {
+
+constexpr int kIndexVersion = 3;
+// An index of even a huge folder stays far below this; anything larger is not ours.
+constexpr qint64 kMaxIndexBytes = qint64(1) << 30;
+
+const char* messageFor(PhotoIndexStoreError::Case which)
+{
+    switch (which) {
+    case PhotoIndexStoreError::Case::staleOperation: return "索引保存来自已被取代的操作。";
+    }
+    return "";
+}
+
+QFileInfoList jsonEntries(const QString& rootPath)
+{
+    QDir root(rootPath);
+    QFileInfoList entries;
+    for (const QFileInfo& entry : root.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
+        if (entry.suffix() == QLatin1String("json")) entries << entry;
+    return entries;
+}
+
+} // namespace
+
+PhotoIndexStoreError::PhotoIndexStoreError(Case which) : std::runtime_error(messageFor(which)), m_case(which) {}
+
+PhotoIndexStore::PhotoIndexStore() : PhotoIndexStore(defaultRootPath()) {}
+
+PhotoIndexStore::PhotoIndexStore(QString rootPath) : m_rootPath(std::move(rootPath)) {}
+
+PhotoIndexStore& PhotoIndexStore::shared()
+{
+    static PhotoIndexStore store;
+    return store;
+}
+
+QString PhotoIndexStore::defaultRootPath()
+{
+    return platform::AppPaths::applicationSupport() + QStringLiteral("/PhotoIndexes");
+}
+
+QString PhotoIndexStore::indexFilePath(const QUuid& directoryID) const
+{
+    return m_rootPath + QLatin1Char('/') + json::uuidString(directoryID) + QStringLiteral(".json");
+}
+
+QString PhotoIndexStore::standardizedPath(const QString& directoryPath)
+{
+    return QDir::cleanPath(QDir(directoryPath).absolutePath());
+}
+
+std::vector<PhotoIndexRecord> PhotoIndexStore::loadRecordsNow(const QUuid& directoryID,
+                                                              const QString& directoryPath) const
+{
+    const auto bytes = platform::files::readFile(indexFilePath(directoryID), kMaxIndexBytes);
+    if (!bytes) return {};
+    const QString folder = standardizedPath(directoryPath);
+    std::vector<PhotoIndexRecord> records;
+    try {
+        const json::Json document = json::parse(*bytes);
+        if (json::getRequired<int>(document, "version") != kIndexVersion) return {};
+        if (json::getRequired<QString>(document, "directoryPath") != folder) return {};
+        for (const json::Json& entry : document.at("records")) {
+            PhotoIndexRecord record = entry.get<PhotoIndexRecord>();
+            // A path that leaves the folder would point the photo at someone else's file.
+            if (!staysInsideRoot(record.fingerprint.relativePath)) continue;
+            record.asset.fileURL = QUrl::fromLocalFile(folder + QLatin1Char('/') + record.fingerprint.relativePath);
+            records.push_back(std::move(record));
+        }
+    } catch (const json::Json::exception&) {
+        return {};
+    }
+    return records;
+}
+
+void PhotoIndexStore::noteGenerationNow(quint64 generation, const QUuid& directoryID)
+{
+    quint64& latest = m_latestGenerationByDirectory[directoryID];
+    latest = std::max(latest, generation);
+}
+
+void PhotoIndexStore::saveRecordsNow(std::vector<PhotoIndexRecord> records, const QUuid& directoryID,
+                                     const QString& directoryPath, quint64 generation)
+{
+    auto known = m_latestGenerationByDirectory.constFind(directoryID);
+    if (known != m_latestGenerationByDirectory.constEnd() && generation < *known)
+        throw PhotoIndexStoreError(PhotoIndexStoreError::Case::staleOperation);
+    m_latestGenerationByDirectory.insert(directoryID, generation);
+    ensureRootDirectoryNow();
+
+    json::Json list = json::Json::array();
+    for (PhotoIndexRecord& record : records) {
+        record.asset.fileURL.reset();
+        list.push_back(record);
+    }
+    const json::Json snapshot = {{"version", kIndexVersion},
+                                 {"directoryPath", standardizedPath(directoryPath)},
+                                 {"updatedAt", platform::Date::now()},
+                                 {"records", std::move(list)}};
+    const QByteArray bytes = json::dumpBytes(snapshot); // throws on a non-finite number
+    QString error;
+    if (!platform::files::writeAtomically(indexFilePath(directoryID), bytes, &error))
+        throw PhotoIndexFileError(error.toStdString());
+}
+
+void PhotoIndexStore::removeIndexNow(const QUuid& directoryID) const
+{
+    QFile file(indexFilePath(directoryID));
+    if (!file.exists()) return;
+    if (!file.remove()) throw PhotoIndexFileError(file.errorString().toStdString());
+}
+
+void PhotoIndexStore::removeAllIndexesNow() const
+{
+    if (!QFileInfo(m_rootPath).isDir()) return;
+    if (!QFileInfo(m_rootPath).isReadable()) throw PhotoIndexFileError("cannot list " + m_rootPath.toStdString());
+    for (const QFileInfo& entry : jsonEntries(m_rootPath)) {
+        QFile file(entry.filePath());
+        if (!file.remove()) throw PhotoIndexFileError(file.errorString().toStdString());
+    }
+}
+
+PhotoIndexStorageStats PhotoIndexStore::storageStatsNow() const
+{
+    PhotoIndexStorageStats stats;
+    for (const QFileInfo& entry : jsonEntries(m_rootPath)) {
+        if (!entry.exists()) continue;
+        ++stats.indexFileCount;
+        stats.bytes += entry.size();
+        const auto bytes = platform::files::readFile(entry.filePath(), kMaxIndexBytes);
+        if (!bytes) continue;
+        try {
+            const json::Json document = json::parse(*bytes);
+            stats.indexedPhotoCount += qint64(document.at("records").size());
+        } catch (const json::Json::exception&) {
+        }
+    }
+    return stats;
+}
+
+void PhotoIndexStore::ensureRootDirectoryNow() const
+{
+    if (!QDir().mkpath(m_rootPath)) throw PhotoIndexFileError("cannot create " + m_rootPath.toStdString());
+}
+
+QCoro::Task<std::vector<PhotoIndexRecord>> PhotoIndexStore::loadRecords(QUuid directoryID, QString directoryPath)
+{
+    return detail::runOnExecutor(m_executor, [this, directoryID, directoryPath] {
+        return loadRecordsNow(directoryID, directoryPath);
+    });
+}
+
+QCoro::Task<void> PhotoIndexStore::noteGeneration(quint64 generation, QUuid directoryID)
+{
+    return detail::runOnExecutor(m_executor, [this, generation, directoryID] { noteGenerationNow(generation, directoryID); });
+}
+
+QCoro::Task<void> PhotoIndexStore::saveRecords(std::vector<PhotoIndexRecord> records, QUuid directoryID,
+                                               QString directoryPath, quint64 generation)
+{
+    return detail::runOnExecutor(m_executor, [this, records = std::move(records), directoryID, directoryPath, generation] {
+        saveRecordsNow(records, directoryID, directoryPath, generation);
+    });
+}
+
+QCoro::Task<void> PhotoIndexStore::removeIndex(QUuid directoryID)
+{
+    return detail::runOnExecutor(m_executor, [this, directoryID] { removeIndexNow(directoryID); });
+}
+
+QCoro::Task<void> PhotoIndexStore::removeAllIndexes()
+{
+    return detail::runOnExecutor(m_executor, [this] { removeAllIndexesNow(); });
+}
+
+QCoro::Task<PhotoIndexStorageStats> PhotoIndexStore::storageStats()
+{
+    return detail::runOnExecutor(m_executor, [this] { return storageStatsNow(); });
+}
+
+QCoro::Task<void> PhotoIndexStore::ensureRootDirectory()
+{
+    return detail::runOnExecutor(m_executor, [this] { ensureRootDirectoryNow(); });
+}
+
+} // namespace borealith::library
