@@ -1,0 +1,74 @@
+#include "platform/imageops/ImageOps.h"
+
+#include "platform/imageio/VipsRuntime.h"
+#include "platform/imageops/VipsBridge_p.h"
+
+#include <cmath>
+
+namespace borealith::platform::imageops {
+
+QImage premultipliedArgb(const QImage& image)
+{
+    if (image.format() == QImage::Format_ARGB32_Premultiplied) return image;
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+vips::VImage wrap(const QImage& argb)
+{
+    // 32-bit rows are never padded, so width × 4 is the stride vips assumes.
+    return vips::VImage::new_from_memory(const_cast<uchar*>(argb.constBits()), size_t(argb.sizeInBytes()),
+                                         argb.width(), argb.height(), 4, VIPS_FORMAT_UCHAR);
+}
+
+QImage toQImage(const vips::VImage& image)
+{
+    QImage out(image.width(), image.height(), QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull()) return {};
+    vips::VImage target = vips::VImage::new_from_memory(out.bits(), size_t(out.sizeInBytes()), out.width(),
+                                                        out.height(), 4, VIPS_FORMAT_UCHAR);
+    image.cast(VIPS_FORMAT_UCHAR).write(target);
+    return out;
+}
+
+QImage gaussianBlur(const QImage& image, double sigma, BlurEdges edges)
+{
+    if (!(sigma > 0) || image.isNull()) return image;
+    if (!ensureVipsStarted()) return {};
+    const QImage argb = premultipliedArgb(image);
+    try {
+        vips::VImage in = wrap(argb);
+        // Beyond 3 sigma the kernel's weights are negligible at 8 bits.
+        const int margin = int(std::ceil(3 * sigma)) + 1;
+        const VipsExtend extend = edges == BlurEdges::extend ? VIPS_EXTEND_COPY : VIPS_EXTEND_BLACK;
+        vips::VImage padded = in.embed(margin, margin, in.width() + 2 * margin, in.height() + 2 * margin,
+                                       vips::VImage::option()->set("extend", extend));
+        vips::VImage blurred = padded.gaussblur(
+            sigma, vips::VImage::option()->set("precision", VIPS_PRECISION_INTEGER)->set("min_ampl", 0.005));
+        return toQImage(blurred.crop(margin, margin, in.width(), in.height()));
+    } catch (const vips::VError&) {
+        return {};
+    }
+}
+
+QImage resized(const QImage& image, QSize size)
+{
+    if (image.isNull() || size.isEmpty()) return {};
+    if (size == image.size()) return image;
+    if (!ensureVipsStarted()) return {};
+    const QImage argb = premultipliedArgb(image);
+    try {
+        vips::VImage in = wrap(argb);
+        const double hscale = double(size.width()) / in.width();
+        const double vscale = double(size.height()) / in.height();
+        const VipsKernel kernel = std::min(hscale, vscale) < 1 ? VIPS_KERNEL_LANCZOS3 : VIPS_KERNEL_CUBIC;
+        vips::VImage out = in.resize(hscale, vips::VImage::option()->set("vscale", vscale)->set("kernel", kernel));
+        // Rounding inside vips can leave the result a pixel off the requested size.
+        if (out.width() != size.width() || out.height() != size.height())
+            out = out.embed(0, 0, size.width(), size.height(), vips::VImage::option()->set("extend", VIPS_EXTEND_COPY));
+        return toQImage(out);
+    } catch (const vips::VError&) {
+        return {};
+    }
+}
+
+} // namespace borealith::platform::imageops

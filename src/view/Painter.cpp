@@ -1,0 +1,150 @@
+#include "view/Painter.h"
+
+#include "view/Effects.h"
+#include "view/NodeImpl.h"
+
+#include "platform/imageops/ImageOps.h"
+
+#include <cmath>
+
+namespace borealith::view {
+
+namespace {
+
+QImage transparentImage(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    return image;
+}
+
+// The layer with a blurred, tinted copy of itself under it. `opacity` is the opacity the layer's
+// content has reached so far; the shadow takes it on, and so does the returned content.
+QImage withShadow(const QImage& content, const QColor& colour, double sigma, QPointF offset, double opacity)
+{
+    QImage shadow = content.copy();
+    {
+        QPainter p(&shadow);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        QColor c = colour;
+        c.setAlphaF(float(c.alphaF() * opacity));
+        p.fillRect(shadow.rect(), c);
+    }
+    if (sigma > 0) {
+        QImage blurred = platform::imageops::gaussianBlur(shadow, sigma, platform::imageops::BlurEdges::transparent);
+        if (!blurred.isNull()) shadow = blurred;
+    }
+    QImage out = transparentImage(content.size());
+    QPainter p(&out);
+    p.drawImage(offset, shadow);
+    p.setOpacity(opacity);
+    p.drawImage(0, 0, content);
+    return out;
+}
+
+} // namespace
+
+void NodeImpl::paint(const LayoutBox& box, Painter& painter) const { painter.paintChildren(box); }
+
+Painter::Painter(QPainter& painter, QRect deviceRect) : painter_(painter), deviceRect_(deviceRect) {}
+
+void Painter::paint(const LayoutBox& box)
+{
+    if (box.node) box.node->paint(box, *this);
+}
+
+void Painter::paintChildren(const LayoutBox& box)
+{
+    for (const LayoutBox& child : box.children) paint(child);
+}
+
+double Painter::deviceScale() const
+{
+    const QTransform& t = painter_.transform();
+    return std::sqrt(std::abs(t.determinant()));
+}
+
+void Painter::drawLeaf(const LayoutBox& box, const QRectF& bounds, const std::function<void(QPainter&)>& draw)
+{
+    (void)box;
+    double opacity = 1, reach = 0;
+    int blend = QPainter::CompositionMode_SourceOver;
+    bool shadows = false;
+    for (const LeafEffect& e : effects_) {
+        switch (e.kind) {
+        case LeafEffect::Kind::opacity: opacity *= e.opacity; break;
+        case LeafEffect::Kind::blend: blend = e.blendMode; break;
+        case LeafEffect::Kind::shadow:
+            shadows = true;
+            reach += blurReach(e.radius) + std::max(std::abs(e.dx), std::abs(e.dy));
+            break;
+        }
+    }
+    if (opacity <= 0) return;
+    if (!shadows) {
+        painter_.save();
+        painter_.setOpacity(painter_.opacity() * opacity);
+        painter_.setCompositionMode(QPainter::CompositionMode(blend));
+        draw(painter_);
+        painter_.restore();
+        return;
+    }
+    Layer layer = renderLayer(bounds, reach + 2, [&](Painter& inner) { draw(inner.qpainter()); });
+    if (layer.image.isNull()) return;
+    // Innermost effect first: opacity accumulates until a shadow bakes it in.
+    const double scale = deviceScale();
+    double pending = 1;
+    for (auto it = effects_.rbegin(); it != effects_.rend(); ++it) {
+        if (it->kind == LeafEffect::Kind::opacity) pending *= it->opacity;
+        if (it->kind != LeafEffect::Kind::shadow) continue;
+        const QPointF offset = painter_.transform().map(QPointF(it->dx, it->dy)) - painter_.transform().map(QPointF(0, 0));
+        layer.image = withShadow(layer.image, it->colour, sigmaForRadius(it->radius) * scale, offset, pending);
+        pending = 1;
+    }
+    painter_.save();
+    painter_.resetTransform();
+    painter_.setOpacity(painter_.opacity() * pending);
+    painter_.setCompositionMode(QPainter::CompositionMode(blend));
+    painter_.drawImage(layer.origin, layer.image);
+    painter_.restore();
+}
+
+Painter::Layer Painter::renderLayer(const QRectF& bounds, double margin, const std::function<void(Painter&)>& content)
+{
+    const double m = margin * deviceScale();
+    QRect area = painter_.transform().mapRect(bounds).adjusted(-m, -m, m, m).toAlignedRect();
+    area &= deviceRect_.adjusted(-int(std::ceil(m)), -int(std::ceil(m)), int(std::ceil(m)), int(std::ceil(m)));
+    if (area.isEmpty()) return {};
+    Layer layer{transparentImage(area.size()), area.topLeft()};
+    QPainter p(&layer.image);
+    p.setRenderHints(painter_.renderHints());
+    p.setTransform(painter_.transform() * QTransform::fromTranslate(-area.x(), -area.y()));
+    Painter inner(p, deviceRect_.translated(-area.topLeft()));
+    content(inner);
+    return layer;
+}
+
+void Painter::drawLayer(const LayoutBox& box, const Layer& layer)
+{
+    if (layer.image.isNull()) return;
+    const QTransform deviceToRoot = painter_.transform().inverted();
+    const QRectF bounds = deviceToRoot.mapRect(QRectF(layer.origin, layer.image.size()));
+    drawLeaf(box, bounds, [&](QPainter& p) {
+        // `p` maps root coordinates to its own target; the layer is in our device pixels.
+        p.save();
+        p.setTransform(deviceToRoot * p.transform());
+        p.drawImage(layer.origin, layer.image);
+        p.restore();
+    });
+}
+
+QRectF subtreeBounds(const LayoutBox& box)
+{
+    QRectF r = box.frame;
+    for (const LayoutBox& child : box.children) r = r.united(subtreeBounds(child));
+    return r;
+}
+
+} // namespace borealith::view

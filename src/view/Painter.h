@@ -1,0 +1,68 @@
+#pragma once
+
+// Internal: walks a LayoutResult and draws it with a QPainter.
+//
+// Opacity, shadow and blend mode set on a container reach each leaf separately: the painter keeps
+// them on a stack and applies them when a leaf draws (drawLeaf). Effects that need the flattened
+// content (compositingGroup, blur, mask, antialiased clip shapes) render their subtree into an
+// offscreen layer, which then draws like one leaf.
+
+#include "view/Layout.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+#include <functional>
+#include <vector>
+
+namespace borealith::view {
+
+class Painter {
+public:
+    explicit Painter(QPainter& painter, QRect deviceRect);
+
+    QPainter& qpainter() { return painter_; }
+    QRect deviceRect() const { return deviceRect_; }
+
+    void paint(const LayoutBox& box);
+    void paintChildren(const LayoutBox& box);
+
+    // Draws one leaf: `draw` paints in root coordinates inside `bounds`, and the leaf effects on
+    // the stack apply to it.
+    void drawLeaf(const LayoutBox& box, const QRectF& bounds, const std::function<void(QPainter&)>& draw);
+
+    struct LeafEffect {
+        enum class Kind { opacity, shadow, blend } kind;
+        double opacity = 1;
+        QColor colour;
+        double radius = 0, dx = 0, dy = 0;
+        int blendMode = 0; // QPainter::CompositionMode
+    };
+    void pushLeafEffect(const LeafEffect& effect) { effects_.push_back(effect); }
+    void popLeafEffect() { effects_.pop_back(); }
+
+    // A layer in device pixels.
+    struct Layer {
+        QImage image;
+        QPoint origin;
+    };
+    // Renders `content` without the current leaf effects into a layer covering `bounds` (root
+    // coordinates) widened by `margin` points, clipped to the device widened by the margin.
+    Layer renderLayer(const QRectF& bounds, double margin, const std::function<void(Painter&)>& content);
+    // Draws a finished layer as one leaf.
+    void drawLayer(const LayoutBox& box, const Layer& layer);
+
+    // The points-to-device-pixels factor of the current transform.
+    double deviceScale() const;
+
+private:
+    QPainter& painter_;
+    QRect deviceRect_;
+    std::vector<LeafEffect> effects_;
+};
+
+// Every frame of a subtree, united (root coordinates).
+QRectF subtreeBounds(const LayoutBox& box);
+
+} // namespace borealith::view

@@ -1,0 +1,30 @@
+#pragma once
+
+// Off-screen rendering of a node tree into a QImage at 72 dpi: 1 point is 1 pixel.
+
+#include "view/Layout.h"
+
+#include <QImage>
+#include <QSizeF>
+
+class QPainter;
+
+namespace borealith::view {
+
+struct RenderOptions {
+    bool opaque = true;                 // RGB32 (what the content leaves uncovered is black) or premultiplied ARGB
+    double scale = 1;                   // device pixels per point
+};
+
+// Lays `root` out in `size` points and paints it into an image of ceil(size × scale) pixels.
+// A size without pixels gives a null image.
+QImage renderImage(const Node& root, QSizeF size, const RenderOptions& options = {});
+
+// Paints an existing layout into an image (the layout's canvas at options.scale).
+QImage renderLayout(const LayoutResult& layout, const RenderOptions& options = {});
+
+// Paints a layout with `painter`, whose transform maps the layout's root coordinates to the
+// device; `deviceRect` is the device's pixel rectangle.
+void paintLayout(const LayoutResult& layout, QPainter& painter, QRect deviceRect);
+
+} // namespace borealith::view

@@ -1,0 +1,68 @@
+#pragma once
+
+// A widget that shows a node tree and routes pointer input to its nodes: press, drag, release,
+// double click, hover and wheel go to the innermost node under the pointer that handles them
+// (PointerHandlers), skipping subtrees with allowsHitTesting(false).
+//
+//   auto* host = new ViewHost(parent);
+//   host->setContent([&](QSizeF size) { return composition(size); });
+//   // after a model change: host->invalidate();
+
+#include "view/HitTest.h"
+#include "view/Layout.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace borealith::view {
+
+class ViewHost : public QWidget {
+    Q_OBJECT
+public:
+    using Builder = std::function<Node(QSizeF size)>;
+
+    explicit ViewHost(QWidget* parent = nullptr);
+
+    // The tree is rebuilt from `builder` for the widget's size on every resize and invalidate().
+    void setContent(Builder builder);
+    void setRoot(const Node& root);
+    // Rebuilds, lays out and repaints.
+    void invalidate();
+
+    const LayoutResult& currentLayout() const { return layout_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void relayout();
+    void updateHover(QPointF point, Qt::KeyboardModifiers modifiers);
+    PointerEvent eventFor(const PointerHit& hit, QPointF point) const;
+
+    Builder builder_;
+    LayoutResult layout_;
+    QImage frame_;
+    bool frameValid_ = false;
+
+    struct Press {
+        PointerHit hit;
+        QPointF start;     // root coordinates
+        bool dragging = false;
+        Qt::MouseButton button = Qt::NoButton;
+    };
+    std::optional<Press> press_;
+    std::optional<PointerHit> hover_;  // its box may be stale after a relayout: use only the handlers
+    const void* hoverNode_ = nullptr;
+};
+
+} // namespace borealith::view

@@ -1,0 +1,153 @@
+#include "view/View.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace borealith::view;
+
+namespace {
+
+QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+
+TEST(RenderTest, CanvasIsOnePixelPerPointAndRoundsUp)
+{
+    const QImage image = renderImage(Color(Qt::white), {100.4, 50});
+    EXPECT_EQ(image.size(), QSize(101, 50));
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_TRUE(renderImage(Color(Qt::white), {0, 50}).isNull());
+    const QImage alpha = renderImage(Node(), {10, 10}, RenderOptions{false});
+    EXPECT_EQ(at(alpha, 5, 5).alpha(), 0);
+}
+
+TEST(RenderTest, FramesLandOnTheirPixels)
+{
+    const QImage image = renderImage(ZStack({Color(Qt::white), Color(Qt::red).frame(10, 10).position(15, 25)}), {40, 40});
+    EXPECT_EQ(at(image, 10, 20), QColor(Qt::red));
+    EXPECT_EQ(at(image, 19, 29), QColor(Qt::red));
+    EXPECT_EQ(at(image, 9, 20), QColor(Qt::white));
+    EXPECT_EQ(at(image, 20, 29), QColor(Qt::white));
+}
+
+// Two squares side by side; each leaf's shadow, thrown 10 points left, falls on its neighbour
+// unless the pair is flattened first.
+Node twoSquares()
+{
+    return HStack({Color(Qt::white).frame(40, 40), Color(Qt::white).frame(40, 40)}).spacing(0);
+}
+
+struct EffectCase {
+    const char* name;
+    std::function<Node()> build;
+    QPoint probe;
+    bool expectDark;
+};
+
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
+
+class EffectCases : public ::testing::TestWithParam<EffectCase> {};
+
+TEST_P(EffectCases, DrawsAsSpecified)
+{
+    const EffectCase& c = GetParam();
+    const QImage image = renderImage(ZStack({Color(QColor(128, 128, 128)), c.build()}), {100, 60});
+    const QColor pixel = at(image, c.probe.x(), c.probe.y());
+    if (c.expectDark) EXPECT_LT(pixel.red(), 200) << pixel.name().toStdString();
+    else EXPECT_EQ(pixel, QColor(Qt::white)) << pixel.name().toStdString();
+}
+
+const EffectCase kEffectCases[] = {
+    {"ShadowOnContainerReachesEachLeaf", [] { return twoSquares().shadow(Qt::black, 0, -10, 0); }, {45, 30}, true},
+    {"CompositingGroupCastsOneShadow", [] { return twoSquares().compositingGroup().shadow(Qt::black, 0, -10, 0); }, {45, 30}, false},
+    {"BlurredShadowStillPerLeaf", [] { return twoSquares().shadow(Qt::black, 4, -10, 0); }, {45, 30}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(View, EffectCases, ::testing::ValuesIn(kEffectCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RenderTest, OpacityOnContainerAppliesPerLeaf)
+{
+    // Two overlapping black squares at half opacity on white: the overlap is darker per leaf,
+    // and as light as the rest after compositingGroup.
+    auto pair = [] {
+        return ZStack({Color(Qt::black).frame(40, 40).offset(-10, 0), Color(Qt::black).frame(40, 40).offset(10, 0)});
+    };
+    const QImage perLeaf = renderImage(ZStack({Color(Qt::white), pair().opacity(0.5)}), {100, 60});
+    const QImage grouped = renderImage(ZStack({Color(Qt::white), pair().compositingGroup().opacity(0.5)}), {100, 60});
+    const int single = at(perLeaf, 25, 30).red();
+    EXPECT_NEAR(single, 128, 2);
+    EXPECT_NEAR(at(perLeaf, 50, 30).red(), 64, 2);
+    EXPECT_NEAR(at(grouped, 50, 30).red(), single, 2);
+}
+
+TEST(RenderTest, ClipWithoutAntialiasingLeavesNoPartialPixels)
+{
+    for (bool antialiased : {false, true}) {
+        const Node clippedRed = Color(Qt::red).frame(100, 100).frame(20.5, 20.5).clipped(antialiased);
+        const QImage image = renderImage(ZStack({Color(Qt::white), clippedRed.position(30.3, 30.3)}), {60, 60});
+        int partial = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = at(image, x, y);
+                if (c != QColor(Qt::red) && c != QColor(Qt::white)) ++partial;
+            }
+        if (antialiased) EXPECT_GT(partial, 0);
+        else EXPECT_EQ(partial, 0);
+    }
+}
+
+TEST(RenderTest, OpaqueBlurExtendsEdgesInsideTheFrame)
+{
+    // A white square blurred opaquely stays white to its edges; a transparent blur fades there.
+    const Node square = Color(Qt::white).frame(40, 40);
+    const QImage opaque = renderImage(ZStack({Color(Qt::black), square.blur(8, true)}), {60, 60});
+    const QImage soft = renderImage(ZStack({Color(Qt::black), square.blur(8)}), {60, 60});
+    EXPECT_GT(at(opaque, 11, 30).red(), 250);
+    EXPECT_LT(at(soft, 11, 30).red(), 200);
+    EXPECT_GT(at(soft, 8, 30).red(), 0); // spills past the frame
+    EXPECT_EQ(at(opaque, 8, 30).red(), 0);
+}
+
+TEST(RenderTest, TemplateImageFillsAlphaWithForeground)
+{
+    QImage logo(10, 10, QImage::Format_ARGB32_Premultiplied);
+    logo.fill(Qt::transparent);
+    QPainter(&logo).fillRect(0, 0, 5, 10, QColor(0, 0, 255));
+    const Node mark = Image(logo).resizable().renderingMode(ImageRenderingMode::templateMask).foregroundColor(Qt::red).frame(20, 20);
+    const QImage image = renderImage(ZStack({Color(Qt::white), mark}), {20, 20});
+    EXPECT_EQ(at(image, 4, 10), QColor(Qt::red));
+    EXPECT_EQ(at(image, 15, 10), QColor(Qt::white));
+}
+
+TEST(RenderTest, ImageFitAndFillKeepProportion)
+{
+    QImage photo(400, 200, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    const LayoutResult fit = layout(Image(photo).resizable().scaledToFit().accessibilityIdentifier(QStringLiteral("p")), {100, 100});
+    EXPECT_EQ(fit.find(QStringLiteral("p"))->frame, QRectF(0, 25, 100, 50));
+    const LayoutResult fill = layout(Image(photo).resizable().scaledToFill().accessibilityIdentifier(QStringLiteral("p")), {100, 100});
+    EXPECT_EQ(fill.find(QStringLiteral("p"))->frame, QRectF(-50, 0, 200, 100));
+    const QImage drawn = renderImage(Image(photo).resizable().scaledToFit(), {100, 100});
+    EXPECT_EQ(at(drawn, 50, 50), QColor(Qt::blue));
+    EXPECT_EQ(at(drawn, 50, 10), QColor(Qt::black));
+}
+
+TEST(RenderTest, TextDrawsInsideItsLineBox)
+{
+    const Node text = Text(QStringLiteral("HHHH")).font(Font{QString(), 40, 700}).foregroundColor(Qt::black);
+    const LayoutResult r = layout(ZStack({Color(Qt::white), text}), {200, 100});
+    const QImage image = renderLayout(r);
+    const QRectF frame = r.root.children[1].frame;
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (at(image, x, y).red() < 128) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(frame.adjusted(-1, -1, 1, 1).contains(QRectF(ink)));
+    // Capitals of a 40-point face stand roughly 29 pixels tall: the glyphs are drawn at 1:1.
+    EXPECT_NEAR(ink.height(), 29, 2);
+}
+
+} // namespace
