@@ -1,0 +1,261 @@
+#include "imaging/PhotoImageLoader.h"
+
+#include "library/PhotoAsset.h"
+#include "platform/files/FileIO.h"
+#include "platform/imageio/ImageSource.h"
+#include "platform/tasks/ResumeAwaitable.h"
+#include "platform/tasks/SerialExecutor.h"
+
+#include <QRegularExpression>
+#include <QThreadPool>
+
+namespace borealith::imaging {
+
+namespace {
+
+using platform::CancellationToken;
+using Error = PhotoResourceBrokerError;
+
+// Runs `job` on the worker pool at the request's priority and resumes on the calling thread.
+template <class R>
+QCoro::Task<R> onPool(PhotoImageLoadPriority priority, std::function<R()> job)
+{
+    co_return co_await platform::detail::ResumeAwaitable<R>(
+        [priority](std::function<void()> wrapped) {
+            platform::SerialExecutor::sharedPool().start(std::move(wrapped), taskPriority(priority));
+        },
+        std::move(job));
+}
+
+// Cached files are decoded at the size they were asked for, never unbounded: a thumbnail file
+// is small, but its name says nothing about what the file really holds.
+constexpr int fallbackCachedFileEdge = 4096;
+
+std::optional<int> pixelSizeOfCacheKey(const QString& cacheKey)
+{
+    static const QRegularExpression suffix(QStringLiteral(":pixels-(\\d+)$"));
+    const QRegularExpressionMatch match = suffix.match(cacheKey);
+    bool ok = false;
+    const int size = match.hasMatch() ? match.captured(1).toInt(&ok) : 0;
+    return ok && size > 0 ? std::optional(size) : std::nullopt;
+}
+
+std::optional<QString> filePath(const library::PhotoAsset& photo)
+{
+    if (!photo.fileURL) return std::nullopt;
+    return photo.fileURL->toLocalFile();
+}
+
+} // namespace
+
+PhotoImageLoader::Decoders PhotoImageLoader::Decoders::standard()
+{
+    return {[](const QString& path, int maxPixelSize, const std::function<bool()>& cancelled) {
+                return platform::ImageSource::thumbnail(path, maxPixelSize, cancelled);
+            },
+            [](const QString& path, int maxPixelSize, const std::function<bool()>& cancelled) {
+                return platform::ImageSource::fallbackThumbnail(path, maxPixelSize, cancelled);
+            }};
+}
+
+ImageIODecodeLimiter& PhotoImageLoader::Limiters::of(PhotoResourceKind kind)
+{
+    if (kind == PhotoResourceKind::thumbnail) return thumbnail;
+    if (kind == PhotoResourceKind::preview) return preview;
+    return other;
+}
+
+PhotoImageLoader::PhotoImageLoader(PhotoThumbnailCache& thumbnails, PhotoPreviewCache& previews,
+                                   platform::Clock& clock, Decoders decoders)
+    : m_thumbnails(thumbnails)
+    , m_previews(previews)
+    , m_clock(clock)
+    , m_decoders(std::move(decoders))
+    , m_thumbnailBroker(platform::seconds(5), 128, clock)
+    , m_previewBroker(platform::seconds(5), 128, clock)
+    , m_exportImageBroker(platform::seconds(5), 128, clock)
+    , m_diskThumbnailBroker(platform::seconds(5), 128, clock)
+    , m_sourceDataBroker(platform::seconds(5), 128, clock)
+{
+}
+
+PhotoImageLoader& PhotoImageLoader::shared()
+{
+    static auto* loader = new PhotoImageLoader();
+    return *loader;
+}
+
+QCoro::Task<std::optional<QImage>> PhotoImageLoader::image(library::PhotoAsset photo, int pixelSize,
+                                                           PhotoResourceKind kind, PhotoImageLoadPriority priority,
+                                                           bool usesThumbnailCache, CancellationToken token)
+{
+    if (pixelSize < 1) co_return std::nullopt;
+    const QString cacheKey = PhotoResourceKey::cacheKey(photo, pixelSize, kind);
+    const bool cachesThumbnail = kind == PhotoResourceKind::thumbnail && usesThumbnailCache;
+    if (kind == PhotoResourceKind::preview) {
+        m_previews.installMemoryPressureHandler();
+        if (std::optional<QImage> hit = m_previews.image(cacheKey)) co_return hit;
+    } else if (cachesThumbnail) {
+        if (std::optional<QImage> hit = co_await cachedThumbnail(cacheKey, priority, token, pixelSize)) co_return hit;
+    }
+
+    PhotoResourceBroker<QImage>* broker = &m_exportImageBroker;
+    PhotoResourceKind keyKind = PhotoResourceKind::exportImage;
+    if (kind == PhotoResourceKind::thumbnail) {
+        broker = &m_thumbnailBroker;
+        keyKind = kind;
+    } else if (kind == PhotoResourceKind::preview) {
+        broker = &m_previewBroker;
+        keyKind = kind;
+    }
+    const PhotoResourceKey key = PhotoResourceKey::pixels(photo, pixelSize, keyKind);
+    if (token.isCancelled()) co_return std::nullopt;
+
+    const std::optional<QString> path = filePath(photo);
+    auto loader = [this, path, pixelSize, kind, priority](PhotoResourceBroker<QImage>::ProgressReporter report,
+                                                          CancellationToken loadToken) -> QCoro::Task<QImage> {
+        report({0, std::nullopt, QStringLiteral("decoding")});
+        if (loadToken.isCancelled()) throw Error(Error::Case::cancelled);
+        if (!path) throw Error(Error::Case::unavailable);
+        std::optional<QImage> decoded = co_await decodeImage(*path, pixelSize, kind, priority, loadToken);
+        if (!decoded) throw Error(Error::Case::unavailable);
+        report({1, 1, QStringLiteral("loaded")});
+        co_return std::move(*decoded);
+    };
+    std::optional<QImage> result;
+    try {
+        result = co_await broker->load(key, platform::seconds(imageTimeout), PhotoResourceRetryPolicy::singleAttempt(),
+                                       rawValue(priority), loader, token);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+    if (token.isCancelled()) co_return std::nullopt;
+
+    if (kind == PhotoResourceKind::preview) {
+        m_previews.store(*result, cacheKey);
+    } else if (cachesThumbnail) {
+        *result = PhotoThumbnailCache::flattenedForCaching(*result);
+        m_thumbnails.cacheInMemory(*result, thumbnailCacheName(cacheKey));
+        m_thumbnails.enqueueDiskWrite(*result, cacheKey);
+    }
+    co_return result;
+}
+
+QCoro::Task<std::optional<QImage>> PhotoImageLoader::cachedThumbnail(QString cacheKey, PhotoImageLoadPriority priority,
+                                                                     CancellationToken token,
+                                                                     std::optional<int> maxPixelSize)
+{
+    const QString name = thumbnailCacheName(cacheKey);
+    if (std::optional<QImage> hit = m_thumbnails.memoryImage(name)) co_return hit;
+    if (token.isCancelled()) co_return std::nullopt;
+    const std::optional<QString> path = m_thumbnails.diskPath(cacheKey);
+    if (!path || token.isCancelled()) co_return std::nullopt;
+
+    const int edge = maxPixelSize.value_or(pixelSizeOfCacheKey(cacheKey).value_or(fallbackCachedFileEdge));
+    auto loader = [this, file = *path, edge, priority](PhotoResourceBroker<QImage>::ProgressReporter,
+                                                       CancellationToken loadToken) -> QCoro::Task<QImage> {
+        // Thumbnail files share the two thumbnail slots with the photos' own decodes.
+        std::optional<QImage> decoded = co_await runDecoder(m_decoders.primary, file, edge, m_imageIOLimiters.thumbnail,
+                                                            priority, loadToken);
+        if (!decoded) throw Error(Error::Case::unavailable);
+        co_return std::move(*decoded);
+    };
+    std::optional<QImage> result;
+    try {
+        result = co_await m_diskThumbnailBroker.load(PhotoResourceKey::diskThumbnail(cacheKey),
+                                                     platform::seconds(diskThumbnailTimeout),
+                                                     PhotoResourceRetryPolicy::singleAttempt(), rawValue(priority),
+                                                     loader, token);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+    if (token.isCancelled()) co_return std::nullopt;
+    m_thumbnails.cacheInMemory(*result, name);
+    co_return result;
+}
+
+QCoro::Task<std::optional<QImage>> PhotoImageLoader::decodeImage(QString path, int maxPixelSize, PhotoResourceKind kind,
+                                                                 PhotoImageLoadPriority priority, CancellationToken token)
+{
+    std::optional<QImage> image =
+        co_await runDecoder(m_decoders.primary, path, maxPixelSize, m_imageIOLimiters.of(kind), priority, token);
+    if (token.isCancelled()) co_return std::nullopt;
+    if (image) co_return image;
+    image = co_await runDecoder(m_decoders.fallback, path, maxPixelSize, m_quickLookLimiters.of(kind), priority, token);
+    if (token.isCancelled()) co_return std::nullopt;
+    co_return image;
+}
+
+QCoro::Task<std::optional<QImage>> PhotoImageLoader::runDecoder(const Decoder& decoder, QString path, int maxPixelSize,
+                                                                ImageIODecodeLimiter& limiter,
+                                                                PhotoImageLoadPriority priority, CancellationToken token)
+{
+    ++m_activeDecodeCount;
+    const bool granted = co_await limiter.acquire(priority, token);
+    // The grant may race a cancellation: give the slot back at once.
+    if (granted && token.isCancelled()) limiter.release();
+    if (!granted || token.isCancelled()) {
+        --m_activeDecodeCount;
+        co_return std::nullopt;
+    }
+    ++m_decodeCount;
+    std::optional<QImage> image;
+    try {
+        // A cancelled decode stops early inside the decoder, so its slot frees soon.
+        // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
+        std::function<std::optional<QImage>()> job = [decoder, path, maxPixelSize, token] {
+            return decoder(path, maxPixelSize, [token] { return token.isCancelled(); });
+        };
+        image = co_await onPool<std::optional<QImage>>(priority, std::move(job));
+    } catch (...) {
+        image.reset();
+    }
+    limiter.release();
+    --m_activeDecodeCount;
+    co_return image;
+}
+
+std::vector<QCoro::Task<void>> PhotoImageLoader::prefetch(const QList<library::PhotoAsset>& photos, int pixelSize,
+                                                          PhotoResourceKind kind, PhotoImageLoadPriority priority,
+                                                          bool usesThumbnailCache, CancellationToken group)
+{
+    std::vector<QCoro::Task<void>> tasks;
+    for (const library::PhotoAsset& photo : photos.mid(0, prefetchLimit)) {
+        tasks.push_back([](PhotoImageLoader* loader, library::PhotoAsset photo, int pixelSize, PhotoResourceKind kind,
+                           PhotoImageLoadPriority priority, bool usesThumbnailCache,
+                           CancellationToken group) -> QCoro::Task<void> {
+            co_await loader->image(photo, pixelSize, kind, priority, usesThumbnailCache, group);
+        }(this, photo, pixelSize, kind, priority, usesThumbnailCache, group));
+    }
+    return tasks;
+}
+
+QCoro::Task<std::optional<PhotoSourceData>> PhotoImageLoader::sourceData(library::PhotoAsset photo,
+                                                                        CancellationToken token)
+{
+    const PhotoResourceKey key = PhotoResourceKey::sourceData(photo);
+    if (token.isCancelled()) co_return std::nullopt;
+    const std::optional<QString> path = filePath(photo);
+    auto loader = [path](PhotoResourceBroker<PhotoSourceData>::ProgressReporter report,
+                         CancellationToken loadToken) -> QCoro::Task<PhotoSourceData> {
+        report({0, std::nullopt, QStringLiteral("requesting")});
+        if (loadToken.isCancelled()) throw Error(Error::Case::cancelled);
+        if (!path) throw Error(Error::Case::unavailable);
+        // Read into memory, never mapped: a file that shrinks under a mapping kills the process.
+        std::function<std::optional<QByteArray>()> read = [file = *path] { return platform::files::readFile(file); };
+        std::optional<QByteArray> bytes = co_await onPool<std::optional<QByteArray>>(PhotoImageLoadPriority::background,
+                                                                                    std::move(read));
+        if (!bytes) throw Error(Error::Case::unavailable);
+        report({1, 1, QStringLiteral("loaded")});
+        co_return PhotoSourceData{std::move(*bytes), std::nullopt};
+    };
+    try {
+        co_return co_await m_sourceDataBroker.load(key, platform::seconds(sourceDataTimeout),
+                                                   PhotoResourceRetryPolicy::twoAttempts(),
+                                                   rawValue(PhotoImageLoadPriority::background), loader, token);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+} // namespace borealith::imaging

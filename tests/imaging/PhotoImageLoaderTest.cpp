@@ -1,0 +1,239 @@
+#include "imaging/PhotoImageLoader.h"
+
+#include "AsyncTestSupport.h"
+#include "ImageFixtures.h"
+#include "library/PhotoAsset.h"
+#include "platform/imageio/ImageSource.h"
+#include "support/TempFolder.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+using namespace borealith::imaging;
+using borealith::library::PhotoAsset;
+using borealith::platform::CancellationToken;
+using borealith::platform::Date;
+namespace fixtures = borealith::testing::fixtures;
+using Kind = PhotoResourceKind;
+using Priority = PhotoImageLoadPriority;
+
+namespace {
+
+class PhotoImageLoaderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = std::make_unique<borealith::testing::TempFolder>();
+        const QImage picture = fixtures::twoColourImage(600, 400);
+        ASSERT_TRUE(fixtures::writeQt(picture, path("plain.jpg")));
+        ASSERT_TRUE(fixtures::writeQt(picture, path("rotated.jpg")));
+        ASSERT_TRUE(fixtures::setOrientation(path("rotated.jpg"), 6));
+        ASSERT_TRUE(fixtures::writeQt(picture, path("plain.png")));
+        ASSERT_TRUE(fixtures::vipsCopy(path("plain.png"), path("plain.tif")));
+        ASSERT_TRUE(fixtures::vipsCopy(path("plain.png"), path("photo.heic")));
+        ASSERT_TRUE(fixtures::writeBytes(path("raw.dng"), fixtures::dngFile(64, 48, 6)));
+        ASSERT_TRUE(fixtures::writeQt(picture, path("plain.bmp"), "BMP"));
+        QImage alpha(80, 40, QImage::Format_ARGB32);
+        alpha.fill(Qt::transparent);
+        QPainter(&alpha).fillRect(40, 0, 40, 40, Qt::green);
+        ASSERT_TRUE(fixtures::writeQt(alpha, path("alpha.png")));
+        const QByteArray jpeg = fixtures::readBytes(path("plain.jpg"));
+        ASSERT_TRUE(fixtures::writeBytes(path("truncated.jpg"), jpeg.left(jpeg.size() / 2)));
+        ASSERT_TRUE(fixtures::writeBytes(path("huge.tif"), fixtures::hugeDeclaredTiff(60000, 60000)));
+        ASSERT_TRUE(fixtures::writeBytes(path("rejected.nef"), QByteArray(4096, 'x')));
+        ASSERT_TRUE(fixtures::writeBytes(path("empty.jpg"), QByteArray()));
+    }
+    static void TearDownTestSuite() { folder.reset(); }
+    // Decodes and disk writes still running must not outlive the loader and caches they use.
+    void TearDown() override
+    {
+        EXPECT_TRUE(borealith::testing::spinUntil([&] { return loader.activeDecodeCount() == 0; }));
+        borealith::testing::drain();
+        thumbnails.waitForDiskWrites();
+    }
+    static QString path(const QString& name) { return folder->file(name); }
+    static inline std::unique_ptr<borealith::testing::TempFolder> folder;
+
+    // Counts decodes per file, around the real decoders.
+    PhotoImageLoader::Decoders countingDecoders()
+    {
+        const auto standard = PhotoImageLoader::Decoders::standard();
+        const auto wrap = [this](PhotoImageLoader::Decoder decoder) {
+            return [this, decoder](const QString& file, int size, const std::function<bool()>& cancelled) {
+                {
+                    std::lock_guard lock(m_decodedLock);
+                    m_decoded.append(file);
+                }
+                return decoder(file, size, cancelled);
+            };
+        };
+        return {wrap(standard.primary), wrap(standard.fallback)};
+    }
+    int decodesOf(const QString& file)
+    {
+        std::lock_guard lock(m_decodedLock);
+        return int(m_decoded.count(file));
+    }
+
+    std::optional<QImage> load(const PhotoAsset& photo, int size, Kind kind, bool usesCache = true,
+                               CancellationToken token = {})
+    {
+        auto outcome = borealith::testing::capture(loader.image(photo, size, kind, Priority::userInitiated, usesCache, token));
+        EXPECT_TRUE(borealith::testing::spinUntil([&] { return outcome->done; }));
+        return outcome->value ? *outcome->value : std::nullopt;
+    }
+
+    borealith::testing::TempFolder cacheFolder;
+    PhotoThumbnailCache thumbnails{cacheFolder.file("Thumbnails")};
+    borealith::platform::MemoryPressureSource pressure;
+    PhotoPreviewCache previews{6, std::nullopt, pressure};
+    std::mutex m_decodedLock;
+    QStringList m_decoded;
+    PhotoImageLoader loader{thumbnails, previews, borealith::platform::Clock::system(), countingDecoders()};
+};
+
+PhotoAsset photoOf(const QString& file, std::optional<double> modified = 1718000000.0)
+{
+    PhotoAsset photo;
+    photo.id = QUuid::createUuid();
+    photo.fileURL = QUrl::fromLocalFile(file);
+    if (modified) photo.sourceModifiedAt = Date::fromUnixSeconds(*modified);
+    return photo;
+}
+
+struct FormatCase {
+    const char* file;
+    QSize expectedSize;
+};
+
+class PhotoImageLoaderFormatTest : public PhotoImageLoaderTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(PhotoImageLoaderFormatTest, ThumbnailsOfEveryFormatAreUprightAndBounded)
+{
+    const std::optional<QImage> image = load(photoOf(path(GetParam().file)), 128, Kind::thumbnail, false);
+    ASSERT_TRUE(image) << GetParam().file;
+    EXPECT_EQ(image->size(), GetParam().expectedSize) << GetParam().file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PhotoImageLoaderFormatTest,
+                         ::testing::Values(FormatCase{"plain.jpg", {128, 85}}, FormatCase{"rotated.jpg", {85, 128}},
+                                           FormatCase{"plain.png", {128, 85}}, FormatCase{"plain.tif", {128, 85}},
+                                           FormatCase{"photo.heic", {128, 85}}, FormatCase{"raw.dng", {48, 64}},
+                                           FormatCase{"plain.bmp", {128, 85}}, FormatCase{"alpha.png", {80, 40}}));
+
+TEST_F(PhotoImageLoaderTest, NothingForABadSizeOrAPhotoWithoutFile)
+{
+    EXPECT_FALSE(load(photoOf(path("plain.jpg")), 0, Kind::thumbnail));
+    EXPECT_FALSE(load(photoOf(path("plain.jpg")), -5, Kind::preview));
+    PhotoAsset noFile;
+    noFile.id = QUuid::createUuid();
+    EXPECT_FALSE(load(noFile, 256, Kind::thumbnail));
+    EXPECT_TRUE(m_decoded.isEmpty());
+    EXPECT_EQ(thumbnails.ledger().state().count, 0);
+}
+
+TEST_F(PhotoImageLoaderTest, EqualRequestsShareOneDecode)
+{
+    const PhotoAsset photo = photoOf(path("plain.jpg"));
+    auto first = borealith::testing::capture(loader.image(photo, 256, Kind::thumbnail, Priority::utility, false));
+    auto second = borealith::testing::capture(loader.image(photo, 256, Kind::thumbnail, Priority::utility, false));
+    ASSERT_TRUE(borealith::testing::spinUntil([&] { return first->done && second->done; }));
+    EXPECT_TRUE(*first->value && *second->value);
+    EXPECT_EQ(decodesOf(path("plain.jpg")), 1);
+}
+
+TEST_F(PhotoImageLoaderTest, CachedThumbnailsComeFromMemoryThenFromTheirFile)
+{
+    const PhotoAsset photo = photoOf(path("alpha.png"));
+    const std::optional<QImage> decoded = load(photo, 64, Kind::thumbnail);
+    ASSERT_TRUE(decoded);
+    EXPECT_FALSE(decoded->hasAlphaChannel()); // flattened before it is cached
+    EXPECT_EQ(load(photo, 64, Kind::thumbnail), decoded);
+    EXPECT_EQ(decodesOf(path("alpha.png")), 1);
+
+    thumbnails.waitForDiskWrites();
+    thumbnails.purgeMemory(); // as after a restart
+    const QString cacheKey = PhotoResourceKey::cacheKey(photo, 64, Kind::thumbnail);
+    const std::optional<QImage> fromFile = load(photo, 64, Kind::thumbnail);
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(decodesOf(path("alpha.png")), 1);
+    EXPECT_EQ(decodesOf(*thumbnails.diskPath(cacheKey)), 1);
+    EXPECT_EQ(fromFile->size(), decoded->size());
+    const QColor before = decoded->pixelColor(5, 20);
+    const QColor after = fromFile->pixelColor(5, 20);
+    EXPECT_LE(std::abs(before.red() - after.red()) + std::abs(before.green() - after.green()), 8);
+}
+
+TEST_F(PhotoImageLoaderTest, OnlyCachingRequestsAndPreviewsAreStored)
+{
+    const PhotoAsset photo = photoOf(path("plain.png"));
+    EXPECT_TRUE(load(photo, 100, Kind::thumbnail, false));
+    EXPECT_EQ(thumbnails.ledger().state().count, 0);
+    EXPECT_TRUE(load(photo, 100, Kind::exportImage));
+    EXPECT_TRUE(load(photo, 101, Kind::metadata));
+    EXPECT_EQ(previews.count(), 0);
+    EXPECT_TRUE(loader.exportImageBroker().state(PhotoResourceKey::pixels(photo, 101, Kind::exportImage)));
+
+    EXPECT_TRUE(load(photo, 300, Kind::preview));
+    EXPECT_TRUE(previews.image(PhotoResourceKey::cacheKey(photo, 300, Kind::preview)));
+    EXPECT_TRUE(previews.hasMemoryPressureHandler());
+    const int decodes = decodesOf(path("plain.png"));
+    EXPECT_TRUE(load(photo, 300, Kind::preview));
+    EXPECT_EQ(decodesOf(path("plain.png")), decodes);
+}
+
+TEST_F(PhotoImageLoaderTest, ANewRecordedDateMeansNewKeys)
+{
+    EXPECT_TRUE(load(photoOf(path("plain.jpg"), 100.0), 90, Kind::thumbnail));
+    EXPECT_TRUE(load(photoOf(path("plain.jpg"), 200.0), 90, Kind::thumbnail));
+    EXPECT_EQ(decodesOf(path("plain.jpg")), 2);
+}
+
+TEST_F(PhotoImageLoaderTest, BadFilesGiveNothingAndAreNotRetriedAtOnce)
+{
+    for (const char* name : {"truncated.jpg", "huge.tif", "rejected.nef", "empty.jpg", "missing.jpg"}) {
+        const PhotoAsset photo = photoOf(path(name));
+        EXPECT_FALSE(load(photo, 256, Kind::thumbnail)) << name;
+        const int decodes = decodesOf(path(name));
+        EXPECT_FALSE(load(photo, 256, Kind::thumbnail)) << name;
+        EXPECT_EQ(decodesOf(path(name)), decodes) << name; // the negative cache answered
+    }
+}
+
+TEST_F(PhotoImageLoaderTest, ACancelledCallerGetsNothingAndTheSlotIsFreed)
+{
+    CancellationToken token;
+    auto outcome = borealith::testing::capture(
+        loader.image(photoOf(path("plain.tif")), 256, Kind::preview, Priority::userInitiated, false, token));
+    token.cancel();
+    ASSERT_TRUE(borealith::testing::spinUntil([&] { return outcome->done; }));
+    EXPECT_FALSE(*outcome->value);
+    EXPECT_TRUE(load(photoOf(path("plain.png")), 256, Kind::preview)); // the one preview slot is free again
+}
+
+TEST_F(PhotoImageLoaderTest, SourceDataIsTheFileReadIntoMemory)
+{
+    auto bytes = borealith::testing::capture(loader.sourceData(photoOf(path("plain.jpg"))));
+    ASSERT_TRUE(borealith::testing::spinUntil([&] { return bytes->done; }));
+    ASSERT_TRUE(*bytes->value);
+    EXPECT_EQ((*bytes->value)->data, fixtures::readBytes(path("plain.jpg")));
+    EXPECT_FALSE((*bytes->value)->orientation);
+
+    auto missing = borealith::testing::capture(loader.sourceData(photoOf(path("missing.jpg"))));
+    ASSERT_TRUE(borealith::testing::spinUntil([&] { return missing->done; }));
+    EXPECT_FALSE(*missing->value);
+}
+
+TEST_F(PhotoImageLoaderTest, PrefetchStartsAtMostTwelveLoads)
+{
+    QList<PhotoAsset> photos;
+    for (int i = 0; i < 15; ++i) photos.append(photoOf(path("plain.jpg"), 1000.0 + i));
+    auto tasks = loader.prefetch(photos, 32, Kind::thumbnail, Priority::utility, false, {});
+    EXPECT_EQ(tasks.size(), 12u);
+    ASSERT_TRUE(borealith::testing::spinUntil([&] { return decodesOf(path("plain.jpg")) == 12; }));
+}
+
+} // namespace
