@@ -1,0 +1,28 @@
+#pragma once
+
+// The colour scheme the user chose: follow the system, or always light or dark.
+
+#include "platform/json/Json.h"
+
+#include <array>
+#include <string_view>
+
+namespace borealith::app {
+
+enum class AppAppearance { system, light, dark };
+
+} // namespace borealith::app
+
+template <>
+struct borealith::platform::json::EnumTraits<borealith::app::AppAppearance> {
+    using E = borealith::app::AppAppearance;
+    static constexpr std::array<std::pair<E, std::string_view>, 3> values {{
+        {E::system, "system"},
+        {E::light, "light"},
+        {E::dark, "dark"},
+    }};
+};
+
+namespace borealith::app {
+BOREALITH_JSON_ENUM(AppAppearance)
+} // namespace borealith::app

@@ -1,0 +1,84 @@
+#include "app/AppL10n.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <thread>
+#include <vector>
+
+using namespace borealith::app;
+using borealith::testing::TempFolder;
+
+namespace {
+
+void writeTable(const TempFolder& folder, const QString& code, const QByteArray& json)
+{
+    QFile file(folder.file(code + ".json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(json);
+}
+
+class AppL10nTables : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeTable(folder, "en", R"({"导出": "Export", "仅英文": "English only", "已导出 %d 张到 %@": "Exported %d to %@"})");
+        writeTable(folder, "ja", R"({"导出": "書き出す", "坏条目": 42, "空条目": ""})");
+        writeTable(folder, "zh-Hant", R"({"导出": "輸出"})");
+        writeTable(folder, "fr", "{ this is not json");
+        writeTable(folder, "de", R"({"已导出 %d 张到 %@": "%2$@: %1$d exportiert"})");
+    }
+
+    TempFolder folder;
+};
+
+} // namespace
+
+TEST_F(AppL10nTables, FallsBackPerLanguageRules)
+{
+    StringTableCache tables(folder.path());
+    struct Case {
+        const char* key;
+        AppLanguage language;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"导出", AppLanguage::japanese, "書き出す"},
+        {"仅英文", AppLanguage::japanese, "English only"},        // missing in ja: English
+        {"两者都无", AppLanguage::japanese, "两者都无"},          // missing in both: the key
+        {"仅英文", AppLanguage::traditionalChinese, "仅英文"},   // Traditional Chinese: the key, not English
+        {"导出", AppLanguage::traditionalChinese, "輸出"},
+        {"导出", AppLanguage::simplifiedChinese, "导出"},         // no table at all
+        {"导出", AppLanguage::danish, "Export"},                  // no Danish table: English
+        {"导出", AppLanguage::french, "Export"},                  // broken table: English
+        {"坏条目", AppLanguage::japanese, "坏条目"},              // broken entry falls back alone
+        {"空条目", AppLanguage::japanese, "空条目"},
+        {"导出", AppLanguage::english, "Export"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AppL10n::string(QString::fromUtf8(c.key), c.language, tables), QString::fromUtf8(c.expected))
+            << c.key << " in " << rawValueOf(c.language).toStdString();
+    }
+}
+
+TEST_F(AppL10nTables, EachTableIsReadOnceEvenWhenAskedConcurrently)
+{
+    StringTableCache tables(folder.path());
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&] { AppL10n::string(QStringLiteral("导出"), AppLanguage::dutch, tables); });
+    }
+    for (auto& thread : threads) thread.join();
+    // "nl" (absent) and the English fallback, once each.
+    EXPECT_EQ(tables.loadCount(), 2);
+}
+
+TEST(AppL10n, ShippedEnglishTableLoads)
+{
+    StringTableCache& tables = StringTableCache::shared();
+    tables.table(QStringLiteral("en"));
+    EXPECT_TRUE(QFile::exists(tables.folder() + "/en.json"));
+}
