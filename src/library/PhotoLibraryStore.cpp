@@ -1,0 +1,216 @@
+#include "library/PhotoLibraryStore.h"
+
+#include "library/PhotoFormat.h"
+#include "library/store/PhotoDirectoryList.h"
+#include "library/store/UITestFixturePhotos.h"
+#include "library/PhotoLibraryStoreDetachedWork.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace borealith::library {
+
+namespace {
+const QString kLibraryTitle = QStringLiteral("图库");
+const QString kFavoritesKey = QStringLiteral("favoritePhotoKeys");
+const QString kDirectoriesKey = QStringLiteral("photoDirectories");
+constexpr QChar kUnitSeparator = QChar(0x1F);
+} // namespace
+
+PhotoLibraryStore::PhotoLibraryStore(std::vector<PhotoAsset> photos, platform::UserDefaults& defaults,
+                                     LibraryServices services, Options options)
+    : m_folderName(kLibraryTitle)
+    , m_defaults(defaults)
+    , m_services(std::move(services))
+    , m_clock(options.clock ? options.clock : &platform::Clock::system())
+    , m_launchArguments(options.launchArguments.isEmpty() ? QCoreApplication::arguments() : options.launchArguments)
+{
+    m_lastIndexedAt.set(now());
+
+    if (m_launchArguments.contains(QStringLiteral("-BorealithResetFavorites"))) m_defaults.remove(kFavoritesKey);
+    if (auto keys = m_defaults.stringListValue(kFavoritesKey))
+        m_favoritePhotoKeys.set(QSet<QString>(keys->begin(), keys->end()));
+
+    if (m_launchArguments.contains(QStringLiteral("-BorealithUITestFixtureLibrary"))) {
+        m_photos.set(applyFavorites(uiTestFixturePhotos(), m_favoritePhotoKeys.peek()));
+    } else {
+        if (auto data = m_defaults.dataValue(kDirectoriesKey))
+            m_directories.set(decodePhotoDirectories(*data).value_or(std::vector<PhotoDirectory>{}));
+        m_photos.set(applyFavorites(std::move(photos), m_favoritePhotoKeys.peek()));
+    }
+    m_photoLibraryAccess.set(PhotoLibraryAccess::unavailable);
+    rebuildPhotoLookup();
+}
+
+PhotoLibraryStore::~PhotoLibraryStore()
+{
+    cancelActiveDetachedWork();
+    endTransientImport();
+}
+
+void PhotoLibraryStore::setPhotos(std::vector<PhotoAsset> photos)
+{
+    m_photos.set(std::move(photos));
+    rebuildPhotoLookup();
+}
+
+void PhotoLibraryStore::showEmptyLibrary()
+{
+    cancelActiveDetachedWork();
+    m_selectedSampleCollectionID.set(std::nullopt);
+    setPhotos({});
+    m_folderName.set(kLibraryTitle);
+}
+
+void PhotoLibraryStore::rebuildPhotoLookup()
+{
+    const auto& list = m_photos.peek();
+    m_photoIndexByID.clear();
+    m_photoIndexByID.reserve(qsizetype(list.size()));
+    for (std::size_t i = 0; i < list.size(); ++i) m_photoIndexByID.insert(list[i].id, i);
+    m_photoSearchTextByID.clear();
+    m_photoSearchTextByID.reserve(qsizetype(list.size()));
+    m_visiblePhotosCacheKey.reset();
+    m_visiblePhotosCache.reset();
+}
+
+std::optional<PhotoAsset> PhotoLibraryStore::photo(const QUuid& id) const
+{
+    auto it = m_photoIndexByID.constFind(id);
+    if (it == m_photoIndexByID.constEnd()) return std::nullopt;
+    return m_photos.get()[*it];
+}
+
+QString PhotoLibraryStore::searchText(const PhotoAsset& photo)
+{
+    auto it = m_photoSearchTextByID.constFind(photo.id);
+    if (it != m_photoSearchTextByID.constEnd()) return *it;
+    QString text = QStringList{photo.filename,
+                               photo.metadata.displayCamera(),
+                               photo.metadata.camera,
+                               photo.metadata.displayLens(),
+                               photo.metadata.location,
+                               PhotoFormats::rawValue(photo.format)}
+                       .join(kUnitSeparator);
+    m_photoSearchTextByID.insert(photo.id, text);
+    return text;
+}
+
+namespace {
+bool passesFilter(PhotoLibraryFilter filter, const PhotoAsset& photo)
+{
+    switch (filter) {
+    case PhotoLibraryFilter::all: return true;
+    case PhotoLibraryFilter::raw: return PhotoFormats::isRaw(photo.format);
+    case PhotoLibraryFilter::favorites: return photo.isFavorite;
+    case PhotoLibraryFilter::framed: return photo.hasFrame;
+    }
+    return false;
+}
+
+const char* filterRawValue(PhotoLibraryFilter filter)
+{
+    switch (filter) {
+    case PhotoLibraryFilter::all: return "all";
+    case PhotoLibraryFilter::raw: return "raw";
+    case PhotoLibraryFilter::favorites: return "favorites";
+    case PhotoLibraryFilter::framed: return "framed";
+    }
+    return "all";
+}
+
+// Case- and diacritic-insensitive containment, as a search field expects.
+QString foldForSearch(const QString& text)
+{
+    QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing) folded.append(c);
+    return folded.toCaseFolded();
+}
+} // namespace
+
+std::vector<PhotoAsset> PhotoLibraryStore::visiblePhotos(
+    PhotoLibraryFilter filter, const QString& query, const QString& sortKey,
+    const std::function<bool(const PhotoAsset&, const PhotoAsset&)>& ordering)
+{
+    QString trimmed = query.trimmed();
+    QString key = QString::fromLatin1(filterRawValue(filter)) + kUnitSeparator + trimmed + kUnitSeparator + sortKey;
+    const auto& list = m_photos.get();
+    if (m_visiblePhotosCacheKey == key && m_visiblePhotosCache) return *m_visiblePhotosCache;
+
+    QString needle = trimmed.isEmpty() ? QString() : foldForSearch(trimmed);
+    std::vector<PhotoAsset> result;
+    for (const auto& photo : list) {
+        if (!passesFilter(filter, photo)) continue;
+        if (!needle.isEmpty() && !foldForSearch(searchText(photo)).contains(needle)) continue;
+        result.push_back(photo);
+    }
+    if (ordering) std::stable_sort(result.begin(), result.end(), ordering);
+    m_visiblePhotosCacheKey = key;
+    m_visiblePhotosCache = result;
+    return result;
+}
+
+QCoro::Task<void> PhotoLibraryStore::loadMetadata(QUuid id, platform::CancellationToken token)
+{
+    auto it = m_photoIndexByID.constFind(id);
+    if (it == m_photoIndexByID.constEnd()) co_return;
+    const PhotoAsset& current = m_photos.peek()[*it];
+    if (!current.photoLibraryIdentifier || current.metadataLoadState != PhotoMetadataLoadState::unknown) co_return;
+    changePhotoInPlace(*it, [](PhotoAsset& p) { p.metadataLoadState = PhotoMetadataLoadState::loading; });
+    PhotoAsset copy = m_photos.peek()[*it];
+
+    std::optional<QByteArray> bytes;
+    if (m_services.photoSourceDataLoader) {
+        auto loader = m_services.photoSourceDataLoader;
+        try {
+            std::function<std::optional<QByteArray>()> job = [loader, copy] { return loader(copy); };
+            auto task = runOnWorkerPool<std::optional<QByteArray>>(std::move(job));
+            bytes = co_await std::move(task);
+        } catch (const std::exception&) {
+            bytes.reset();
+        }
+    }
+
+    auto again = m_photoIndexByID.constFind(id);
+    if (again == m_photoIndexByID.constEnd()) co_return;
+    std::size_t index = *again;
+    if (token.isCancelled()) {
+        changePhotoInPlace(index, [](PhotoAsset& p) { p.metadataLoadState = PhotoMetadataLoadState::unknown; });
+        co_return;
+    }
+    if (bytes && m_services.readMetadata) {
+        PhotoMetadata metadata = m_services.readMetadata(*bytes, m_photos.peek()[index].metadata);
+        changePhotoInPlace(index, [&](PhotoAsset& p) {
+            p.metadata = metadata;
+            p.metadataLoadState = PhotoMetadataLoadState::loaded;
+        });
+        m_photoSearchTextByID.remove(id);
+        m_visiblePhotosCacheKey.reset();
+        m_visiblePhotosCache.reset();
+    } else {
+        changePhotoInPlace(index, [](PhotoAsset& p) { p.metadataLoadState = PhotoMetadataLoadState::unavailable; });
+    }
+}
+
+bool PhotoLibraryStore::isDirectoryReachable(const PhotoDirectory& directory) const
+{
+    const auto& urls = m_transientDirectoryURLs.get();
+    auto it = urls.constFind(directory.id);
+    if (it != urls.constEnd() && QFileInfo::exists(*it)) return true;
+    return !directory.path.isEmpty() && QFileInfo::exists(directory.path);
+}
+
+std::vector<PhotoAsset> applyFavorites(std::vector<PhotoAsset> photos, const QSet<QString>& keys)
+{
+    if (keys.isEmpty()) return photos;
+    for (auto& photo : photos)
+        if (!photo.isFavorite) photo.isFavorite = keys.contains(favoriteKey(photo));
+    return photos;
+}
+
+} // namespace borealith::library

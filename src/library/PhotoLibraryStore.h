@@ -1,0 +1,209 @@
+#pragma once
+
+// The application-wide model of the photo library: the library folders, the photos shown (one
+// folder, an import, or the fixture library), favourites, framed marks, the running folder
+// operation and the storage figures. Main thread only; every property notifies observers only
+// when its value changes.
+//
+// Every load of a folder is one folder operation (an id, a target and a generation). After each
+// suspension it checks it is still the current one and silently drops its results otherwise; the
+// next operation cancels the previous one's detached work.
+
+#include "library/PhotoAsset.h"
+#include "library/PhotoDirectory.h"
+#include "library/store/DirectoryOperationLedger.h"
+#include "library/store/LibraryServices.h"
+#include "platform/defaults/UserDefaults.h"
+#include "platform/observation/Observable.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Clock.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QUuid>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace borealith::library {
+
+enum class PhotoLibraryFilter { all, raw, favorites, framed };
+enum class PhotoLibraryAccess { notDetermined, full, limited, denied, unavailable };
+
+struct PhotoIndexProgress {
+    qint64 completed = 0;
+    qint64 total = 0;
+    friend bool operator==(const PhotoIndexProgress&, const PhotoIndexProgress&) = default;
+};
+
+struct PhotoLibraryStoreOptions {
+    QStringList launchArguments;      // the process's arguments when empty
+    platform::Clock* clock = nullptr; // the system clock when none
+};
+
+class PhotoLibraryStore : public QObject {
+public:
+    using Options = PhotoLibraryStoreOptions;
+
+    PhotoLibraryStore(std::vector<PhotoAsset> photos, platform::UserDefaults& defaults, LibraryServices services,
+                      Options options = {});
+    ~PhotoLibraryStore() override;
+
+    // Observed state.
+    const std::vector<PhotoAsset>& photos() const { return m_photos.get(); }
+    const QString& folderName() const { return m_folderName.get(); }
+    const std::vector<PhotoDirectory>& directories() const { return m_directories.get(); }
+    std::optional<QUuid> selectedDirectoryID() const { return m_selectedDirectoryID.get(); }
+    std::optional<QString> selectedSampleCollectionID() const { return m_selectedSampleCollectionID.get(); }
+    bool isImporting() const { return m_isImporting.get(); }
+    std::optional<PhotoIndexProgress> indexingProgress() const { return m_indexingProgress.get(); }
+    platform::Date lastIndexedAt() const { return m_lastIndexedAt.get(); }
+    PhotoLibraryAccess photoLibraryAccess() const { return m_photoLibraryAccess.get(); }
+    IndexStorageFigures indexStorageStats() const { return m_indexStorageStats.get(); }
+    ThumbnailCacheFigures thumbnailCacheStats() const { return m_thumbnailCacheStats.get(); }
+    std::optional<QString> storageActionMessage() const { return m_storageActionMessage.get(); }
+    std::optional<QString> importError() const { return m_importError.get(); }
+    const QSet<QString>& favoritePhotoKeys() const { return m_favoritePhotoKeys.get(); }
+    std::optional<QUuid> directoryChangeMonitorID() const { return m_directoryChangeMonitorID.get(); }
+    bool hasDirectoryChangeMonitor() const { return m_directoryChangeMonitor.get() != nullptr; }
+
+    // The window clears the error once its alert is dismissed.
+    void setImportError(std::optional<QString> message) { m_importError.set(std::move(message)); }
+    // Leaving a shown collection for the stored folders (the library model's own transition).
+    void showEmptyLibrary();
+
+    // Queries.
+    std::optional<PhotoAsset> photo(const QUuid& id) const;
+    std::vector<PhotoAsset> visiblePhotos(PhotoLibraryFilter filter, const QString& query, const QString& sortKey,
+                                          const std::function<bool(const PhotoAsset&, const PhotoAsset&)>& ordering = {});
+    QString searchText(const PhotoAsset& photo);
+    void rebuildPhotoLookup();
+    QCoro::Task<void> loadMetadata(QUuid id, platform::CancellationToken token = {});
+    bool isDirectoryReachable(const PhotoDirectory& directory) const;
+
+    // Folders.
+    QCoro::Task<bool> openDirectory(QUuid id, platform::CancellationToken token = {});
+    QCoro::Task<void> importItems(QStringList paths, platform::CancellationToken token = {});
+    QCoro::Task<void> addDirectory(QString path, platform::CancellationToken token = {});
+    QCoro::Task<void> rebuildCurrentDirectoryIndex();
+    void removeDirectory(const QUuid& id);
+    std::optional<QString> resolveDirectoryURL(const PhotoDirectory& directory);
+
+    // Favourites and framed marks.
+    void toggleFavorite(const QUuid& id);
+    QCoro::Task<bool> markFramed(QUuid id);
+    std::optional<FramedIdentity> framedAssetKey(const PhotoAsset& photo, const std::optional<QUuid>& directoryID) const;
+    QCoro::Task<std::vector<PhotoAsset>> applyFramedState(std::vector<PhotoAsset> photos, std::optional<QUuid> directoryID);
+
+    // The scan of one folder (see PhotoLibraryStoreIndexing.cpp).
+    QCoro::Task<std::optional<std::vector<PhotoAsset>>> indexDirectory(QString folderPath, QUuid directoryID,
+                                                                       QUuid operationID, quint64 generation,
+                                                                       platform::CancellationToken token);
+    void cancelActiveDetachedWork();
+
+    // Maintenance.
+    QCoro::Task<void> refreshStorageStats();
+    QCoro::Task<void> clearThumbnailCache();
+    QCoro::Task<void> clearIndexFiles();
+    QCoro::Task<std::optional<QString>> prepareIndexStorageURL();
+    void clearStorageActionMessage() { m_storageActionMessage.set(std::nullopt); }
+
+    // Test hooks: the ledger of folder operations.
+    const DirectoryOperationLedger& operations() const { return m_operations; }
+
+private:
+    // Folder operations and rescans (PhotoLibraryStoreRescans.cpp).
+    QUuid beginDirectoryOperation(const QUuid& directoryID);
+    QUuid beginCollectionOperation();
+    bool isCurrentDirectoryOperation(const QUuid& operationID, const QUuid& directoryID, bool checkSelection,
+                                     const platform::CancellationToken& token) const;
+    void endDirectoryOperation(const QUuid& operationID, const platform::CancellationToken& token);
+    void cancelDirectoryOperation(const QUuid& directoryID);
+    void startDirectoryMonitor(const QString& folderPath, const QUuid& directoryID);
+    void stopDirectoryMonitor();
+    void handleDirectoryChange(const QUuid& directoryID, const QUuid& monitorToken);
+    void scheduleDirectoryRescan(const QUuid& directoryID);
+    QCoro::Task<void> runDirectoryRescan(QUuid token, QUuid directoryID);
+    void finishDirectoryRescan(const QUuid& token, const QUuid& directoryID);
+
+    // Detached work: one piece at a time, cancelled by the next folder operation.
+    template <class T>
+    QCoro::Task<T> runDetachedWork(std::function<T(const platform::CancellationToken&)> work,
+                                   platform::CancellationToken caller);
+    void finishDetachedWork(const QUuid& workID);
+
+    // Scan steps.
+    QCoro::Task<std::vector<IndexedFile>> readIndexRecords(std::vector<IndexedFile> batch, QString folderPath);
+    QCoro::Task<bool> publishReusedRecords(std::vector<IndexedFile> records, QUuid operationID, QUuid directoryID,
+                                           platform::CancellationToken token);
+    QCoro::Task<std::optional<std::vector<PhotoAsset>>> photosInFilenameOrder(const std::vector<IndexedFile>& records,
+                                                                             platform::CancellationToken token);
+
+    // Folder list and publication (PhotoLibraryStoreDirectories.cpp).
+    void refreshDirectoryBookmark(const QUuid& id, const QString& path);
+    void persistDirectories();
+    void updateDirectoryPhotoCount(qint64 count, const QUuid& id);
+    QCoro::Task<void> publishDirectoryPhotos(std::vector<PhotoAsset> photos, QString folderPath, QUuid directoryID);
+    QString notConnectedMessage(const QString& name) const;
+    void endTransientImport();
+
+    void persistFavorites();
+    void setPhotos(std::vector<PhotoAsset> photos);
+    template <class F>
+    void changePhotoInPlace(std::size_t index, F&& change)
+    {
+        m_photos.mutate([&](std::vector<PhotoAsset>& list) { change(list[index]); });
+    }
+    platform::Date now() const { return m_clock->date(); }
+
+    platform::Observable<std::vector<PhotoAsset>> m_photos;
+    platform::Observable<QString> m_folderName;
+    platform::Observable<std::vector<PhotoDirectory>> m_directories;
+    platform::Observable<std::optional<QUuid>> m_selectedDirectoryID;
+    platform::Observable<std::optional<QString>> m_selectedSampleCollectionID;
+    platform::Observable<bool> m_isImporting {false};
+    platform::Observable<std::optional<PhotoIndexProgress>> m_indexingProgress;
+    platform::Observable<platform::Date> m_lastIndexedAt;
+    platform::Observable<PhotoLibraryAccess> m_photoLibraryAccess {PhotoLibraryAccess::notDetermined};
+    platform::Observable<IndexStorageFigures> m_indexStorageStats;
+    platform::Observable<ThumbnailCacheFigures> m_thumbnailCacheStats;
+    platform::Observable<std::optional<QString>> m_storageActionMessage;
+    platform::Observable<std::optional<QString>> m_importError;
+    platform::Observable<QHash<QUuid, QString>> m_transientDirectoryURLs;
+    platform::Observable<QSet<QString>> m_favoritePhotoKeys;
+
+    platform::UserDefaults& m_defaults;
+    LibraryServices m_services;
+    platform::Clock* m_clock;
+    QStringList m_launchArguments;
+
+    DirectoryOperationLedger m_operations;
+    std::optional<QUuid> m_activeDetachedWorkID;
+    std::optional<platform::CancellationToken> m_activeDetachedWorkToken;
+
+    QHash<QUuid, std::size_t> m_photoIndexByID;
+    QHash<QUuid, QString> m_photoSearchTextByID;
+    std::optional<QString> m_visiblePhotosCacheKey;
+    std::optional<std::vector<PhotoAsset>> m_visiblePhotosCache;
+
+    platform::AlwaysNotifying<std::shared_ptr<void>> m_directoryChangeMonitor;
+    platform::Observable<std::optional<QUuid>> m_directoryChangeMonitorID;
+    std::optional<QUuid> m_directoryMonitorToken;
+    std::unique_ptr<ImportAccess> m_transientImportScopes;
+    bool m_changeDuringLooseImport = false;
+};
+
+// Favourites applied to loaded photos: a photo already marked stays marked; any other is marked
+// exactly when its key is in `keys`. Pure; runs on any thread.
+std::vector<PhotoAsset> applyFavorites(std::vector<PhotoAsset> photos, const QSet<QString>& keys);
+
+// "<modified seconds since 1970>:<width>:<height>:<format>": changes when the file is rewritten.
+QString sourceRevision(const PhotoAsset& photo);
+
+} // namespace borealith::library

@@ -1,0 +1,217 @@
+// The scan of one library folder: stored photos at once, then the walk, the diff by
+// fingerprint, new and changed files read four at a time with growing publications, and the
+// save under the operation's generation.
+#include "library/PhotoLibraryStore.h"
+#include "library/PhotoLibraryStoreDetachedWork.h"
+#include "library/store/IndexPipeline.h"
+#include "library/store/ScanSchedule.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QUrl>
+
+#include <qcoro/qcorotimer.h>
+
+#include <atomic>
+
+namespace borealith::library {
+
+namespace {
+const QString kSaveFailed = QStringLiteral("无法保存目录索引。请检查磁盘空间或文件权限。");
+} // namespace
+
+QCoro::Task<std::optional<std::vector<PhotoAsset>>>
+PhotoLibraryStore::photosInFilenameOrder(const std::vector<IndexedFile>& records, platform::CancellationToken token)
+{
+    QSet<QString> keys = m_favoritePhotoKeys.peek();
+    std::vector<IndexedFile> copy = records;
+    try {
+        std::function<std::vector<PhotoAsset>(const platform::CancellationToken&)> job =
+            [copy = std::move(copy), keys](const platform::CancellationToken&) mutable {
+                sortByFilename(copy);
+                return photosOf(copy, keys);
+            };
+        auto task = runDetachedWork<std::vector<PhotoAsset>>(std::move(job), token);
+        co_return co_await std::move(task);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<bool> PhotoLibraryStore::publishReusedRecords(std::vector<IndexedFile> records, QUuid operationID,
+                                                          QUuid directoryID, platform::CancellationToken token)
+{
+    auto photos = co_await photosInFilenameOrder(records, token);
+    if (!photos || !isCurrentDirectoryOperation(operationID, directoryID, true, token)) co_return false;
+    setPhotos(std::move(*photos));
+    co_return true;
+}
+
+QCoro::Task<std::vector<IndexedFile>> PhotoLibraryStore::readIndexRecords(std::vector<IndexedFile> batch,
+                                                                          QString folderPath)
+{
+    // One child per file on the shared pool; the records come back in the order they finished.
+    auto readAsset = m_services.readAsset;
+    auto finished = std::make_shared<std::atomic<int>>(0);
+    std::vector<QCoro::Task<std::pair<int, IndexedFile>>> children;
+    children.reserve(batch.size());
+    for (auto& fingerprint : batch) {
+        std::function<std::pair<int, IndexedFile>()> read = [readAsset, folderPath, finished, file = fingerprint]() mutable {
+            QString path = folderPath + QLatin1Char('/') + file.relativePath;
+            file.asset = readAsset(path);
+            if (!file.asset.fileURL) file.asset.fileURL = QUrl::fromLocalFile(path);
+            return std::pair<int, IndexedFile>(finished->fetch_add(1), std::move(file));
+        };
+        children.push_back(runOnWorkerPool<std::pair<int, IndexedFile>>(std::move(read)));
+    }
+    std::vector<std::pair<int, IndexedFile>> done;
+    done.reserve(children.size());
+    for (auto& child : children) {
+        auto record = co_await std::move(child);
+        done.push_back(std::move(record));
+    }
+    std::sort(done.begin(), done.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<IndexedFile> records;
+    records.reserve(done.size());
+    for (auto& entry : done) records.push_back(std::move(entry.second));
+    co_return records;
+}
+
+QCoro::Task<std::optional<std::vector<PhotoAsset>>>
+PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid operationID, quint64 generation,
+                                  platform::CancellationToken token)
+{
+    using Result = std::optional<std::vector<PhotoAsset>>;
+    QPointer<PhotoLibraryStore> self(this);
+    auto current = [&] { return self && isCurrentDirectoryOperation(operationID, directoryID, true, token); };
+
+    std::vector<IndexedFile> stored;
+    try {
+        stored = co_await m_services.indexStore->loadRecords(directoryID, folderPath);
+    } catch (const std::exception&) {
+        stored.clear(); // an index that cannot be read is rebuilt
+    }
+    if (!current()) co_return Result();
+
+    if (!stored.empty()) {
+        QSet<QString> keys = m_favoritePhotoKeys.peek();
+        std::vector<IndexedFile> copy = stored;
+        std::vector<PhotoAsset> shown;
+        try {
+            std::function<std::vector<PhotoAsset>(const platform::CancellationToken&)> job =
+                [copy = std::move(copy), keys](const platform::CancellationToken&) { return photosOf(copy, keys); };
+            auto task = runDetachedWork<std::vector<PhotoAsset>>(std::move(job), token);
+            shown = co_await std::move(task);
+        } catch (const std::exception&) {
+            co_return Result();
+        }
+        if (!current()) co_return Result();
+        setPhotos(std::move(shown));
+        m_folderName.set(QFileInfo(folderPath).fileName());
+    }
+
+    auto enumerator = m_services.photoFileEnumerator ? m_services.photoFileEnumerator : enumerateFingerprints;
+    FolderEnumeration found;
+    try {
+        std::function<FolderEnumeration(const platform::CancellationToken&)> job =
+            [enumerator, folderPath](const platform::CancellationToken& cancel) { return enumerator(folderPath, cancel); };
+        auto task = runDetachedWork<FolderEnumeration>(std::move(job), token);
+        found = co_await std::move(task);
+    } catch (const std::exception&) {
+        co_return Result();
+    }
+    if (!current()) co_return Result();
+    if (found.status == FolderEnumeration::Status::cancelled) co_return Result();
+    if (found.status == FolderEnumeration::Status::unreadable) {
+        // Nothing could be listed: that is not an empty folder. Keep the stored index.
+        m_importError.set(QStringLiteral("无法访问该目录。请使用“添加目录”重新授权。"));
+        co_return Result();
+    }
+
+    FingerprintPartition partition;
+    try {
+        std::function<FingerprintPartition(const platform::CancellationToken&)> job =
+            [stored, files = std::move(found.files), unreadable = std::move(found.unreadableFolders)](
+                const platform::CancellationToken&) { return partitionByFingerprint(stored, files, unreadable); };
+        auto task = runDetachedWork<FingerprintPartition>(std::move(job), token);
+        partition = co_await std::move(task);
+    } catch (const std::exception&) {
+        co_return Result();
+    }
+    if (!current()) co_return Result();
+
+    if (!stored.empty() && partition.reusable.size() < stored.size()) {
+        if (!partition.reusable.empty()) {
+            if (!co_await publishReusedRecords(partition.reusable, operationID, directoryID, token)) co_return Result();
+        } else {
+            setPhotos({});
+        }
+    }
+
+    const std::size_t total = partition.reusable.size() + partition.toRead.size();
+    m_indexingProgress.set(PhotoIndexProgress{qint64(partition.reusable.size()), qint64(total)});
+    ScanSchedule schedule(total, partition.reusable.size());
+
+    std::vector<IndexedFile> gathered = std::move(partition.reusable);
+    gathered.reserve(total);
+    const auto& toRead = partition.toRead;
+    for (std::size_t i = 0; i < toRead.size(); i += ScanSchedule::kBatchSize) {
+        if (!current()) co_return Result();
+        std::size_t end = std::min(i + ScanSchedule::kBatchSize, toRead.size());
+        std::vector<IndexedFile> batch(toRead.begin() + i, toRead.begin() + end);
+        auto reading = readIndexRecords(std::move(batch), folderPath);
+        auto records = co_await std::move(reading);
+        if (!current()) co_return Result();
+        for (auto& record : records) gathered.push_back(std::move(record));
+
+        auto step = schedule.afterBatch(gathered.size());
+        if (step.publishProgress) m_indexingProgress.set(PhotoIndexProgress{qint64(gathered.size()), qint64(total)});
+        if (step.publishPhotos) {
+            auto photos = co_await photosInFilenameOrder(gathered, token);
+            if (!photos || !current()) co_return Result();
+            setPhotos(std::move(*photos));
+        }
+        auto yield = QCoro::sleepFor(std::chrono::milliseconds(0)); // let the main thread breathe
+        co_await std::move(yield);
+    }
+
+    try {
+        std::function<std::vector<IndexedFile>(const platform::CancellationToken&)> job =
+            [records = std::move(gathered)](const platform::CancellationToken&) mutable {
+                sortByFilename(records);
+                return std::move(records);
+            };
+        auto task = runDetachedWork<std::vector<IndexedFile>>(std::move(job), token);
+        gathered = co_await std::move(task);
+    } catch (const std::exception&) {
+        co_return Result();
+    }
+    if (!current()) co_return Result();
+
+    // A folder that vanished during the walk looks empty: never save that over its index.
+    if (!QFileInfo(folderPath).isDir()) {
+        m_importError.set(notConnectedMessage(QFileInfo(folderPath).fileName()));
+        co_return Result();
+    }
+
+    try {
+        auto saved = co_await m_services.indexStore->saveRecords(gathered, directoryID, folderPath, generation);
+        if (saved == IndexStorage::SaveResult::staleOperation) co_return Result();
+    } catch (const std::exception&) {
+        if (self) {
+            m_importError.set(kSaveFailed);
+            m_indexingProgress.set(std::nullopt);
+        }
+        co_return Result();
+    }
+    if (!current()) co_return Result();
+
+    m_indexingProgress.set(std::nullopt);
+    std::vector<PhotoAsset> photos;
+    photos.reserve(gathered.size());
+    for (auto& record : gathered) photos.push_back(std::move(record.asset));
+    co_return photos;
+}
+
+} // namespace borealith::library

@@ -1,0 +1,62 @@
+// Storage figures and maintenance actions of the settings page.
+#include "library/PhotoLibraryStore.h"
+
+#include <QPointer>
+
+namespace borealith::library {
+
+QCoro::Task<void> PhotoLibraryStore::refreshStorageStats()
+{
+    QPointer<PhotoLibraryStore> self(this);
+    IndexStorageFigures index = co_await m_services.indexStore->storageStats();
+    if (!self) co_return;
+    m_indexStorageStats.set(index);
+    if (!m_services.thumbnailCache) co_return;
+    ThumbnailCacheFigures thumbnails = co_await m_services.thumbnailCache->diskStats();
+    if (!self) co_return;
+    m_thumbnailCacheStats.set(thumbnails);
+}
+
+QCoro::Task<void> PhotoLibraryStore::clearThumbnailCache()
+{
+    QPointer<PhotoLibraryStore> self(this);
+    bool cleared = static_cast<bool>(m_services.thumbnailCache);
+    if (cleared) {
+        try {
+            co_await m_services.thumbnailCache->removeAll();
+        } catch (const std::exception&) {
+            cleared = false;
+        }
+    }
+    if (!self) co_return;
+    m_storageActionMessage.set(cleared ? QStringLiteral("缩略图缓存已清除。") : QStringLiteral("无法清除缩略图缓存。"));
+    co_await refreshStorageStats();
+}
+
+QCoro::Task<void> PhotoLibraryStore::clearIndexFiles()
+{
+    QPointer<PhotoLibraryStore> self(this);
+    bool cleared = true;
+    try {
+        co_await m_services.indexStore->removeAllIndexes();
+    } catch (const std::exception&) {
+        cleared = false;
+    }
+    if (!self) co_return;
+    m_storageActionMessage.set(cleared ? QStringLiteral("索引文件已清除；下次打开目录时将自动重建。")
+                                       : QStringLiteral("无法清除索引文件。"));
+    co_await refreshStorageStats();
+}
+
+QCoro::Task<std::optional<QString>> PhotoLibraryStore::prepareIndexStorageURL()
+{
+    QPointer<PhotoLibraryStore> self(this);
+    try {
+        co_return co_await m_services.indexStore->ensureRootDirectory();
+    } catch (const std::exception&) {
+        if (self) m_storageActionMessage.set(QStringLiteral("无法打开索引存储位置。"));
+        co_return std::nullopt;
+    }
+}
+
+} // namespace borealith::library

@@ -1,0 +1,133 @@
+// Favourites (kept by photo key in user defaults) and framed marks (kept as receipts).
+#include "library/PhotoLibraryStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <cstdio>
+
+namespace borealith::library {
+
+namespace {
+QString shortestDouble(double value)
+{
+    // The shortest text that reads back as the same double, always with a fraction part.
+    char buffer[64];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    QString text = QString::fromLatin1(buffer);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
+    return text;
+}
+} // namespace
+
+QString sourceRevision(const PhotoAsset& photo)
+{
+    double seconds = photo.sourceModifiedAt ? photo.sourceModifiedAt->unixSeconds() : 0.0;
+    return QStringList{shortestDouble(seconds), QString::number(photo.metadata.pixelWidth),
+                       QString::number(photo.metadata.pixelHeight), PhotoFormats::rawValue(photo.format)}
+        .join(QLatin1Char(':'));
+}
+
+void PhotoLibraryStore::toggleFavorite(const QUuid& id)
+{
+    auto it = m_photoIndexByID.constFind(id);
+    if (it == m_photoIndexByID.constEnd()) return;
+    std::size_t index = *it;
+    changePhotoInPlace(index, [](PhotoAsset& p) { p.isFavorite = !p.isFavorite; });
+    const PhotoAsset& photo = m_photos.peek()[index];
+    QString key = favoriteKey(photo);
+    bool favorite = photo.isFavorite;
+    m_favoritePhotoKeys.mutate([&](auto& keys) {
+        if (favorite)
+            keys.insert(key);
+        else
+            keys.remove(key);
+    });
+    m_visiblePhotosCacheKey.reset();
+    m_visiblePhotosCache.reset();
+    persistFavorites();
+}
+
+void PhotoLibraryStore::persistFavorites()
+{
+    QStringList keys(m_favoritePhotoKeys.peek().begin(), m_favoritePhotoKeys.peek().end());
+    std::sort(keys.begin(), keys.end()); // plain code-unit order, not localised
+    m_defaults.setStringList(QStringLiteral("favoritePhotoKeys"), keys);
+}
+
+std::optional<FramedIdentity> PhotoLibraryStore::framedAssetKey(const PhotoAsset& photo,
+                                                                const std::optional<QUuid>& directoryID) const
+{
+    FramedIdentity identity;
+    identity.sourceRevision = sourceRevision(photo);
+    if (photo.photoLibraryIdentifier && !photo.photoLibraryIdentifier->isEmpty()) {
+        identity.fromPhotoLibrary = true;
+        identity.localIdentifier = *photo.photoLibraryIdentifier;
+        return identity;
+    }
+    if (!photo.fileURL) return std::nullopt;
+    const QString file = QDir::cleanPath(photo.filePath());
+    QString base;
+    QString directoryIdentity;
+    const auto& list = m_directories.peek();
+    auto folder = directoryID ? std::find_if(list.begin(), list.end(), [&](const auto& d) { return d.id == *directoryID; })
+                              : list.end();
+    if (folder != list.end()) {
+        base = folder->path;
+        directoryIdentity = folder->id.toString(QUuid::WithoutBraces).toUpper();
+    } else {
+        base = QDir::cleanPath(QFileInfo(file).path());
+        directoryIdentity = base;
+    }
+    identity.directoryIdentity = directoryIdentity;
+    QString relative = file.startsWith(base + QLatin1Char('/')) ? file.mid(base.size() + 1) : QFileInfo(file).fileName();
+    identity.relativePath = relative;
+    return identity;
+}
+
+QCoro::Task<std::vector<PhotoAsset>> PhotoLibraryStore::applyFramedState(std::vector<PhotoAsset> photos,
+                                                                        std::optional<QUuid> directoryID)
+{
+    QPointer<PhotoLibraryStore> self(this);
+    if (!m_services.framedStateStore) co_return photos;
+    std::optional<QSet<QString>> receipts;
+    try {
+        receipts = co_await m_services.framedStateStore->receiptKeys();
+    } catch (const std::exception&) {
+        receipts.reset();
+    }
+    if (!self || !receipts || receipts->isEmpty()) co_return photos;
+    for (auto& photo : photos) {
+        if (auto identity = framedAssetKey(photo, directoryID))
+            photo.hasFrame = receipts->contains(m_services.framedStateStore->receiptKey(*identity));
+    }
+    co_return photos;
+}
+
+QCoro::Task<bool> PhotoLibraryStore::markFramed(QUuid id)
+{
+    QPointer<PhotoLibraryStore> self(this);
+    auto shown = photo(id);
+    if (!shown || !m_services.framedStateStore) co_return false;
+    auto identity = framedAssetKey(*shown, m_selectedDirectoryID.peek());
+    if (!identity) co_return false;
+    try {
+        co_await m_services.framedStateStore->commit(*identity, now());
+    } catch (const std::exception&) {
+        if (self) m_storageActionMessage.set(QStringLiteral("成品已写入，但 Framed 状态保存失败；重新索引后可重试。"));
+        co_return false;
+    }
+    if (!self) co_return false;
+    auto it = m_photoIndexByID.constFind(id);
+    if (it == m_photoIndexByID.constEnd()) co_return false;
+    changePhotoInPlace(*it, [](PhotoAsset& p) { p.hasFrame = true; });
+    m_visiblePhotosCacheKey.reset();
+    m_visiblePhotosCache.reset();
+    co_return true;
+}
+
+} // namespace borealith::library

@@ -1,0 +1,166 @@
+#pragma once
+
+// What the library store needs of its collaborators, as narrow interfaces. The app wires the
+// real per-folder index store, framed-receipt store, metadata reader, folder monitor, access
+// grants, import planner and thumbnail cache in (LibraryServicesDefaults); tests pass fakes.
+
+#include "library/PhotoAsset.h"
+#include "platform/json/Date.h"
+#include "platform/tasks/CancellationToken.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace borealith::library {
+
+// One file of a folder as the scan keeps it: its fingerprint (relative path, size,
+// modification date) and the photo read from it.
+struct IndexedFile {
+    QString relativePath;
+    qint64 fileSize = 0;
+    platform::Date modifiedAt;
+    PhotoAsset asset;
+
+    bool sameFingerprint(const IndexedFile& other) const
+    {
+        return relativePath == other.relativePath && fileSize == other.fileSize && modifiedAt == other.modifiedAt;
+    }
+};
+
+struct IndexStorageFigures {
+    qint64 indexFileCount = 0;
+    qint64 indexedPhotoCount = 0;
+    qint64 bytes = 0;
+    friend bool operator==(const IndexStorageFigures&, const IndexStorageFigures&) = default;
+};
+
+struct ThumbnailCacheFigures {
+    qint64 fileCount = 0;
+    qint64 bytes = 0;
+    friend bool operator==(const ThumbnailCacheFigures&, const ThumbnailCacheFigures&) = default;
+};
+
+// The per-folder index files. Every call may suspend; failures throw.
+class IndexStorage {
+public:
+    enum class SaveResult { saved, staleOperation };
+
+    virtual ~IndexStorage() = default;
+    // The stored records of a folder in stored order, their photos' file URLs set; empty when
+    // there is no usable index.
+    virtual QCoro::Task<std::vector<IndexedFile>> loadRecords(QUuid directoryID, QString directoryPath) = 0;
+    virtual QCoro::Task<void> noteGeneration(quint64 generation, QUuid directoryID) = 0;
+    // Refuses (staleOperation) a save older than the newest generation noted for the folder;
+    // throws on any other failure.
+    virtual QCoro::Task<SaveResult> saveRecords(std::vector<IndexedFile> records, QUuid directoryID,
+                                                QString directoryPath, quint64 generation) = 0;
+    virtual QCoro::Task<void> removeIndex(QUuid directoryID) = 0;
+    virtual QCoro::Task<void> removeAllIndexes() = 0;
+    virtual QCoro::Task<IndexStorageFigures> storageStats() = 0;
+    // Creates the folder of the index files when missing and returns its path; throws on failure.
+    virtual QCoro::Task<QString> ensureRootDirectory() = 0;
+};
+
+// The identity of one revision of a framed source file (folder and relative path, or a photo
+// library identifier) as the framed-receipt store files it.
+struct FramedIdentity {
+    bool fromPhotoLibrary = false;
+    std::optional<QString> directoryIdentity;
+    std::optional<QString> relativePath;
+    std::optional<QString> localIdentifier;
+    QString sourceRevision;
+};
+
+class FramedReceipts {
+public:
+    virtual ~FramedReceipts() = default;
+    // The text under which a receipt for `identity` is filed.
+    virtual QString receiptKey(const FramedIdentity& identity) const = 0;
+    // Loads the receipts when needed and returns every receipt key; none when they cannot be read.
+    virtual QCoro::Task<std::optional<QSet<QString>>> receiptKeys() = 0;
+    // Records that a framed copy of `identity` was exported; throws when it cannot be stored.
+    virtual QCoro::Task<void> commit(FramedIdentity identity, platform::Date committedAt) = 0;
+};
+
+class ThumbnailCacheMaintenance {
+public:
+    virtual ~ThumbnailCacheMaintenance() = default;
+    virtual QCoro::Task<void> removeAll() = 0; // throws when files cannot be removed
+    virtual QCoro::Task<ThumbnailCacheFigures> diskStats() = 0;
+};
+
+// Access held to the items of an import view while it is shown.
+class ImportAccess {
+public:
+    virtual ~ImportAccess() = default;
+    virtual void endAll() = 0;
+};
+
+struct ImportPlan {
+    struct Folder {
+        QString path;       // canonical
+        QStringList photoFiles;
+    };
+    std::vector<Folder> folders;
+    QStringList looseFiles;
+    qsizetype distinctFileCount = 0;
+};
+
+struct ResolvedBookmark {
+    QString path;
+    bool isStale = false;
+};
+
+// The result of walking a folder for its photo files.
+struct FolderEnumeration {
+    enum class Status { complete, unreadable, cancelled };
+    Status status = Status::complete;
+    std::vector<IndexedFile> files;      // fingerprints only, in relative-path order
+    std::vector<QString> unreadableFolders;
+};
+
+struct LibraryServices {
+    std::shared_ptr<IndexStorage> indexStore;
+    std::shared_ptr<FramedReceipts> framedStateStore;
+    std::shared_ptr<ThumbnailCacheMaintenance> thumbnailCache;
+
+    // Reads a photo file into a photo; never fails; called on worker threads.
+    std::function<PhotoAsset(const QString& path)> readAsset;
+    // Walks a folder; called on a worker thread.
+    std::function<FolderEnumeration(const QString& folderPath, const platform::CancellationToken& token)>
+        photoFileEnumerator;
+    // Starts watching a folder; `onChange` may be called on any thread. Dropping the returned
+    // handle stops the watch.
+    std::function<std::shared_ptr<void>(const QString& folderPath, std::function<void()> onChange)>
+        directoryChangeMonitorFactory;
+
+    // The one folder whose access the store holds.
+    std::function<void(const QString& folderPath)> activateFolderAccess;
+    std::function<void()> releaseFolderAccess;
+    // Lasting access grants; an empty result means none could be made.
+    std::function<QByteArray(const QString& folderPath)> createBookmark;
+    std::function<std::optional<ResolvedBookmark>(const QByteArray& bookmark)> resolveBookmark;
+
+    // Chosen or dropped items into folders and loose files (runs on the main thread).
+    std::function<ImportPlan(const QStringList& paths, const platform::CancellationToken& token)> planImport;
+    std::function<std::unique_ptr<ImportAccess>(const QStringList& paths)> beginImportAccess;
+
+    // The bytes of a photo that comes from a photo library, for its metadata on demand.
+    std::function<std::optional<QByteArray>(const PhotoAsset& photo)> photoSourceDataLoader;
+    std::function<PhotoMetadata(const QByteArray& bytes, const PhotoMetadata& base)> readMetadata;
+
+    // A user-visible text in the chosen language.
+    std::function<QString(const QString& key)> localize;
+};
+
+} // namespace borealith::library

@@ -1,0 +1,174 @@
+// The scan of a folder through the store: publications, progress, reuse of unchanged records,
+// bad input, and operations that overtake each other.
+#include "LibraryStoreFakes.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+using namespace borealith::testing;
+using borealith::library::PhotoIndexProgress;
+
+namespace {
+
+class IndexingTest : public ::testing::Test {
+protected:
+    StoreHarness harness;
+    TempFolder temp;
+    QString folder() const { return temp.path() + "/Trip"; }
+
+    QUuid addFolder(PhotoLibraryStore& store)
+    {
+        run(store.addDirectory(folder()));
+        return store.directories().front().id;
+    }
+};
+
+TEST_F(IndexingTest, AFirstScanPublishesAtGrowingThresholdsAndSavesTheIndex)
+{
+    writePhotos(folder(), 100);
+    auto store = harness.make();
+    ChangeRecorder<std::size_t> shown([&] { return store->photos().size(); });
+    ChangeRecorder<std::optional<PhotoIndexProgress>> progress([&] { return store->indexingProgress(); });
+
+    run(store->addDirectory(folder()));
+
+    ASSERT_EQ(store->directories().size(), 1u);
+    EXPECT_EQ(store->directories().front().photoCount, 100);
+    EXPECT_EQ(store->photos().size(), 100u);
+    EXPECT_EQ(shown.values, (std::vector<std::size_t>{24, 100}));
+    std::vector<qint64> completed;
+    for (const auto& p : progress.values)
+        if (p) completed.push_back(p->completed);
+    EXPECT_EQ(completed, (std::vector<qint64>{0, 24, 48, 72, 96, 100}));
+    EXPECT_FALSE(store->indexingProgress());
+    EXPECT_FALSE(store->isImporting());
+    EXPECT_EQ(harness.index->saves, 1);
+    EXPECT_EQ(harness.reads->count(), 100);
+    // Filename order, digits by value.
+    EXPECT_EQ(store->photos()[1].filename, QStringLiteral("IMG_2.jpg"));
+    EXPECT_EQ(store->photos()[9].filename, QStringLiteral("IMG_10.jpg"));
+    EXPECT_EQ(store->lastIndexedAt(), harness.clock.date());
+}
+
+TEST_F(IndexingTest, AReopenReadsOnlyNewAndChangedFilesAndDropsRemovedOnes)
+{
+    writePhotos(folder(), 30);
+    auto store = harness.make();
+    QUuid id = addFolder(*store);
+    harness.reads->clear();
+
+    writeFile(folder() + "/IMG_31.jpg");                       // added
+    QFile::remove(folder() + "/IMG_1.jpg");                     // removed
+    struct utimbuf times {1000000000, 1000000000};
+    ::utime((folder() + "/IMG_5.jpg").toUtf8().constData(), &times); // touched, same size
+
+    ChangeRecorder<std::size_t> shown([&] { return store->photos().size(); });
+    EXPECT_TRUE(run(store->openDirectory(id)));
+    EXPECT_EQ(harness.reads->count(), 2);
+    EXPECT_EQ(store->photos().size(), 30u);
+    // The stored photos stay on screen (reopening), then the reusable ones replace them.
+    ASSERT_FALSE(shown.values.empty());
+    EXPECT_EQ(shown.values.front(), 28u);
+    EXPECT_EQ(harness.index->files[id].second.size(), 30u);
+}
+
+TEST_F(IndexingTest, AnUnchangedRescanReadsNothing)
+{
+    writePhotos(folder(), 12);
+    auto store = harness.make();
+    QUuid id = addFolder(*store);
+    harness.reads->clear();
+    EXPECT_TRUE(run(store->openDirectory(id)));
+    EXPECT_EQ(harness.reads->count(), 0);
+    EXPECT_EQ(store->photos().size(), 12u);
+}
+
+TEST_F(IndexingTest, AnEmptyFolderIsReportedAndNotRecorded)
+{
+    writeFile(folder() + "/notes.txt");
+    auto store = harness.make();
+    run(store->addDirectory(folder()));
+    EXPECT_TRUE(store->directories().empty());
+    EXPECT_EQ(store->importError(), QStringLiteral("该目录中没有找到受支持的照片或 RAW 文件。"));
+    EXPECT_FALSE(harness.defaults->contains("photoDirectories"));
+}
+
+TEST_F(IndexingTest, AFolderThatCannotBeListedKeepsItsIndexAndSaysSo)
+{
+    writePhotos(folder(), 5);
+    auto store = harness.make();
+    QUuid id = addFolder(*store);
+    int saves = harness.index->saves;
+    // The walk fails, as for an unreadable folder: that is no reason to forget its photos.
+    auto services = harness.services();
+    services.photoFileEnumerator = [](const QString&, const borealith::platform::CancellationToken&) {
+        return FolderEnumeration{FolderEnumeration::Status::unreadable, {}, {}};
+    };
+    PhotoLibraryStore failing({}, *harness.defaults, services, PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    EXPECT_FALSE(run(failing.openDirectory(id)));
+    EXPECT_EQ(harness.index->saves, saves);
+    EXPECT_EQ(harness.index->files[id].second.size(), 5u);
+    EXPECT_EQ(failing.photos().size(), 5u); // the stored photos shown at once stay
+    EXPECT_EQ(failing.importError(), QStringLiteral("无法访问该目录。请使用“添加目录”重新授权。"));
+    EXPECT_EQ(failing.directories().front().photoCount, 5);
+}
+
+TEST_F(IndexingTest, AFolderRemovedFromDiskIsReportedAsNotConnectedAndKeepsItsIndex)
+{
+    writePhotos(folder(), 3);
+    auto store = harness.make();
+    QUuid id = addFolder(*store);
+    QDir(folder()).removeRecursively();
+    auto fresh = harness.make();
+    EXPECT_FALSE(run(fresh->openDirectory(id)));
+    ASSERT_TRUE(fresh->importError());
+    EXPECT_TRUE(fresh->importError()->contains(QStringLiteral("Trip")));
+    EXPECT_EQ(harness.index->files[id].second.size(), 3u);
+    EXPECT_FALSE(fresh->isImporting());
+}
+
+TEST_F(IndexingTest, AFailedSaveShowsItsMessageAndKeepsThePhotosFound)
+{
+    writePhotos(folder(), 6);
+    harness.index->failSaves = true;
+    auto store = harness.make();
+    ChangeRecorder<std::size_t> shown([&] { return store->photos().size(); });
+    run(store->addDirectory(folder()));
+    EXPECT_EQ(store->importError(), QStringLiteral("无法保存目录索引。请检查磁盘空间或文件权限。"));
+    EXPECT_TRUE(store->directories().empty());
+    EXPECT_FALSE(store->indexingProgress());
+}
+
+TEST_F(IndexingTest, OpeningAnotherFolderOvertakesARunningScan)
+{
+    writePhotos(folder(), 40);
+    writePhotos(temp.path() + "/Other", 3);
+    auto store = harness.make();
+    run(store->addDirectory(temp.path() + "/Other"));
+    QUuid other = store->directories().front().id;
+
+    auto first = store->addDirectory(folder()); // suspends at its first read
+    auto second = store->openDirectory(other);
+    EXPECT_TRUE(run(std::move(second)));
+    run(std::move(first));
+
+    EXPECT_EQ(store->selectedDirectoryID(), other);
+    EXPECT_EQ(store->photos().size(), 3u);
+    EXPECT_EQ(store->directories().size(), 1u); // the overtaken add recorded nothing
+    EXPECT_FALSE(store->isImporting());
+}
+
+TEST_F(IndexingTest, NamesWithUpperCaseExtensionsAndSubfoldersAreListed)
+{
+    writeFile(folder() + "/A.JPG");
+    writeFile(folder() + "/sub/a.ARW");
+    writeFile(folder() + "/.hidden.jpg");
+    auto store = harness.make();
+    run(store->addDirectory(folder()));
+    ASSERT_EQ(store->photos().size(), 2u);
+}
+
+} // namespace
