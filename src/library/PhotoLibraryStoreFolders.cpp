@@ -135,7 +135,7 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
         // A change reported for the shown folder while the files were read still gets its rescan.
         if (m_changeDuringLooseImport) {
             m_changeDuringLooseImport = false;
-            if (auto selected = m_selectedDirectoryID.peek(); selected && !token.isCancelled())
+            if (auto selected = m_selectedDirectoryID.peek())
                 scheduleDirectoryRescan(*selected);
         }
     }

@@ -113,10 +113,21 @@ QCoro::Task<bool> PhotoLibraryStore::markFramed(QUuid id)
     QPointer<PhotoLibraryStore> self(this);
     auto shown = photo(id);
     if (!shown || !m_services.framedStateStore) co_return false;
-    auto identity = framedAssetKey(*shown, m_selectedDirectoryID.peek());
-    if (!identity) co_return false;
+    // In an import view no folder is selected; the photo's stored folders are still where it
+    // will be looked for later, so its receipt is filed under each library folder holding it.
+    std::vector<std::optional<QUuid>> folders{m_selectedDirectoryID.peek()};
+    if (!folders.front() && shown->fileURL) {
+        const QString file = QDir::cleanPath(shown->filePath());
+        for (const auto& directory : m_directories.peek())
+            if (file.startsWith(directory.path + QLatin1Char('/'))) folders.push_back(directory.id);
+        if (folders.size() > 1) folders.erase(folders.begin());
+    }
+    std::vector<FramedIdentity> identities;
+    for (const auto& folder : folders)
+        if (auto identity = framedAssetKey(*shown, folder)) identities.push_back(*identity);
+    if (identities.empty()) co_return false;
     try {
-        co_await m_services.framedStateStore->commit(*identity, now());
+        for (auto& identity : identities) co_await m_services.framedStateStore->commit(identity, now());
     } catch (const std::exception&) {
         if (self) m_storageActionMessage.set(QStringLiteral("成品已写入，但 Framed 状态保存失败；重新索引后可重试。"));
         co_return false;

@@ -16,7 +16,9 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <atomic>
 #include <map>
+#include <thread>
 #include <mutex>
 
 namespace borealith::testing {
@@ -116,6 +118,7 @@ public:
 
 // Counts reads; the photo's camera text is the file's first line.
 struct ReadLog {
+    std::atomic<bool> hold {false}; // reads wait while set
     std::mutex mutex;
     QStringList paths;
     void add(const QString& path)
@@ -160,6 +163,7 @@ struct StoreHarness {
         s.thumbnailCache = thumbnails;
         auto log = reads;
         s.readAsset = [log](const QString& path) {
+            while (log->hold) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             log->add(path);
             PhotoAsset photo;
             photo.id = QUuid::createUuid();
@@ -184,6 +188,18 @@ struct StoreHarness {
             return ResolvedBookmark{QString::fromUtf8(data.mid(9)), false};
         };
         s.localize = [](const QString& key) { return key; };
+        s.planImport = [](const QStringList& paths, const borealith::platform::CancellationToken&) {
+            ImportPlan plan;
+            for (const auto& path : paths) {
+                if (QFileInfo(path).isDir()) {
+                    plan.folders.push_back({QFileInfo(path).canonicalFilePath(), {}});
+                } else if (QFileInfo(path).isFile() && PhotoFormats::isSupportedFileName(path)) {
+                    plan.looseFiles << QFileInfo(path).canonicalFilePath();
+                }
+            }
+            plan.distinctFileCount = plan.looseFiles.size();
+            return plan;
+        };
         return s;
     }
 

@@ -150,10 +150,14 @@ TEST_F(IndexingTest, OpeningAnotherFolderOvertakesARunningScan)
     run(store->addDirectory(temp.path() + "/Other"));
     QUuid other = store->directories().front().id;
 
-    auto first = store->addDirectory(folder()); // suspends at its first read
-    auto second = store->openDirectory(other);
+    harness.reads->hold = true;
+    auto first = store->addDirectory(folder()); // waits in its first reads
+    ASSERT_TRUE(store->isImporting());
+    auto second = store->openDirectory(other); // reuses its index: reads nothing
     EXPECT_TRUE(run(std::move(second)));
+    harness.reads->hold = false;
     run(std::move(first));
+    EXPECT_EQ(harness.index->files.size(), 1u); // the overtaken scan saved nothing
 
     EXPECT_EQ(store->selectedDirectoryID(), other);
     EXPECT_EQ(store->photos().size(), 3u);

@@ -1,0 +1,263 @@
+// The store's state, queries, favourites, framed marks, folder list and maintenance.
+#include "LibraryStoreFakes.h"
+#include "library/store/PhotoDirectoryList.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace borealith::testing;
+using borealith::library::PhotoLibraryFilter;
+
+namespace {
+
+PhotoAsset photo(const QString& path, const QString& camera = "Sony ILCE-7M4", PhotoFormat format = PhotoFormat::jpeg)
+{
+    PhotoAsset p;
+    p.id = QUuid::createUuid();
+    p.filename = QFileInfo(path).fileName();
+    p.fileURL = QUrl::fromLocalFile(path);
+    p.format = format;
+    p.metadata.camera = camera;
+    p.metadataLoadState = PhotoMetadataLoadState::loaded;
+    return p;
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    StoreHarness harness;
+    TempFolder temp;
+};
+
+TEST_F(StoreTest, FavouritesSurviveARestartAndTheResetArgumentClearsThem)
+{
+    auto a = photo("/p/a.jpg");
+    auto b = photo("/p/b.jpg");
+    {
+        auto store = harness.make({a, b});
+        store->toggleFavorite(b.id);
+        store->toggleFavorite(QUuid::createUuid()); // not shown: ignored
+        EXPECT_TRUE(store->photos()[1].isFavorite);
+    }
+    EXPECT_EQ(harness.defaults->stringListValue("favoritePhotoKeys"), QStringList{"file:/p/b.jpg"});
+    {
+        auto store = harness.make({a, b});
+        EXPECT_FALSE(store->photos()[0].isFavorite);
+        EXPECT_TRUE(store->photos()[1].isFavorite);
+        store->toggleFavorite(b.id);
+        store->toggleFavorite(b.id);
+        EXPECT_EQ(store->favoritePhotoKeys(), QSet<QString>{"file:/p/b.jpg"});
+    }
+    harness.arguments << QStringLiteral("-BorealithResetFavorites");
+    auto store = harness.make({a, b});
+    EXPECT_FALSE(store->photos()[1].isFavorite);
+    EXPECT_FALSE(harness.defaults->contains("favoritePhotoKeys"));
+}
+
+TEST_F(StoreTest, VisiblePhotosFilterSearchAndCacheByKey)
+{
+    auto raw = photo("/p/IMG_2.3fr", "Hasselblad X2D", PhotoFormat::threeFR);
+    auto jpeg = photo("/p/IMG_10.jpg", "  Fujifilm X-T5");
+    auto store = harness.make({jpeg, raw});
+    EXPECT_EQ(store->visiblePhotos(PhotoLibraryFilter::raw, "", "k").size(), 1u);
+    EXPECT_EQ(store->visiblePhotos(PhotoLibraryFilter::all, "  fujifilm \n", "k").size(), 1u);
+    EXPECT_EQ(store->visiblePhotos(PhotoLibraryFilter::all, "\n ", "k").size(), 2u);
+    EXPECT_TRUE(store->visiblePhotos(PhotoLibraryFilter::all, "jpgHasselblad", "k").empty());
+
+    auto byName = [](const PhotoAsset& l, const PhotoAsset& r) { return l.filename < r.filename; };
+    auto first = store->visiblePhotos(PhotoLibraryFilter::all, "", "name", byName);
+    EXPECT_EQ(first.front().filename, QStringLiteral("IMG_10.jpg"));
+    // The same key returns the stored list even with another predicate.
+    auto cached = store->visiblePhotos(PhotoLibraryFilter::all, "", "name",
+                                       [](const PhotoAsset& l, const PhotoAsset& r) { return l.filename > r.filename; });
+    EXPECT_EQ(cached.front().filename, QStringLiteral("IMG_10.jpg"));
+    store->toggleFavorite(raw.id); // drops the cache
+    EXPECT_EQ(store->visiblePhotos(PhotoLibraryFilter::favorites, "", "name").size(), 1u);
+    EXPECT_FALSE(store->photo(QUuid::createUuid()));
+}
+
+TEST_F(StoreTest, FramedMarksRecordedInAnImportViewAreFoundWhenTheFolderIsOpened)
+{
+    QString folder = temp.path() + "/Roll";
+    writePhotos(folder, 2);
+    writeFile(temp.path() + "/loose.jpg");
+    auto store = harness.make();
+    run(store->addDirectory(folder));
+    QUuid id = store->directories().front().id;
+
+    // An import view of the folder and a loose file: no folder is selected while it is shown.
+    run(store->importItems({folder, temp.path() + "/loose.jpg"}));
+    ASSERT_EQ(store->folderName(), QStringLiteral("导入的照片"));
+    ASSERT_FALSE(store->selectedDirectoryID());
+    auto framed = std::find_if(store->photos().begin(), store->photos().end(),
+                               [](const auto& p) { return p.filename == "IMG_2.jpg"; });
+    ASSERT_NE(framed, store->photos().end());
+    EXPECT_TRUE(run(store->markFramed(framed->id)));
+
+    EXPECT_TRUE(run(store->openDirectory(id)));
+    auto reopened = std::find_if(store->photos().begin(), store->photos().end(),
+                                 [](const auto& p) { return p.filename == "IMG_2.jpg"; });
+    ASSERT_NE(reopened, store->photos().end());
+    EXPECT_TRUE(reopened->hasFrame);
+    EXPECT_EQ(std::count_if(store->photos().begin(), store->photos().end(), [](const auto& p) { return p.hasFrame; }), 1);
+}
+
+TEST_F(StoreTest, AFailedFramedCommitSaysSoAndMarksNothing)
+{
+    auto a = photo("/p/a.jpg");
+    harness.receipts->fail = true;
+    auto store = harness.make({a});
+    EXPECT_FALSE(run(store->markFramed(a.id)));
+    EXPECT_EQ(store->storageActionMessage(), QStringLiteral("成品已写入，但 Framed 状态保存失败；重新索引后可重试。"));
+    EXPECT_FALSE(store->photos()[0].hasFrame);
+}
+
+TEST_F(StoreTest, AddingTheSameFolderAgainKeepsItsIdAndOneEntry)
+{
+    QString folder = temp.path() + "/Trip 2";
+    writePhotos(folder, 2);
+    writePhotos(temp.path() + "/Trip 10", 1);
+    auto store = harness.make();
+    run(store->addDirectory(folder));
+    QUuid id = store->directories().front().id;
+    QFile::link(folder, temp.path() + "/alias");
+    run(store->addDirectory(temp.path() + "/alias/../alias"));
+    run(store->addDirectory(temp.path() + "/Trip 10"));
+    ASSERT_EQ(store->directories().size(), 2u);
+    EXPECT_EQ(store->directories()[0].id, id);
+    EXPECT_EQ(store->directories()[0].name, QStringLiteral("Trip 2"));
+    auto stored = decodePhotoDirectories(*harness.defaults->dataValue("photoDirectories"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, store->directories());
+}
+
+TEST_F(StoreTest, AStaleBookmarkIsRenewedWithTheCanonicalPath)
+{
+    QString folder = temp.path() + "/Real";
+    writePhotos(folder, 1);
+    QFile::link(folder, temp.path() + "/link");
+    auto store = harness.make();
+    run(store->addDirectory(folder));
+    QUuid id = store->directories().front().id;
+
+    // The system reports the bookmark stale and resolves it through a link.
+    auto services = harness.services();
+    services.resolveBookmark = [&](const QByteArray&) {
+        return std::optional<ResolvedBookmark>(ResolvedBookmark{temp.path() + "/link/.", true});
+    };
+    PhotoLibraryStore restarted({}, *harness.defaults, services, PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    EXPECT_TRUE(run(restarted.openDirectory(id)));
+    EXPECT_EQ(restarted.directories().front().path, QFileInfo(folder).canonicalFilePath());
+    run(restarted.addDirectory(folder));
+    EXPECT_EQ(restarted.directories().size(), 1u);
+}
+
+TEST_F(StoreTest, OpeningAnUnknownOrDisconnectedFolder)
+{
+    auto store = harness.make();
+    EXPECT_FALSE(run(store->openDirectory(QUuid::createUuid())));
+    EXPECT_FALSE(store->importError());
+
+    PhotoDirectory gone{QUuid::createUuid(), "Card", temp.path() + "/card", {}, 4};
+    harness.defaults->setData("photoDirectories", encodePhotoDirectories({gone}));
+    auto restarted = harness.make();
+    EXPECT_FALSE(run(restarted->openDirectory(gone.id)));
+    EXPECT_TRUE(restarted->importError()->contains("“Card”"));
+    EXPECT_FALSE(restarted->isImporting());
+    EXPECT_FALSE(restarted->isDirectoryReachable(gone));
+}
+
+TEST_F(StoreTest, ImportsEndInTheRightView)
+{
+    writePhotos(temp.path() + "/A", 1);
+    writeFile(temp.path() + "/IMG_10.jpg");
+    writeFile(temp.path() + "/IMG_2.jpg");
+    writeFile(temp.path() + "/notes.txt");
+    auto store = harness.make();
+
+    run(store->importItems({temp.path() + "/notes.txt"}));
+    EXPECT_EQ(store->importError(), QStringLiteral("没有找到受支持的照片文件或目录。"));
+
+    run(store->importItems({temp.path() + "/IMG_10.jpg", temp.path() + "/IMG_2.jpg"}));
+    EXPECT_EQ(store->folderName(), QStringLiteral("所选照片"));
+    ASSERT_EQ(store->photos().size(), 2u);
+    EXPECT_EQ(store->photos()[0].filename, QStringLiteral("IMG_2.jpg"));
+    EXPECT_TRUE(store->directories().empty());
+
+    run(store->importItems({temp.path() + "/A"}));
+    EXPECT_EQ(store->directories().size(), 1u);
+    EXPECT_EQ(store->selectedDirectoryID(), store->directories().front().id);
+}
+
+TEST_F(StoreTest, ACancelledImportEndsQuietly)
+{
+    writeFile(temp.path() + "/IMG_1.jpg");
+    auto store = harness.make();
+    borealith::platform::CancellationToken token;
+    token.cancel();
+    run(store->importItems({temp.path() + "/IMG_1.jpg"}, token));
+    EXPECT_FALSE(store->importError());
+    EXPECT_FALSE(store->isImporting());
+}
+
+TEST_F(StoreTest, MaintenanceActionsLeaveTheirMessages)
+{
+    auto store = harness.make();
+    run(store->clearThumbnailCache());
+    EXPECT_EQ(store->storageActionMessage(), QStringLiteral("缩略图缓存已清除。"));
+    EXPECT_EQ(store->thumbnailCacheStats(), ThumbnailCacheFigures{});
+    store->clearStorageActionMessage();
+    EXPECT_FALSE(store->storageActionMessage());
+
+    harness.thumbnails->fail = true;
+    run(store->clearThumbnailCache());
+    EXPECT_EQ(store->storageActionMessage(), QStringLiteral("无法清除缩略图缓存。"));
+
+    run(store->clearIndexFiles());
+    EXPECT_EQ(store->storageActionMessage(), QStringLiteral("索引文件已清除；下次打开目录时将自动重建。"));
+    harness.index->failRemovals = true;
+    run(store->clearIndexFiles());
+    EXPECT_EQ(store->storageActionMessage(), QStringLiteral("无法清除索引文件。"));
+
+    run(store->rebuildCurrentDirectoryIndex());
+    EXPECT_EQ(store->storageActionMessage(), QStringLiteral("请先在图库中选择一个目录。"));
+    EXPECT_EQ(run(store->prepareIndexStorageURL()), std::optional<QString>(harness.index->root));
+}
+
+TEST_F(StoreTest, RebuildingReadsEveryFileAgain)
+{
+    writePhotos(temp.path() + "/F", 5);
+    auto store = harness.make();
+    run(store->addDirectory(temp.path() + "/F"));
+    harness.reads->clear();
+    run(store->rebuildCurrentDirectoryIndex());
+    EXPECT_EQ(store->storageActionMessage(), QStringLiteral("当前目录索引已重建。"));
+    EXPECT_EQ(harness.reads->count(), 5);
+    EXPECT_EQ(store->indexStorageStats().indexedPhotoCount, 5);
+}
+
+TEST_F(StoreTest, TheFixtureLibraryReplacesTheStoredFolders)
+{
+    PhotoDirectory stored{QUuid::createUuid(), "X", "/x", {}, 1};
+    harness.defaults->setData("photoDirectories", encodePhotoDirectories({stored}));
+    harness.arguments << QStringLiteral("-BorealithUITestFixtureLibrary");
+    auto store = harness.make();
+    EXPECT_TRUE(store->directories().empty());
+    ASSERT_EQ(store->photos().size(), 19u);
+    EXPECT_EQ(store->photos()[0].filename, QStringLiteral("UI-Test-01.ARW"));
+    EXPECT_EQ(store->photos()[0].format, PhotoFormat::arw);
+    EXPECT_TRUE(store->photos()[0].metadata.coordinate.has_value());
+    EXPECT_EQ(store->photos()[18].filename, QStringLiteral("UI-Test-19.JPG"));
+    EXPECT_TRUE(store->photos()[5].fileURL.has_value());
+    EXPECT_EQ(harness.defaults->dataValue("photoDirectories").has_value(), true);
+}
+
+TEST_F(StoreTest, AStoredFolderListThatDoesNotDecodeIsEmpty)
+{
+    harness.defaults->setData("photoDirectories", QByteArray("{broken"));
+    auto store = harness.make();
+    EXPECT_TRUE(store->directories().empty());
+    EXPECT_EQ(store->photoLibraryAccess(), borealith::library::PhotoLibraryAccess::unavailable);
+    EXPECT_EQ(store->folderName(), QStringLiteral("图库"));
+}
+
+} // namespace
