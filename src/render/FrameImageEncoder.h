@@ -1,0 +1,77 @@
+#pragma once
+
+// The process-wide encoder of exported images: turns an upright rendered bitmap into file bytes
+// carrying the metadata that the user's policy keeps, and reads the source photos' metadata.
+// Every encode and every source read of the process runs one at a time on its strand.
+
+#include "framemodel/ExportFormat.h"
+#include "framemodel/ResolvedFrameMetadata.h"
+#include "library/PhotoAsset.h"
+#include "platform/imageio/ImageDestinationMetadata.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/SerialExecutor.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+#include <variant>
+
+namespace borealith::render {
+
+// The source photo's metadata as read once per export.
+struct FrameSourceProperties {
+    platform::imageio::SourceMetadataSnapshot values;
+};
+
+// Where source properties come from: the photo's file, or its original bytes.
+struct FrameSourceFile {
+    QString path;
+};
+using FrameSourceMetadata = std::variant<FrameSourceFile, QByteArray>;
+
+struct FrameEncodingRequest {
+    QImage outputImage; // always upright
+    framemodel::ExportFormat format = framemodel::ExportFormat::jpeg;
+    double quality = 0.92;
+    framemodel::MetadataExportPolicy metadataPolicy = framemodel::MetadataExportPolicy::removeLocation;
+    std::optional<FrameSourceProperties> sourceProperties; // none under removeAll or when unreadable
+    framemodel::ResolvedFrameMetadata metadata;
+};
+
+class FrameImageEncoder {
+public:
+    static FrameImageEncoder& shared();
+
+    // Checks `token` on the strand, then encodes; throws FrameRenderError(encodeFailed) or
+    // CancellationError.
+    QCoro::Task<QByteArray> encode(FrameEncodingRequest request, platform::CancellationToken token = {});
+    QCoro::Task<std::optional<FrameSourceProperties>> readSourceProperties(FrameSourceMetadata source);
+
+    // The synchronous cores, run on the strand.
+    static QByteArray encodeNow(const FrameEncodingRequest& request);
+    static std::optional<FrameSourceProperties> readSourcePropertiesNow(const FrameSourceMetadata& source);
+
+    // What the policy writes over the source's metadata; none under removeAll (the file then
+    // carries no metadata at all).
+    static std::optional<platform::imageio::MetadataStamp> destinationStamp(const FrameEncodingRequest& request);
+
+private:
+    platform::SerialExecutor m_executor {QStringLiteral("FrameImageEncoder")};
+};
+
+// The source properties an export of `photo` carries under `policy`: none under removeAll
+// (the source is not even opened), else read from the photo's file on the encoder's strand.
+QCoro::Task<std::optional<FrameSourceProperties>> sourceProperties(library::PhotoAsset photo,
+                                                                   framemodel::MetadataExportPolicy policy);
+
+// Seconds from a shutter text: "1/250", "1/250s", "1/250 sec", "0.5", "30s"; none for anything
+// else (division by zero, more than one slash, spaces around the slash, other units).
+std::optional<double> exifExposureTime(const std::optional<QString>& shutter);
+
+// A date as the EXIF original date: local wall-clock time, "yyyy:MM:dd HH:mm:ss".
+QString exifDateText(const platform::Date& date);
+
+} // namespace borealith::render
