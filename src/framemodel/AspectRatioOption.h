@@ -71,13 +71,8 @@ double orientedFixedRatio(AspectRatioOption option, double fixedRatio, double ph
 
 template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::AspectRatioOption> {
-    static constexpr auto values = [] {
-        using namespace borealith::framemodel;
-        std::array<std::pair<AspectRatioOption, std::string_view>, kAspectRatioOptionTable.size()> pairs{};
-        for (std::size_t i = 0; i < pairs.size(); ++i)
-            pairs[i] = {kAspectRatioOptionTable[i].option, kAspectRatioOptionTable[i].rawValue};
-        return pairs;
-    }();
+    static constexpr auto values = borealith::framemodel::rawValuePairs(
+        borealith::framemodel::kAspectRatioOptionTable, &borealith::framemodel::AspectRatioOptionRow::option);
 };
 
 namespace borealith::framemodel {

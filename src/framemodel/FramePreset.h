@@ -102,14 +102,8 @@ inline std::optional<FramePreset> framePresetFromRawValue(const QString& text)
 
 template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::FramePreset> {
-    static constexpr auto values = [] {
-        using borealith::framemodel::FramePreset;
-        using borealith::framemodel::kFramePresetTable;
-        std::array<std::pair<FramePreset, std::string_view>, kFramePresetTable.size()> pairs{};
-        for (std::size_t i = 0; i < pairs.size(); ++i)
-            pairs[i] = {kFramePresetTable[i].preset, kFramePresetTable[i].rawValue};
-        return pairs;
-    }();
+    static constexpr auto values = borealith::framemodel::rawValuePairs(
+        borealith::framemodel::kFramePresetTable, &borealith::framemodel::FramePresetRow::preset);
 };
 
 namespace borealith::framemodel {

@@ -86,13 +86,8 @@ std::vector<FilmEdgeFilm> films(FilmEdgeFilmBrand brand);
 
 template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::FilmEdgeFilm> {
-    static constexpr auto values = [] {
-        using namespace borealith::framemodel;
-        std::array<std::pair<FilmEdgeFilm, std::string_view>, kFilmEdgeFilmTable.size()> pairs{};
-        for (std::size_t i = 0; i < pairs.size(); ++i)
-            pairs[i] = {kFilmEdgeFilmTable[i].film, kFilmEdgeFilmTable[i].rawValue};
-        return pairs;
-    }();
+    static constexpr auto values = borealith::framemodel::rawValuePairs(
+        borealith::framemodel::kFilmEdgeFilmTable, &borealith::framemodel::FilmEdgeFilmRow::film);
 };
 
 template <>

@@ -67,13 +67,8 @@ double backgroundMargin(FilmEdgeFormat format);
 
 template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::FilmEdgeFormat> {
-    static constexpr auto values = [] {
-        using namespace borealith::framemodel;
-        std::array<std::pair<FilmEdgeFormat, std::string_view>, kFilmEdgeFormatTable.size()> pairs{};
-        for (std::size_t i = 0; i < pairs.size(); ++i)
-            pairs[i] = {kFilmEdgeFormatTable[i].format, kFilmEdgeFormatTable[i].rawValue};
-        return pairs;
-    }();
+    static constexpr auto values = borealith::framemodel::rawValuePairs(
+        borealith::framemodel::kFilmEdgeFormatTable, &borealith::framemodel::FilmEdgeFormatRow::format);
 };
 
 namespace borealith::framemodel {
