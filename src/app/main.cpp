@@ -1,3 +1,6 @@
+#include "platform/launch/QuitOnSignals.h"
+#include "platform/observation/SettledWrite.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -6,10 +9,15 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Borealith"));
     QApplication::setOrganizationName(QStringLiteral("Borealith"));
+    borealith::platform::quitOnTerminationSignals();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Borealith"));
     window.resize(1200, 760);
     window.show();
-    return app.exec();
+
+    const int status = app.exec();
+    // Settled writes flush on aboutToQuit too; this catches an event loop left another way.
+    borealith::platform::flushAllSettledWrites();
+    return status;
 }
