@@ -183,6 +183,9 @@ std::optional<QImage> thumbnailFromData(const QByteArray& bytes, int maxPixelSiz
     if (maxPixelSize < 1 || bytes.isEmpty()) return std::nullopt;
     // vips would open a DNG as its small embedded preview and knows no other RAW format.
     if (isRawFileName(fileName)) return detail::rawThumbnail(bytes, maxPixelSize, cancelled);
+    bool handled = false;
+    std::optional<QImage> jpeg = detail::turboJpegThumbnail(bytes, maxPixelSize, cancelled, &handled);
+    if (handled) return jpeg;
     return detail::vipsThumbnail(bytes, maxPixelSize, cancelled);
 }
 

@@ -30,6 +30,11 @@ std::optional<QImage> vipsThumbnail(const QByteArray& bytes, int maxPixelSize, c
 // Whether vips has a loader that recognises these bytes.
 bool vipsRecognises(const QByteArray& bytes);
 
+// libjpeg-turbo with DCT scaling for plain JPEGs (no colour profile, not CMYK). `handled` says
+// whether this path gave the verdict; when false the caller decodes with vips instead.
+std::optional<QImage> turboJpegThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled,
+                                         bool* handled);
+
 // LibRaw: the developed RAW image (half size when that is still large enough).
 std::optional<QImage> rawThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled);
 // LibRaw: the preview image the camera embedded in the RAW file.

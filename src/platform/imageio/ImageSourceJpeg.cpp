@@ -1,0 +1,158 @@
+// Plain JPEG thumbnails through libjpeg-turbo's DCT scaling, decoded straight into the image's
+// memory: measurably faster than the general vips path for the commonest photo of all. Anything
+// unusual (a colour profile to convert, CMYK, a decoder error) is left to vips.
+#include "platform/imageio/ImageSource_p.h"
+#include "platform/imageio/VipsRuntime.h"
+
+#include <turbojpeg.h>
+
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace borealith::platform::ImageSource::detail {
+
+namespace {
+
+struct JpegMarkers {
+    bool hasColourProfile = false;
+    int orientation = 1;
+};
+
+int exifOrientation(const uchar* exif, qsizetype size)
+{
+    // "Exif\0\0", then a TIFF header and IFD0, whose tag 0x0112 holds the orientation.
+    if (size < 14 || std::memcmp(exif, "Exif\0\0", 6) != 0) return 1;
+    const uchar* tiff = exif + 6;
+    const qsizetype length = size - 6;
+    const bool little = tiff[0] == 'I' && tiff[1] == 'I';
+    if (!little && !(tiff[0] == 'M' && tiff[1] == 'M')) return 1;
+    const auto u16 = [&](qsizetype at) -> quint32 {
+        return at + 2 > length ? 0 : little ? qFromLittleEndian<quint16>(tiff + at) : qFromBigEndian<quint16>(tiff + at);
+    };
+    const auto u32 = [&](qsizetype at) -> quint32 {
+        return at + 4 > length ? 0 : little ? qFromLittleEndian<quint32>(tiff + at) : qFromBigEndian<quint32>(tiff + at);
+    };
+    const qsizetype ifd = u32(4);
+    const quint32 count = u16(ifd);
+    for (quint32 i = 0; i < count && i < 512; ++i) {
+        const qsizetype entry = ifd + 2 + qsizetype(i) * 12;
+        if (entry + 12 > length) break;
+        if (u16(entry) == 0x0112) {
+            const quint32 value = u16(entry + 8);
+            return value >= 1 && value <= 8 ? int(value) : 1;
+        }
+    }
+    return 1;
+}
+
+// Walks the markers before the image data.
+std::optional<JpegMarkers> readMarkers(const QByteArray& bytes)
+{
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) return std::nullopt;
+    JpegMarkers markers;
+    qsizetype at = 2;
+    while (at + 4 <= size) {
+        if (data[at] != 0xFF) return std::nullopt;
+        const uchar marker = data[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) break; // image data (or the end) begins
+        const qsizetype length = qFromBigEndian<quint16>(data + at + 2);
+        if (length < 2 || at + 2 + length > size) return std::nullopt;
+        const uchar* payload = data + at + 4;
+        const qsizetype payloadSize = length - 2;
+        if (marker == 0xE1 && markers.orientation == 1) markers.orientation = exifOrientation(payload, payloadSize);
+        if (marker == 0xE2 && payloadSize >= 12 && std::memcmp(payload, "ICC_PROFILE\0", 12) == 0)
+            markers.hasColourProfile = true;
+        at += 2 + length;
+    }
+    return markers;
+}
+
+// The smallest DCT-scaled size whose longer edge still reaches the target.
+tjscalingfactor chooseScale(int width, int height, int maxPixelSize)
+{
+    int count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    tjscalingfactor best{1, 1};
+    for (int i = 0; i < count; ++i) {
+        const tjscalingfactor factor = factors[i];
+        if (factor.num > factor.denom) continue;
+        const int edge = std::max(TJSCALED(width, factor), TJSCALED(height, factor));
+        const int bestEdge = std::max(TJSCALED(width, best), TJSCALED(height, best));
+        if (edge >= maxPixelSize && edge < bestEdge) best = factor;
+    }
+    return best;
+}
+
+} // namespace
+
+std::optional<QImage> turboJpegThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled,
+                                         bool* handled)
+{
+    *handled = false;
+    const std::optional<JpegMarkers> markers = readMarkers(bytes);
+    if (!markers || markers->hasColourProfile) return std::nullopt;
+    std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
+    if (!decoder) return std::nullopt;
+    auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.constData()));
+    int width = 0, height = 0, subsampling = 0, colourspace = 0;
+    if (tjDecompressHeader3(decoder.get(), data, (unsigned long)bytes.size(), &width, &height, &subsampling,
+                            &colourspace) != 0)
+        return std::nullopt;
+    if (colourspace == TJCS_CMYK || colourspace == TJCS_YCCK || width < 1 || height < 1) return std::nullopt;
+    if (qint64(width) * qint64(height) > maximumSourcePixels) {
+        *handled = true;
+        return std::nullopt;
+    }
+
+    const tjscalingfactor scale = chooseScale(width, height, maxPixelSize);
+    QImage scaled(TJSCALED(width, scale), TJSCALED(height, scale), QImage::Format_RGBX8888);
+    if (scaled.isNull()) return std::nullopt;
+    if (tjDecompress2(decoder.get(), data, (unsigned long)bytes.size(), scaled.bits(), scaled.width(),
+                      int(scaled.bytesPerLine()), scaled.height(), TJPF_RGBX, TJFLAG_FASTDCT) != 0) {
+        // Recoverable warnings (stray bytes between markers) still give the picture; a file that
+        // ends early does not.
+        // A file that ends early is broken (and vips would say so too); other errors (a 12-bit
+        // file, say) are left to vips.
+        const bool warning = tjGetErrorCode(decoder.get()) == TJERR_WARNING;
+        if (QByteArray(tjGetErrorStr2(decoder.get())).contains("Premature end")) *handled = true;
+        if (!warning || *handled) return std::nullopt;
+    }
+    *handled = true;
+    if (cancelled && cancelled()) return std::nullopt;
+
+    const int longEdge = std::max(width, height);
+    const bool shrink = std::max(scaled.width(), scaled.height()) > maxPixelSize;
+    if (!shrink && markers->orientation == 1) return scaled;
+    if (!ensureVipsStarted()) return std::nullopt;
+    return guarded([&]() -> std::optional<QImage> {
+        vips::VImage image = vips::VImage::new_from_memory(scaled.bits(), size_t(scaled.sizeInBytes()), scaled.width(),
+                                                           scaled.height(), 4, VIPS_FORMAT_UCHAR)
+                                 .extract_band(0, vips::VImage::option()->set("n", 3))
+                                 .copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+        if (shrink) {
+            // The same output size vips' own thumbnail gives: the long edge exact, the other rounded.
+            const double factor = double(longEdge) / maxPixelSize;
+            const int targetWidth = width >= height ? maxPixelSize : std::max(1, int(std::rint(width / factor)));
+            const int targetHeight = width >= height ? std::max(1, int(std::rint(height / factor))) : maxPixelSize;
+            image = image.resize(double(targetWidth) / image.width(),
+                                 vips::VImage::option()->set("vscale", double(targetHeight) / image.height()));
+        }
+        if (markers->orientation != 1) {
+            image = image.copy();
+            image.set(VIPS_META_ORIENTATION, markers->orientation);
+            image = image.autorot();
+        }
+        return materialise(image, cancelled);
+    });
+}
+
+} // namespace borealith::platform::ImageSource::detail
