@@ -43,6 +43,9 @@ struct LayoutContext {
         size_t operator()(const MemoKey& k) const;
     };
     std::unordered_map<MemoKey, QSizeF, MemoHash> memo;
+    // Texts fitted while sizing, per text and environment, so that placing reuses the fit whose
+    // size was chosen instead of fitting again.
+    std::unordered_map<MemoKey, std::shared_ptr<const class TextBlock>, MemoHash> textFits;
 
     QRectF spaceFrame(const QString& name) const;
 };

@@ -54,8 +54,11 @@ public:
         // The frame is the size chosen for the parent's proposal; fitting again to that size (plus
         // a hair for rounding) reproduces the same lines, scale and truncation.
         constexpr double hair = 1e-6;
-        box.text = TextBlock::fit(resolve(ctx.env), fitting(ctx.env),
-                                  ProposedSize{box.frame.width() + hair, box.frame.height() + hair});
+        const LayoutContext::MemoKey key{this, ctx.envKey, 0, box.frame.width(), box.frame.height()};
+        if (auto it = ctx.textFits.find(key); it != ctx.textFits.end()) box.text = it->second;
+        else
+            box.text = TextBlock::fit(resolve(ctx.env), fitting(ctx.env),
+                                      ProposedSize{box.frame.width() + hair, box.frame.height() + hair});
         box.foreground = ctx.env.foreground;
     }
 
@@ -72,7 +75,10 @@ public:
 protected:
     QSizeF computeSize(const ProposedSize& p, LayoutContext& ctx) const override
     {
-        return TextBlock::fit(resolve(ctx.env), fitting(ctx.env), p)->size();
+        auto block = TextBlock::fit(resolve(ctx.env), fitting(ctx.env), p);
+        const QSizeF size = block->size();
+        ctx.textFits[LayoutContext::MemoKey{this, ctx.envKey, 0, size.width(), size.height()}] = block;
+        return size;
     }
 
 private:

@@ -8,9 +8,14 @@
 #include <QTextLine>
 #include <QTextOption>
 
+#include <QDataStream>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <list>
+#include <mutex>
+#include <unordered_map>
 
 namespace borealith::view {
 
@@ -122,7 +127,8 @@ Shaped shape(const Content& c, const std::vector<StyledRun>& runs, double scale,
     s.layout->setFormats(formatsFor(c, runs, scale, tighten, k));
     QTextOption option;
     option.setWrapMode(wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    option.setUseDesignMetrics(true);
+    // At the reference size whole-pixel advances are exact enough, and measuring with design
+    // metrics would load every glyph from FreeType on every layout (twice as slow).
     s.layout->setTextOption(option);
     s.layout->setCacheEnabled(true);
     s.layout->beginLayout();
@@ -224,8 +230,82 @@ Content truncateLine(const Content& c, const std::vector<StyledRun>& runs, doubl
 
 } // namespace
 
-std::shared_ptr<const TextBlock> TextBlock::fit(const std::vector<StyledRun>& inputRuns, const TextFitting& fitting,
+namespace {
+
+// Recent fits, shared by every layout: templates rebuild their trees on every update with mostly
+// the same texts and proposals.
+class FitCache {
+public:
+    static FitCache& instance()
+    {
+        static FitCache cache;
+        return cache;
+    }
+
+    static QByteArray keyOf(const std::vector<StyledRun>& runs, const TextFitting& f, const ProposedSize& p)
+    {
+        QByteArray key;
+        QDataStream out(&key, QIODevice::WriteOnly);
+        for (const StyledRun& r : runs)
+            out << r.text << r.font.family << r.font.size << qint32(r.font.weight) << r.font.italic << r.colour.rgba()
+                << r.tracking << r.monospacedDigit;
+        out << qint32(f.lineLimit.value_or(-1)) << f.minimumScaleFactor << f.allowsTightening << qint32(f.truncationMode)
+            << qint32(f.alignment) << p.width.has_value() << p.width.value_or(0) << p.height.has_value()
+            << p.height.value_or(0);
+        return key;
+    }
+
+    std::shared_ptr<const TextBlock> find(const QByteArray& key)
+    {
+        std::lock_guard lock(mutex_);
+        auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        order_.splice(order_.begin(), order_, it->second);
+        return it->second->second;
+    }
+
+    void insert(const QByteArray& key, std::shared_ptr<const TextBlock> block)
+    {
+        std::lock_guard lock(mutex_);
+        if (index_.count(key)) return;
+        order_.emplace_front(key, std::move(block));
+        index_[key] = order_.begin();
+        if (order_.size() > kCapacity) {
+            index_.erase(order_.back().first);
+            order_.pop_back();
+        }
+    }
+
+    void clear()
+    {
+        std::lock_guard lock(mutex_);
+        index_.clear();
+        order_.clear();
+    }
+
+private:
+    static constexpr size_t kCapacity = 1024;
+    std::mutex mutex_;
+    std::list<std::pair<QByteArray, std::shared_ptr<const TextBlock>>> order_;
+    std::unordered_map<QByteArray, decltype(order_)::iterator> index_;
+};
+
+} // namespace
+
+void TextBlock::clearCache() { FitCache::instance().clear(); }
+
+std::shared_ptr<const TextBlock> TextBlock::fit(const std::vector<StyledRun>& runs, const TextFitting& fitting,
                                                 const ProposedSize& proposal)
+{
+    const QByteArray key = FitCache::keyOf(runs, fitting, proposal);
+    if (auto cached = FitCache::instance().find(key)) return cached;
+    auto block = fitUncached(runs, fitting, proposal);
+    FitCache::instance().insert(key, block);
+    return block;
+}
+
+std::shared_ptr<const TextBlock> TextBlock::fitUncached(const std::vector<StyledRun>& inputRuns,
+                                                        const TextFitting& fitting, const ProposedSize& proposal)
 {
     std::vector<StyledRun> runs = inputRuns;
     if (runs.empty()) runs.push_back(StyledRun{});
@@ -274,6 +354,15 @@ std::shared_ptr<const TextBlock> TextBlock::fit(const std::vector<StyledRun>& in
     if (!width) {
         Shaped s = shape(content, runs, 1, 0, std::nullopt, lineLimit, height);
         return finish(s, content, 1, 0, false);
+    }
+
+    if (*width <= 1e-3) {
+        // Nothing of the text fits: one empty line at the smallest size (the minimum a stack
+        // measures to find how flexible the text is).
+        const double minimum = std::clamp(std::isnan(fitting.minimumScaleFactor) ? 1.0 : fitting.minimumScaleFactor, 0.01, 1.0);
+        Shaped s = shape(Content{QString(), {}}, runs, minimum, 0, std::nullopt, 1, std::nullopt);
+        s.width = 0;
+        return finish(s, Content{}, minimum, 0, !content.text.isEmpty());
     }
 
     auto layoutAt = [&](double scale, double tighten) {

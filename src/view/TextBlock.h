@@ -46,6 +46,9 @@ public:
     static std::shared_ptr<const TextBlock> fit(const std::vector<StyledRun>& runs, const TextFitting& fitting,
                                                 const ProposedSize& proposal);
 
+    // Forgets every cached fit (benchmarks measure cold layouts with it).
+    static void clearCache();
+
     QSizeF size() const { return size_; }
     double scale() const { return scale_; }           // applied size factor (1 = as specified)
     double tightening() const { return tightening_; } // points removed after each character
@@ -59,6 +62,8 @@ public:
 
 private:
     TextBlock() = default;
+    static std::shared_ptr<const TextBlock> fitUncached(const std::vector<StyledRun>& runs, const TextFitting& fitting,
+                                                        const ProposedSize& proposal);
     std::vector<StyledRun> runs_;
     QString text_;
     std::shared_ptr<QTextLayout> layout_; // shaped at the reference size: unit_ pixels per point

@@ -10,6 +10,10 @@ namespace borealith::platform::imageops {
 QImage premultipliedArgb(const QImage& image)
 {
     if (image.format() == QImage::Format_ARGB32_Premultiplied) return image;
+    // 0xffRRGGBB pixels already are premultiplied ARGB: view them without a copy.
+    if (image.format() == QImage::Format_RGB32)
+        return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                      QImage::Format_ARGB32_Premultiplied);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -20,9 +24,9 @@ vips::VImage wrap(const QImage& argb)
                                          argb.width(), argb.height(), 4, VIPS_FORMAT_UCHAR);
 }
 
-QImage toQImage(const vips::VImage& image)
+QImage toQImage(const vips::VImage& image, QImage::Format format)
 {
-    QImage out(image.width(), image.height(), QImage::Format_ARGB32_Premultiplied);
+    QImage out(image.width(), image.height(), format);
     if (out.isNull()) return {};
     vips::VImage target = vips::VImage::new_from_memory(out.bits(), size_t(out.sizeInBytes()), out.width(),
                                                         out.height(), 4, VIPS_FORMAT_UCHAR);
@@ -44,7 +48,7 @@ QImage gaussianBlur(const QImage& image, double sigma, BlurEdges edges)
                                        vips::VImage::option()->set("extend", extend));
         vips::VImage blurred = padded.gaussblur(
             sigma, vips::VImage::option()->set("precision", VIPS_PRECISION_INTEGER)->set("min_ampl", 0.005));
-        return toQImage(blurred.crop(margin, margin, in.width(), in.height()));
+        return toQImage(blurred.crop(margin, margin, in.width(), in.height()), QImage::Format_ARGB32_Premultiplied);
     } catch (const vips::VError&) {
         return {};
     }
@@ -65,7 +69,9 @@ QImage resized(const QImage& image, QSize size)
         // Rounding inside vips can leave the result a pixel off the requested size.
         if (out.width() != size.width() || out.height() != size.height())
             out = out.embed(0, 0, size.width(), size.height(), vips::VImage::option()->set("extend", VIPS_EXTEND_COPY));
-        return toQImage(out);
+        // An opaque source stays opaque: keep its format so that drawing it needs no blending.
+        return toQImage(out, image.format() == QImage::Format_RGB32 ? QImage::Format_RGB32
+                                                                     : QImage::Format_ARGB32_Premultiplied);
     } catch (const vips::VError&) {
         return {};
     }

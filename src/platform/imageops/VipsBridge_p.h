@@ -1,6 +1,6 @@
 #pragma once
 
-// QImage ↔ VImage without copying pixels. Private to src/platform/imageops.
+// QImage ↔ VImage without copying pixels (a copy only for formats other than 32-bit RGB/ARGB). Private to src/platform/imageops.
 
 #include <QImage>
 
@@ -8,15 +8,15 @@
 
 namespace borealith::platform::imageops {
 
-// The image in the 32-bit premultiplied layout that vips reads in place (a copy only when the
-// source has another format). Four uchar bands; the byte order is irrelevant to the operations
-// used here, which treat every band alike.
+// The image in the 32-bit premultiplied layout that vips reads in place. RGB32 pixels already are
+// opaque premultiplied ARGB and are viewed without a copy; other formats are converted. Four uchar
+// bands; the byte order is irrelevant to the operations used here, which treat bands alike.
 QImage premultipliedArgb(const QImage& image);
 
 // A VImage that reads the QImage's pixels in place; the QImage must outlive the VImage.
 vips::VImage wrap(const QImage& argb);
 
-// Renders `image` (four uchar bands) into a new QImage of its size.
-QImage toQImage(const vips::VImage& image);
+// Renders `image` (four uchar bands) into a new QImage of its size and a 32-bit `format`.
+QImage toQImage(const vips::VImage& image, QImage::Format format);
 
 } // namespace borealith::platform::imageops

@@ -1,0 +1,64 @@
+#include "platform/imageops/ImageOps.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace borealith::platform::imageops;
+
+namespace {
+
+QImage whiteSquareOnClear(int size, int inset)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter(&image).fillRect(inset, inset, size - 2 * inset, size - 2 * inset, Qt::white);
+    return image;
+}
+
+TEST(ImageOpsTest, BlurEdgesExtendOrFade)
+{
+    QImage solid(40, 40, QImage::Format_RGB32);
+    solid.fill(Qt::white);
+    const QImage extended = gaussianBlur(solid, 4, BlurEdges::extend);
+    const QImage faded = gaussianBlur(solid, 4, BlurEdges::transparent);
+    ASSERT_EQ(extended.size(), solid.size());
+    EXPECT_EQ(qAlpha(extended.pixel(0, 0)), 255);
+    EXPECT_EQ(qRed(extended.pixel(0, 20)), 255);
+    EXPECT_LT(qAlpha(faded.pixel(0, 20)), 200);
+    EXPECT_GT(qAlpha(faded.pixel(20, 20)), 250);
+}
+
+TEST(ImageOpsTest, BlurKeepsPremultipliedColourWithoutFringes)
+{
+    // Blurring premultiplied pixels: where alpha fades the colour stays white, never grey.
+    const QImage blurred = gaussianBlur(whiteSquareOnClear(40, 10), 3, BlurEdges::transparent);
+    const QColor edge = QColor::fromRgba(blurred.convertToFormat(QImage::Format_ARGB32).pixel(9, 20));
+    ASSERT_GT(edge.alpha(), 20);
+    EXPECT_GT(edge.red(), 240);
+}
+
+TEST(ImageOpsTest, NonPositiveSigmaReturnsTheImage)
+{
+    const QImage image = whiteSquareOnClear(10, 2);
+    for (double sigma : {0.0, -1.0, std::nan("")}) EXPECT_EQ(gaussianBlur(image, sigma, BlurEdges::extend).cacheKey(), image.cacheKey());
+}
+
+TEST(ImageOpsTest, ResizeHitsTheExactSizeAndKeepsFormat)
+{
+    QImage photo(301, 199, QImage::Format_RGB32);
+    photo.fill(QColor(10, 200, 30));
+    for (QSize size : {QSize(100, 66), QSize(640, 400), QSize(1, 1)}) {
+        const QImage out = resized(photo, size);
+        ASSERT_EQ(out.size(), size);
+        EXPECT_EQ(out.format(), QImage::Format_RGB32);
+        const QColor c = out.pixelColor(size.width() / 2, size.height() / 2);
+        EXPECT_NEAR(c.green(), 200, 2);
+    }
+    EXPECT_TRUE(resized(photo, QSize(0, 10)).isNull());
+    EXPECT_TRUE(resized(QImage(), QSize(10, 10)).isNull());
+}
+
+} // namespace
