@@ -274,3 +274,14 @@ TEST(PhotoMetadataReaderTest, ReadMetadataKeepsTheBaseSizeWithoutBothDimensions)
     const PhotoMetadata both = PhotoMetadataReader::mergedMetadata(properties, base, 6);
     EXPECT_EQ(std::make_pair(both.pixelWidth, both.pixelHeight), std::make_pair(qint64(480), qint64(640)));
 }
+
+// A RAW whose metadata Exiv2 cannot give still names its camera through LibRaw's identify pass.
+TEST(PhotoMetadataReaderTest, RawWithoutExifCameraFallsBackToTheRawDecoder)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("bare.dng"));
+    ASSERT_TRUE(writePhotoFixture(path, FixtureFormat::dng, {40, 30, {}}));
+    const PhotoMetadata m = PhotoMetadataReader::readAsset(path).metadata;
+    EXPECT_EQ(m.displayCamera(), QStringLiteral("Fixture")); // the DNG's UniqueCameraModel
+    EXPECT_EQ(m.pixelWidth, 40);
+}

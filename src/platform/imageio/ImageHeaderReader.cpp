@@ -60,7 +60,11 @@ std::optional<ImageHeader> rawHeader(Open open)
         if (open(*raw) != LIBRAW_SUCCESS) return std::nullopt;
         const auto& sizes = raw->imgdata.sizes;
         if (sizes.width == 0 || sizes.height == 0) return std::nullopt;
-        return ImageHeader{sizes.width, sizes.height, orientationOfRawFlip(sizes.flip)};
+        const auto& data = raw->imgdata;
+        RawShootingInfo shooting{QString::fromLatin1(data.idata.make), QString::fromLatin1(data.idata.model),
+                                 QString::fromLatin1(data.lens.Lens), data.other.iso_speed, data.other.aperture,
+                                 data.other.shutter, data.other.focal_len};
+        return ImageHeader{sizes.width, sizes.height, orientationOfRawFlip(sizes.flip), shooting};
     } catch (...) {
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
 #include <mutex>
 
 namespace borealith::platform {
@@ -93,6 +94,30 @@ void readHeif(ImageProperties& properties, const std::optional<heif::HeifContent
     guarded([&] { exifmapping::fill(properties, exif, iptc, xmp); });
 }
 
+// A RAW that Exiv2 could not parse still names its camera and exposure through LibRaw.
+void fillFromRaw(ImageProperties& properties, const std::optional<ImageHeader>& header)
+{
+    if (!header || !header->shooting) return;
+    if (!std::holds_alternative<std::monostate>(properties.tiff.make)
+        || !std::holds_alternative<std::monostate>(properties.tiff.model))
+        return;
+    const RawShootingInfo& raw = *header->shooting;
+    auto text = [](PropertyValue& field, const QString& value) {
+        if (!value.trimmed().isEmpty()) field = value;
+    };
+    auto number = [](PropertyValue& field, double value) {
+        if (std::isfinite(value) && value > 0 && std::holds_alternative<std::monostate>(field)) field = value;
+    };
+    text(properties.tiff.make, raw.make);
+    text(properties.tiff.model, raw.model);
+    if (std::holds_alternative<std::monostate>(properties.exif.lensModel)) text(properties.exif.lensModel, raw.lens);
+    if (std::isfinite(raw.iso) && raw.iso > 0 && std::holds_alternative<std::monostate>(properties.exif.isoSpeedRatings))
+        properties.exif.isoSpeedRatings = std::vector<double>{raw.iso};
+    number(properties.exif.fNumber, raw.aperture);
+    number(properties.exif.exposureTime, raw.shutter);
+    number(properties.exif.focalLength, raw.focalLength);
+}
+
 // Top-level orientation: the header reader's own when it knows better, else the EXIF tag.
 void settleOrientation(ImageProperties& properties)
 {
@@ -126,7 +151,9 @@ ImageProperties readProperties(const QString& path)
             if (image.get()) readExiv2(properties, *image);
         });
         const bool raw = isCameraRawName(path) || isDng(image.get());
-        applyHeader(properties, ImageHeaderReader::read(path, raw ? HeaderKind::cameraRaw : HeaderKind::automatic));
+        const auto header = ImageHeaderReader::read(path, raw ? HeaderKind::cameraRaw : HeaderKind::automatic);
+        applyHeader(properties, header);
+        fillFromRaw(properties, header);
         settleOrientation(properties);
     });
     return properties;
@@ -149,7 +176,9 @@ ImageProperties readProperties(const QByteArray& bytes)
             if (image.get()) readExiv2(properties, *image);
         });
         const bool raw = isDng(image.get());
-        applyHeader(properties, ImageHeaderReader::read(bytes, raw ? HeaderKind::cameraRaw : HeaderKind::automatic));
+        const auto header = ImageHeaderReader::read(bytes, raw ? HeaderKind::cameraRaw : HeaderKind::automatic);
+        applyHeader(properties, header);
+        fillFromRaw(properties, header);
         settleOrientation(properties);
     });
     return properties;
