@@ -9,6 +9,14 @@ std::vector<Section> sections()
     return list;
 }
 
+std::vector<Chip> chips(TextFontGroup group, TextFontFamily selection)
+{
+    std::vector<Chip> list;
+    for (TextFontFamily family : families(group))
+        list.push_back({family, sampleText(family), displayName(family), family == selection});
+    return list;
+}
+
 std::optional<QString> previewText(std::optional<TextFontFamily> selection, const QString& sampleText)
 {
     if (!selection) return std::nullopt;

@@ -29,6 +29,17 @@ inline constexpr double kChipSelectedTintOpacity = 0.16;
 
 std::vector<Section> sections();
 
+// One chip of the font grid: the family's sample in its own font over its display name; the
+// selected chip is filled with the selection tint at kChipSelectedTintOpacity.
+struct Chip {
+    TextFontFamily family;
+    QString sample;
+    QString name;
+    bool selected = false;
+};
+
+std::vector<Chip> chips(TextFontGroup group, TextFontFamily selection);
+
 // The preview line under the picker: none without a family; else the caller's sample text
 // trimmed, or the family's own sample when that is blank.
 std::optional<QString> previewText(std::optional<TextFontFamily> selection, const QString& sampleText);

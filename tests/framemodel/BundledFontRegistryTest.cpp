@@ -117,7 +117,7 @@ TEST_F(BundledFontRegistryTest, RendersEveryShippedFaceToOneSheet)
         painter.setFont(font(family, 20, FontWeight::regular));
         painter.drawText(300, y - 6, sampleText(family));
         painter.setFont(font(family, 20, FontWeight::bold));
-        painter.drawText(620, y - 6, sampleText(family) + QStringLiteral("  0123 ·°×"));
+        painter.drawText(620, y - 6, sampleText(family) + QStringLiteral("  0123 ƒ/2.8 1/125s '26 ·°×—"));
         y += rowHeight;
     }
     painter.end();

@@ -28,3 +28,15 @@ TEST(TextFontPickerModelTest, PreviewTextFallsBackToTheFamilySample)
          })
         EXPECT_EQ(TextFontPickerModel::previewText(row.selection, row.sample), row.expected);
 }
+
+TEST(TextFontPickerModelTest, ChipsMarkOnlyTheSelectedFamily)
+{
+    auto chips = TextFontPickerModel::chips(TextFontGroup::japanese, TextFontFamily::hiraginoMaru);
+    ASSERT_EQ(chips.size(), 3u);
+    EXPECT_FALSE(chips[0].selected);
+    EXPECT_TRUE(chips[2].selected);
+    EXPECT_EQ(chips[2].sample, QStringLiteral("やさしい朝"));
+    EXPECT_EQ(chips[2].name, QStringLiteral("冬青圆体"));
+    for (const auto& chip : TextFontPickerModel::chips(TextFontGroup::latin, TextFontFamily::hiraginoMaru))
+        EXPECT_FALSE(chip.selected);
+}
