@@ -1,0 +1,248 @@
+#include "framemodel/FrameRecipeStore.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace borealith::framemodel {
+
+using platform::Date;
+using platform::json::Json;
+namespace json = platform::json;
+
+namespace {
+
+// The stored JSON document under a key, or none when absent or not JSON at all.
+std::optional<Json> storedDocument(const platform::UserDefaults& defaults, const QString& key)
+{
+    auto data = defaults.dataValue(key);
+    if (!data) return std::nullopt;
+    try {
+        return json::parse(*data);
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
+
+template <class T>
+std::optional<T> decodeOrNone(const Json& value)
+{
+    try {
+        return value.get<T>();
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
+
+// An undecodable draft still carries its date in most cases; without one it counts as oldest.
+double storedUpdatedAt(const Json& raw)
+{
+    auto it = raw.is_object() ? raw.find("updatedAt") : raw.end();
+    return it != raw.end() && it->is_number() ? it->get<double>() : -std::numeric_limits<double>::infinity();
+}
+
+void sortNewestFirst(std::vector<FrameRecipe>& recipes)
+{
+    std::stable_sort(recipes.begin(), recipes.end(),
+                     [](const FrameRecipe& a, const FrameRecipe& b) { return a.updatedAt > b.updatedAt; });
+}
+
+} // namespace
+
+FrameRecipeStore::FrameRecipeStore(platform::UserDefaults& defaults, Clock now)
+    : m_defaults(defaults), m_now(std::move(now))
+{
+    loadRecipes();
+    m_favoriteTemplates.set(m_defaults.stringListValue(kFavoriteTemplatesKey).value_or(QStringList()));
+    m_recentTemplates.set(m_defaults.stringListValue(kRecentTemplatesKey).value_or(QStringList()));
+}
+
+void FrameRecipeStore::loadRecipes()
+{
+    auto document = storedDocument(m_defaults, kRecipesKey);
+    if (!document || !document->is_array()) return;
+    std::vector<FrameRecipe> recipes;
+    for (const Json& element : *document) {
+        if (auto recipe = decodeOrNone<FrameRecipe>(element)) {
+            recipe->frame.normalizeTemplateOptions();
+            recipes.push_back(std::move(*recipe));
+        } else {
+            m_undecodableRecipes.push_back(element);
+        }
+    }
+    sortNewestFirst(recipes);
+    m_recipes.set(std::move(recipes));
+}
+
+void FrameRecipeStore::toggleFavorite(const QString& familyID)
+{
+    QStringList list = m_favoriteTemplates.peek();
+    if (list.contains(familyID)) list.removeAll(familyID);
+    else list.append(familyID);
+    m_favoriteTemplates.set(list);
+    m_defaults.setStringList(kFavoriteTemplatesKey, list);
+}
+
+void FrameRecipeStore::recordRecent(const QString& familyID)
+{
+    QStringList list = m_recentTemplates.peek();
+    list.removeAll(familyID);
+    list.prepend(familyID);
+    if (list.size() > kMaximumRecentTemplates) list.resize(kMaximumRecentTemplates);
+    m_recentTemplates.set(list);
+    m_defaults.setStringList(kRecentTemplatesKey, list);
+}
+
+void FrameRecipeStore::clearRecentTemplates()
+{
+    m_recentTemplates.set({});
+    m_defaults.setStringList(kRecentTemplatesKey, {});
+}
+
+bool FrameRecipeStore::nameMatches(const QString& a, const QString& b) const
+{
+    QLocale locale;
+    return locale.toLower(a) == locale.toLower(b);
+}
+
+void FrameRecipeStore::saveRecipe(const QString& name, const FrameConfiguration& frame,
+                                  const ExportConfiguration& exportSettings, const SequenceConfiguration& sequence)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) return;
+    std::vector<FrameRecipe> list = m_recipes.peek();
+    auto match = std::find_if(list.begin(), list.end(),
+                              [&](const FrameRecipe& recipe) { return nameMatches(recipe.name, trimmed); });
+    if (match != list.end()) {
+        match->frame = frame;
+        match->export_ = exportSettings;
+        match->sequence = sequence;
+        match->updatedAt = m_now();
+    } else {
+        list.push_back(FrameRecipe{QUuid::createUuid(), trimmed, frame, exportSettings, sequence, m_now()});
+    }
+    sortNewestFirst(list);
+    m_recipes.set(std::move(list));
+    persistRecipes();
+}
+
+bool FrameRecipeStore::renameRecipe(const QUuid& id, const QString& newName)
+{
+    const QString trimmed = newName.trimmed();
+    if (trimmed.isEmpty()) return false;
+    std::vector<FrameRecipe> list = m_recipes.peek();
+    auto found = std::find_if(list.begin(), list.end(), [&](const FrameRecipe& r) { return r.id == id; });
+    if (found == list.end()) return false;
+    bool taken = std::any_of(list.begin(), list.end(),
+                             [&](const FrameRecipe& r) { return r.id != id && nameMatches(r.name, trimmed); });
+    if (taken) return false;
+    found->name = trimmed;
+    m_recipes.set(std::move(list));
+    persistRecipes();
+    return true;
+}
+
+void FrameRecipeStore::deleteRecipe(const QUuid& id)
+{
+    std::vector<FrameRecipe> list = m_recipes.peek();
+    std::erase_if(list, [&](const FrameRecipe& r) { return r.id == id; });
+    m_recipes.set(std::move(list));
+    persistRecipes();
+}
+
+void FrameRecipeStore::persistRecipes()
+{
+    Json array = Json::array();
+    for (const FrameRecipe& recipe : m_recipes.peek()) array.push_back(recipe);
+    for (const Json& raw : m_undecodableRecipes) array.push_back(raw);
+    try {
+        m_defaults.setData(kRecipesKey, json::dumpBytes(array));
+    } catch (const json::EncodingError&) {
+        // A non-finite number cannot be stored: the stored list stays as it was.
+    }
+}
+
+std::optional<FrameConfiguration> FrameRecipeStore::lastFrameConfiguration() const
+{
+    auto document = storedDocument(m_defaults, kLastFrameConfigurationKey);
+    if (!document) return std::nullopt;
+    auto configuration = decodeOrNone<FrameConfiguration>(*document);
+    if (configuration) configuration->normalizeTemplateOptions();
+    return configuration;
+}
+
+QByteArray FrameRecipeStore::encodeFrameConfiguration(const FrameConfiguration& configuration)
+{
+    return json::dumpBytes(Json(configuration));
+}
+
+void FrameRecipeStore::saveLastSequenceConfiguration(const SequenceConfiguration& configuration)
+{
+    try {
+        m_defaults.setData(kLastSequenceConfigurationKey, json::dumpBytes(Json(configuration)));
+    } catch (const json::EncodingError&) {
+    }
+}
+
+std::optional<SequenceConfiguration> FrameRecipeStore::lastSequenceConfiguration() const
+{
+    auto document = storedDocument(m_defaults, kLastSequenceConfigurationKey);
+    return document ? decodeOrNone<SequenceConfiguration>(*document) : std::nullopt;
+}
+
+FrameRecipeStore::StoredDrafts FrameRecipeStore::readDrafts() const
+{
+    StoredDrafts drafts;
+    auto document = storedDocument(m_defaults, kStudioDraftsKey);
+    if (!document || !document->is_object()) return drafts;
+    for (const auto& [key, element] : document->items()) {
+        QString photoID = QString::fromStdString(key);
+        if (auto draft = decodeOrNone<StudioDraft>(element)) {
+            draft->frame.normalizeTemplateOptions();
+            drafts.decoded.emplace(photoID, std::move(*draft));
+        } else {
+            drafts.undecodable.emplace(photoID, element);
+        }
+    }
+    return drafts;
+}
+
+std::map<QString, StudioDraft> FrameRecipeStore::loadDrafts() const { return readDrafts().decoded; }
+
+std::optional<StudioDraft> FrameRecipeStore::studioDraft(const QUuid& photoID) const
+{
+    auto drafts = loadDrafts();
+    auto it = drafts.find(json::uuidString(photoID));
+    if (it == drafts.end()) return std::nullopt;
+    return it->second;
+}
+
+void FrameRecipeStore::saveStudioDraft(const StudioDraft& draft, const QUuid& photoID)
+{
+    StoredDrafts drafts = readDrafts();
+    const QString key = json::uuidString(photoID);
+    drafts.undecodable.erase(key);
+    drafts.decoded.insert_or_assign(key, draft);
+
+    struct Entry {
+        double updatedAt;
+        const QString* photoID;
+        Json value;
+    };
+    std::vector<Entry> entries;
+    try {
+        for (const auto& [id, each] : drafts.decoded)
+            entries.push_back({each.updatedAt.secondsSinceReferenceDate, &id, Json(each)});
+        for (const auto& [id, raw] : drafts.undecodable) entries.push_back({storedUpdatedAt(raw), &id, raw});
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.updatedAt > b.updatedAt; });
+        if (entries.size() > std::size_t(kMaximumStudioDrafts)) entries.resize(kMaximumStudioDrafts);
+        Json map = Json::object();
+        for (Entry& entry : entries) map[entry.photoID->toStdString()] = std::move(entry.value);
+        m_defaults.setData(kStudioDraftsKey, json::dumpBytes(map));
+    } catch (const json::EncodingError&) {
+        // Nothing is written when a draft cannot be stored.
+    }
+}
+
+} // namespace borealith::framemodel

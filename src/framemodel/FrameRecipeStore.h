@@ -1,0 +1,97 @@
+#pragma once
+
+// Remembers frame settings in user defaults: recipes, studio drafts (the 100 most recently
+// edited photos), the last used frame and sequence settings, and the favourite and recent
+// template families. Main thread only; every call reads or writes user defaults at once.
+//
+// A stored recipe or draft that no longer decodes (say, one naming a preset a newer version
+// added) is skipped when reading and written back unchanged when saving, so one bad entry never
+// hides or destroys the others.
+
+#include "framemodel/ExportConfiguration.h"
+#include "framemodel/FrameConfiguration.h"
+#include "framemodel/FrameRecipe.h"
+#include "framemodel/SequenceConfiguration.h"
+#include "framemodel/StudioDraft.h"
+#include "platform/defaults/UserDefaults.h"
+#include "platform/json/Date.h"
+#include "platform/observation/Observable.h"
+
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace borealith::framemodel {
+
+// The three lists are observable: views that read them re-run when a list changes.
+class FrameRecipeStore {
+public:
+    static constexpr int kMaximumRecentTemplates = 8;
+    static constexpr int kMaximumStudioDrafts = 100;
+
+    static inline const QString kRecipesKey = QStringLiteral("frameRecipes");
+    static inline const QString kFavoriteTemplatesKey = QStringLiteral("favoriteTemplateFamilies");
+    static inline const QString kRecentTemplatesKey = QStringLiteral("recentTemplateFamilies");
+    static inline const QString kLastFrameConfigurationKey = QStringLiteral("lastFrameConfiguration");
+    static inline const QString kLastSequenceConfigurationKey = QStringLiteral("lastSequenceConfiguration");
+    static inline const QString kStudioDraftsKey = QStringLiteral("studioDraftsByPhotoID");
+
+    using Clock = std::function<platform::Date()>;
+
+    explicit FrameRecipeStore(platform::UserDefaults& defaults, Clock now = &platform::Date::now);
+
+    platform::UserDefaults& defaults() const { return m_defaults; }
+
+    const QStringList& favoriteTemplates() const { return m_favoriteTemplates.get(); }
+    const QStringList& recentTemplates() const { return m_recentTemplates.get(); }
+    // Newest `updatedAt` first.
+    const std::vector<FrameRecipe>& recipes() const { return m_recipes.get(); }
+
+    void toggleFavorite(const QString& familyID);
+    void recordRecent(const QString& familyID);
+    // Empties the recent list and writes it (the library window's "clear recent templates").
+    void clearRecentTemplates();
+
+    // Saves over the recipe whose name matches (ignoring letter case in the user's locale),
+    // else adds one. A name that is blank after trimming is ignored.
+    void saveRecipe(const QString& name, const FrameConfiguration& frame, const ExportConfiguration& exportSettings,
+                    const SequenceConfiguration& sequence);
+    // False for a blank name, an unknown id, or a name another recipe already has.
+    bool renameRecipe(const QUuid& id, const QString& newName);
+    void deleteRecipe(const QUuid& id);
+    void persistRecipes();
+
+    // The frame the framing session last used (it writes the key itself), normalised.
+    std::optional<FrameConfiguration> lastFrameConfiguration() const;
+    static QByteArray encodeFrameConfiguration(const FrameConfiguration& configuration);
+
+    void saveLastSequenceConfiguration(const SequenceConfiguration& configuration);
+    std::optional<SequenceConfiguration> lastSequenceConfiguration() const;
+
+    void saveStudioDraft(const StudioDraft& draft, const QUuid& photoID);
+    std::optional<StudioDraft> studioDraft(const QUuid& photoID) const;
+    // Every draft that decodes, by photo id text, frames normalised.
+    std::map<QString, StudioDraft> loadDrafts() const;
+
+private:
+    struct StoredDrafts {
+        std::map<QString, StudioDraft> decoded;
+        std::map<QString, platform::json::Json> undecodable; // kept as stored
+    };
+    StoredDrafts readDrafts() const;
+    void loadRecipes();
+    bool nameMatches(const QString& a, const QString& b) const;
+
+    platform::UserDefaults& m_defaults;
+    Clock m_now;
+    platform::Observable<QStringList> m_favoriteTemplates;
+    platform::Observable<QStringList> m_recentTemplates;
+    platform::Observable<std::vector<FrameRecipe>> m_recipes;
+    std::vector<platform::json::Json> m_undecodableRecipes; // kept as stored, written after the others
+};
+
+} // namespace borealith::framemodel
