@@ -43,6 +43,10 @@ protected:
         const QByteArray jpeg = fixtures::readBytes(path("plain.jpg"));
         ASSERT_TRUE(fixtures::writeBytes(path("truncated.jpg"), jpeg.left(jpeg.size() / 2)));
         ASSERT_TRUE(fixtures::writeBytes(path("huge.tif"), fixtures::hugeDeclaredTiff(60000, 60000)));
+        QByteArray png = fixtures::readBytes(path("plain.png"));
+        const int idat = png.indexOf("IDAT");
+        for (int i = idat + 8; i < idat + 40 && i < png.size(); ++i) png[i] = char(png[i] ^ 0x5a);
+        ASSERT_TRUE(fixtures::writeBytes(path("corrupt.png"), png));
         ASSERT_TRUE(fixtures::writeBytes(path("rejected.nef"), QByteArray(4096, 'x')));
         ASSERT_TRUE(fixtures::writeBytes(path("empty.jpg"), QByteArray()));
     }
@@ -194,7 +198,7 @@ TEST_F(PhotoImageLoaderTest, ANewRecordedDateMeansNewKeys)
 
 TEST_F(PhotoImageLoaderTest, BadFilesGiveNothingAndAreNotRetriedAtOnce)
 {
-    for (const char* name : {"truncated.jpg", "huge.tif", "rejected.nef", "empty.jpg", "missing.jpg"}) {
+    for (const char* name : {"truncated.jpg", "corrupt.png", "huge.tif", "rejected.nef", "empty.jpg", "missing.jpg"}) {
         const PhotoAsset photo = photoOf(path(name));
         EXPECT_FALSE(load(photo, 256, Kind::thumbnail)) << name;
         const int decodes = decodesOf(path(name));

@@ -24,6 +24,11 @@ protected:
         ASSERT_TRUE(fixtures::writeQt(picture, path("plain.jpg")));
         ASSERT_TRUE(fixtures::writeQt(picture, path("rotated.jpg")));
         ASSERT_TRUE(fixtures::setOrientation(path("rotated.jpg"), 6));
+        for (int orientation : {2, 3, 8}) {
+            const QString name = QStringLiteral("orientation%1.jpg").arg(orientation);
+            ASSERT_TRUE(fixtures::writeQt(picture, path(name)));
+            ASSERT_TRUE(fixtures::setOrientation(path(name), orientation));
+        }
         ASSERT_TRUE(fixtures::vipsCopy(path("plain.png"), path("plain.tif")));
         ASSERT_TRUE(fixtures::vipsCopy(path("plain.png"), path("photo.heic")));
         ASSERT_TRUE(fixtures::run("/usr/bin/convert", {path("plain.png"), "-colorspace", "CMYK", path("cmyk.jpg")}));
@@ -106,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DecodeCase{"plain.jpg", 256, {256, 171}, Qt::red, Qt::blue},
                       DecodeCase{"plain.jpg", 1000, {600, 400}, Qt::red, Qt::blue}, // never enlarged
                       DecodeCase{"rotated.jpg", 256, {171, 256}, Qt::red, Qt::blue},
+                      DecodeCase{"orientation2.jpg", 256, {256, 171}, Qt::blue, Qt::red}, // mirrored
+                      DecodeCase{"orientation3.jpg", 256, {256, 171}, Qt::blue, Qt::red}, // upside down
+                      DecodeCase{"orientation8.jpg", 256, {171, 256}, Qt::blue, Qt::red}, // quarter turn back
                       DecodeCase{"plain.png", 300, {300, 200}, Qt::red, Qt::blue},
                       DecodeCase{"plain.tif", 150, {150, 100}, Qt::red, Qt::blue},
                       DecodeCase{"photo.heic", 256, {256, 171}, Qt::red, Qt::blue},

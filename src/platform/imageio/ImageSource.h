@@ -11,9 +11,9 @@ namespace borealith::platform {
 
 // Decodes photos into small upright 8-bit sRGB images: libjpeg-turbo with DCT scaling for plain
 // JPEGs, libvips with shrink-on-load for the other formats it knows, LibRaw for camera RAW files,
-// and a fallback (the RAW file's embedded preview, then Qt's reader) for what neither can decode. Every function is synchronous, thread-safe,
-// catches every library error, and returns images whose pixels are already in memory
-// (Format_RGBX8888, or Format_RGBA8888 when the source has alpha).
+// and a fallback (the RAW file's embedded preview, then Qt's reader) for what neither can decode.
+// Every function is synchronous, thread-safe, catches every library error, and returns images
+// whose pixels are already in memory (Format_RGBX8888, or Format_RGBA8888 with alpha).
 namespace ImageSource {
 
 // Polled during a decode; returning true stops the work early and the decode gives nothing.
