@@ -101,6 +101,30 @@ void BM_ViewRender(benchmark::State& state)
 }
 BENCHMARK(BM_ViewRender)->Arg(336)->Arg(4096)->Unit(benchmark::kMillisecond);
 
+// A poster-like composition whose glow (a shadow on the whole stack) falls on every leaf,
+// the photo included.
+void BM_ViewRenderGlow(benchmark::State& state)
+{
+    ensureApp();
+    const double W = double(state.range(0)), H = W * 3 / 4, s = W / 4096;
+    const QImage source = makePhoto(int(W * 1.5), int(W));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QImage photo = source.copy();
+        TextBlock::clearCache();
+        state.ResumeTiming();
+        std::vector<Node> layers{Color(Qt::black), Image(photo).resizable().scaledToFill().frame(W, H).clipped()};
+        for (int i = 0; i < 5; ++i)
+            layers.push_back(Text(QStringLiteral("Editorial line %1").arg(i)).font(Font{QString(), 120 * s, 700})
+                                 .foregroundColor(Qt::white).lineLimit(1).minimumScaleFactor(0.25).allowsTightening()
+                                 .frame(W - 200 * s, std::nullopt, Alignment::leading)
+                                 .position(100 * s + (W - 200 * s) / 2, (300 + 300 * i) * s));
+        QImage image = renderImage(ZStack(layers).shadow(Qt::black, 10 * s), {W, H});
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ViewRenderGlow)->Arg(336)->Arg(4096)->Unit(benchmark::kMillisecond);
+
 // Drawing the photo alone at 4096, for comparison with the whole render.
 void BM_ViewRenderPhotoOnly(benchmark::State& state)
 {

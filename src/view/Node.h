@@ -61,6 +61,7 @@ public:
     // ---- Text environment (apply to every text inside) ----------------------------------------
     Node font(const Font& font) const;
     Node foregroundColor(const QColor& colour) const;
+    Node foregroundStyle(const QColor& colour) const { return foregroundColor(colour); }
     Node lineLimit(std::optional<int> lines) const;
     Node minimumScaleFactor(double factor) const;
     Node allowsTightening(bool on = true) const;

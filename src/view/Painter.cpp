@@ -24,17 +24,17 @@ QImage transparentImage(QSize size)
 // content has reached so far; the shadow takes it on, and so does the returned content.
 QImage withShadow(const QImage& content, const QColor& colour, double sigma, QPointF offset, double opacity)
 {
-    QImage shadow = content.copy();
+    // The shadow is the colour through the blurred silhouette; only the alpha needs blurring.
+    QImage silhouette = platform::imageops::blurredAlpha(content, sigma);
+    if (silhouette.isNull()) silhouette = content.convertToFormat(QImage::Format_Alpha8);
+    QImage shadow = transparentImage(content.size());
+    QColor c = colour;
+    c.setAlphaF(float(c.alphaF() * opacity));
+    shadow.fill(c);
     {
         QPainter p(&shadow);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        QColor c = colour;
-        c.setAlphaF(float(c.alphaF() * opacity));
-        p.fillRect(shadow.rect(), c);
-    }
-    if (sigma > 0) {
-        QImage blurred = platform::imageops::gaussianBlur(shadow, sigma, platform::imageops::BlurEdges::transparent);
-        if (!blurred.isNull()) shadow = blurred;
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.drawImage(0, 0, silhouette);
     }
     QImage out = transparentImage(content.size());
     QPainter p(&out);

@@ -40,6 +40,17 @@ TEST(ImageOpsTest, BlurKeepsPremultipliedColourWithoutFringes)
     EXPECT_GT(edge.red(), 240);
 }
 
+TEST(ImageOpsTest, BlurredAlphaMatchesTheColourBlursAlpha)
+{
+    const QImage square = whiteSquareOnClear(37, 9); // odd width: Alpha8 rows carry padding
+    const QImage alpha = blurredAlpha(square, 3);
+    const QImage full = gaussianBlur(square, 3, BlurEdges::transparent);
+    ASSERT_EQ(alpha.format(), QImage::Format_Alpha8);
+    ASSERT_EQ(alpha.size(), square.size());
+    for (int y = 0; y < 37; y += 3)
+        for (int x = 0; x < 37; x += 3) EXPECT_NEAR(alpha.constScanLine(y)[x], qAlpha(full.pixel(x, y)), 1) << x << "," << y;
+}
+
 TEST(ImageOpsTest, NonPositiveSigmaReturnsTheImage)
 {
     const QImage image = whiteSquareOnClear(10, 2);

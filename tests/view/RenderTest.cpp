@@ -62,6 +62,8 @@ const EffectCase kEffectCases[] = {
     {"ShadowOnContainerReachesEachLeaf", [] { return twoSquares().shadow(Qt::black, 0, -10, 0); }, {45, 30}, true},
     {"CompositingGroupCastsOneShadow", [] { return twoSquares().compositingGroup().shadow(Qt::black, 0, -10, 0); }, {45, 30}, false},
     {"BlurredShadowStillPerLeaf", [] { return twoSquares().shadow(Qt::black, 4, -10, 0); }, {45, 30}, true},
+    {"ShadowOutsideTheShapeOnly", [] { return Color(Qt::white).frame(40, 40).shadow(Qt::black, 0, 0, 10); }, {50, 40}, false},
+    {"ShadowBelowTheShape", [] { return Color(Qt::white).frame(40, 40).shadow(Qt::black, 0, 0, 10); }, {50, 55}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(View, EffectCases, ::testing::ValuesIn(kEffectCases),
@@ -80,6 +82,25 @@ TEST(RenderTest, OpacityOnContainerAppliesPerLeaf)
     EXPECT_NEAR(single, 128, 2);
     EXPECT_NEAR(at(perLeaf, 50, 30).red(), 64, 2);
     EXPECT_NEAR(at(grouped, 50, 30).red(), single, 2);
+}
+
+TEST(RenderTest, ScreenBlendLightens)
+{
+    const Node grey = Color(QColor(128, 128, 128));
+    const QImage normal = renderImage(ZStack({grey, grey}), {10, 10});
+    const QImage screen = renderImage(ZStack({grey, grey.blendMode(BlendMode::screen)}), {10, 10});
+    EXPECT_EQ(at(normal, 5, 5).red(), 128);
+    EXPECT_NEAR(at(screen, 5, 5).red(), 255 - 127 * 127 / 255, 2);
+}
+
+TEST(RenderTest, RotationTurnsTheDrawingNotTheLayout)
+{
+    const Node bar = Color(Qt::black).frame(40, 4).rotationEffect(90).accessibilityIdentifier(QStringLiteral("bar"));
+    const LayoutResult r = layout(ZStack({Color(Qt::white), bar}), {60, 60});
+    EXPECT_EQ(r.find(QStringLiteral("bar"))->frame, QRectF(10, 28, 40, 4));
+    const QImage image = renderLayout(r);
+    EXPECT_EQ(at(image, 30, 12), QColor(Qt::black));
+    EXPECT_EQ(at(image, 12, 30), QColor(Qt::white));
 }
 
 TEST(RenderTest, ClipWithoutAntialiasingLeavesNoPartialPixels)

@@ -109,6 +109,28 @@ TEST(TextTest, TruncationModesCutWhereAsked)
     }
 }
 
+TEST(TextTest, MultilineAlignmentPlacesShortLines)
+{
+    // Two lines of different widths: measure where the short one's ink starts.
+    const QString text = QStringLiteral("WWWWWWWWWW\nII");
+    auto inkStart = [&](TextAlignment a) {
+        const Node node = Text(text).font(Font{QString(), 20, 400}).multilineTextAlignment(a).foregroundColor(Qt::black);
+        const LayoutResult r = layout(ZStack({Color(Qt::white), node.accessibilityIdentifier(QStringLiteral("t"))}), {300, 100});
+        const QImage image = renderLayout(r);
+        const QRectF frame = r.find(QStringLiteral("t"))->frame;
+        const int y = int(frame.bottom() - frame.height() / 4);
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).red() < 128) return x - frame.x();
+        return -1.0;
+    };
+    const double leading = inkStart(TextAlignment::leading);
+    const double centre = inkStart(TextAlignment::center);
+    const double trailing = inkStart(TextAlignment::trailing);
+    EXPECT_LT(leading, 5);
+    EXPECT_GT(centre, leading + 20);
+    EXPECT_GT(trailing, centre + 20);
+}
+
 TEST(TextTest, FontSizesBelowOnePointBecomeOne)
 {
     for (double size : {0.0, 0.3, -5.0, std::nan("")}) {

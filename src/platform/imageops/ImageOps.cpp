@@ -4,6 +4,7 @@
 #include "platform/imageops/VipsBridge_p.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace borealith::platform::imageops {
 
@@ -49,6 +50,36 @@ QImage gaussianBlur(const QImage& image, double sigma, BlurEdges edges)
         vips::VImage blurred = padded.gaussblur(
             sigma, vips::VImage::option()->set("precision", VIPS_PRECISION_INTEGER)->set("min_ampl", 0.005));
         return toQImage(blurred.crop(margin, margin, in.width(), in.height()), QImage::Format_ARGB32_Premultiplied);
+    } catch (const vips::VError&) {
+        return {};
+    }
+}
+
+QImage blurredAlpha(const QImage& image, double sigma)
+{
+    if (image.isNull()) return {};
+    const QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
+    if (!(sigma > 0)) return alpha;
+    if (!ensureVipsStarted()) return {};
+    try {
+        // Alpha8 rows are padded to 4 bytes: wrap the padded rows, then crop the padding off.
+        vips::VImage rows = vips::VImage::new_from_memory(const_cast<uchar*>(alpha.constBits()), size_t(alpha.sizeInBytes()),
+                                                          int(alpha.bytesPerLine()), alpha.height(), 1, VIPS_FORMAT_UCHAR);
+        vips::VImage in = rows.crop(0, 0, alpha.width(), alpha.height());
+        const int margin = int(std::ceil(3 * sigma)) + 1;
+        vips::VImage padded = in.embed(margin, margin, in.width() + 2 * margin, in.height() + 2 * margin,
+                                       vips::VImage::option()->set("extend", VIPS_EXTEND_BLACK));
+        vips::VImage blurred = padded.gaussblur(
+            sigma, vips::VImage::option()->set("precision", VIPS_PRECISION_INTEGER)->set("min_ampl", 0.005));
+        vips::VImage out = blurred.crop(margin, margin, in.width(), in.height()).cast(VIPS_FORMAT_UCHAR);
+        size_t length = 0;
+        void* pixels = out.write_to_memory(&length);
+        QImage result(alpha.width(), alpha.height(), QImage::Format_Alpha8);
+        for (int y = 0; y < result.height(); ++y)
+            std::memcpy(result.scanLine(y), static_cast<const uchar*>(pixels) + size_t(y) * size_t(result.width()),
+                        size_t(result.width()));
+        g_free(pixels);
+        return result;
     } catch (const vips::VError&) {
         return {};
     }

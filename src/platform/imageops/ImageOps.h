@@ -21,6 +21,11 @@ enum class BlurEdges {
 // vips failed.
 QImage gaussianBlur(const QImage& image, double sigma, BlurEdges edges);
 
+// The alpha channel of `image`, blurred with transparent edges, as a Format_Alpha8 image of the
+// same size: the silhouette a shadow is made of, at a quarter of the cost of blurring colour.
+// A sigma that is not above 0 gives the alpha unblurred; a null result means vips failed.
+QImage blurredAlpha(const QImage& image, double sigma);
+
 // Resamples to exactly `size` with a Lanczos kernel (downscaling) or bicubic (upscaling).
 // An empty size or an empty image gives a null image.
 QImage resized(const QImage& image, QSize size);
