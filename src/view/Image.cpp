@@ -106,6 +106,12 @@ public:
 
     bool hitsContent(const LayoutBox& box, QPointF point) const override { return box.frame.contains(point); }
 
+    std::optional<QRectF> opaqueRect(const LayoutBox& box) const override
+    {
+        if (image.hasAlphaChannel() || mode == ImageRenderingMode::templateMask) return std::nullopt;
+        return box.frame;
+    }
+
 protected:
     QSizeF computeSize(const ProposedSize& p, LayoutContext&) const override
     {

@@ -68,6 +68,10 @@ public:
     // Whether a point (root coordinates, untransformed) hits what this leaf draws.
     virtual bool hitsContent(const LayoutBox& box, QPointF point) const { (void)box; (void)point; return false; }
 
+    // A rectangle (root coordinates) that this leaf paints fully opaque, if any: a shadow under it
+    // cannot show there.
+    virtual std::optional<QRectF> opaqueRect(const LayoutBox& box) const { (void)box; return std::nullopt; }
+
     // Identity, input and geometry attributes live on one modifier kind; see AttributeImpl.
     virtual const class AttributeImpl* asAttribute() const { return nullptr; }
 

@@ -68,7 +68,6 @@ double Painter::deviceScale() const
 
 void Painter::drawLeaf(const LayoutBox& box, const QRectF& bounds, const std::function<void(QPainter&)>& draw)
 {
-    (void)box;
     double opacity = 1, reach = 0;
     int blend = QPainter::CompositionMode_SourceOver;
     bool shadows = false;
@@ -83,6 +82,11 @@ void Painter::drawLeaf(const LayoutBox& box, const QRectF& bounds, const std::fu
         }
     }
     if (opacity <= 0) return;
+    if (shadows && opacity >= 1 && blend == QPainter::CompositionMode_SourceOver && coversVisibleArea(box)) {
+        // An opaque leaf over everything that can be seen hides any shadow beneath it (a photo
+        // filling a canvas whose stack carries a glow): skip the layer and the blur.
+        shadows = false;
+    }
     if (!shadows) {
         painter_.save();
         painter_.setOpacity(painter_.opacity() * opacity);
@@ -109,6 +113,16 @@ void Painter::drawLeaf(const LayoutBox& box, const QRectF& bounds, const std::fu
     painter_.setCompositionMode(QPainter::CompositionMode(blend));
     painter_.drawImage(layer.origin, layer.image);
     painter_.restore();
+}
+
+bool Painter::coversVisibleArea(const LayoutBox& box) const
+{
+    if (!box.node) return false;
+    const std::optional<QRectF> opaque = box.node->opaqueRect(box);
+    if (!opaque || painter_.transform().type() > QTransform::TxScale) return false;
+    QRectF visible = QRectF(deviceRect_);
+    if (painter_.hasClipping()) visible &= painter_.transform().mapRect(painter_.clipBoundingRect());
+    return painter_.transform().mapRect(*opaque).contains(visible);
 }
 
 Painter::Layer Painter::renderLayer(const QRectF& bounds, double margin, const std::function<void(Painter&)>& content)

@@ -57,6 +57,8 @@ public:
     double deviceScale() const;
 
 private:
+    bool coversVisibleArea(const LayoutBox& box) const;
+
     QPainter& painter_;
     QRect deviceRect_;
     std::vector<LeafEffect> effects_;

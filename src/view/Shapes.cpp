@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace borealith::view {
 
@@ -44,6 +45,13 @@ public:
             }
             p.strokePath(path, pen);
         });
+    }
+
+    std::optional<QRectF> opaqueRect(const LayoutBox& box) const override
+    {
+        const bool rectangular = std::strcmp(shape_.kind(), "color") == 0 || std::strcmp(shape_.kind(), "rectangle") == 0;
+        if (!rectangular || stroke_ || box.foreground.alpha() != 255) return std::nullopt;
+        return box.frame;
     }
 
     bool hitsContent(const LayoutBox& box, QPointF point) const override

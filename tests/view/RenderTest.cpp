@@ -62,6 +62,8 @@ const EffectCase kEffectCases[] = {
     {"ShadowOnContainerReachesEachLeaf", [] { return twoSquares().shadow(Qt::black, 0, -10, 0); }, {45, 30}, true},
     {"CompositingGroupCastsOneShadow", [] { return twoSquares().compositingGroup().shadow(Qt::black, 0, -10, 0); }, {45, 30}, false},
     {"BlurredShadowStillPerLeaf", [] { return twoSquares().shadow(Qt::black, 4, -10, 0); }, {45, 30}, true},
+    {"ShadowOfAFullCanvasLeafIsHiddenButOthersShow",
+     [] { return ZStack({Color(Qt::white), Color(Qt::white).frame(20, 20)}).shadow(Qt::black, 0, 0, 10); }, {50, 45}, true},
     {"ShadowOutsideTheShapeOnly", [] { return Color(Qt::white).frame(40, 40).shadow(Qt::black, 0, 0, 10); }, {50, 40}, false},
     {"ShadowBelowTheShape", [] { return Color(Qt::white).frame(40, 40).shadow(Qt::black, 0, 0, 10); }, {50, 55}, true},
 };
