@@ -32,6 +32,23 @@ TEST(SerialExecutor, RunReturnsValueAndResumesOnMainThread)
     EXPECT_EQ(awaitTask(addOnExecutor(executor, 2, 40)), 42);
 }
 
+// Captures that own memory are destroyed exactly once (a compiler fault once freed them twice
+// when the awaitable was a temporary of the co_await expression).
+TEST(SerialExecutor, JobCapturesAreReleasedExactlyOnce)
+{
+    SerialExecutor executor;
+    auto owned = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = owned;
+    for (int i = 0; i < 50; ++i) {
+        const QString text = QStringLiteral("a text long enough to live on the heap %1").arg(i);
+        EXPECT_EQ(awaitTask(executor.run([text, owned] { return int(text.size()) + *owned; })), int(text.size()) + 7);
+        EXPECT_EQ(awaitTask(runInBackground([text, owned] { return int(text.size()); })), int(text.size()));
+    }
+    EXPECT_EQ(owned.use_count(), 1);
+    owned.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(SerialExecutor, RunRethrowsTheJobsException)
 {
     SerialExecutor executor;

@@ -37,12 +37,14 @@ void postToMainThread(std::function<void()> job);
 template <class F, class R = std::invoke_result_t<F&>>
 QCoro::Task<R> runInBackground(F job, CancellationToken token = {})
 {
-    co_return co_await detail::ResumeAwaitable<R>(
+    // A named local: see SerialExecutor::run.
+    detail::ResumeAwaitable<R> awaitable(
         [](std::function<void()> wrapped) { detail::startOnSharedPool(std::move(wrapped)); },
         [job = std::move(job), token]() mutable -> R {
             token.throwIfCancelled();
             return job();
         });
+    co_return co_await awaitable;
 }
 
 // `co_await resumeOnMainThread();` continues the coroutine on the main thread: at once when

@@ -51,12 +51,15 @@ public:
     template <class F, class R = std::invoke_result_t<F&>>
     QCoro::Task<R> run(F job, CancellationToken token = {})
     {
-        co_return co_await detail::ResumeAwaitable<R>(
+        // A named local, not a temporary: g++ 12 destroys temporaries of a co_await
+        // expression twice, which frees the job's captures twice.
+        detail::ResumeAwaitable<R> awaitable(
             [this](std::function<void()> wrapped) { post(std::move(wrapped)); },
             [job = std::move(job), token]() mutable -> R {
                 token.throwIfCancelled();
                 return job();
             });
+        co_return co_await awaitable;
     }
 
     // Runs `job` on the strand and blocks the caller until it returns (its value or exception).

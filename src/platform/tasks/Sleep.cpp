@@ -50,7 +50,8 @@ private:
 QCoro::Task<void> sleep(Clock::Duration duration, CancellationToken token, Clock& clock)
 {
     token.throwIfCancelled();
-    co_await SleepAwaitable(clock, duration, token);
+    SleepAwaitable pause(clock, duration, token);
+    co_await std::move(pause); // still the named local: await_transform forwards a reference
 }
 
 } // namespace borealith::platform
