@@ -1,0 +1,124 @@
+#include "render/TemplatePreviews.h"
+
+#include "render/RenderedPreviewCache.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace borealith::render {
+
+namespace {
+
+constexpr double kAspectWithoutImage = 1.5;
+
+double imageAspect(const FramePresetPreviewContext& context)
+{
+    if (context.image.isNull()) return kAspectWithoutImage;
+    return double(context.image.width()) / double(std::max(context.image.height(), 1));
+}
+
+framemodel::SequenceConfiguration asSequence(framemodel::SequenceConfiguration sequence)
+{
+    sequence.outputMode = framemodel::SequenceOutputMode::sequence;
+    return sequence;
+}
+
+RenderPlanPixelSize previewCanvas(qint64 targetLength, double aspect)
+{
+    if (targetLength <= 0) return {1, 1};
+    const double t = double(targetLength);
+    if (aspect >= 1) return RenderPlanPixelSize::fromSize(QSizeF(t, std::max(t / aspect, 1.0)));
+    const double width = aspect * t;
+    return RenderPlanPixelSize::fromSize(QSizeF(width >= 1 ? width : 1, t)); // NaN gives 1
+}
+
+} // namespace
+
+size_t qHash(const FramePresetPreviewTaskID& id, size_t seed)
+{
+    return ::qHash(id.sequenceFingerprint, qHash(id.planKey, seed));
+}
+
+framemodel::ExportConfiguration presetPreviewExportSettings()
+{
+    framemodel::ExportConfiguration settings;
+    settings.format = framemodel::ExportFormat::jpeg;
+    settings.longEdge = 3840;
+    settings.customLongEdge = 5000;
+    settings.quality = 0.92;
+    settings.metadataPolicy = framemodel::MetadataExportPolicy::removeLocation;
+    return settings;
+}
+
+RenderPlan makePresetPreviewPlan(const FramePresetPreviewContext& context, framemodel::FramePreset preset,
+                                 qint64 targetLength)
+{
+    framemodel::FrameConfiguration configuration = context.configuration;
+    configuration.preset = preset;
+    const double image = imageAspect(context);
+    double aspect = 0;
+    if (preset == framemodel::FramePreset::sequence) {
+        const framemodel::SequenceConfiguration sequence = asSequence(context.sequence);
+        const double card = sequence.cardAspectRatio(image);
+        const double count = double(sequence.cardCount());
+        aspect = sequence.direction == framemodel::SequenceDirection::horizontal ? card * count : card / count;
+    } else {
+        aspect = configuration.canvasAspectRatio(image);
+    }
+    return RenderPlan::build(context.photo, configuration, presetPreviewExportSettings(),
+                             previewCanvas(targetLength, aspect), 1, QLocale().name(), RenderPlanColorIntent::sRGB,
+                             RenderPlanOutputKind::draft, std::nullopt);
+}
+
+QString sequenceFingerprint(const framemodel::SequenceConfiguration& sequence)
+{
+    QByteArray bytes;
+    try {
+        bytes = platform::json::dumpBytes(platform::json::Json(sequence));
+    } catch (const std::exception&) {
+        bytes.clear();
+    }
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+FramePresetPreviewTaskID presetPreviewTaskID(const FramePresetPreviewContext& context, framemodel::FramePreset preset,
+                                             qint64 targetLength)
+{
+    const RenderPlan plan = makePresetPreviewPlan(context, preset, targetLength);
+    return {RenderedPreviewCacheKey::fromPlan(plan),
+            preset == framemodel::FramePreset::sequence ? sequenceFingerprint(context.sequence) : QString()};
+}
+
+QCoro::Task<std::optional<QImage>> renderPresetPreview(FramePresetPreviewContext context,
+                                                       framemodel::FramePreset preset, qint64 targetLength,
+                                                       PresetPreviewDrawer draw, RenderedPreviewCache& cache)
+{
+    if (context.image.isNull() || !draw) co_return std::nullopt;
+    const RenderPlan plan = makePresetPreviewPlan(context, preset, targetLength);
+    const QSize size(int(std::min<qint64>(plan.canvasSize.width, 1 << 15)),
+                     int(std::min<qint64>(plan.canvasSize.height, 1 << 15)));
+    framemodel::FrameConfiguration configuration = context.configuration;
+    configuration.preset = preset;
+
+    if (preset == framemodel::FramePreset::sequence) {
+        const framemodel::SequenceConfiguration sequence = asSequence(context.sequence);
+        const QImage drawn = draw(context, configuration, &sequence, size);
+        if (drawn.isNull()) co_return std::nullopt;
+        co_return drawn;
+    }
+
+    const RenderedPreviewCacheKey key = RenderedPreviewCacheKey::fromPlan(plan);
+    auto lookup = cache.image(key);
+    const std::optional<QImage> cached = co_await lookup;
+    if (cached) co_return cached;
+    const QImage drawn = draw(context, configuration, nullptr, size);
+    if (drawn.isNull()) co_return std::nullopt;
+    auto store = cache.store(drawn, key);
+    co_await store;
+    co_return drawn;
+}
+
+} // namespace borealith::render

@@ -1,0 +1,141 @@
+#include "render/TemplatePreviews.h"
+
+#include "render/RenderedPreviewCache.h"
+#include "support/AwaitTask.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace borealith::render {
+namespace {
+
+using framemodel::FramePreset;
+using framemodel::SequenceDirection;
+using framemodel::SequencePieceCount;
+
+FramePresetPreviewContext context(QSize image = QSize(3000, 2000))
+{
+    FramePresetPreviewContext c;
+    c.photo.id = QUuid::createUuid();
+    c.photo.fileURL = QUrl::fromLocalFile("/photos/IMG_9.jpg");
+    c.photo.metadata.pixelWidth = image.width();
+    c.photo.metadata.pixelHeight = image.height();
+    if (!image.isEmpty()) {
+        c.image = QImage(image / 10, QImage::Format_RGB32);
+        c.image.fill(Qt::darkCyan);
+        c.image = c.image.scaled(image); // keep the aspect exact
+    }
+    return c;
+}
+
+TEST(PresetPreviewPlan, CanvasFollowsTheImage)
+{
+    EXPECT_EQ(makePresetPreviewPlan(context(), FramePreset::original, 336).canvasSize, (RenderPlanPixelSize {336, 224}));
+    EXPECT_EQ(makePresetPreviewPlan(context(QSize(2000, 3000)), FramePreset::original, 336).canvasSize,
+              (RenderPlanPixelSize {224, 336}));
+    EXPECT_EQ(makePresetPreviewPlan(context(), FramePreset::original, 0).canvasSize, (RenderPlanPixelSize {1, 1}));
+    EXPECT_EQ(makePresetPreviewPlan(context(QSize()), FramePreset::original, 336).canvasSize,
+              (RenderPlanPixelSize {336, 224})); // no image: aspect 1.5
+}
+
+TEST(PresetPreviewPlan, SequenceCanvasHoldsAllCards)
+{
+    FramePresetPreviewContext c = context();
+    EXPECT_EQ(makePresetPreviewPlan(c, FramePreset::sequence, 336).canvasSize, (RenderPlanPixelSize {336, 140}));
+    c.sequence.pieceCount = SequencePieceCount::four;
+    EXPECT_EQ(makePresetPreviewPlan(c, FramePreset::sequence, 336).canvasSize, (RenderPlanPixelSize {336, 105}));
+    c.sequence.pieceCount = SequencePieceCount::three;
+    c.sequence.direction = SequenceDirection::vertical;
+    EXPECT_EQ(makePresetPreviewPlan(c, FramePreset::sequence, 336).canvasSize, (RenderPlanPixelSize {90, 336}));
+}
+
+TEST(PresetPreviewPlan, TheUsersExportSettingsNeverReachAThumbnail)
+{
+    FramePresetPreviewContext c = context();
+    const auto before = presetPreviewTaskID(c, FramePreset::border, 336);
+    EXPECT_EQ(makePresetPreviewPlan(c, FramePreset::border, 336).output.format, "JPEG");
+    EXPECT_EQ(makePresetPreviewPlan(c, FramePreset::border, 336).output.metadataPolicy, "removeLocation");
+    c.configuration.preset = FramePreset::galleryLabel; // the strip replaces the preset anyway
+    EXPECT_EQ(presetPreviewTaskID(c, FramePreset::border, 336), before);
+}
+
+TEST(PresetPreviewTaskID, CaptionsTellSequenceThumbnailsApart)
+{
+    FramePresetPreviewContext a = context(), b = context();
+    b.photo = a.photo;
+    b.configuration = a.configuration;
+    b.sequence.captions[0] = "Day one";
+    const auto idA = presetPreviewTaskID(a, FramePreset::sequence, 336);
+    const auto idB = presetPreviewTaskID(b, FramePreset::sequence, 336);
+    EXPECT_EQ(idA.planKey, idB.planKey);
+    EXPECT_NE(idA, idB);
+    EXPECT_EQ(idA.sequenceFingerprint.size(), 64);
+    EXPECT_TRUE(presetPreviewTaskID(a, FramePreset::border, 336).sequenceFingerprint.isEmpty());
+}
+
+class RenderPresetPreviewTest : public ::testing::Test {
+protected:
+    PresetPreviewDrawer drawer()
+    {
+        return [this](const FramePresetPreviewContext&, const framemodel::FrameConfiguration& configuration,
+                      const framemodel::SequenceConfiguration* sequence, QSize size) {
+            ++draws;
+            lastPreset = configuration.preset;
+            drewSequence = sequence != nullptr;
+            if (fail) return QImage();
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            return image;
+        };
+    }
+    std::optional<QImage> render(const FramePresetPreviewContext& c, FramePreset preset, RenderedPreviewCache& cache)
+    {
+        return testing::awaitTask(renderPresetPreview(c, preset, 336, drawer(), cache));
+    }
+
+    testing::TempFolder folder;
+    RenderedPreviewCache cache {folder.file("previews")};
+    int draws = 0;
+    bool fail = false;
+    bool drewSequence = false;
+    FramePreset lastPreset = FramePreset::original;
+};
+
+TEST_F(RenderPresetPreviewTest, DrawsOnceThenServesFromTheCacheAndAfterARestartFromDisk)
+{
+    const FramePresetPreviewContext c = context();
+    const auto first = render(c, FramePreset::border, cache);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->size().width(), 336);
+    EXPECT_EQ(lastPreset, FramePreset::border);
+    EXPECT_EQ(render(c, FramePreset::border, cache)->size(), first->size());
+    EXPECT_EQ(draws, 1);
+    RenderedPreviewCache restarted(folder.file("previews"));
+    EXPECT_TRUE(render(c, FramePreset::border, restarted).has_value());
+    EXPECT_EQ(draws, 1);
+}
+
+TEST_F(RenderPresetPreviewTest, SequenceThumbnailsAreDrawnEveryTime)
+{
+    const FramePresetPreviewContext c = context();
+    EXPECT_TRUE(render(c, FramePreset::sequence, cache).has_value());
+    EXPECT_TRUE(render(c, FramePreset::sequence, cache).has_value());
+    EXPECT_EQ(draws, 2);
+    EXPECT_TRUE(drewSequence);
+    EXPECT_TRUE(QDir(folder.file("previews")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(RenderPresetPreviewTest, NoImageOrAFailedDrawGivesNothing)
+{
+    EXPECT_FALSE(render(context(QSize()), FramePreset::border, cache).has_value());
+    EXPECT_EQ(draws, 0);
+    fail = true;
+    EXPECT_FALSE(render(context(), FramePreset::galleryLabel, cache).has_value());
+    EXPECT_FALSE(QFileInfo::exists(folder.file("previews")));
+}
+
+} // namespace
+} // namespace borealith::render
