@@ -65,8 +65,8 @@ public:
     std::optional<PhotoIndexProgress> indexingProgress() const { return m_indexingProgress.get(); }
     platform::Date lastIndexedAt() const { return m_lastIndexedAt.get(); }
     PhotoLibraryAccess photoLibraryAccess() const { return m_photoLibraryAccess.get(); }
-    IndexStorageFigures indexStorageStats() const { return m_indexStorageStats.get(); }
-    ThumbnailCacheFigures thumbnailCacheStats() const { return m_thumbnailCacheStats.get(); }
+    PhotoIndexStorageStats indexStorageStats() const { return m_indexStorageStats.get(); }
+    imaging::PhotoThumbnailCacheStats thumbnailCacheStats() const { return m_thumbnailCacheStats.get(); }
     std::optional<QString> storageActionMessage() const { return m_storageActionMessage.get(); }
     std::optional<QString> importError() const { return m_importError.get(); }
     const QSet<QString>& favoritePhotoKeys() const { return m_favoritePhotoKeys.get(); }
@@ -139,10 +139,10 @@ private:
     void finishDetachedWork(const QUuid& workID);
 
     // Scan steps.
-    QCoro::Task<std::vector<IndexedFile>> readIndexRecords(std::vector<IndexedFile> batch, QString folderPath);
-    QCoro::Task<bool> publishReusedRecords(std::vector<IndexedFile> records, QUuid operationID, QUuid directoryID,
+    QCoro::Task<std::vector<PhotoIndexRecord>> readIndexRecords(std::vector<PhotoFileFingerprint> batch, QString folderPath);
+    QCoro::Task<bool> publishReusedRecords(std::vector<PhotoIndexRecord> records, QUuid operationID, QUuid directoryID,
                                            platform::CancellationToken token);
-    QCoro::Task<std::optional<std::vector<PhotoAsset>>> photosInFilenameOrder(const std::vector<IndexedFile>& records,
+    QCoro::Task<std::optional<std::vector<PhotoAsset>>> photosInFilenameOrder(const std::vector<PhotoIndexRecord>& records,
                                                                              platform::CancellationToken token);
 
     // Folder list and publication (PhotoLibraryStoreDirectories.cpp).
@@ -171,8 +171,8 @@ private:
     platform::Observable<std::optional<PhotoIndexProgress>> m_indexingProgress;
     platform::Observable<platform::Date> m_lastIndexedAt;
     platform::Observable<PhotoLibraryAccess> m_photoLibraryAccess {PhotoLibraryAccess::notDetermined};
-    platform::Observable<IndexStorageFigures> m_indexStorageStats;
-    platform::Observable<ThumbnailCacheFigures> m_thumbnailCacheStats;
+    platform::Observable<PhotoIndexStorageStats> m_indexStorageStats;
+    platform::Observable<imaging::PhotoThumbnailCacheStats> m_thumbnailCacheStats;
     platform::Observable<std::optional<QString>> m_storageActionMessage;
     platform::Observable<std::optional<QString>> m_importError;
     platform::Observable<QHash<QUuid, QString>> m_transientDirectoryURLs;

@@ -45,7 +45,8 @@ QCoro::Task<void> PhotoLibraryStore::addDirectory(QString path, platform::Cancel
 
     QUuid operationID = beginDirectoryOperation(record.id);
     quint64 generation = *m_operations.activeGeneration();
-    co_await m_services.indexStore->noteGeneration(generation, record.id);
+    auto noting = m_services.indexStore->noteGeneration(generation, record.id);
+    co_await std::move(noting);
     if (!self) co_return;
 
     if (m_services.activateFolderAccess) m_services.activateFolderAccess(canonical);
@@ -56,7 +57,8 @@ QCoro::Task<void> PhotoLibraryStore::addDirectory(QString path, platform::Cancel
     if (!wasCurrent) setPhotos({});
     startDirectoryMonitor(canonical, record.id);
 
-    auto scanned = co_await indexDirectory(canonical, record.id, operationID, generation, token);
+    auto scanning = indexDirectory(canonical, record.id, operationID, generation, token);
+    auto scanned = co_await std::move(scanning);
     if (!self) co_return;
     if (scanned && isCurrentDirectoryOperation(operationID, record.id, true, token)) {
         if (!scanned->empty()) {
@@ -69,9 +71,11 @@ QCoro::Task<void> PhotoLibraryStore::addDirectory(QString path, platform::Cancel
             m_directories.set(std::move(updated));
             m_transientDirectoryURLs.mutate([&](auto& urls) { urls.insert(record.id, canonical); });
             persistDirectories();
-            co_await publishDirectoryPhotos(std::move(*scanned), canonical, record.id);
+            auto publishing = publishDirectoryPhotos(std::move(*scanned), canonical, record.id);
+            co_await std::move(publishing);
             if (!self) co_return;
-            co_await refreshStorageStats();
+            auto refreshing = refreshStorageStats();
+            co_await std::move(refreshing);
             if (!self) co_return;
         } else {
             setPhotos({});
@@ -85,7 +89,8 @@ QCoro::Task<void> PhotoLibraryStore::publishDirectoryPhotos(std::vector<PhotoAss
                                                             QUuid directoryID)
 {
     QPointer<PhotoLibraryStore> self(this);
-    auto marked = co_await applyFramedState(std::move(photos), directoryID);
+    auto marking = applyFramedState(std::move(photos), directoryID);
+    auto marked = co_await std::move(marking);
     if (!self) co_return;
     qint64 count = qint64(marked.size());
     setPhotos(applyFavorites(std::move(marked), m_favoritePhotoKeys.peek()));

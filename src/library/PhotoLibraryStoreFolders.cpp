@@ -45,7 +45,8 @@ QCoro::Task<bool> PhotoLibraryStore::openDirectory(QUuid id, platform::Cancellat
     }
     const QString canonical = canonicalPath(*url);
 
-    co_await m_services.indexStore->noteGeneration(generation, id);
+    auto noting = m_services.indexStore->noteGeneration(generation, id);
+    co_await std::move(noting);
     if (!self) co_return false;
 
     if (m_services.activateFolderAccess) m_services.activateFolderAccess(canonical);
@@ -56,7 +57,8 @@ QCoro::Task<bool> PhotoLibraryStore::openDirectory(QUuid id, platform::Cancellat
     if (!reopening) setPhotos({});
     startDirectoryMonitor(canonical, id);
 
-    auto scanned = co_await indexDirectory(canonical, id, operationID, generation, token);
+    auto scanning = indexDirectory(canonical, id, operationID, generation, token);
+    auto scanned = co_await std::move(scanning);
     if (!self) co_return false;
     if (!scanned || !isCurrentDirectoryOperation(operationID, id, true, token)) {
         endDirectoryOperation(operationID, token);
@@ -71,9 +73,11 @@ QCoro::Task<bool> PhotoLibraryStore::openDirectory(QUuid id, platform::Cancellat
         endDirectoryOperation(operationID, token);
         co_return true;
     }
-    co_await publishDirectoryPhotos(std::move(*scanned), canonical, id);
+    auto publishing = publishDirectoryPhotos(std::move(*scanned), canonical, id);
+    co_await std::move(publishing);
     if (!self) co_return false;
-    co_await refreshStorageStats();
+    auto refreshing = refreshStorageStats();
+    co_await std::move(refreshing);
     if (!self) co_return false;
     endDirectoryOperation(operationID, token);
     co_return true;
@@ -86,7 +90,8 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
     if (token.isCancelled()) co_return; // a cancelled import ends quietly
 
     if (plan.folders.size() == 1 && plan.looseFiles.isEmpty()) {
-        co_await addDirectory(plan.folders.front().path, token);
+        auto adding = addDirectory(plan.folders.front().path, token);
+        co_await std::move(adding);
         co_return;
     }
     if (plan.folders.empty() && plan.looseFiles.isEmpty()) {
@@ -100,7 +105,8 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
     collected.reserve(std::size_t(std::max<qsizetype>(0, plan.distinctFileCount)));
     for (const auto& folder : plan.folders) {
         if (token.isCancelled()) co_return;
-        co_await addDirectory(folder.path, token);
+        auto adding = addDirectory(folder.path, token);
+        co_await std::move(adding);
         if (!self || token.isCancelled()) co_return;
         for (const auto& photo : m_photos.peek()) collected.push_back(photo);
     }
@@ -171,7 +177,8 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
     setPhotos(std::move(sorted));
     m_lastIndexedAt.set(now());
     m_importError.set(std::nullopt);
-    co_await refreshStorageStats();
+    auto refreshing = refreshStorageStats();
+    co_await std::move(refreshing);
 }
 
 QCoro::Task<void> PhotoLibraryStore::rebuildCurrentDirectoryIndex()
@@ -184,20 +191,24 @@ QCoro::Task<void> PhotoLibraryStore::rebuildCurrentDirectoryIndex()
     }
     bool removed = true;
     try {
-        co_await m_services.indexStore->removeIndex(*selected);
+        auto removing = m_services.indexStore->removeIndex(*selected);
+        co_await std::move(removing);
     } catch (const std::exception&) {
         removed = false;
     }
     if (!self) co_return;
     if (!removed) {
         m_storageActionMessage.set(QStringLiteral("无法重建当前目录索引。"));
-        co_await refreshStorageStats();
+        auto refreshing = refreshStorageStats();
+        co_await std::move(refreshing);
         co_return;
     }
-    bool opened = co_await openDirectory(*selected);
+    auto opening = openDirectory(*selected);
+    bool opened = co_await std::move(opening);
     if (!self) co_return;
     m_storageActionMessage.set(opened ? QStringLiteral("当前目录索引已重建。") : QStringLiteral("无法重建当前目录索引。"));
-    co_await refreshStorageStats();
+    auto refreshing = refreshStorageStats();
+    co_await std::move(refreshing);
 }
 
 namespace {
@@ -206,7 +217,8 @@ QCoro::Task<void> removeIndexLater(QPointer<PhotoLibraryStore> store, std::share
 {
     bool removed = true;
     try {
-        co_await indexStore->removeIndex(id);
+        auto removing = indexStore->removeIndex(id);
+        co_await std::move(removing);
     } catch (const std::exception&) {
         removed = false;
     }

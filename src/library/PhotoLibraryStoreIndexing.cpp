@@ -22,10 +22,10 @@ const QString kSaveFailed = QStringLiteral("无法保存目录索引。请检查
 } // namespace
 
 QCoro::Task<std::optional<std::vector<PhotoAsset>>>
-PhotoLibraryStore::photosInFilenameOrder(const std::vector<IndexedFile>& records, platform::CancellationToken token)
+PhotoLibraryStore::photosInFilenameOrder(const std::vector<PhotoIndexRecord>& records, platform::CancellationToken token)
 {
     QSet<QString> keys = m_favoritePhotoKeys.peek();
-    std::vector<IndexedFile> copy = records;
+    std::vector<PhotoIndexRecord> copy = records;
     try {
         std::function<std::vector<PhotoAsset>(const platform::CancellationToken&)> job =
             [copy = std::move(copy), keys](const platform::CancellationToken&) mutable {
@@ -39,40 +39,41 @@ PhotoLibraryStore::photosInFilenameOrder(const std::vector<IndexedFile>& records
     }
 }
 
-QCoro::Task<bool> PhotoLibraryStore::publishReusedRecords(std::vector<IndexedFile> records, QUuid operationID,
+QCoro::Task<bool> PhotoLibraryStore::publishReusedRecords(std::vector<PhotoIndexRecord> records, QUuid operationID,
                                                           QUuid directoryID, platform::CancellationToken token)
 {
-    auto photos = co_await photosInFilenameOrder(records, token);
+    auto ordering = photosInFilenameOrder(records, token);
+    auto photos = co_await std::move(ordering);
     if (!photos || !isCurrentDirectoryOperation(operationID, directoryID, true, token)) co_return false;
     setPhotos(std::move(*photos));
     co_return true;
 }
 
-QCoro::Task<std::vector<IndexedFile>> PhotoLibraryStore::readIndexRecords(std::vector<IndexedFile> batch,
+QCoro::Task<std::vector<PhotoIndexRecord>> PhotoLibraryStore::readIndexRecords(std::vector<PhotoFileFingerprint> batch,
                                                                           QString folderPath)
 {
     // One child per file on the shared pool; the records come back in the order they finished.
     auto readAsset = m_services.readAsset;
     auto finished = std::make_shared<std::atomic<int>>(0);
-    std::vector<QCoro::Task<std::pair<int, IndexedFile>>> children;
+    std::vector<QCoro::Task<std::pair<int, PhotoIndexRecord>>> children;
     children.reserve(batch.size());
     for (auto& fingerprint : batch) {
-        std::function<std::pair<int, IndexedFile>()> read = [readAsset, folderPath, finished, file = fingerprint]() mutable {
-            QString path = folderPath + QLatin1Char('/') + file.relativePath;
-            file.asset = readAsset(path);
-            if (!file.asset.fileURL) file.asset.fileURL = QUrl::fromLocalFile(path);
-            return std::pair<int, IndexedFile>(finished->fetch_add(1), std::move(file));
+        std::function<std::pair<int, PhotoIndexRecord>()> read = [readAsset, folderPath, finished, fingerprint]() {
+            QString path = folderPath + QLatin1Char('/') + fingerprint.relativePath;
+            PhotoIndexRecord record{fingerprint, readAsset(path)};
+            if (!record.asset.fileURL) record.asset.fileURL = QUrl::fromLocalFile(path);
+            return std::pair<int, PhotoIndexRecord>(finished->fetch_add(1), std::move(record));
         };
-        children.push_back(runOnWorkerPool<std::pair<int, IndexedFile>>(std::move(read)));
+        children.push_back(runOnWorkerPool<std::pair<int, PhotoIndexRecord>>(std::move(read)));
     }
-    std::vector<std::pair<int, IndexedFile>> done;
+    std::vector<std::pair<int, PhotoIndexRecord>> done;
     done.reserve(children.size());
     for (auto& child : children) {
         auto record = co_await std::move(child);
         done.push_back(std::move(record));
     }
     std::sort(done.begin(), done.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<IndexedFile> records;
+    std::vector<PhotoIndexRecord> records;
     records.reserve(done.size());
     for (auto& entry : done) records.push_back(std::move(entry.second));
     co_return records;
@@ -86,9 +87,10 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
     QPointer<PhotoLibraryStore> self(this);
     auto current = [&] { return self && isCurrentDirectoryOperation(operationID, directoryID, true, token); };
 
-    std::vector<IndexedFile> stored;
+    std::vector<PhotoIndexRecord> stored;
     try {
-        stored = co_await m_services.indexStore->loadRecords(directoryID, folderPath);
+        auto loading = m_services.indexStore->loadRecords(directoryID, folderPath);
+        stored = co_await std::move(loading);
     } catch (const std::exception&) {
         stored.clear(); // an index that cannot be read is rebuilt
     }
@@ -96,7 +98,7 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
 
     if (!stored.empty()) {
         QSet<QString> keys = m_favoritePhotoKeys.peek();
-        std::vector<IndexedFile> copy = stored;
+        std::vector<PhotoIndexRecord> copy = stored;
         std::vector<PhotoAsset> shown;
         try {
             std::function<std::vector<PhotoAsset>(const platform::CancellationToken&)> job =
@@ -143,7 +145,8 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
 
     if (!stored.empty() && partition.reusable.size() < stored.size()) {
         if (!partition.reusable.empty()) {
-            if (!co_await publishReusedRecords(partition.reusable, operationID, directoryID, token)) co_return Result();
+            auto publishing = publishReusedRecords(partition.reusable, operationID, directoryID, token);
+            if (!co_await std::move(publishing)) co_return Result();
         } else {
             setPhotos({});
         }
@@ -153,13 +156,13 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
     m_indexingProgress.set(PhotoIndexProgress{qint64(partition.reusable.size()), qint64(total)});
     ScanSchedule schedule(total, partition.reusable.size());
 
-    std::vector<IndexedFile> gathered = std::move(partition.reusable);
+    std::vector<PhotoIndexRecord> gathered = std::move(partition.reusable);
     gathered.reserve(total);
     const auto& toRead = partition.toRead;
     for (std::size_t i = 0; i < toRead.size(); i += ScanSchedule::kBatchSize) {
         if (!current()) co_return Result();
         std::size_t end = std::min(i + ScanSchedule::kBatchSize, toRead.size());
-        std::vector<IndexedFile> batch(toRead.begin() + i, toRead.begin() + end);
+        std::vector<PhotoFileFingerprint> batch(toRead.begin() + i, toRead.begin() + end);
         auto reading = readIndexRecords(std::move(batch), folderPath);
         auto records = co_await std::move(reading);
         if (!current()) co_return Result();
@@ -168,7 +171,8 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
         auto step = schedule.afterBatch(gathered.size());
         if (step.publishProgress) m_indexingProgress.set(PhotoIndexProgress{qint64(gathered.size()), qint64(total)});
         if (step.publishPhotos) {
-            auto photos = co_await photosInFilenameOrder(gathered, token);
+            auto ordering = photosInFilenameOrder(gathered, token);
+            auto photos = co_await std::move(ordering);
             if (!photos || !current()) co_return Result();
             setPhotos(std::move(*photos));
         }
@@ -177,12 +181,12 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
     }
 
     try {
-        std::function<std::vector<IndexedFile>(const platform::CancellationToken&)> job =
+        std::function<std::vector<PhotoIndexRecord>(const platform::CancellationToken&)> job =
             [records = std::move(gathered)](const platform::CancellationToken&) mutable {
                 sortByFilename(records);
                 return std::move(records);
             };
-        auto task = runDetachedWork<std::vector<IndexedFile>>(std::move(job), token);
+        auto task = runDetachedWork<std::vector<PhotoIndexRecord>>(std::move(job), token);
         gathered = co_await std::move(task);
     } catch (const std::exception&) {
         co_return Result();
@@ -196,7 +200,8 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
     }
 
     try {
-        auto saved = co_await m_services.indexStore->saveRecords(gathered, directoryID, folderPath, generation);
+        auto saving = m_services.indexStore->saveRecords(gathered, directoryID, folderPath, generation);
+        auto saved = co_await std::move(saving);
         if (saved == IndexStorage::SaveResult::staleOperation) co_return Result();
     } catch (const std::exception&) {
         if (self) {

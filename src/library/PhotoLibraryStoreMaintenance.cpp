@@ -8,11 +8,13 @@ namespace borealith::library {
 QCoro::Task<void> PhotoLibraryStore::refreshStorageStats()
 {
     QPointer<PhotoLibraryStore> self(this);
-    IndexStorageFigures index = co_await m_services.indexStore->storageStats();
+    auto counting = m_services.indexStore->storageStats();
+    PhotoIndexStorageStats index = co_await std::move(counting);
     if (!self) co_return;
     m_indexStorageStats.set(index);
     if (!m_services.thumbnailCache) co_return;
-    ThumbnailCacheFigures thumbnails = co_await m_services.thumbnailCache->diskStats();
+    auto measuring = m_services.thumbnailCache->diskStats();
+    imaging::PhotoThumbnailCacheStats thumbnails = co_await std::move(measuring);
     if (!self) co_return;
     m_thumbnailCacheStats.set(thumbnails);
 }
@@ -23,14 +25,16 @@ QCoro::Task<void> PhotoLibraryStore::clearThumbnailCache()
     bool cleared = static_cast<bool>(m_services.thumbnailCache);
     if (cleared) {
         try {
-            co_await m_services.thumbnailCache->removeAll();
+            auto clearing = m_services.thumbnailCache->removeAll();
+            co_await std::move(clearing);
         } catch (const std::exception&) {
             cleared = false;
         }
     }
     if (!self) co_return;
     m_storageActionMessage.set(cleared ? QStringLiteral("缩略图缓存已清除。") : QStringLiteral("无法清除缩略图缓存。"));
-    co_await refreshStorageStats();
+    auto refreshing = refreshStorageStats();
+    co_await std::move(refreshing);
 }
 
 QCoro::Task<void> PhotoLibraryStore::clearIndexFiles()
@@ -38,21 +42,24 @@ QCoro::Task<void> PhotoLibraryStore::clearIndexFiles()
     QPointer<PhotoLibraryStore> self(this);
     bool cleared = true;
     try {
-        co_await m_services.indexStore->removeAllIndexes();
+        auto clearing = m_services.indexStore->removeAllIndexes();
+        co_await std::move(clearing);
     } catch (const std::exception&) {
         cleared = false;
     }
     if (!self) co_return;
     m_storageActionMessage.set(cleared ? QStringLiteral("索引文件已清除；下次打开目录时将自动重建。")
                                        : QStringLiteral("无法清除索引文件。"));
-    co_await refreshStorageStats();
+    auto refreshing = refreshStorageStats();
+    co_await std::move(refreshing);
 }
 
 QCoro::Task<std::optional<QString>> PhotoLibraryStore::prepareIndexStorageURL()
 {
     QPointer<PhotoLibraryStore> self(this);
     try {
-        co_return co_await m_services.indexStore->ensureRootDirectory();
+        auto preparing = m_services.indexStore->ensureRootDirectory();
+        co_return co_await std::move(preparing);
     } catch (const std::exception&) {
         if (self) m_storageActionMessage.set(QStringLiteral("无法打开索引存储位置。"));
         co_return std::nullopt;

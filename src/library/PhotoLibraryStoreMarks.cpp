@@ -96,7 +96,8 @@ QCoro::Task<std::vector<PhotoAsset>> PhotoLibraryStore::applyFramedState(std::ve
     if (!m_services.framedStateStore) co_return photos;
     std::optional<QSet<QString>> receipts;
     try {
-        receipts = co_await m_services.framedStateStore->receiptKeys();
+        auto reading = m_services.framedStateStore->receiptKeys();
+        receipts = co_await std::move(reading);
     } catch (const std::exception&) {
         receipts.reset();
     }
@@ -127,7 +128,10 @@ QCoro::Task<bool> PhotoLibraryStore::markFramed(QUuid id)
         if (auto identity = framedAssetKey(*shown, folder)) identities.push_back(*identity);
     if (identities.empty()) co_return false;
     try {
-        for (auto& identity : identities) co_await m_services.framedStateStore->commit(identity, now());
+        for (auto& identity : identities) {
+            auto committing = m_services.framedStateStore->commit(identity, now());
+            co_await std::move(committing);
+        }
     } catch (const std::exception&) {
         if (self) m_storageActionMessage.set(QStringLiteral("成品已写入，但 Framed 状态保存失败；重新索引后可重试。"));
         co_return false;

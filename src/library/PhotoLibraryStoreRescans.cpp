@@ -137,7 +137,8 @@ QCoro::Task<void> PhotoLibraryStore::runDirectoryRescan(QUuid token, QUuid direc
     QPointer<PhotoLibraryStore> self(this);
     if (m_selectedDirectoryID.peek() == directoryID && !m_isImporting.peek()) {
         m_operations.clearFollowUp();
-        co_await openDirectory(directoryID);
+        auto opening = openDirectory(directoryID);
+        co_await std::move(opening);
         if (!self) co_return;
     }
     finishDirectoryRescan(token, directoryID);

@@ -27,19 +27,19 @@ using namespace borealith::library;
 
 class FakeIndexStore : public IndexStorage {
 public:
-    std::map<QUuid, std::pair<QString, std::vector<IndexedFile>>> files;
+    std::map<QUuid, std::pair<QString, std::vector<PhotoIndexRecord>>> files;
     std::map<QUuid, quint64> latest;
     int saves = 0;
     bool failSaves = false;
     bool failRemovals = false;
     QString root = QStringLiteral("/tmp/index-root");
 
-    QCoro::Task<std::vector<IndexedFile>> loadRecords(QUuid id, QString path) override
+    QCoro::Task<std::vector<PhotoIndexRecord>> loadRecords(QUuid id, QString path) override
     {
         auto it = files.find(id);
         if (it == files.end() || it->second.first != path) co_return {};
         auto records = it->second.second;
-        for (auto& record : records) record.asset.fileURL = QUrl::fromLocalFile(path + "/" + record.relativePath);
+        for (auto& record : records) record.asset.fileURL = QUrl::fromLocalFile(path + "/" + record.fingerprint.relativePath);
         co_return records;
     }
     QCoro::Task<void> noteGeneration(quint64 generation, QUuid id) override
@@ -47,7 +47,7 @@ public:
         latest[id] = std::max(latest[id], generation);
         co_return;
     }
-    QCoro::Task<SaveResult> saveRecords(std::vector<IndexedFile> records, QUuid id, QString path,
+    QCoro::Task<SaveResult> saveRecords(std::vector<PhotoIndexRecord> records, QUuid id, QString path,
                                         quint64 generation) override
     {
         if (latest.count(id) && generation < latest[id]) co_return SaveResult::staleOperation;
@@ -69,9 +69,9 @@ public:
         files.clear();
         co_return;
     }
-    QCoro::Task<IndexStorageFigures> storageStats() override
+    QCoro::Task<PhotoIndexStorageStats> storageStats() override
     {
-        IndexStorageFigures figures;
+        PhotoIndexStorageStats figures;
         for (const auto& [id, entry] : files) {
             ++figures.indexFileCount;
             figures.indexedPhotoCount += qint64(entry.second.size());
@@ -105,7 +105,7 @@ public:
 
 class FakeThumbnails : public ThumbnailCacheMaintenance {
 public:
-    ThumbnailCacheFigures figures{3, 300};
+    imaging::PhotoThumbnailCacheStats figures{3, 300};
     bool fail = false;
     QCoro::Task<void> removeAll() override
     {
@@ -113,7 +113,7 @@ public:
         figures = {};
         co_return;
     }
-    QCoro::Task<ThumbnailCacheFigures> diskStats() override { co_return figures; }
+    QCoro::Task<imaging::PhotoThumbnailCacheStats> diskStats() override { co_return figures; }
 };
 
 // Counts reads; the photo's camera text is the file's first line.

@@ -204,7 +204,7 @@ TEST_F(StoreTest, MaintenanceActionsLeaveTheirMessages)
     auto store = harness.make();
     run(store->clearThumbnailCache());
     EXPECT_EQ(store->storageActionMessage(), QStringLiteral("缩略图缓存已清除。"));
-    EXPECT_EQ(store->thumbnailCacheStats(), ThumbnailCacheFigures{});
+    EXPECT_EQ(store->thumbnailCacheStats(), borealith::imaging::PhotoThumbnailCacheStats{});
     store->clearStorageActionMessage();
     EXPECT_FALSE(store->storageActionMessage());
 

@@ -11,20 +11,20 @@
 
 namespace borealith::library {
 
-FingerprintPartition partitionByFingerprint(const std::vector<IndexedFile>& stored,
-                                            const std::vector<IndexedFile>& found,
+FingerprintPartition partitionByFingerprint(const std::vector<PhotoIndexRecord>& stored,
+                                            const std::vector<PhotoFileFingerprint>& found,
                                             const std::vector<QString>& unreadableFolders)
 {
-    QHash<QString, const IndexedFile*> byPath;
+    QHash<QString, const PhotoIndexRecord*> byPath;
     byPath.reserve(qsizetype(stored.size()));
     for (const auto& record : stored)
-        if (!byPath.contains(record.relativePath)) byPath.insert(record.relativePath, &record);
+        if (!byPath.contains(record.fingerprint.relativePath)) byPath.insert(record.fingerprint.relativePath, &record);
 
     FingerprintPartition partition;
     partition.reusable.reserve(found.size());
     for (const auto& file : found) {
         auto it = byPath.constFind(file.relativePath);
-        if (it != byPath.constEnd() && (*it)->sameFingerprint(file))
+        if (it != byPath.constEnd() && (*it)->fingerprint == file)
             partition.reusable.push_back(**it);
         else
             partition.toRead.push_back(file);
@@ -32,9 +32,9 @@ FingerprintPartition partitionByFingerprint(const std::vector<IndexedFile>& stor
     if (!unreadableFolders.empty()) {
         for (const auto& record : stored) {
             bool hidden = std::any_of(unreadableFolders.begin(), unreadableFolders.end(), [&](const QString& folder) {
-                return record.relativePath.startsWith(folder + QLatin1Char('/'));
+                return record.fingerprint.relativePath.startsWith(folder + QLatin1Char('/'));
             });
-            if (hidden && byPath.value(record.relativePath) == &record) partition.reusable.push_back(record);
+            if (hidden && byPath.value(record.fingerprint.relativePath) == &record) partition.reusable.push_back(record);
         }
     }
     return partition;
@@ -55,11 +55,7 @@ FolderEnumeration enumerateFingerprints(const QString& folderPath, const platfor
     result.unreadableFolders = std::move(walk.unreadableFolders);
     result.files.reserve(walk.files.size());
     for (auto& entry : walk.files) {
-        IndexedFile file;
-        file.relativePath = std::move(entry.relativePath);
-        file.fileSize = entry.fileSize;
-        file.modifiedAt = entry.modifiedAt;
-        result.files.push_back(std::move(file));
+        result.files.push_back({std::move(entry.relativePath), entry.fileSize, entry.modifiedAt});
     }
     sortByRelativePath(result.files);
     return result;
@@ -67,32 +63,32 @@ FolderEnumeration enumerateFingerprints(const QString& folderPath, const platfor
 
 namespace {
 // Sorting thousands of names with a collator is costly; compare keys made once per item.
-template <class Key>
-void stableSortByText(std::vector<IndexedFile>& files, Key key)
+template <class Item, class Key>
+void stableSortByText(std::vector<Item>& files, Key key)
 {
     std::vector<std::pair<QString, std::size_t>> keys;
     keys.reserve(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) keys.emplace_back(key(files[i]), i);
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto& a, const auto& b) { return localizedStandardCompare(a.first, b.first) < 0; });
-    std::vector<IndexedFile> sorted;
+    std::vector<Item> sorted;
     sorted.reserve(files.size());
     for (const auto& entry : keys) sorted.push_back(std::move(files[entry.second]));
     files = std::move(sorted);
 }
 } // namespace
 
-void sortByRelativePath(std::vector<IndexedFile>& files)
+void sortByRelativePath(std::vector<PhotoFileFingerprint>& files)
 {
-    stableSortByText(files, [](const IndexedFile& f) { return f.relativePath; });
+    stableSortByText(files, [](const PhotoFileFingerprint& f) { return f.relativePath; });
 }
 
-void sortByFilename(std::vector<IndexedFile>& records)
+void sortByFilename(std::vector<PhotoIndexRecord>& records)
 {
-    stableSortByText(records, [](const IndexedFile& f) { return f.asset.filename; });
+    stableSortByText(records, [](const PhotoIndexRecord& r) { return r.asset.filename; });
 }
 
-std::vector<PhotoAsset> photosOf(const std::vector<IndexedFile>& records, const QSet<QString>& favoriteKeys)
+std::vector<PhotoAsset> photosOf(const std::vector<PhotoIndexRecord>& records, const QSet<QString>& favoriteKeys)
 {
     std::vector<PhotoAsset> photos;
     photos.reserve(records.size());

@@ -11,25 +11,25 @@
 namespace borealith::library {
 
 struct FingerprintPartition {
-    std::vector<IndexedFile> reusable; // stored records whose file is unchanged, in walk order
-    std::vector<IndexedFile> toRead;   // fingerprints of new and changed files
+    std::vector<PhotoIndexRecord> reusable; // stored records whose file is unchanged, in walk order
+    std::vector<PhotoFileFingerprint> toRead; // new and changed files
 };
 
 // Keeps a stored record only when its file's relative path, size and date all still match. The
 // records of folders that could not be read are kept as they were: an unreadable subfolder must
 // not wipe what the index knew about it. Stored records that repeat a path use the first.
-FingerprintPartition partitionByFingerprint(const std::vector<IndexedFile>& stored,
-                                            const std::vector<IndexedFile>& found,
+FingerprintPartition partitionByFingerprint(const std::vector<PhotoIndexRecord>& stored,
+                                            const std::vector<PhotoFileFingerprint>& found,
                                             const std::vector<QString>& unreadableFolders = {});
 
 // The default enumeration: supported photo files, in relative-path order.
 FolderEnumeration enumerateFingerprints(const QString& folderPath, const platform::CancellationToken& token);
 
 // Stable sorts in the order a file manager shows.
-void sortByRelativePath(std::vector<IndexedFile>& files);
-void sortByFilename(std::vector<IndexedFile>& records);
+void sortByRelativePath(std::vector<PhotoFileFingerprint>& files);
+void sortByFilename(std::vector<PhotoIndexRecord>& records);
 
 // The records' photos with favourites applied, in their current order.
-std::vector<PhotoAsset> photosOf(const std::vector<IndexedFile>& records, const QSet<QString>& favoriteKeys);
+std::vector<PhotoAsset> photosOf(const std::vector<PhotoIndexRecord>& records, const QSet<QString>& favoriteKeys);
 
 } // namespace borealith::library

@@ -4,7 +4,9 @@
 // real per-folder index store, framed-receipt store, metadata reader, folder monitor, access
 // grants, import planner and thumbnail cache in (LibraryServicesDefaults); tests pass fakes.
 
+#include "imaging/PhotoThumbnailCache.h"
 #include "library/PhotoAsset.h"
+#include "library/PhotoIndexRecord.h"
 #include "platform/json/Date.h"
 #include "platform/tasks/CancellationToken.h"
 
@@ -23,33 +25,6 @@
 
 namespace borealith::library {
 
-// One file of a folder as the scan keeps it: its fingerprint (relative path, size,
-// modification date) and the photo read from it.
-struct IndexedFile {
-    QString relativePath;
-    qint64 fileSize = 0;
-    platform::Date modifiedAt;
-    PhotoAsset asset;
-
-    bool sameFingerprint(const IndexedFile& other) const
-    {
-        return relativePath == other.relativePath && fileSize == other.fileSize && modifiedAt == other.modifiedAt;
-    }
-};
-
-struct IndexStorageFigures {
-    qint64 indexFileCount = 0;
-    qint64 indexedPhotoCount = 0;
-    qint64 bytes = 0;
-    friend bool operator==(const IndexStorageFigures&, const IndexStorageFigures&) = default;
-};
-
-struct ThumbnailCacheFigures {
-    qint64 fileCount = 0;
-    qint64 bytes = 0;
-    friend bool operator==(const ThumbnailCacheFigures&, const ThumbnailCacheFigures&) = default;
-};
-
 // The per-folder index files. Every call may suspend; failures throw.
 class IndexStorage {
 public:
@@ -58,15 +33,15 @@ public:
     virtual ~IndexStorage() = default;
     // The stored records of a folder in stored order, their photos' file URLs set; empty when
     // there is no usable index.
-    virtual QCoro::Task<std::vector<IndexedFile>> loadRecords(QUuid directoryID, QString directoryPath) = 0;
+    virtual QCoro::Task<std::vector<PhotoIndexRecord>> loadRecords(QUuid directoryID, QString directoryPath) = 0;
     virtual QCoro::Task<void> noteGeneration(quint64 generation, QUuid directoryID) = 0;
     // Refuses (staleOperation) a save older than the newest generation noted for the folder;
     // throws on any other failure.
-    virtual QCoro::Task<SaveResult> saveRecords(std::vector<IndexedFile> records, QUuid directoryID,
+    virtual QCoro::Task<SaveResult> saveRecords(std::vector<PhotoIndexRecord> records, QUuid directoryID,
                                                 QString directoryPath, quint64 generation) = 0;
     virtual QCoro::Task<void> removeIndex(QUuid directoryID) = 0;
     virtual QCoro::Task<void> removeAllIndexes() = 0;
-    virtual QCoro::Task<IndexStorageFigures> storageStats() = 0;
+    virtual QCoro::Task<PhotoIndexStorageStats> storageStats() = 0;
     // Creates the folder of the index files when missing and returns its path; throws on failure.
     virtual QCoro::Task<QString> ensureRootDirectory() = 0;
 };
@@ -96,7 +71,7 @@ class ThumbnailCacheMaintenance {
 public:
     virtual ~ThumbnailCacheMaintenance() = default;
     virtual QCoro::Task<void> removeAll() = 0; // throws when files cannot be removed
-    virtual QCoro::Task<ThumbnailCacheFigures> diskStats() = 0;
+    virtual QCoro::Task<imaging::PhotoThumbnailCacheStats> diskStats() = 0;
 };
 
 // Access held to the items of an import view while it is shown.
@@ -125,7 +100,7 @@ struct ResolvedBookmark {
 struct FolderEnumeration {
     enum class Status { complete, unreadable, cancelled };
     Status status = Status::complete;
-    std::vector<IndexedFile> files;      // fingerprints only, in relative-path order
+    std::vector<PhotoFileFingerprint> files; // in relative-path order
     std::vector<QString> unreadableFolders;
 };
 
