@@ -47,6 +47,7 @@ int runIndex(const QStringList& arguments)
     auto defaults = platform::UserDefaults::inMemory();
     library::LibraryServices services = library::defaultLibraryServices();
     services.directoryChangeMonitorFactory = nullptr; // nothing to watch while measuring
+    services.thumbnailCache = nullptr;                // the storage figures of thumbnails are not measured
     library::PhotoLibraryStore store({}, *defaults, services, library::PhotoLibraryStoreOptions{{QStringLiteral("bench")}});
 
     std::vector<double> firsts;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@ namespace {
 const QString kLibraryTitle = QStringLiteral("图库");
 const QString kFavoritesKey = QStringLiteral("favoritePhotoKeys");
 const QString kDirectoriesKey = QStringLiteral("photoDirectories");
+const QString kHiddenCollectionsKey = QStringLiteral("borealith.mac.hiddenSampleCollections");
 constexpr QChar kUnitSeparator = QChar(0x1F);
 } // namespace
 
@@ -28,6 +30,9 @@ PhotoLibraryStore::PhotoLibraryStore(std::vector<PhotoAsset> photos, platform::U
     , m_launchArguments(options.launchArguments.isEmpty() ? QCoreApplication::arguments() : options.launchArguments)
 {
     m_lastIndexedAt.set(now());
+    m_sampleCatalog = m_services.sampleCatalog.value_or(SampleCollectionCatalog::empty());
+    if (auto hidden = m_defaults.stringListValue(kHiddenCollectionsKey))
+        m_hiddenSampleCollectionIDs.set(QSet<QString>(hidden->begin(), hidden->end()));
 
     if (m_launchArguments.contains(QStringLiteral("-BorealithResetFavorites"))) m_defaults.remove(kFavoritesKey);
     if (auto keys = m_defaults.stringListValue(kFavoritesKey))
@@ -203,6 +208,82 @@ bool PhotoLibraryStore::isDirectoryReachable(const PhotoDirectory& directory) co
     auto it = urls.constFind(directory.id);
     if (it != urls.constEnd() && QFileInfo::exists(*it)) return true;
     return !directory.path.isEmpty() && QFileInfo::exists(directory.path);
+}
+
+std::vector<SampleCollection> PhotoLibraryStore::visibleSampleCollections() const
+{
+    const auto& hidden = m_hiddenSampleCollectionIDs.get();
+    std::vector<SampleCollection> visible;
+    for (const auto& collection : m_sampleCatalog.collections)
+        if (!hidden.contains(collection.id)) visible.push_back(collection);
+    return visible;
+}
+
+void PhotoLibraryStore::setSampleCollectionHidden(const QString& id, bool hidden)
+{
+    m_hiddenSampleCollectionIDs.mutate([&](QSet<QString>& ids) {
+        if (hidden)
+            ids.insert(id);
+        else
+            ids.remove(id);
+    });
+    QStringList ids(m_hiddenSampleCollectionIDs.peek().begin(), m_hiddenSampleCollectionIDs.peek().end());
+    std::sort(ids.begin(), ids.end());
+    m_defaults.setStringList(kHiddenCollectionsKey, ids);
+}
+
+QCoro::Task<bool> PhotoLibraryStore::openSampleCollection(QString id, platform::CancellationToken token)
+{
+    QPointer<PhotoLibraryStore> self(this);
+    auto collection = m_sampleCatalog.collection(id);
+    if (!collection) co_return false;
+    endTransientImport();
+    QUuid operationID = beginCollectionOperation();
+    stopDirectoryMonitor();
+    if (m_services.releaseFolderAccess) m_services.releaseFolderAccess();
+    m_selectedDirectoryID.set(std::nullopt);
+    m_selectedSampleCollectionID.set(id);
+    m_folderName.set(collection->title);
+    setPhotos({});
+
+    auto readAsset = m_services.readAsset;
+    std::vector<QString> paths;
+    for (const auto& url : collection->photoURLs) paths.push_back(url.toLocalFile());
+    std::function<std::vector<PhotoAsset>(const platform::CancellationToken&)> job =
+        [readAsset, paths](const platform::CancellationToken&) {
+            std::vector<PhotoAsset> read;
+            for (const auto& path : paths) read.push_back(readAsset(path));
+            return read;
+        };
+    std::vector<PhotoAsset> photos;
+    try {
+        auto reading = runDetachedWork<std::vector<PhotoAsset>>(std::move(job), token);
+        photos = co_await std::move(reading);
+    } catch (const std::exception&) {
+        if (self) endDirectoryOperation(operationID, token);
+        co_return false;
+    }
+    if (!self) co_return false;
+    auto stillShown = [&] {
+        return !token.isCancelled() && m_operations.isActive(operationID, std::nullopt) &&
+               m_selectedSampleCollectionID.peek() == id;
+    };
+    if (!stillShown()) {
+        endDirectoryOperation(operationID, token);
+        co_return false;
+    }
+    auto marking = applyFramedState(std::move(photos), std::nullopt);
+    auto marked = co_await std::move(marking);
+    if (!self) co_return false;
+    if (m_selectedSampleCollectionID.peek() != id) {
+        endDirectoryOperation(operationID, token);
+        co_return false;
+    }
+    setPhotos(applyFavorites(std::move(marked), m_favoritePhotoKeys.peek()));
+    m_lastIndexedAt.set(now());
+    m_importError.set(std::nullopt);
+    endDirectoryOperation(operationID, token);
+    co_return true;
 }
 
 std::vector<PhotoAsset> applyFavorites(std::vector<PhotoAsset> photos, const QSet<QString>& keys)

@@ -70,6 +70,7 @@ public:
     std::optional<QString> storageActionMessage() const { return m_storageActionMessage.get(); }
     std::optional<QString> importError() const { return m_importError.get(); }
     const QSet<QString>& favoritePhotoKeys() const { return m_favoritePhotoKeys.get(); }
+    const QSet<QString>& hiddenSampleCollectionIDs() const { return m_hiddenSampleCollectionIDs.get(); }
     std::optional<QUuid> directoryChangeMonitorID() const { return m_directoryChangeMonitorID.get(); }
     bool hasDirectoryChangeMonitor() const { return m_directoryChangeMonitor.get() != nullptr; }
 
@@ -86,6 +87,11 @@ public:
     void rebuildPhotoLookup();
     QCoro::Task<void> loadMetadata(QUuid id, platform::CancellationToken token = {});
     bool isDirectoryReachable(const PhotoDirectory& directory) const;
+
+    // Sample collections.
+    std::vector<SampleCollection> visibleSampleCollections() const;
+    void setSampleCollectionHidden(const QString& id, bool hidden);
+    QCoro::Task<bool> openSampleCollection(QString id, platform::CancellationToken token = {});
 
     // Folders.
     QCoro::Task<bool> openDirectory(QUuid id, platform::CancellationToken token = {});
@@ -167,6 +173,7 @@ private:
     platform::Observable<std::vector<PhotoDirectory>> m_directories;
     platform::Observable<std::optional<QUuid>> m_selectedDirectoryID;
     platform::Observable<std::optional<QString>> m_selectedSampleCollectionID;
+    platform::Observable<QSet<QString>> m_hiddenSampleCollectionIDs;
     platform::Observable<bool> m_isImporting {false};
     platform::Observable<std::optional<PhotoIndexProgress>> m_indexingProgress;
     platform::Observable<platform::Date> m_lastIndexedAt;
@@ -182,6 +189,7 @@ private:
     LibraryServices m_services;
     platform::Clock* m_clock;
     QStringList m_launchArguments;
+    SampleCollectionCatalog m_sampleCatalog;
 
     DirectoryOperationLedger m_operations;
     std::optional<QUuid> m_activeDetachedWorkID;

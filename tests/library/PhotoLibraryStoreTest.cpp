@@ -261,3 +261,39 @@ TEST_F(StoreTest, AStoredFolderListThatDoesNotDecodeIsEmpty)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StoreTest, SampleCollectionsHideShowAndOpen)
+{
+    writePhotos(temp.path() + "/samples", 3);
+    borealith::library::SampleCollectionCatalog catalog;
+    borealith::library::SampleCollection nature;
+    nature.id = "nature";
+    nature.title = QStringLiteral("自然");
+    for (int i = 1; i <= 3; ++i) nature.photoURLs.push_back(QUrl::fromLocalFile(temp.path() + QString("/samples/IMG_%1.jpg").arg(i)));
+    borealith::library::SampleCollection city = nature;
+    city.id = "city";
+    catalog.collections = {nature, city};
+    auto services = harness.services();
+    services.sampleCatalog = catalog;
+    PhotoLibraryStore store({}, *harness.defaults, services, PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+
+    store.setSampleCollectionHidden("city", true);
+    store.setSampleCollectionHidden("city", true);
+    EXPECT_EQ(harness.defaults->stringListValue("borealith.mac.hiddenSampleCollections"), QStringList{"city"});
+    ASSERT_EQ(store.visibleSampleCollections().size(), 1u);
+
+    EXPECT_FALSE(run(store.openSampleCollection("missing")));
+    EXPECT_TRUE(run(store.openSampleCollection("nature")));
+    EXPECT_EQ(store.selectedSampleCollectionID(), QStringLiteral("nature"));
+    EXPECT_EQ(store.folderName(), QStringLiteral("自然"));
+    EXPECT_EQ(store.photos().size(), 3u);
+    EXPECT_FALSE(store.isImporting());
+
+    writePhotos(temp.path() + "/F", 1);
+    run(store.addDirectory(temp.path() + "/F"));
+    EXPECT_FALSE(store.selectedSampleCollectionID());
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "imaging/PhotoThumbnailCache.h"
 #include "library/PhotoAsset.h"
 #include "library/PhotoIndexRecord.h"
+#include "library/SampleCollectionCatalog.h"
 #include "platform/json/Date.h"
 #include "platform/tasks/CancellationToken.h"
 
@@ -133,6 +134,9 @@ struct LibraryServices {
     // The bytes of a photo that comes from a photo library, for its metadata on demand.
     std::function<std::optional<QByteArray>(const PhotoAsset& photo)> photoSourceDataLoader;
     std::function<PhotoMetadata(const QByteArray& bytes, const PhotoMetadata& base)> readMetadata;
+
+    // The sample collections shipped with the app (none when absent).
+    std::optional<SampleCollectionCatalog> sampleCatalog;
 
     // A user-visible text in the chosen language.
     std::function<QString(const QString& key)> localize;

@@ -2,8 +2,15 @@
 
 #include "app/AppL10n.h"
 #include "imaging/PhotoThumbnailCache.h"
+#include "library/DirectoryChangeMonitor.h"
+#include "library/FramedStateStore.h"
+#include "library/ImportPlanner.h"
+#include "library/ImportResourceScopeSet.h"
 #include "library/PhotoIndexStore.h"
 #include "library/PhotoMetadataReader.h"
+#include "library/SecurityScopedResourceOwner.h"
+#include "platform/access/SecurityScopedBookmark.h"
+#include "platform/access/SystemSecurityScopedResourceAccessor.h"
 #include "library/PhotoLibraryStoreDetachedWork.h"
 #include "library/store/IndexPipeline.h"
 
@@ -13,9 +20,51 @@ namespace borealith::library {
 
 namespace {
 
+// Runs the synchronous operations of one actor-like store one at a time on the worker pool,
+// exceptions carried back to the awaiting coroutine. The library store is the only caller of
+// these stores, so this lock is what serialises their file work.
+class LockedPool {
+protected:
+    template <class R>
+    static QCoro::Task<R> awaitOutcome(std::function<R()> job)
+    {
+        using Stored = std::conditional_t<std::is_void_v<R>, bool, R>;
+        using Outcome = std::pair<std::optional<Stored>, std::exception_ptr>;
+        std::function<Outcome()> guarded = [job] {
+            try {
+                if constexpr (std::is_void_v<R>) {
+                    job();
+                    return Outcome(true, nullptr);
+                } else {
+                    return Outcome(job(), nullptr);
+                }
+            } catch (...) {
+                return Outcome(std::nullopt, std::current_exception());
+            }
+        };
+        auto running = runOnWorkerPool(std::move(guarded));
+        auto outcome = co_await std::move(running);
+        if (outcome.second) std::rethrow_exception(outcome.second);
+        if constexpr (!std::is_void_v<R>) co_return std::move(*outcome.first);
+    }
+
+    template <class R, class F>
+    QCoro::Task<R> onStore(F job)
+    {
+        auto lock = m_lock;
+        return awaitOutcome<R>([lock, job]() mutable {
+            std::lock_guard guard(*lock);
+            return job();
+        });
+    }
+
+private:
+    std::shared_ptr<std::mutex> m_lock = std::make_shared<std::mutex>();
+};
+
 // The index store's synchronous operations, run one at a time on the worker pool. The library
 // store is the index store's only user, so this lock is what serialises its file work.
-class IndexStoreAdapter final : public IndexStorage {
+class IndexStoreAdapter final : public IndexStorage, private LockedPool {
 public:
     explicit IndexStoreAdapter(PhotoIndexStore& store) : m_store(store) {}
 
@@ -63,41 +112,7 @@ public:
     }
 
 private:
-    // Exceptions travel back to the awaiting coroutine inside the result.
-    template <class R>
-    static QCoro::Task<R> awaitOutcome(std::function<R()> job)
-    {
-        using Stored = std::conditional_t<std::is_void_v<R>, bool, R>;
-        std::function<std::pair<std::optional<Stored>, std::exception_ptr>()> guarded = [job] {
-            try {
-                if constexpr (std::is_void_v<R>) {
-                    job();
-                    return std::pair<std::optional<Stored>, std::exception_ptr>(true, nullptr);
-                } else {
-                    return std::pair<std::optional<Stored>, std::exception_ptr>(job(), nullptr);
-                }
-            } catch (...) {
-                return std::pair<std::optional<Stored>, std::exception_ptr>(std::nullopt, std::current_exception());
-            }
-        };
-        auto running = runOnWorkerPool(std::move(guarded));
-        auto outcome = co_await std::move(running);
-        if (outcome.second) std::rethrow_exception(outcome.second);
-        if constexpr (!std::is_void_v<R>) co_return std::move(*outcome.first);
-    }
-
-    template <class R, class F>
-    QCoro::Task<R> onStore(F job)
-    {
-        auto lock = m_lock;
-        return awaitOutcome<R>([lock, job]() mutable {
-            std::lock_guard guard(*lock);
-            return job();
-        });
-    }
-
     PhotoIndexStore& m_store;
-    std::shared_ptr<std::mutex> m_lock = std::make_shared<std::mutex>();
 };
 
 class ThumbnailCacheAdapter final : public ThumbnailCacheMaintenance {
@@ -112,6 +127,58 @@ public:
     {
         return imaging::PhotoThumbnailCache::shared().diskStats();
     }
+};
+
+
+class FramedStoreAdapter final : public FramedReceipts, private LockedPool {
+public:
+    explicit FramedStoreAdapter(FramedStateStore& store) : m_store(store) {}
+
+    QString receiptKey(const FramedIdentity& identity) const override { return keyOf(identity).receiptKey(); }
+
+    QCoro::Task<std::optional<QSet<QString>>> receiptKeys() override
+    {
+        return onStore<std::optional<QSet<QString>>>([this]() -> std::optional<QSet<QString>> {
+            try {
+                m_store.loadIfNeededNow();
+            } catch (const std::exception&) {
+                return std::nullopt; // an unreadable receipts file leaves the marks as they are
+            }
+            QSet<QString> keys;
+            for (const auto& receipt : m_store.receiptsNow()) keys.insert(receipt.key.receiptKey());
+            return keys;
+        });
+    }
+
+    QCoro::Task<void> commit(FramedIdentity identity, platform::Date committedAt) override
+    {
+        FramedReceipt receipt{keyOf(identity), committedAt, std::nullopt};
+        return onStore<void>([this, receipt] { m_store.commitNow(receipt); });
+    }
+
+private:
+    static FramedAssetKey keyOf(const FramedIdentity& identity)
+    {
+        FramedAssetKey key;
+        key.platform = identity.fromPhotoLibrary ? FramedAssetKey::Platform::ios : FramedAssetKey::Platform::mac;
+        key.directoryIdentity = identity.directoryIdentity;
+        if (identity.relativePath) key.relativePath = normalizedRelativePath(*identity.relativePath);
+        key.localIdentifier = identity.localIdentifier;
+        key.sourceRevision = identity.sourceRevision;
+        return key;
+    }
+
+    FramedStateStore& m_store;
+};
+
+class ImportScopes final : public ImportAccess {
+public:
+    explicit ImportScopes(std::shared_ptr<platform::SecurityScopedResourceAccessing> accessor) : m_set(std::move(accessor)) {}
+    void begin(const QString& path) { m_set.begin(path); }
+    void endAll() override { m_set.endAll(); }
+
+private:
+    ImportResourceScopeSet m_set;
 };
 
 } // namespace
@@ -132,6 +199,39 @@ LibraryServices defaultLibraryServices()
     };
     services.photoFileEnumerator = enumerateFingerprints;
     services.localize = [](const QString& key) { return app::AppL10n::string(key, app::currentAppLanguage()); };
+    services.framedStateStore = std::make_shared<FramedStoreAdapter>(FramedStateStore::shared());
+    services.sampleCatalog = SampleCollectionCatalog::loadBundled();
+
+    auto monitors = defaultDirectoryChangeMonitorFactory();
+    services.directoryChangeMonitorFactory = [monitors](const QString& path, std::function<void()> onChange) {
+        return std::shared_ptr<void>(monitors(path, std::move(onChange)));
+    };
+
+    auto accessor = std::make_shared<platform::SystemSecurityScopedResourceAccessor>();
+    auto owner = std::make_shared<SecurityScopedResourceOwner>(accessor);
+    services.activateFolderAccess = [owner](const QString& path) { owner->activate(path); };
+    services.releaseFolderAccess = [owner] { owner->release(); };
+    services.createBookmark = [](const QString& path) { return platform::SecurityScopedBookmark::create(path); };
+    services.resolveBookmark = [](const QByteArray& bookmark) -> std::optional<ResolvedBookmark> {
+        auto resolved = platform::SecurityScopedBookmark::resolve(bookmark);
+        if (!resolved) return std::nullopt;
+        return ResolvedBookmark{resolved->path, resolved->isStale};
+    };
+
+    services.planImport = [](const QStringList& paths, const platform::CancellationToken& token) {
+        auto plan = ImportPlanner::plan(ImportPlanner::candidates(std::vector<QString>(paths.begin(), paths.end())), token);
+        ImportPlan result;
+        for (const auto& directory : plan.directories)
+            result.folders.push_back({directory.path, QStringList(directory.photoFiles.begin(), directory.photoFiles.end())});
+        result.looseFiles = QStringList(plan.looseFiles.begin(), plan.looseFiles.end());
+        result.distinctFileCount = qsizetype(ImportPlanner::distinctFiles(plan.directories, plan.looseFiles).size());
+        return result;
+    };
+    services.beginImportAccess = [accessor](const QStringList& paths) -> std::unique_ptr<ImportAccess> {
+        auto scopes = std::make_unique<ImportScopes>(accessor);
+        for (const auto& path : paths) scopes->begin(path);
+        return scopes;
+    };
     return services;
 }
 
