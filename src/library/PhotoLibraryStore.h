@@ -205,6 +205,7 @@ private:
     std::optional<QUuid> m_directoryMonitorToken;
     std::unique_ptr<ImportAccess> m_transientImportScopes;
     bool m_changeDuringLooseImport = false;
+    bool m_lastScanChangedIndex = true; // the last scan wrote its folder's index
 };
 
 // Favourites applied to loaded photos: a photo already marked stays marked; any other is marked

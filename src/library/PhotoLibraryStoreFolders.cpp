@@ -76,9 +76,11 @@ QCoro::Task<bool> PhotoLibraryStore::openDirectory(QUuid id, platform::Cancellat
     auto publishing = publishDirectoryPhotos(std::move(*scanned), canonical, id);
     co_await std::move(publishing);
     if (!self) co_return false;
-    auto refreshing = refreshStorageStats();
-    co_await std::move(refreshing);
-    if (!self) co_return false;
+    if (m_lastScanChangedIndex) { // the figures of an unchanged index cannot have moved
+        auto refreshing = refreshStorageStats();
+        co_await std::move(refreshing);
+        if (!self) co_return false;
+    }
     endDirectoryOperation(operationID, token);
     co_return true;
 }

@@ -199,7 +199,14 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
         co_return Result();
     }
 
-    try {
+    // An unchanged folder keeps its index file as it is: rewriting the same records would only
+    // cost a rescan its time (the generation was noted when the operation began).
+    const bool unchanged = partition.toRead.empty() && gathered.size() == stored.size() &&
+                           std::equal(gathered.begin(), gathered.end(), stored.begin(), [](const auto& a, const auto& b) {
+                               return a.fingerprint == b.fingerprint && a.asset.id == b.asset.id;
+                           });
+    m_lastScanChangedIndex = !unchanged;
+    if (!unchanged) try {
         auto saving = m_services.indexStore->saveRecords(gathered, directoryID, folderPath, generation);
         auto saved = co_await std::move(saving);
         if (saved == IndexStorage::SaveResult::staleOperation) co_return Result();
