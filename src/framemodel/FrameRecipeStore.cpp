@@ -34,7 +34,7 @@ std::optional<T> decodeOrNone(const Json& value)
     }
 }
 
-// An undecodable draft still carries its date in most cases; without one it counts as oldest.
+// A stored draft's date; one without a readable date counts as oldest.
 double storedUpdatedAt(const Json& raw)
 {
     auto it = raw.is_object() ? raw.find("updatedAt") : raw.end();
@@ -190,56 +190,50 @@ std::optional<SequenceConfiguration> FrameRecipeStore::lastSequenceConfiguration
     return document ? decodeOrNone<SequenceConfiguration>(*document) : std::nullopt;
 }
 
-FrameRecipeStore::StoredDrafts FrameRecipeStore::readDrafts() const
+std::map<QString, StudioDraft> FrameRecipeStore::loadDrafts() const
 {
-    StoredDrafts drafts;
+    std::map<QString, StudioDraft> drafts;
     auto document = storedDocument(m_defaults, kStudioDraftsKey);
     if (!document || !document->is_object()) return drafts;
     for (const auto& [key, element] : document->items()) {
-        QString photoID = QString::fromStdString(key);
         if (auto draft = decodeOrNone<StudioDraft>(element)) {
             draft->frame.normalizeTemplateOptions();
-            drafts.decoded.emplace(photoID, std::move(*draft));
-        } else {
-            drafts.undecodable.emplace(photoID, element);
+            drafts.emplace(QString::fromStdString(key), std::move(*draft));
         }
     }
     return drafts;
 }
 
-std::map<QString, StudioDraft> FrameRecipeStore::loadDrafts() const { return readDrafts().decoded; }
-
 std::optional<StudioDraft> FrameRecipeStore::studioDraft(const QUuid& photoID) const
 {
-    auto drafts = loadDrafts();
-    auto it = drafts.find(json::uuidString(photoID));
-    if (it == drafts.end()) return std::nullopt;
-    return it->second;
+    auto document = storedDocument(m_defaults, kStudioDraftsKey);
+    if (!document || !document->is_object()) return std::nullopt;
+    auto it = document->find(json::uuidString(photoID).toStdString());
+    if (it == document->end()) return std::nullopt;
+    auto draft = decodeOrNone<StudioDraft>(*it);
+    if (draft) draft->frame.normalizeTemplateOptions();
+    return draft;
 }
 
 void FrameRecipeStore::saveStudioDraft(const StudioDraft& draft, const QUuid& photoID)
 {
-    StoredDrafts drafts = readDrafts();
-    const QString key = json::uuidString(photoID);
-    drafts.undecodable.erase(key);
-    drafts.decoded.insert_or_assign(key, draft);
+    // The other drafts are only reordered and trimmed, never changed, so they stay as stored
+    // (undecodable ones included) and are not decoded at all: a save costs one parse and one
+    // write of the map, not a hundred decodes and encodes.
+    auto document = storedDocument(m_defaults, kStudioDraftsKey);
+    Json stored = document && document->is_object() ? std::move(*document) : Json::object();
+    stored[json::uuidString(photoID).toStdString()] = draft;
 
-    struct Entry {
-        double updatedAt;
-        const QString* photoID;
-        Json value;
-    };
-    std::vector<Entry> entries;
+    std::vector<std::pair<double, Json::iterator>> entries;
+    entries.reserve(stored.size());
+    for (auto it = stored.begin(); it != stored.end(); ++it) entries.emplace_back(storedUpdatedAt(*it), it);
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (entries.size() > std::size_t(kMaximumStudioDrafts)) entries.resize(kMaximumStudioDrafts);
+
+    Json kept = Json::object();
+    for (auto& [updatedAt, it] : entries) kept[it.key()] = std::move(*it);
     try {
-        for (const auto& [id, each] : drafts.decoded)
-            entries.push_back({each.updatedAt.secondsSinceReferenceDate, &id, Json(each)});
-        for (const auto& [id, raw] : drafts.undecodable) entries.push_back({storedUpdatedAt(raw), &id, raw});
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const Entry& a, const Entry& b) { return a.updatedAt > b.updatedAt; });
-        if (entries.size() > std::size_t(kMaximumStudioDrafts)) entries.resize(kMaximumStudioDrafts);
-        Json map = Json::object();
-        for (Entry& entry : entries) map[entry.photoID->toStdString()] = std::move(entry.value);
-        m_defaults.setData(kStudioDraftsKey, json::dumpBytes(map));
+        m_defaults.setData(kStudioDraftsKey, json::dumpBytes(kept));
     } catch (const json::EncodingError&) {
         // Nothing is written when a draft cannot be stored.
     }

@@ -78,11 +78,6 @@ public:
     std::map<QString, StudioDraft> loadDrafts() const;
 
 private:
-    struct StoredDrafts {
-        std::map<QString, StudioDraft> decoded;
-        std::map<QString, platform::json::Json> undecodable; // kept as stored
-    };
-    StoredDrafts readDrafts() const;
     void loadRecipes();
     bool nameMatches(const QString& a, const QString& b) const;
 
