@@ -1,0 +1,24 @@
+#include "composition/FrameCompositionView.h"
+#include "composition/PositionableFrameImage.h"
+
+namespace borealith::composition {
+
+using namespace view;
+
+Node FrameCompositionView::photoSlotImage() const
+{
+    PositionableFrameImage slot;
+    slot.image = image;
+    slot.fitsPhoto = configuration.fitsPhoto;
+    slot.position = configuration.photoPosition.value_or(framemodel::FramePhotoPosition{});
+    slot.scale = 1;
+    return slot.body();
+}
+
+std::vector<Node> FrameCompositionView::photoSlot(const QColor& background, double top, double leading, double bottom,
+                                                  double trailing) const
+{
+    return {Color(background), photoSlotImage().padding(EdgeInsets{top, leading, bottom, trailing})};
+}
+
+} // namespace borealith::composition

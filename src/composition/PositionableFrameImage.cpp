@@ -1,0 +1,80 @@
+#include "composition/PositionableFrameImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace borealith::composition {
+
+using namespace view;
+
+namespace {
+bool positive(double v) { return v > 0; } // false for not-a-number too
+} // namespace
+
+PhotoSlotLayout photoSlotLayout(QSizeF imageSize, QSizeF slotSize, bool fitsPhoto, double scale)
+{
+    const double w = imageSize.width(), h = imageSize.height();
+    const double W = slotSize.width(), H = slotSize.height();
+    if (!positive(w) || !positive(h) || !positive(W) || !positive(H)) return {};
+    const double zoom = std::max(std::isnan(scale) ? 1.0 : scale, 1.0);
+    const double rx = W / w, ry = H / h;
+    const double factor = zoom * (fitsPhoto ? std::min(rx, ry) : std::max(rx, ry));
+    const QSizeF drawn(w * factor, h * factor);
+    const double ox = fitsPhoto ? (W - drawn.width()) / 2 : (drawn.width() - W) / 2;
+    const double oy = fitsPhoto ? (H - drawn.height()) / 2 : (drawn.height() - H) / 2;
+    return {drawn, QSizeF(std::max(0.0, ox), std::max(0.0, oy))};
+}
+
+QSizeF FramePhotoViewport::drawnSize(QSizeF imageSize) const
+{
+    return photoSlotLayout(imageSize, rect.size(), fitsPhoto, zoomScale).drawnSize;
+}
+
+SnappedOffset snappedOffset(framemodel::FramePhotoPosition start, QPointF translation, QSizeF maximumOffset,
+                            double snapDistance)
+{
+    const double mx = maximumOffset.width(), my = maximumOffset.height();
+    SnappedOffset result;
+    double nx = positive(mx) ? std::clamp(start.x + translation.x() / mx, -1.0, 1.0) : 0;
+    double ny = positive(my) ? std::clamp(start.y + translation.y() / my, -1.0, 1.0) : 0;
+    if (positive(mx) && std::fabs(nx * mx) <= std::min(0.2 * mx, snapDistance)) {
+        nx = 0;
+        result.guides.vertical = true;
+    }
+    if (positive(my) && std::fabs(ny * my) <= std::min(0.2 * my, snapDistance)) {
+        ny = 0;
+        result.guides.horizontal = true;
+    }
+    result.position = {nx, ny};
+    return result;
+}
+
+Node PositionableFrameImage::body() const
+{
+    const PositionableFrameImage slot = *this;
+    return GeometryReader([slot](const GeometryProxy& geometry) {
+               const QSizeF size = geometry.size;
+               const QSizeF imageSize = slot.image.isNull() ? QSizeF() : QSizeF(slot.image.size());
+               const PhotoSlotLayout layout = photoSlotLayout(imageSize, size, slot.fitsPhoto, slot.scale);
+               if (slot.viewportProbe && !slot.image.isNull()) {
+                   slot.viewportProbe->viewport = FramePhotoViewport{
+                       geometry.frame(QStringLiteral("frame-photo-canvas")), layout.maximumOffset, slot.fitsPhoto,
+                       slot.scale};
+               }
+               std::vector<Node> layers{Color(Qt::transparent)};
+               if (!slot.image.isNull() && !layout.drawnSize.isEmpty()) {
+                   const double cx = size.width() / 2 + slot.position.x * layout.maximumOffset.width();
+                   const double cy = size.height() / 2 + slot.position.y * layout.maximumOffset.height();
+                   layers.push_back(Image(slot.image)
+                                        .resizable()
+                                        .frame(layout.drawnSize.width(), layout.drawnSize.height())
+                                        .position(cx, cy)
+                                        .allowsHitTesting(false));
+               }
+               return ZStack(std::move(layers)).frame(size.width(), size.height());
+           })
+        .clipped(false)
+        .contentShape();
+}
+
+} // namespace borealith::composition

@@ -1,0 +1,71 @@
+#pragma once
+
+// The photo slot: a rectangle of a frame layout in which the photo is fitted whole or fills the
+// rectangle and is cropped, moved by a normalised position (−1 … 1 on each axis, 0 centred; ±1 is
+// the largest offset the slot allows).
+
+#include "framemodel/FramePhotoPosition.h"
+#include "view/View.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+
+#include <optional>
+
+namespace borealith::composition {
+
+// Where a slot sits and how it scales its photo, reported to an optional probe after layout.
+struct FramePhotoViewport {
+    QRectF rect;          // the slot's frame in the "frame-photo-canvas" coordinate space
+    QSizeF maximumOffset; // the largest offset of the photo's centre on each axis
+    bool fitsPhoto = true;
+    double zoomScale = 1; // the slot's scale, unchanged
+
+    // The size at which an image of `imageSize` pixels is drawn in this viewport.
+    QSizeF drawnSize(QSizeF imageSize) const;
+
+    friend bool operator==(const FramePhotoViewport&, const FramePhotoViewport&) = default;
+};
+
+struct FramePhotoAlignmentGuides {
+    bool vertical = false;   // snapped to the horizontal centre
+    bool horizontal = false; // snapped to the vertical centre
+    friend bool operator==(const FramePhotoAlignmentGuides&, const FramePhotoAlignmentGuides&) = default;
+};
+
+struct SnappedOffset {
+    FramePhotoAlignmentGuides guides;
+    framemodel::FramePhotoPosition position;
+};
+
+// The drawn size and the largest centre offset of a photo in a slot.
+struct PhotoSlotLayout {
+    QSizeF drawnSize;
+    QSizeF maximumOffset;
+};
+
+PhotoSlotLayout photoSlotLayout(QSizeF imageSize, QSizeF slotSize, bool fitsPhoto, double scale);
+
+// A drag's new position from its start, its translation in points and the slot's maximum offset,
+// snapping each axis to the centre within min(0.2 × offset, snapDistance).
+SnappedOffset snappedOffset(framemodel::FramePhotoPosition start, QPointF translation, QSizeF maximumOffset,
+                            double snapDistance);
+
+// Holds the viewport of the slot that laid out last; hosts install one to learn where the photo is.
+struct FramePhotoViewportProbe {
+    std::optional<FramePhotoViewport> viewport;
+};
+
+struct PositionableFrameImage {
+    QImage image;
+    bool fitsPhoto = true;
+    framemodel::FramePhotoPosition position;
+    double scale = 1;
+    FramePhotoViewportProbe* viewportProbe = nullptr;
+
+    // The slot filling what it is offered: the photo at its drawn size and offset, clipped.
+    view::Node body() const;
+};
+
+} // namespace borealith::composition

@@ -1,0 +1,11 @@
+#include "composition/TemplateBuilders.h"
+
+namespace borealith::composition {
+
+// Fills this family's builder slots; slots left empty draw the photo alone.
+void registerNightTemplates(TemplateBuilders& builders)
+{
+    (void)builders;
+}
+
+} // namespace borealith::composition
