@@ -1,3 +1,4 @@
+#include "framemodel/BundledFontRegistry.h"
 #include "platform/launch/QuitOnSignals.h"
 #include "platform/observation/SettledWrite.h"
 
@@ -10,6 +11,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Borealith"));
     QApplication::setOrganizationName(QStringLiteral("Borealith"));
     borealith::platform::quitOnTerminationSignals();
+    // The shipped faces register on a worker thread while the window comes up.
+    borealith::framemodel::bundledFontRegistration();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Borealith"));

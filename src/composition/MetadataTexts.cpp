@@ -21,6 +21,16 @@ QString formattedOneDecimal(std::optional<double> value)
     return QLocale().toString(rounded, 'f', whole ? 0 : 1);
 }
 
+namespace {
+// Cameras write 0 for an aperture or focal length they do not know (manual lenses), and an
+// override can hold anything: a value no lens can have prints nothing instead of "F0".
+std::optional<double> physical(std::optional<double> value)
+{
+    if (!value || !(*value > 0)) return std::nullopt;
+    return value;
+}
+} // namespace
+
 framemodel::ResolvedFrameMetadata FrameCompositionView::resolvedMetadata() const
 {
     return configuration.resolvedMetadata(photo);
@@ -29,14 +39,14 @@ framemodel::ResolvedFrameMetadata FrameCompositionView::resolvedMetadata() const
 QString FrameCompositionView::isoText() const
 {
     const auto iso = resolvedMetadata().iso;
-    return iso ? QStringLiteral("ISO ") + QString::number(*iso) : QString();
+    return iso && *iso > 0 ? QStringLiteral("ISO ") + QString::number(*iso) : QString();
 }
 
-QString FrameCompositionView::apertureValueText() const { return formattedOneDecimal(resolvedMetadata().aperture); }
+QString FrameCompositionView::apertureValueText() const { return formattedOneDecimal(physical(resolvedMetadata().aperture)); }
 
 QString FrameCompositionView::focalLengthValueText() const
 {
-    return formattedOneDecimal(resolvedMetadata().focalLength);
+    return formattedOneDecimal(physical(resolvedMetadata().focalLength));
 }
 
 QString FrameCompositionView::focalLengthText() const

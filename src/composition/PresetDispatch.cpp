@@ -43,9 +43,9 @@ void prepareTextColour(TemplateContext& c)
 
 void prepareCinemaBands(TemplateContext& c)
 {
-    c.photoBandHeight = c.W / 2.35;
-    const double bars = (c.H - c.photoBandHeight) / 2;
-    c.barHeight = std::isnan(bars) ? 0 : std::max(0.0, bars);
+    const CinemaBands bands = cinemaBands(c.W, c.H);
+    c.photoBandHeight = bands.photoBandHeight;
+    c.barHeight = bands.barHeight;
 }
 
 void prepareGlow(TemplateContext& c) { c.glow = true; }
@@ -98,6 +98,15 @@ bool hasWholeStackShadow(FramePreset preset)
 }
 
 } // namespace
+
+CinemaBands cinemaBands(double W, double H)
+{
+    const auto floored = [](double v) { return std::isfinite(v) ? std::max(0.0, v) : 0.0; };
+    CinemaBands bands;
+    bands.photoBandHeight = floored(W / 2.35);
+    bands.barHeight = floored((H - bands.photoBandHeight) / 2);
+    return bands;
+}
 
 Node FrameCompositionView::presetContent(double s, double W, double H) const
 {

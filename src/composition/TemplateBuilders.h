@@ -30,6 +30,14 @@ struct TemplateContext {
     int nightStyle = 0;             // nightSky 0, lunarSilver 1, nocturne 2
 };
 
+// The cinema layout of W × H: a photo band of W ÷ 2.35 centred between two equal bars. A band
+// or bar that is not a finite number (or would be negative) becomes 0.
+struct CinemaBands {
+    double photoBandHeight = 0;
+    double barHeight = 0;
+};
+CinemaBands cinemaBands(double W, double H);
+
 // A builder of a "stacked" row returns its layers as a Group, which the dispatcher places in one
 // stack centred in both directions filling W × H; the others return their finished view.
 using TemplateBuilder = std::function<view::Node(const TemplateContext&)>;

@@ -68,6 +68,29 @@ TEST_F(MetadataTextsTest, ExposureLineDropsMissingItems)
     EXPECT_EQ(view.exposureParts(), (QStringList{"F2", "1/250", "ISO 200", "35 mm"}));
 }
 
+TEST_F(MetadataTextsTest, ImpossibleValuesPrintNothing)
+{
+    struct Case {
+        std::optional<qint64> iso;
+        std::optional<double> aperture, focalLength;
+    };
+    const Case cases[] = {
+        {0, 0.0, 0.0},          // what cameras write for an unknown manual lens
+        {-100, -2.8, -35.0},    // negative overrides
+        {std::nullopt, NAN, NAN},
+        {std::nullopt, INFINITY, -INFINITY},
+    };
+    view.photo.metadata.shutter = QStringLiteral("1/4000");
+    for (const Case& c : cases) {
+        view.photo.metadata.iso = c.iso;
+        view.photo.metadata.aperture = c.aperture;
+        view.photo.metadata.focalLength = c.focalLength;
+        EXPECT_EQ(view.exposureText(QStringLiteral(" · ")), QStringLiteral("1/4000"));
+        EXPECT_TRUE(view.metadataTokenValues().value(QStringLiteral("F")).isEmpty());
+        EXPECT_TRUE(view.metadataTokenValues().value(QStringLiteral("MM")).isEmpty());
+    }
+}
+
 TEST_F(MetadataTextsTest, SwitchesGateTokensButNotTheExposureLine)
 {
     view.photo.metadata.camera = QStringLiteral("FUJIFILM X100V");
