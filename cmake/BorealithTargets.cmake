@@ -34,6 +34,7 @@ function(borealith_test_folder folder)
   target_link_libraries(${target} PRIVATE borealith_test_support)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES  # parameter values (which may hold pointers) never become part of a test name
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()

@@ -17,14 +17,17 @@ namespace {
 
 QCoro::Task<bool> hopThere()
 {
-    const bool ranOffMain = co_await runInBackground([] { return !isMainThread(); });
+    // Awaited through a named task: g++ 12 may destroy temporaries of a co_await expression twice.
+    auto job = runInBackground([] { return !isMainThread(); });
+    const bool ranOffMain = co_await std::move(job);
     co_return ranOffMain && isMainThread();
 }
 
 QCoro::Task<bool> hopBackFromWorker()
 {
     // A coroutine that finds itself on a worker comes back with resumeOnMainThread.
-    co_await runInBackground([] {});
+    auto job = runInBackground([] {});
+    co_await std::move(job);
     co_await resumeOnMainThread();
     co_return isMainThread();
 }
