@@ -18,6 +18,7 @@
 #include <QSizeF>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace borealith::composition {
@@ -31,12 +32,17 @@ struct PhotoPositionEditing {
                        std::optional<framemodel::FramePhotoPosition>)> onEditingEnded;
 };
 
+class PhotoSlotInteraction;
+
 struct FrameCompositionView {
     QImage image; // null: the photo slot stays empty
     library::PhotoAsset photo;
     framemodel::FrameConfiguration configuration;
     std::optional<QSizeF> layoutReferenceSize;
     std::optional<PhotoPositionEditing> editablePhotoPosition;
+    // The gesture state of the photo slot, kept by the host across evaluations (guides, drag
+    // start, feedback). Absent with editing hooks: a fresh one per evaluation.
+    std::shared_ptr<PhotoSlotInteraction> photoInteraction;
 
     // The whole composition: fills what it is offered, clipped without antialiasing.
     view::Node body() const;

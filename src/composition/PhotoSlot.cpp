@@ -1,4 +1,5 @@
 #include "composition/FrameCompositionView.h"
+#include "composition/PhotoSlotInteraction.h"
 #include "composition/PositionableFrameImage.h"
 
 namespace borealith::composition {
@@ -12,6 +13,11 @@ Node FrameCompositionView::photoSlotImage() const
     slot.fitsPhoto = configuration.fitsPhoto;
     slot.position = configuration.photoPosition.value_or(framemodel::FramePhotoPosition{});
     slot.scale = 1;
+    if (editablePhotoPosition) {
+        slot.interaction = photoInteraction ? photoInteraction : std::make_shared<PhotoSlotInteraction>();
+        slot.interaction->position = PhotoPositionBinding{editablePhotoPosition->get, editablePhotoPosition->set,
+                                                          editablePhotoPosition->onEditingEnded};
+    }
     return slot.body();
 }
 

@@ -1,4 +1,5 @@
 #include "composition/PositionableFrameImage.h"
+#include "composition/PhotoSlotInteraction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ PhotoSlotLayout photoSlotLayout(QSizeF imageSize, QSizeF slotSize, bool fitsPhot
 {
     const double w = imageSize.width(), h = imageSize.height();
     const double W = slotSize.width(), H = slotSize.height();
-    if (!positive(w) || !positive(h) || !positive(W) || !positive(H)) return {};
+    if (!positive(w) || !positive(h) || !positive(W) || !positive(H)) return {QSizeF(0, 0), QSizeF(0, 0)};
     const double zoom = std::max(std::isnan(scale) ? 1.0 : scale, 1.0);
     const double rx = W / w, ry = H / h;
     const double factor = zoom * (fitsPhoto ? std::min(rx, ry) : std::max(rx, ry));
@@ -49,6 +50,23 @@ SnappedOffset snappedOffset(framemodel::FramePhotoPosition start, QPointF transl
     return result;
 }
 
+Node alignmentGuidesOverlay(FramePhotoAlignmentGuides guides)
+{
+    if (!guides.vertical && !guides.horizontal) return EmptyNode();
+    const QColor accent = QColor::fromRgbF(1.0f, 0.831373f, 0.0f);
+    std::vector<Node> marks;
+    if (guides.vertical) marks.push_back(Rectangle().fill(accent).frame(1.5, std::nullopt));
+    if (guides.horizontal) marks.push_back(Rectangle().fill(accent).frame(std::nullopt, 1.5));
+    if (guides.vertical && guides.horizontal) {
+        QColor ring = Qt::black;
+        ring.setAlphaF(0.55f);
+        marks.push_back(ZStack({Circle().fill(accent), Circle().stroke(ring, StrokeStyle{1})}).frame(8, 8));
+    }
+    QColor shadow = Qt::black;
+    shadow.setAlphaF(0.6f);
+    return ZStack(std::move(marks)).shadow(shadow, 2).allowsHitTesting(false);
+}
+
 Node PositionableFrameImage::body() const
 {
     const PositionableFrameImage slot = *this;
@@ -71,7 +89,30 @@ Node PositionableFrameImage::body() const
                                         .position(cx, cy)
                                         .allowsHitTesting(false));
                }
-               return ZStack(std::move(layers)).frame(size.width(), size.height());
+               if (slot.interaction) layers.push_back(alignmentGuidesOverlay(slot.interaction->alignmentGuides()));
+               Node content = ZStack(std::move(layers)).frame(size.width(), size.height());
+               if (!slot.interaction || !slot.interaction->position) return content;
+
+               const std::shared_ptr<PhotoSlotInteraction> interaction = slot.interaction;
+               const framemodel::FramePhotoPosition shown = slot.position;
+               const QSizeF maximumOffset = layout.maximumOffset;
+               PointerHandlers handlers;
+               handlers.onDragChanged = [interaction, shown, maximumOffset](const PointerEvent& event) {
+                   interaction->dragChanged(shown, event.translation, maximumOffset);
+               };
+               handlers.onDragEnded = [interaction](const PointerEvent&) { interaction->dragEnded(); };
+               handlers.onDoubleClick = [interaction](const PointerEvent&) { interaction->recentrePhoto(); };
+               // Control + wheel stands in for the pinch where there is no touch pad gesture.
+               if (interaction->scale) {
+                   const double scale = slot.scale;
+                   handlers.onWheel = [interaction, scale](const PointerEvent& event) {
+                       if (!(event.modifiers & Qt::ControlModifier)) return;
+                       interaction->pinchChanged(std::pow(2.0, event.wheelDelta.y() / 960.0), scale);
+                       interaction->pinchEnded(scale);
+                   };
+               }
+               handlers.dragMinimumDistance = 1;
+               return content.contentShape().onPointer(std::move(handlers));
            })
         .clipped(false)
         .contentShape();

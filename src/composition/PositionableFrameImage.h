@@ -11,9 +11,12 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <memory>
 #include <optional>
 
 namespace borealith::composition {
+
+class PhotoSlotInteraction;
 
 // Where a slot sits and how it scales its photo, reported to an optional probe after layout.
 struct FramePhotoViewport {
@@ -41,8 +44,8 @@ struct SnappedOffset {
 
 // The drawn size and the largest centre offset of a photo in a slot.
 struct PhotoSlotLayout {
-    QSizeF drawnSize;
-    QSizeF maximumOffset;
+    QSizeF drawnSize{0, 0};
+    QSizeF maximumOffset{0, 0};
 };
 
 PhotoSlotLayout photoSlotLayout(QSizeF imageSize, QSizeF slotSize, bool fitsPhoto, double scale);
@@ -63,9 +66,16 @@ struct PositionableFrameImage {
     framemodel::FramePhotoPosition position;
     double scale = 1;
     FramePhotoViewportProbe* viewportProbe = nullptr;
+    // The host's gesture state and bindings; none (or one without a position binding): the photo
+    // cannot be moved.
+    std::shared_ptr<PhotoSlotInteraction> interaction;
 
-    // The slot filling what it is offered: the photo at its drawn size and offset, clipped.
+    // The slot filling what it is offered: the photo at its drawn size and offset, clipped, the
+    // guides above it, and the drag, double click and pinch routed to the interaction.
     view::Node body() const;
 };
+
+// The accent-yellow centre lines (and, with both, a small circle) shown while the photo snaps.
+view::Node alignmentGuidesOverlay(FramePhotoAlignmentGuides guides);
 
 } // namespace borealith::composition
