@@ -22,9 +22,10 @@ TEST(SecurityScopedBookmarkTest, ResolvesTheSameFolderAndNoticesAReplacement)
     EXPECT_EQ(resolved->path, folder);
     EXPECT_FALSE(resolved->isStale);
 
-    ASSERT_TRUE(QDir(folder).removeRecursively());
+    // Moving the folder away (rather than deleting it) keeps its inode in use, so the new
+    // folder at the same path is certain to get another one.
+    ASSERT_TRUE(QDir().rename(folder, scratch.file(QStringLiteral("Photos-moved"))));
     EXPECT_FALSE(SecurityScopedBookmark::resolve(bookmark)); // not connected
-    ASSERT_TRUE(QDir().mkpath(scratch.file(QStringLiteral("spacer"))));
     ASSERT_TRUE(QDir().mkpath(folder));
     resolved = SecurityScopedBookmark::resolve(bookmark);
     ASSERT_TRUE(resolved);
