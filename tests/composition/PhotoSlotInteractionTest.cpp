@@ -1,6 +1,9 @@
 #include "composition/PhotoSlotInteraction.h"
 
+#include "composition/FrameCompositionView.h"
 #include "platform/tasks/TestClock.h"
+#include "view/HitTest.h"
+#include "view/View.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +156,43 @@ TEST(PhotoSlotInteractionTest, HelpTextsFollowTheBindings)
     host.slot.position.reset();
     EXPECT_TRUE(host.slot.helpText(true).isEmpty());
     EXPECT_TRUE(host.slot.accessibilityHint(false).isEmpty());
+}
+
+} // namespace
+
+
+namespace {
+
+// The host finds the slot's handlers under the pointer and feeds them the drag.
+TEST(PhotoSlotInteractionTest, CompositionRoutesDragAndDoubleClickToTheSlot)
+{
+    Position stored;
+    std::vector<std::pair<Position, Position>> edits;
+    composition::FrameCompositionView view;
+    view.image = QImage(1000, 1000, QImage::Format_RGB32);
+    view.image.fill(Qt::gray);
+    view.configuration.preset = framemodel::FramePreset::original;
+    view.configuration.fitsPhoto = false;
+    view.editablePhotoPosition = composition::PhotoPositionEditing{
+        [&] { return stored; }, [&](Position p) { stored = p; },
+        [&](Position before, Position after) { edits.emplace_back(before, after); }};
+    view.photoInteraction = std::make_shared<PhotoSlotInteraction>();
+
+    const auto layout = view::layout(view.body(), {400, 200}); // fill: maximum offset 0 × 100
+    const auto hit = view::hitTest(layout, {200, 100}, [](const view::PointerHandlers& h) {
+        return bool(h.onDragChanged);
+    });
+    ASSERT_TRUE(hit);
+    view::PointerEvent event;
+    event.translation = {30, 50};
+    hit->handlers.onDragChanged(event);
+    hit->handlers.onDragEnded(event);
+    EXPECT_EQ(stored, (FramePhotoPosition{0, 0.5}));
+    ASSERT_EQ(edits.size(), 1u);
+
+    hit->handlers.onDoubleClick(event);
+    EXPECT_EQ(stored, std::nullopt);
+    EXPECT_EQ(view.photoInteraction->alignmentFeedbackTrigger(), 1);
 }
 
 } // namespace
