@@ -5,6 +5,7 @@
 #include "framemodel/FramePreset.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <cmath>
 
 namespace borealith::composition {
@@ -19,9 +20,27 @@ double FrameCompositionView::layoutScale(QSizeF reference)
     return longSide / 4096.0;
 }
 
+namespace {
+template <typename T>
+void replaceNonFinite(T& value, const T& fallback)
+{
+    if constexpr (std::is_same_v<T, double>) {
+        if (!std::isfinite(value)) value = fallback;
+    } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+        if (value && !std::isfinite(*value)) value = fallback;
+    }
+}
+} // namespace
+
 framemodel::FrameTemplateOptions FrameCompositionView::templateOptions() const
 {
-    return configuration.options(configuration.preset);
+    framemodel::FrameTemplateOptions options = configuration.options(configuration.preset);
+    // A stored number that is not finite never reaches a size: it reads as the preset's default.
+    const framemodel::FrameTemplateOptions defaults = framemodel::FrameTemplateOptions::defaults(configuration.preset);
+#define BOREALITH_SANITISE_FIELD(Type, member, key, initial) replaceNonFinite(options.member, defaults.member);
+    BOREALITH_FRAME_TEMPLATE_OPTION_FIELDS(BOREALITH_SANITISE_FIELD)
+#undef BOREALITH_SANITISE_FIELD
+    return options;
 }
 
 Node FrameCompositionView::geometryContent(QSizeF offered) const
