@@ -12,6 +12,7 @@
 #include "app/AppAppearance.h"
 #include "app/AppLanguage.h"
 #include "app/UpdateChannel.h"
+#include "framemodel/ExportConfiguration.h"
 #include "framemodel/ExportFormat.h"
 #include "platform/observation/Observable.h"
 
@@ -28,8 +29,9 @@ public:
     static constexpr qint64 kDefaultExportLongEdge = 3840;
     static constexpr qint64 kDefaultExportCustomLongEdge = 5000;
     static constexpr double kDefaultExportQuality = 0.92;
-    static constexpr qint64 kMinimumLongEdge = 512;
-    static constexpr qint64 kMaximumLongEdge = 15000;
+    // The export's own range of long edges.
+    static constexpr qint64 kMinimumLongEdge = framemodel::ExportConfiguration::kMinimumExportLongEdge;
+    static constexpr qint64 kMaximumLongEdge = framemodel::ExportConfiguration::kMaximumExportLongEdge;
     static constexpr double kMinimumQuality = 0.72;
     static constexpr double kMaximumQuality = 1.0;
 

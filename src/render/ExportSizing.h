@@ -13,8 +13,8 @@
 
 namespace borealith::render {
 
-inline constexpr qint64 kMinimumOutputLongEdge = 512;
-inline constexpr qint64 kMaximumOutputLongEdge = 15000;
+inline constexpr qint64 kMinimumOutputLongEdge = framemodel::ExportConfiguration::kMinimumExportLongEdge;
+inline constexpr qint64 kMaximumOutputLongEdge = framemodel::ExportConfiguration::kMaximumExportLongEdge;
 inline constexpr qint64 kMinimumDecodeSize = 2400;
 inline constexpr qint64 kDecodeFactor = 2;
 inline constexpr qint64 kTiledRenderThreshold = 8000;

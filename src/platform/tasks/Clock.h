@@ -68,7 +68,7 @@ public:
     static Clock& system();
 };
 
-// Seconds as a Clock duration (the spec's delays are given in seconds).
+// Seconds as a Clock duration (the app's delays are given in seconds).
 inline Clock::Duration seconds(double value)
 {
     return std::chrono::duration_cast<Clock::Duration>(std::chrono::duration<double>(value));
