@@ -1,4 +1,4 @@
-#include "MinimalFixtures.h"
+#include "support/TemplateFixtures.h"
 
 #include "framemodel/BundledFontRegistry.h"
 #include "view/View.h"
@@ -27,7 +27,7 @@ class BorderLayoutTest : public ::testing::TestWithParam<BorderCase> {};
 TEST_P(BorderLayoutTest, BandsPhotoAndCaptionBox)
 {
     const BorderCase& c = GetParam();
-    auto view = minimalComposition(c.preset);
+    auto view = templateComposition(c.preset);
     if (c.change) c.change(view.configuration.optionsByPreset[c.preset]);
     const auto dump = dumpOf(view, {4096, 3000});
 
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BorderTemplateTest, SequenceIgnoresTheBorderEntry)
 {
-    auto view = minimalComposition(FramePreset::sequence);
+    auto view = templateComposition(FramePreset::sequence);
     view.configuration.optionsByPreset[FramePreset::border].paddingBottom = 400;
     EXPECT_NEAR(photoSlotFrame(dumpOf(view, {4096, 3000})).height(), 2900, 0.01);
 }
@@ -82,7 +82,7 @@ TEST(BorderTemplateTest, MissingHiddenOrFadedLocationIsTransparent)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
-        auto view = minimalComposition(FramePreset::border);
+        auto view = templateComposition(FramePreset::border);
         cases[i](view);
         const auto texts = dumpedTexts(dumpOf(view, {4096, 3000}));
         ASSERT_EQ(texts.size(), 1u);
@@ -92,7 +92,7 @@ TEST(BorderTemplateTest, MissingHiddenOrFadedLocationIsTransparent)
 
 TEST(BorderTemplateTest, FontSizeWeightAndInsidePaddingChangeNothing)
 {
-    auto view = minimalComposition(FramePreset::border);
+    auto view = templateComposition(FramePreset::border);
     const auto before = dumpOf(view, {4096, 3000});
     auto& o = view.configuration.optionsByPreset[FramePreset::border];
     o.fontSize = 300;
@@ -103,7 +103,7 @@ TEST(BorderTemplateTest, FontSizeWeightAndInsidePaddingChangeNothing)
 
 TEST(BorderTemplateTest, LongLocationShrinksToFortyPercentThenTruncates)
 {
-    auto view = minimalComposition(FramePreset::border);
+    auto view = templateComposition(FramePreset::border);
     view.photo.metadata.location = QString(400, QLatin1Char('W'));
     const auto texts = dumpedTexts(dumpOf(view, {4096, 3000}));
     ASSERT_EQ(texts.size(), 1u);
@@ -122,7 +122,7 @@ protected:
 
 TEST_F(BorderRenderTest, BandsTakeTheBackgroundColourAndThePhotoTheRest)
 {
-    auto view = minimalComposition(FramePreset::border);
+    auto view = templateComposition(FramePreset::border);
     view.image = flatPhoto(390, 280);
     view.configuration.showsLocation = false;
     view.configuration.optionsByPreset[FramePreset::border].backgroundColor = QStringLiteral("#c02020");
@@ -137,7 +137,7 @@ TEST_F(BorderRenderTest, BandsTakeTheBackgroundColourAndThePhotoTheRest)
 
 TEST_F(BorderRenderTest, ShownLocationDrawsInTheBottomBandAndHiddenDrawsNothing)
 {
-    auto view = minimalComposition(FramePreset::border);
+    auto view = templateComposition(FramePreset::border);
     view.image = flatPhoto(390, 280);
     view.configuration.optionsByPreset[FramePreset::border].paddingBottom = 400; // room for the text
     const QRect captionArea(0, 650, 1024, 100);

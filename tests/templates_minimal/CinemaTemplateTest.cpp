@@ -1,4 +1,4 @@
-#include "MinimalFixtures.h"
+#include "support/TemplateFixtures.h"
 
 #include "framemodel/BundledFontRegistry.h"
 #include "view/View.h"
@@ -23,7 +23,7 @@ class CinemaLayoutTest : public ::testing::TestWithParam<CinemaCase> {};
 TEST_P(CinemaLayoutTest, BandAndCaptionInTheLowerBar)
 {
     const CinemaCase& c = GetParam();
-    const auto dump = dumpOf(minimalComposition(FramePreset::cinema), {c.W, c.H});
+    const auto dump = dumpOf(templateComposition(FramePreset::cinema), {c.W, c.H});
     const QRectF band = photoSlotFrame(dump);
     EXPECT_NEAR(band.x(), c.band.x(), 0.01);
     EXPECT_NEAR(band.y(), c.band.y(), 0.01);
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CinemaTemplateTest, SizesFollowTheAreaNotTheReference)
 {
-    auto view = minimalComposition(FramePreset::cinema);
+    auto view = templateComposition(FramePreset::cinema);
     view.layoutReferenceSize = QSizeF(8192, 4576);
     const auto caption = findText(dumpOf(view, {3760, 2099}), QStringLiteral("Lisbon"));
     ASSERT_TRUE(caption);
@@ -60,7 +60,7 @@ TEST(CinemaTemplateTest, SizesFollowTheAreaNotTheReference)
 
 TEST(CinemaTemplateTest, HiddenOrFadedLocationIsTransparent)
 {
-    auto view = minimalComposition(FramePreset::cinema);
+    auto view = templateComposition(FramePreset::cinema);
     view.configuration.showsLocation = false;
     EXPECT_EQ(dumpedTexts(dumpOf(view, {3760, 2099})).at(0).opacity, 0);
     view.configuration.showsLocation = true;
@@ -72,7 +72,7 @@ TEST(CinemaTemplateTest, RenderHasBlackBarsAndAFilledBand)
 {
     framemodel::bundledFontRegistration();
     framemodel::waitForBundledFonts();
-    auto view = minimalComposition(FramePreset::cinema);
+    auto view = templateComposition(FramePreset::cinema);
     view.image = flatPhoto(300, 300);
     view.configuration.fitsPhoto = true; // ignored: the band is always filled
     view.configuration.optionsByPreset[FramePreset::cinema].backgroundColor = QStringLiteral("#ffffff");

@@ -1,4 +1,4 @@
-#include "MinimalFixtures.h"
+#include "support/TemplateFixtures.h"
 
 #include "framemodel/BundledFontRegistry.h"
 #include "templates/minimal/ExhibitCaptionLayout.h"
@@ -102,7 +102,7 @@ TEST(ExhibitCaptionLayoutTest, DegenerateValuesAreAbsorbed)
 
 composition::FrameCompositionView exhibitView()
 {
-    auto view = minimalComposition(FramePreset::exhibitCaption);
+    auto view = templateComposition(FramePreset::exhibitCaption);
     view.photo.metadata.title = QStringLiteral("  Morning   fog ");
     return view;
 }

@@ -1,4 +1,4 @@
-#include "MinimalFixtures.h"
+#include "support/TemplateFixtures.h"
 
 #include "framemodel/BundledFontRegistry.h"
 #include "view/View.h"
@@ -13,7 +13,7 @@ namespace {
 
 composition::FrameCompositionView galleryView()
 {
-    auto view = minimalComposition(FramePreset::galleryLabel);
+    auto view = templateComposition(FramePreset::galleryLabel);
     view.photo.metadata.iso = 200;
     view.photo.metadata.aperture = 2.0;
     view.photo.metadata.shutter = QStringLiteral("1/250");

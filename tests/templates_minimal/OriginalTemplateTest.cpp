@@ -1,4 +1,4 @@
-#include "MinimalFixtures.h"
+#include "support/TemplateFixtures.h"
 
 #include "framemodel/BundledFontRegistry.h"
 #include "view/View.h"
@@ -32,7 +32,7 @@ Caption captionOf(const composition::FrameCompositionView& view, QSizeF size)
 
 TEST(OriginalTemplateTest, WorkedFiguresOnALandscapeCanvas)
 {
-    const auto view = minimalComposition(FramePreset::original);
+    const auto view = templateComposition(FramePreset::original);
     const Caption c = captionOf(view, {4096, 2731});
     EXPECT_NEAR(c.text.pointSize, 46, 0.01);
     EXPECT_EQ(c.text.colour, QStringLiteral("#ffffff"));
@@ -58,7 +58,7 @@ TEST(OriginalTemplateTest, EmptyCaptionHidesTextAndCapsule)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
-        auto view = minimalComposition(FramePreset::original);
+        auto view = templateComposition(FramePreset::original);
         cases[i](view);
         const Caption c = captionOf(view, {4096, 2731});
         EXPECT_EQ(c.text.opacity, 0);
@@ -68,7 +68,7 @@ TEST(OriginalTemplateTest, EmptyCaptionHidesTextAndCapsule)
 
 TEST(OriginalTemplateTest, TextAlphaFadesOnlyTheText)
 {
-    auto view = minimalComposition(FramePreset::original);
+    auto view = templateComposition(FramePreset::original);
     view.configuration.optionsByPreset[FramePreset::original].textAlpha = 0;
     const Caption c = captionOf(view, {4096, 2731});
     EXPECT_EQ(c.text.opacity, 0);
@@ -77,7 +77,7 @@ TEST(OriginalTemplateTest, TextAlphaFadesOnlyTheText)
 
 TEST(OriginalTemplateTest, SizesFollowTheReferencePlacementFollowsTheArea)
 {
-    auto view = minimalComposition(FramePreset::original);
+    auto view = templateComposition(FramePreset::original);
     view.layoutReferenceSize = QSizeF(4096, 2731);
     const Caption c = captionOf(view, {2048, 1365.5});
     EXPECT_NEAR(c.text.pointSize, 46, 0.01);
@@ -87,7 +87,7 @@ TEST(OriginalTemplateTest, SizesFollowTheReferencePlacementFollowsTheArea)
 
 TEST(OriginalTemplateTest, OptionsBeyondTextAlphaChangeNothing)
 {
-    auto view = minimalComposition(FramePreset::original);
+    auto view = templateComposition(FramePreset::original);
     const auto before = dumpOf(view, {4096, 2731});
     auto& o = view.configuration.optionsByPreset[FramePreset::original];
     o.backgroundColor = QStringLiteral("#ff0000");
@@ -102,7 +102,7 @@ TEST(OriginalTemplateTest, RenderShowsPhotoOnWhiteAndNothingElseWhenHidden)
 {
     framemodel::bundledFontRegistration();
     framemodel::waitForBundledFonts();
-    auto view = minimalComposition(FramePreset::original);
+    auto view = templateComposition(FramePreset::original);
     view.image = flatPhoto(300, 300); // fitted in a wider canvas: white beside it
     const QImage shown = view::renderImage(view.body(), {800, 500});
     EXPECT_TRUE(isFlat(shown, QRect(0, 0, 140, 440), Qt::white));

@@ -1,6 +1,6 @@
 #pragma once
 
-// Compositions, layout dumps and renders shared by the minimal templates' tests.
+// Compositions, layout dumps and renders shared by the template families' tests.
 
 #include "composition/FrameCompositionView.h"
 #include "support/LayoutQueries.h"
@@ -15,7 +15,7 @@ namespace borealith::testing {
 inline const QColor kFlatPhotoColour{0x33, 0x66, 0xcc};
 
 // A composition of `preset` with a camera, a title and a location, the location shown.
-inline composition::FrameCompositionView minimalComposition(framemodel::FramePreset preset)
+inline composition::FrameCompositionView templateComposition(framemodel::FramePreset preset)
 {
     composition::FrameCompositionView view;
     view.photo.filename = QStringLiteral("IMG_0001.JPG");
