@@ -1,5 +1,7 @@
 #include "composition/TemplateBuilders.h"
+#include "templates/infobar/DataBar.h"
 #include "templates/infobar/InfoStrip.h"
+#include "templates/infobar/MetadataBar.h"
 
 namespace borealith::composition {
 
@@ -7,6 +9,8 @@ namespace borealith::composition {
 void registerInfoBarTemplates(TemplateBuilders& builders)
 {
     builders.set(TemplateBuilderSlot::infoStrip, templates::infobar::infoStripTemplate);
+    builders.set(TemplateBuilderSlot::dataBar, templates::infobar::dataBarTemplate);
+    builders.set(TemplateBuilderSlot::metadataBar, templates::infobar::metadataBarTemplate);
 }
 
 } // namespace borealith::composition
