@@ -56,8 +56,8 @@ QCoro::Task<void> loadOne(PhotoImageLoader& loader, library::PhotoAsset photo, i
 {
     QElapsedTimer timer;
     timer.start();
-    const std::optional<QImage> image =
-        co_await loader.image(photo, size, PhotoResourceKind::thumbnail, PhotoImageLoadPriority::userInitiated, true);
+    auto load = loader.image(photo, size, PhotoResourceKind::thumbnail, PhotoImageLoadPriority::userInitiated, true);
+    const std::optional<QImage> image = co_await std::move(load);
     run->milliseconds.push_back(double(timer.nsecsElapsed()) / 1e6);
     if (image) ++run->loaded;
 }

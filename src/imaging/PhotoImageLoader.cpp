@@ -20,11 +20,12 @@ using Error = PhotoResourceBrokerError;
 template <class R>
 QCoro::Task<R> onPool(PhotoImageLoadPriority priority, std::function<R()> job)
 {
-    co_return co_await platform::detail::ResumeAwaitable<R>(
-        [priority](std::function<void()> wrapped) {
-            platform::SerialExecutor::sharedPool().start(std::move(wrapped), taskPriority(priority));
-        },
-        std::move(job));
+    // Named, not temporaries of the co_await: g++ 12 destroys those twice.
+    auto start = [priority](std::function<void()> wrapped) {
+        platform::SerialExecutor::sharedPool().start(std::move(wrapped), taskPriority(priority));
+    };
+    auto awaitable = platform::detail::ResumeAwaitable<R>(std::move(start), std::move(job));
+    co_return co_await std::move(awaitable);
 }
 
 // Cached files are decoded at the size they were asked for, never unbounded: a thumbnail file
@@ -96,7 +97,8 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::image(library::PhotoAsset p
         m_previews.installMemoryPressureHandler();
         if (std::optional<QImage> hit = m_previews.image(cacheKey)) co_return hit;
     } else if (cachesThumbnail) {
-        if (std::optional<QImage> hit = co_await cachedThumbnail(cacheKey, priority, token, pixelSize)) co_return hit;
+        auto lookup = cachedThumbnail(cacheKey, priority, token, pixelSize);
+        if (std::optional<QImage> hit = co_await std::move(lookup)) co_return hit;
     }
 
     PhotoResourceBroker<QImage>* broker = &m_exportImageBroker;
@@ -117,15 +119,17 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::image(library::PhotoAsset p
         report({0, std::nullopt, QStringLiteral("decoding")});
         if (loadToken.isCancelled()) throw Error(Error::Case::cancelled);
         if (!path) throw Error(Error::Case::unavailable);
-        std::optional<QImage> decoded = co_await decodeImage(*path, pixelSize, kind, priority, loadToken);
+        auto decode = decodeImage(*path, pixelSize, kind, priority, loadToken);
+        std::optional<QImage> decoded = co_await std::move(decode);
         if (!decoded) throw Error(Error::Case::unavailable);
         report({1, 1, QStringLiteral("loaded")});
         co_return std::move(*decoded);
     };
     std::optional<QImage> result;
     try {
-        result = co_await broker->load(key, platform::seconds(imageTimeout), PhotoResourceRetryPolicy::singleAttempt(),
-                                       rawValue(priority), loader, token);
+        auto load = broker->load(key, platform::seconds(imageTimeout), PhotoResourceRetryPolicy::singleAttempt(),
+                                 rawValue(priority), loader, token);
+        result = co_await std::move(load);
     } catch (...) {
         co_return std::nullopt;
     }
@@ -155,17 +159,18 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::cachedThumbnail(QString cac
     auto loader = [this, file = *path, edge, priority](PhotoResourceBroker<QImage>::ProgressReporter,
                                                        CancellationToken loadToken) -> QCoro::Task<QImage> {
         // Thumbnail files share the two thumbnail slots with the photos' own decodes.
-        std::optional<QImage> decoded = co_await runDecoder(m_decoders.primary, file, edge, m_imageIOLimiters.thumbnail,
-                                                            priority, loadToken);
+        auto decode = runDecoder(m_decoders.primary, file, edge, m_imageIOLimiters.thumbnail, priority, loadToken);
+        std::optional<QImage> decoded = co_await std::move(decode);
         if (!decoded) throw Error(Error::Case::unavailable);
         co_return std::move(*decoded);
     };
     std::optional<QImage> result;
     try {
-        result = co_await m_diskThumbnailBroker.load(PhotoResourceKey::diskThumbnail(cacheKey),
-                                                     platform::seconds(diskThumbnailTimeout),
-                                                     PhotoResourceRetryPolicy::singleAttempt(), rawValue(priority),
-                                                     loader, token);
+        const PhotoResourceKey key = PhotoResourceKey::diskThumbnail(cacheKey);
+        auto load = m_diskThumbnailBroker.load(key, platform::seconds(diskThumbnailTimeout),
+                                               PhotoResourceRetryPolicy::singleAttempt(), rawValue(priority), loader,
+                                               token);
+        result = co_await std::move(load);
     } catch (...) {
         co_return std::nullopt;
     }
@@ -177,11 +182,12 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::cachedThumbnail(QString cac
 QCoro::Task<std::optional<QImage>> PhotoImageLoader::decodeImage(QString path, int maxPixelSize, PhotoResourceKind kind,
                                                                  PhotoImageLoadPriority priority, CancellationToken token)
 {
-    std::optional<QImage> image =
-        co_await runDecoder(m_decoders.primary, path, maxPixelSize, m_imageIOLimiters.of(kind), priority, token);
+    auto primary = runDecoder(m_decoders.primary, path, maxPixelSize, m_imageIOLimiters.of(kind), priority, token);
+    std::optional<QImage> image = co_await std::move(primary);
     if (token.isCancelled()) co_return std::nullopt;
     if (image) co_return image;
-    image = co_await runDecoder(m_decoders.fallback, path, maxPixelSize, m_quickLookLimiters.of(kind), priority, token);
+    auto fallback = runDecoder(m_decoders.fallback, path, maxPixelSize, m_quickLookLimiters.of(kind), priority, token);
+    image = co_await std::move(fallback);
     if (token.isCancelled()) co_return std::nullopt;
     co_return image;
 }
@@ -191,7 +197,8 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::runDecoder(const Decoder& d
                                                                 PhotoImageLoadPriority priority, CancellationToken token)
 {
     ++m_activeDecodeCount;
-    const bool granted = co_await limiter.acquire(priority, token);
+    auto acquire = limiter.acquire(priority, token);
+    const bool granted = co_await std::move(acquire);
     // The grant may race a cancellation: give the slot back at once.
     if (granted && token.isCancelled()) limiter.release();
     if (!granted || token.isCancelled()) {
@@ -206,7 +213,8 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::runDecoder(const Decoder& d
         std::function<std::optional<QImage>()> job = [decoder, path, maxPixelSize, token] {
             return decoder(path, maxPixelSize, [token] { return token.isCancelled(); });
         };
-        image = co_await onPool<std::optional<QImage>>(priority, std::move(job));
+        auto decode = onPool<std::optional<QImage>>(priority, std::move(job));
+        image = co_await std::move(decode);
     } catch (...) {
         image.reset();
     }
@@ -224,7 +232,8 @@ std::vector<QCoro::Task<void>> PhotoImageLoader::prefetch(const QList<library::P
         tasks.push_back([](PhotoImageLoader* loader, library::PhotoAsset photo, int pixelSize, PhotoResourceKind kind,
                            PhotoImageLoadPriority priority, bool usesThumbnailCache,
                            CancellationToken group) -> QCoro::Task<void> {
-            co_await loader->image(photo, pixelSize, kind, priority, usesThumbnailCache, group);
+            auto load = loader->image(photo, pixelSize, kind, priority, usesThumbnailCache, group);
+            co_await std::move(load);
         }(this, photo, pixelSize, kind, priority, usesThumbnailCache, group));
     }
     return tasks;
@@ -243,16 +252,17 @@ QCoro::Task<std::optional<PhotoSourceData>> PhotoImageLoader::sourceData(library
         if (!path) throw Error(Error::Case::unavailable);
         // Read into memory, never mapped: a file that shrinks under a mapping kills the process.
         std::function<std::optional<QByteArray>()> read = [file = *path] { return platform::files::readFile(file); };
-        std::optional<QByteArray> bytes = co_await onPool<std::optional<QByteArray>>(PhotoImageLoadPriority::background,
-                                                                                    std::move(read));
+        auto reading = onPool<std::optional<QByteArray>>(PhotoImageLoadPriority::background, std::move(read));
+        std::optional<QByteArray> bytes = co_await std::move(reading);
         if (!bytes) throw Error(Error::Case::unavailable);
         report({1, 1, QStringLiteral("loaded")});
         co_return PhotoSourceData{std::move(*bytes), std::nullopt};
     };
     try {
-        co_return co_await m_sourceDataBroker.load(key, platform::seconds(sourceDataTimeout),
-                                                   PhotoResourceRetryPolicy::twoAttempts(),
-                                                   rawValue(PhotoImageLoadPriority::background), loader, token);
+        auto load = m_sourceDataBroker.load(key, platform::seconds(sourceDataTimeout),
+                                            PhotoResourceRetryPolicy::twoAttempts(),
+                                            rawValue(PhotoImageLoadPriority::background), loader, token);
+        co_return co_await std::move(load);
     } catch (...) {
         co_return std::nullopt;
     }

@@ -239,7 +239,8 @@ private:
             std::exception_ptr attemptFailure;
             bool retryable = false;
             try {
-                T value = co_await loader(reporter, token);
+                auto attemptLoad = loader(reporter, token);
+                T value = co_await std::move(attemptLoad);
                 if (alive.lock()) self->completeLoad(key, generation, std::move(value));
                 co_return;
             } catch (const platform::CancellationError&) {
@@ -259,7 +260,8 @@ private:
             self->publishRetry(key, generation, attempt + 1, retryPolicy.maxAttempts);
             if (retryPolicy.backoff.count() > 0) {
                 try {
-                    co_await platform::sleep(retryPolicy.backoff, token, self->m_clock);
+                    auto pause = platform::sleep(retryPolicy.backoff, token, self->m_clock);
+                    co_await std::move(pause);
                 } catch (...) {
                     failure = cancelled();
                     break;

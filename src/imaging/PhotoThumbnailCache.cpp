@@ -233,7 +233,8 @@ std::optional<QString> PhotoThumbnailCache::removeAllFiles()
 
 QCoro::Task<std::optional<QString>> PhotoThumbnailCache::removeAll()
 {
-    co_return co_await m_executor.run([this]() -> std::optional<QString> {
+    // Named, not a temporary of the co_await: g++ 12 destroys those twice.
+    auto removal = m_executor.run([this]() -> std::optional<QString> {
         DiskState& d = *m_disk;
         ++d.diskWriteGeneration;
         d.pendingDiskWrites.clear();
@@ -242,6 +243,7 @@ QCoro::Task<std::optional<QString>> PhotoThumbnailCache::removeAll()
         purgeMemory();
         return removeAllFiles();
     });
+    co_return co_await std::move(removal);
 }
 
 PhotoThumbnailCacheStats PhotoThumbnailCache::measure() const
@@ -256,7 +258,8 @@ PhotoThumbnailCacheStats PhotoThumbnailCache::measure() const
 
 QCoro::Task<PhotoThumbnailCacheStats> PhotoThumbnailCache::diskStats()
 {
-    co_return co_await m_executor.run([this] { return measure(); });
+    auto measuring = m_executor.run([this] { return measure(); });
+    co_return co_await std::move(measuring);
 }
 
 void PhotoThumbnailCache::purgeMemory()

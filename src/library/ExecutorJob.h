@@ -18,7 +18,8 @@ template <class R>
 QCoro::Task<R> awaitOwnedJob(platform::SerialExecutor* executor, std::function<R()>* job)
 {
     std::unique_ptr<std::function<R()>> owned(job);
-    co_return co_await executor->run([job] { return (*job)(); });
+    auto run = executor->run([job] { return (*job)(); });
+    co_return co_await std::move(run);
 }
 
 // Not a coroutine itself, so its by-value arguments are ordinary parameters.
