@@ -61,6 +61,9 @@ public:
             } catch (...) {
                 outcome->error = std::current_exception();
             }
+            // Release the job's captures before the awaiting side can resume: it may expect to
+            // be their last owner.
+            job = nullptr;
             QMetaObject::invokeMethod(context, [context, awaiting] {
                 // Never delete the receiver inside its own event delivery.
                 context->deleteLater();
