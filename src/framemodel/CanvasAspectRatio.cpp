@@ -1,6 +1,8 @@
 #include "framemodel/CanvasAspectRatio.h"
 
+#include "framemodel/FrameConfiguration.h"
 #include "framemodel/filmedge/FilmEdgeLayout.h"
+#include "library/PhotoAsset.h"
 
 #include <algorithm>
 
@@ -11,6 +13,10 @@ namespace {
 constexpr double kCanvasUnits = 4096;
 constexpr double kCinemaRatio = 1.7913292043830396;
 constexpr double kCaptionCardRatio = 0.75;
+// Templates with a narrow-portrait arrangement switch to it below this width, in canvas units.
+constexpr double kCompactWidth = 2800;
+// The location the composition treats as none.
+const QString kLocationPlaceholder = QStringLiteral("未记录地点");
 
 struct Paddings {
     double top = 0, bottom = 0, left = 0, right = 0;
@@ -48,25 +54,75 @@ Paddings canvasPaddings(FramePreset preset, const FrameTemplateOptions& o)
     }
 }
 
-double ratioFollowingPhoto(FramePreset preset, const FrameTemplateOptions& o, double a)
+// The canvas whose area inside the paddings has the photo's proportion a, its long side 4096
+// units. Which side is long follows from the result, not from the photo alone: a square photo
+// under a tall bottom band makes a portrait canvas, and the template then measures its units on
+// the height.
+double ratioAroundPhoto(const Paddings& p, double a)
 {
-    if (o.paddingInside) return a;
-    Paddings p = canvasPaddings(preset, o);
     if (p.top + p.bottom + p.left + p.right == 0) return a;
+    const auto fullWidth = [&] { // the width is the long side
+        const double photoWidth = std::max(kCanvasUnits - p.left - p.right, 1.0);
+        return kCanvasUnits / (p.top + photoWidth / a + p.bottom);
+    };
+    const auto fullHeight = [&] { // the height is the long side
+        const double photoHeight = std::max(kCanvasUnits - p.top - p.bottom, 1.0);
+        return (p.left + a * photoHeight + p.right) / kCanvasUnits;
+    };
     if (a >= 1) {
-        double photoWidth = std::max(kCanvasUnits - p.left - p.right, 1.0);
-        double photoHeight = photoWidth / a;
-        return kCanvasUnits / (p.top + photoHeight + p.bottom);
+        const double ratio = fullWidth();
+        if (ratio >= 1) return ratio;
+        const double portrait = fullHeight();
+        return portrait < 1 ? portrait : ratio;
     }
-    double photoHeight = std::max(kCanvasUnits - p.top - p.bottom, 1.0);
-    double photoWidth = a * photoHeight;
-    return (p.left + photoWidth + p.right) / kCanvasUnits;
+    const double ratio = fullHeight();
+    if (ratio <= 1) return ratio;
+    const double landscape = fullWidth();
+    return landscape >= 1 ? landscape : ratio;
+}
+
+bool isCompact(double ratio) { return ratio < 1 && ratio * kCanvasUnits < kCompactWidth; }
+
+double ratioFollowingPhoto(FramePreset preset, const FrameTemplateOptions& o, double a, CanvasPhotoFacts facts)
+{
+    Paddings p = canvasPaddings(preset, o);
+    switch (preset) {
+    case FramePreset::info: {
+        // The strip ignores paddingInside, and a narrow portrait gets the taller compact strip.
+        const double ratio = ratioAroundPhoto(p, a);
+        if (!isCompact(ratio)) return ratio;
+        p.bottom = o.paddingBottom + 520;
+        return ratioAroundPhoto(p, a);
+    }
+    case FramePreset::metadataBar: {
+        // Likewise: the compact bar's band is at least 340 units.
+        const double ratio = ratioAroundPhoto(p, a);
+        if (!isCompact(ratio)) return ratio;
+        p.bottom = std::max(o.paddingBottom, 340.0);
+        return ratioAroundPhoto(p, a);
+    }
+    case FramePreset::dataBar:
+        if (o.paddingInside) return a;
+        // The bar is never below 100 units, and a location adds its row above it.
+        p.bottom = std::max(o.paddingBottom, 100.0) + (facts.showsLocation ? std::max(o.fontSize * 0.8, 72.0) : 0);
+        return ratioAroundPhoto(p, a);
+    default:
+        if (o.paddingInside) return a;
+        return ratioAroundPhoto(p, a);
+    }
 }
 
 } // namespace
 
+CanvasPhotoFacts canvasPhotoFacts(const FrameConfiguration& configuration, const library::PhotoAsset& photo)
+{
+    if (!configuration.showsLocation) return {};
+    const QString location = configuration.resolvedMetadata(photo).location.trimmed();
+    return {!location.isEmpty() && location != kLocationPlaceholder};
+}
+
 double canvasAspectRatio(double fixedRatio, bool followsPhoto, const FrameTemplateOptions* options,
-                         FramePreset preset, double imageAspectRatio)
+                         FramePreset preset, double imageAspectRatio, CanvasPhotoFacts facts)
 {
     FrameTemplateOptions defaults;
     if (!options) {
@@ -95,7 +151,7 @@ double canvasAspectRatio(double fixedRatio, bool followsPhoto, const FrameTempla
         break;
     }
     if (!followsPhoto) return fixedRatio;
-    return ratioFollowingPhoto(preset, o, imageAspectRatio);
+    return ratioFollowingPhoto(preset, o, imageAspectRatio, facts);
 }
 
 } // namespace borealith::framemodel

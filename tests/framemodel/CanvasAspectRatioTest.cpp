@@ -1,6 +1,8 @@
 #include "framemodel/CanvasAspectRatio.h"
 
+#include "framemodel/FrameConfiguration.h"
 #include "framemodel/filmedge/FilmEdgeLayout.h"
+#include "library/PhotoAsset.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +50,9 @@ TEST(CanvasAspectRatioTest, RulesInOrder)
         {"border portrait", P::border, true, kNoFixed, &hundred, 0.75, 0.76220703125},
         {"info landscape", P::info, true, kNoFixed, &zero, 1.5, 1.3515178178618565},
         {"info portrait", P::info, true, kNoFixed, &zero, 0.75, 0.695068359375},
-        {"shot line square", P::shotLine, true, kNoFixed, &zero, 1, 0.9534450651769087},
+        // The band makes the canvas portrait, so the height is the long side and the band comes
+        // out of it: the area above the band stays square.
+        {"shot line square", P::shotLine, true, kNoFixed, &zero, 1, 3896.0 / 4096},
         {"film border without bottom padding", P::filmBorder, true, kNoFixed, &noBottom, 1.5, 1.5},
         {"film border bottom padding", P::filmBorder, true, kNoFixed, &bottomOnly, 1.5, 4096 / (4096 / 1.5 + 120)},
         {"padding inside", P::border, true, kNoFixed, &inside, 1.25, 1.25},
@@ -95,14 +99,79 @@ TEST(CanvasAspectRatioTest, LongSideStays4096UnitsAcrossPaddingGroups)
     struct Row {
         FramePreset preset;
         double top, bottom, left, right;
+        double portraitBottom; // the info strip is taller under a narrow portrait
     };
-    for (const Row& row : {Row{FramePreset::galleryLabel, 100, 200, 300, 400},
-                           Row{FramePreset::info, 100, 500, 300, 400}, Row{FramePreset::shotLine, 100, 400, 300, 400},
-                           Row{FramePreset::filmBorder, 0, 200, 0, 0}, Row{FramePreset::poster, 0, 0, 0, 0},
-                           Row{FramePreset::blurBackdrop, 100, 200, 300, 400}}) {
+    for (const Row& row : {Row{FramePreset::galleryLabel, 100, 200, 300, 400, 200},
+                           Row{FramePreset::info, 100, 500, 300, 400, 720},
+                           Row{FramePreset::shotLine, 100, 400, 300, 400, 400}, Row{FramePreset::filmBorder, 0, 200, 0, 0, 200},
+                           Row{FramePreset::poster, 0, 0, 0, 0, 0}, Row{FramePreset::blurBackdrop, 100, 200, 300, 400, 200}}) {
         double landscape = 4096 / (row.top + std::max(4096 - row.left - row.right, 1.0) / 1.5 + row.bottom);
-        double portrait = (row.left + 0.5 * std::max(4096 - row.top - row.bottom, 1.0) + row.right) / 4096;
+        double portrait = (row.left + 0.5 * std::max(4096 - row.top - row.portraitBottom, 1.0) + row.right) / 4096;
         EXPECT_DOUBLE_EQ(canvasAspectRatio(0, true, &p, row.preset, 1.5), landscape) << int(row.preset);
         EXPECT_DOUBLE_EQ(canvasAspectRatio(0, true, &p, row.preset, 0.5), portrait) << int(row.preset);
+    }
+}
+
+TEST(CanvasAspectRatioTest, CountsTheBandsTheInfoBarsDraw)
+{
+    using P = FramePreset;
+    const FrameTemplateOptions zero = withPaddings(0, 0, 0, 0);
+    FrameTemplateOptions zeroInside = zero;
+    zeroInside.paddingInside = true;
+    const FrameTemplateOptions dataBar = FrameTemplateOptions::defaults(P::dataBar);
+    FrameTemplateOptions lowBar = dataBar;
+    lowBar.paddingBottom = 40;
+    FrameTemplateOptions dataBarInside = dataBar;
+    dataBarInside.paddingInside = true;
+    const FrameTemplateOptions metadataBar = FrameTemplateOptions::defaults(P::metadataBar);
+    const CanvasPhotoFacts located{true};
+    struct Row {
+        const char* name;
+        P preset;
+        const FrameTemplateOptions* options;
+        double image;
+        CanvasPhotoFacts facts;
+        double expected;
+    };
+    const Row rows[] = {
+        // A 2:3 photo under the 300-unit strip would be 2531 units wide: narrow, so the strip is the
+        // 520-unit compact one.
+        {"info 2:3 compact strip", P::info, &zero, 2.0 / 3, {}, (4096 - 520) * 2.0 / 3 / 4096},
+        {"info 2:3 ignores padding inside", P::info, &zeroInside, 2.0 / 3, {}, (4096 - 520) * 2.0 / 3 / 4096},
+        // A square photo under its strip makes a portrait canvas whose height is the long side.
+        {"info square", P::info, &zero, 1, {}, 3796.0 / 4096},
+        {"info 3:2 unchanged", P::info, &zero, 1.5, {}, 1.3515178178618565},
+        {"data bar 3:2 with location row", P::dataBar, &dataBar, 1.5, located, 4096 / (4096 / 1.5 + 172)},
+        {"data bar 3:2 without location", P::dataBar, &dataBar, 1.5, {}, 4096 / (4096 / 1.5 + 100)},
+        {"data bar floor of the bar", P::dataBar, &lowBar, 1.5, {}, 4096 / (4096 / 1.5 + 100)},
+        {"data bar 2:3 with location row", P::dataBar, &dataBar, 2.0 / 3, located, (4096 - 172) * 2.0 / 3 / 4096},
+        {"data bar square", P::dataBar, &dataBar, 1, located, (4096 - 172) / 4096.0},
+        {"data bar padding inside", P::dataBar, &dataBarInside, 1.5, located, 1.5},
+        {"metadata bar 3:2 wide", P::metadataBar, &metadataBar, 1.5, {}, 4096 / (50 + 3996 / 1.5 + 150)},
+        {"metadata bar 2:3 compact band", P::metadataBar, &metadataBar, 2.0 / 3, {}, (100 + 3706 * 2.0 / 3) / 4096},
+        {"metadata bar square", P::metadataBar, &metadataBar, 1, {}, 3996.0 / 4096},
+    };
+    for (const Row& row : rows)
+        EXPECT_DOUBLE_EQ(canvasAspectRatio(0, true, row.options, row.preset, row.image, row.facts), row.expected)
+            << row.name;
+}
+
+TEST(CanvasAspectRatioTest, PhotoFactsShowALocationOnlyWhenThereIsOne)
+{
+    struct Row {
+        bool showsLocation;
+        QString location;
+        bool expected;
+    };
+    const Row rows[] = {{true, QStringLiteral("Lisbon"), true},
+                        {false, QStringLiteral("Lisbon"), false},
+                        {true, QStringLiteral("  "), false},
+                        {true, QStringLiteral("未记录地点"), false}};
+    for (const Row& row : rows) {
+        FrameConfiguration configuration;
+        configuration.showsLocation = row.showsLocation;
+        borealith::library::PhotoAsset photo;
+        photo.metadata.location = row.location;
+        EXPECT_EQ(canvasPhotoFacts(configuration, photo).showsLocation, row.expected) << row.location.toStdString();
     }
 }
