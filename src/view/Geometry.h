@@ -13,7 +13,9 @@ inline constexpr double infinity = std::numeric_limits<double>::infinity();
 enum class Axis { horizontal, vertical };
 
 enum class HorizontalAlignment { leading, center, trailing };
-enum class VerticalAlignment { top, center, bottom };
+// lastTextBaseline lines the children of an HStack up on the baseline of the last text line
+// inside each child (a child without text aligns its bottom edge); elsewhere it acts as bottom.
+enum class VerticalAlignment { top, center, bottom, lastTextBaseline };
 
 // A two-dimensional alignment, as used by ZStack, frame, background and overlay.
 struct Alignment {

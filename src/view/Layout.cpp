@@ -81,7 +81,8 @@ QPointF alignedOrigin(const QSizeF& size, const QRectF& container, Alignment ali
     switch (alignment.vertical) {
     case VerticalAlignment::top: break;
     case VerticalAlignment::center: y += (container.height() - size.height()) / 2; break;
-    case VerticalAlignment::bottom: y += container.height() - size.height(); break;
+    case VerticalAlignment::bottom:
+    case VerticalAlignment::lastTextBaseline: y += container.height() - size.height(); break;
     }
     return {x, y};
 }

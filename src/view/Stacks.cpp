@@ -1,6 +1,7 @@
 #include "view/Stacks.h"
 
 #include "view/NodeImpl.h"
+#include "view/TextBlock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,29 @@ private:
     double minLength_;
 };
 
+// The lowest text baseline inside a laid-out subtree, in root coordinates.
+std::optional<double> lastTextBaseline(const LayoutBox& box)
+{
+    std::optional<double> lowest;
+    if (box.text) lowest = box.frame.y() + box.text->lastBaseline();
+    for (const LayoutBox& child : box.children)
+        if (const auto b = lastTextBaseline(child); b && (!lowest || *b > *lowest)) lowest = b;
+    return lowest;
+}
+
+// Where a child of `size` has its last text baseline, from its top: it is laid out once on the
+// side (recording no probes) to find its texts; a child without text gives its bottom edge.
+double baselineOffset(const NodeImpl& child, QSizeF size, LayoutContext& ctx)
+{
+    LayoutBox scratch;
+    scratch.node = &child;
+    scratch.frame = QRectF(QPointF(0, 0), size);
+    LayoutResult* const savedResult = std::exchange(ctx.result, nullptr);
+    child.place(scratch, ctx);
+    ctx.result = savedResult;
+    return lastTextBaseline(scratch).value_or(size.height());
+}
+
 } // namespace
 
 // A ZStack (no axis) or a stack along an axis.
@@ -94,13 +118,17 @@ public:
         }
         const std::vector<QSizeF> sizes = allocate({box.frame.width(), box.frame.height()}, ctx);
         const bool horizontal = *axis == Axis::horizontal;
+        const std::vector<double> baselines = baselinesOf(sizes, ctx);
+        const double above = baselines.empty() ? 0 : *std::max_element(baselines.begin(), baselines.end());
         double cursor = horizontal ? box.frame.x() : box.frame.y();
         const double gap = spacing.value_or(kDefaultSpacing);
         for (size_t i = 0; i < children.size(); ++i) {
             const QSizeF s = sizes[i];
             QRectF lane = horizontal ? QRectF(cursor, box.frame.y(), s.width(), box.frame.height())
                                      : QRectF(box.frame.x(), cursor, box.frame.width(), s.height());
-            placeChild(*children[i], QRectF(alignedOrigin(s, lane, alignment), s), box, ctx);
+            QPointF origin = alignedOrigin(s, lane, alignment);
+            if (!baselines.empty()) origin.setY(box.frame.y() + above - baselines[i]);
+            placeChild(*children[i], QRectF(origin, s), box, ctx);
             cursor += (horizontal ? s.width() : s.height()) + gap;
         }
     }
@@ -123,10 +151,29 @@ protected:
             along += horizontal ? s.width() : s.height();
             across = std::max(across, horizontal ? s.height() : s.width());
         }
+        if (const std::vector<double> baselines = baselinesOf(sizes, ctx); !baselines.empty()) {
+            // Baseline-aligned children reach as far above the shared baseline as the highest and
+            // as far below it as the deepest.
+            double above = 0, below = 0;
+            for (size_t i = 0; i < sizes.size(); ++i) {
+                above = std::max(above, baselines[i]);
+                below = std::max(below, sizes[i].height() - baselines[i]);
+            }
+            across = above + below;
+        }
         return horizontal ? QSizeF(along, across) : QSizeF(across, along);
     }
 
 private:
+    // Each child's last text baseline from its top when this HStack aligns on baselines; else none.
+    std::vector<double> baselinesOf(const std::vector<QSizeF>& sizes, LayoutContext& ctx) const
+    {
+        if (axis != Axis::horizontal || alignment.vertical != VerticalAlignment::lastTextBaseline) return {};
+        std::vector<double> baselines;
+        for (size_t i = 0; i < children.size(); ++i) baselines.push_back(baselineOffset(*children[i], sizes[i], ctx));
+        return baselines;
+    }
+
     // Each child's size for a proposal: least flexible first, each offered an equal share of the
     // space that the children sized before it left.
     std::vector<QSizeF> allocate(const ProposedSize& p, LayoutContext& ctx) const

@@ -451,6 +451,13 @@ std::shared_ptr<const TextBlock> TextBlock::fitUncached(const std::vector<Styled
     return finish(s, cut, minimum, tighten, true);
 }
 
+double TextBlock::lastBaseline() const
+{
+    if (!layout_ || lineCount_ <= 0) return size_.height();
+    const QTextLine line = layout_->lineAt(lineCount_ - 1);
+    return (line.y() + line.ascent()) / unit_;
+}
+
 void TextBlock::draw(QPainter& painter, QPointF origin) const
 {
     if (!layout_) return;

@@ -55,6 +55,8 @@ public:
     bool truncated() const { return truncated_; }
     int lineCount() const { return lineCount_; }
     const QString& displayText() const { return text_; }
+    // Distance from the block's top to the baseline of its last line (the height when empty).
+    double lastBaseline() const;
     const std::vector<StyledRun>& runs() const { return runs_; }
 
     // Draws the lines with the block's top-left corner at `origin`.

@@ -1,7 +1,10 @@
 #include "view/View.h"
 
+#include "view/TextBlock.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace borealith::view;
@@ -139,6 +142,44 @@ TEST(LayoutTest, LayoutIsAPureFunctionOfTreeAndSize)
     const auto a = layoutDump(layout(tree, {300, 200}));
     const auto b = layoutDump(layout(tree, {300, 200}));
     EXPECT_EQ(a, b);
+}
+
+// A label, a larger value, a two-line column and a box without text, lined up on the last
+// baseline of each: every baseline meets the box's bottom edge, the stack is as tall as the
+// highest reach above plus the deepest below, and probes inside report the final place.
+TEST(LayoutTest, HStackAlignsOnLastTextBaseline)
+{
+    const auto text = [](const char* s, double size, const char* id) {
+        return Text(QString::fromLatin1(s)).font(Font{QString(), size, 400}).accessibilityIdentifier(QString::fromLatin1(id));
+    };
+    const Node row = HStack({text("ISO", 60, "label"), text("400", 100, "value"),
+                             VStack({text("top", 30, "upper"), text("low", 30, "lower")}).spacing(0),
+                             box(10, 10, "plain").probe(QStringLiteral("plain"))})
+                         .alignment(VerticalAlignment::lastTextBaseline)
+                         .spacing(20)
+                         .accessibilityIdentifier(QStringLiteral("row"));
+    const LayoutResult result = layout(row, {600, 400});
+    const auto baseline = [&](const char* id) {
+        const LayoutBox* b = result.find(QString::fromLatin1(id));
+        while (b && !b->text) b = b->children.empty() ? nullptr : &b->children.front();
+        return b ? b->frame.y() + b->text->lastBaseline() : std::nan("");
+    };
+    const LayoutBox* plain = result.find(QStringLiteral("plain"));
+    const double shared = plain->frame.bottom();
+    EXPECT_NEAR(baseline("label"), shared, 1e-9);
+    EXPECT_NEAR(baseline("value"), shared, 1e-9);
+    EXPECT_NEAR(baseline("lower"), shared, 1e-9);
+    EXPECT_LT(baseline("upper"), shared - 20);
+
+    const LayoutBox* value = result.find(QStringLiteral("value"));
+    const LayoutBox* label = result.find(QStringLiteral("label"));
+    const QRectF frame = result.find(QStringLiteral("row"))->frame;
+    EXPECT_NEAR(frame.top(), value->frame.top(), 1e-9); // the value reaches highest
+    EXPECT_NEAR(frame.bottom(), std::max(value->frame.bottom(), label->frame.bottom()), 1e-9);
+    EXPECT_NEAR(label->frame.left() - frame.left(), 0, 1e-9);
+    EXPECT_NEAR(value->frame.left(), label->frame.right() + 20, 1e-9);
+    ASSERT_TRUE(result.probe(QStringLiteral("plain")));
+    EXPECT_EQ(*result.probe(QStringLiteral("plain")), plain->frame);
 }
 
 } // namespace
