@@ -55,6 +55,21 @@ void dumpBox(const LayoutBox& box, double opacity, Json& out)
         node["tightening"] = t.tightening();
         node["lines"] = t.lineCount();
         node["truncated"] = t.truncated();
+        if (t.runs().size() > 1) {
+            // Concatenated texts keep each run's own style; the fields above describe the first.
+            Json runs = Json::array();
+            for (const StyledRun& r : t.runs()) {
+                Json item;
+                item["text"] = r.text.toStdString();
+                item["fontFamily"] = (r.font.family.isEmpty() ? defaultLatinFamily() : r.font.family).toStdString();
+                item["pointSize"] = r.font.resolvedSize() * t.scale();
+                item["weight"] = r.font.weight;
+                item["italic"] = r.font.italic;
+                item["color"] = colourText(r.colour).toStdString();
+                runs.push_back(std::move(item));
+            }
+            node["runs"] = std::move(runs);
+        }
     } else if (box.foreground.isValid() && box.children.empty()) {
         node["color"] = colourText(box.foreground).toStdString();
     }

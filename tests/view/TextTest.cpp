@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace borealith::view;
 
@@ -210,6 +211,37 @@ TEST(TextTest, DumpCarriesStyle)
     EXPECT_EQ(leaf["weight"], 700);
     EXPECT_EQ(leaf["color"], "#ff8000");
     EXPECT_DOUBLE_EQ(leaf["opacity"].get<double>(), 0.25);
+}
+
+TEST(TextTest, DumpListsTheRunsOfAConcatenatedText)
+{
+    const Node text = Text(QStringLiteral("Lisbon")).font(Font{QStringLiteral("DejaVu Serif"), 30, 500}) +
+                      Text(QStringLiteral(" · ")).foregroundColor(QColor("#808080")) +
+                      Text(QStringLiteral("38°43′N")).font(Font{QStringLiteral("DejaVu Sans"), 30, 700});
+    const auto dump = layoutDump(layout(text.lineLimit(1).minimumScaleFactor(0.5).frame(60, std::nullopt), {400, 100}));
+    std::vector<borealith::platform::json::Json> leaves;
+    std::function<void(const borealith::platform::json::Json&)> find = [&](const borealith::platform::json::Json& node) {
+        if (node.is_array()) {
+            for (const auto& child : node) find(child);
+            return;
+        }
+        if (node.contains("sourceText")) leaves.push_back(node);
+        for (const char* key : {"nodes", "children"})
+            if (node.contains(key)) find(node.at(key));
+    };
+    find(dump);
+    ASSERT_EQ(leaves.size(), 1u);
+    const auto& runs = leaves[0]["runs"];
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0]["text"], "Lisbon");
+    EXPECT_EQ(runs[0]["fontFamily"], "DejaVu Serif");
+    EXPECT_EQ(runs[1]["color"], "#808080");
+    EXPECT_EQ(runs[2]["fontFamily"], "DejaVu Sans");
+    EXPECT_EQ(runs[2]["weight"], 700);
+    // The whole line shrank together: every run reports the same scaled size.
+    const double scaled = runs[0]["pointSize"].get<double>();
+    EXPECT_LT(scaled, 30);
+    EXPECT_DOUBLE_EQ(runs[2]["pointSize"].get<double>(), scaled);
 }
 
 } // namespace
