@@ -1,11 +1,11 @@
 #include "composition/TemplateBuilders.h"
+#include "templates/poster/PosterTemplate.h"
 
 namespace borealith::composition {
 
-// Fills this family's builder slots; slots left empty draw the photo alone.
 void registerPosterTemplates(TemplateBuilders& builders)
 {
-    (void)builders;
+    builders.set(TemplateBuilderSlot::poster, templates::posterTemplate);
 }
 
 } // namespace borealith::composition
