@@ -1,11 +1,12 @@
 #include "composition/TemplateBuilders.h"
+#include "templates/night/NightTemplate.h"
 
 namespace borealith::composition {
 
-// Fills this family's builder slots; slots left empty draw the photo alone.
+// Night sky, lunar silver and nocturne share one builder; the dispatch passes the style.
 void registerNightTemplates(TemplateBuilders& builders)
 {
-    (void)builders;
+    builders.set(TemplateBuilderSlot::night, templates::night::nightTemplate);
 }
 
 } // namespace borealith::composition
