@@ -4,6 +4,7 @@
 // "<preset>.json" layouts when --layout names a folder). Prints one JSON line per render with
 // the layout and paint times.
 #include "BenchCommand.h"
+#include "BenchFrameConfiguration.h"
 
 #include "composition/FrameCompositionView.h"
 #include "framemodel/BundledFontRegistry.h"
@@ -58,21 +59,6 @@ std::optional<RenderArguments> parse(const QStringList& arguments)
         parsed.longEdge > 16384)
         return std::nullopt;
     return parsed;
-}
-
-std::optional<framemodel::FrameConfiguration> configurationFrom(const QString& path)
-{
-    if (path.isEmpty()) return framemodel::FrameConfiguration{};
-    const auto bytes = platform::files::readFile(path, qint64(1) << 24);
-    if (!bytes) return std::nullopt;
-    try {
-        auto configuration = platform::json::Json::parse(bytes->toStdString()).template get<framemodel::FrameConfiguration>();
-        configuration.normalizeTemplateOptions();
-        return configuration;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "render: %s: %s\n", qPrintable(path), error.what());
-        return std::nullopt;
-    }
 }
 
 bool renderOne(const RenderArguments& arguments, const QImage& image, const library::PhotoAsset& photo,
@@ -131,7 +117,7 @@ int run(const QStringList& rawArguments)
         std::fprintf(stderr, "render: unknown preset %s\n", qPrintable(arguments->preset));
         return 2;
     }
-    const auto configuration = configurationFrom(arguments->config);
+    const auto configuration = readFrameConfiguration(arguments->config, "render");
     if (!configuration) return 1;
 
     // Decode at the canvas' long edge: the photo is never drawn larger than that.

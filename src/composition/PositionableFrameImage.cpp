@@ -10,7 +10,18 @@ using namespace view;
 
 namespace {
 bool positive(double v) { return v > 0; } // false for not-a-number too
+thread_local FramePhotoViewportProbe* installedProbe = nullptr;
 } // namespace
+
+ScopedFramePhotoViewportProbe::ScopedFramePhotoViewportProbe(FramePhotoViewportProbe* probe)
+    : m_previous(installedProbe)
+{
+    installedProbe = probe;
+}
+
+ScopedFramePhotoViewportProbe::~ScopedFramePhotoViewportProbe() { installedProbe = m_previous; }
+
+FramePhotoViewportProbe* ScopedFramePhotoViewportProbe::current() { return installedProbe; }
 
 PhotoSlotLayout photoSlotLayout(QSizeF imageSize, QSizeF slotSize, bool fitsPhoto, double scale)
 {
@@ -74,8 +85,10 @@ Node PositionableFrameImage::body() const
                const QSizeF size = geometry.size;
                const QSizeF imageSize = slot.image.isNull() ? QSizeF() : QSizeF(slot.image.size());
                const PhotoSlotLayout layout = photoSlotLayout(imageSize, size, slot.fitsPhoto, slot.scale);
-               if (slot.viewportProbe && !slot.image.isNull()) {
-                   slot.viewportProbe->viewport = FramePhotoViewport{
+               FramePhotoViewportProbe* probe =
+                   slot.viewportProbe ? slot.viewportProbe : ScopedFramePhotoViewportProbe::current();
+               if (probe && !slot.image.isNull()) {
+                   probe->viewport = FramePhotoViewport{
                        geometry.frame(QStringLiteral("frame-photo-canvas")), layout.maximumOffset, slot.fitsPhoto,
                        slot.scale};
                }

@@ -60,6 +60,21 @@ struct FramePhotoViewportProbe {
     std::optional<FramePhotoViewport> viewport;
 };
 
+// While it lives, every slot laid out on this thread without a probe of its own reports to
+// `probe`, however deep a template placed it: the host's way to pass a probe down the tree.
+class ScopedFramePhotoViewportProbe {
+public:
+    explicit ScopedFramePhotoViewportProbe(FramePhotoViewportProbe* probe);
+    ~ScopedFramePhotoViewportProbe();
+    ScopedFramePhotoViewportProbe(const ScopedFramePhotoViewportProbe&) = delete;
+    ScopedFramePhotoViewportProbe& operator=(const ScopedFramePhotoViewportProbe&) = delete;
+
+    static FramePhotoViewportProbe* current();
+
+private:
+    FramePhotoViewportProbe* m_previous;
+};
+
 struct PositionableFrameImage {
     QImage image;
     bool fitsPhoto = true;

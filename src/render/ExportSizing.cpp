@@ -59,7 +59,7 @@ QSize magazineCoverSize(MagazineCoverShape shape, qint64 longEdge)
     auto width = [&](double ratio) { return std::max(1, int(std::ceil(ratio * double(longEdge)))); };
     switch (shape) {
     case MagazineCoverShape::portrait45: return QSize(width(0.8), height);
-    case MagazineCoverShape::square: return QSize(int(longEdge), height);
+    case MagazineCoverShape::square: return QSize(height, height);
     case MagazineCoverShape::story916: return QSize(width(0.5625), height);
     case MagazineCoverShape::a4: return QSize(width(70.0 / 99.0), height);
     }

@@ -5,6 +5,7 @@
 // the canvas size for an aspect ratio, magazine cover sizes, and the native-resolution edge.
 
 #include "framemodel/ExportConfiguration.h"
+#include "framemodel/MagazineTypes.h"
 
 #include <QSize>
 #include <QSizeF>
@@ -41,7 +42,7 @@ QSize canvasSizeForAspect(double canvasAspect, qint64 longEdge);
 // True when a canvas is large enough to be rendered in tiles.
 bool rendersInTiles(QSize canvas);
 
-enum class MagazineCoverShape { portrait45, square, story916, a4 };
+using MagazineCoverShape = framemodel::MagazineOutputRatio;
 // The cover for the long edge L: the height is L and the width the ratio times L rounded up.
 QSize magazineCoverSize(MagazineCoverShape shape, qint64 longEdge);
 

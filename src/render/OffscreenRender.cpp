@@ -3,27 +3,17 @@
 #include "platform/tasks/MainThread.h"
 #include "render/FrameRenderError.h"
 #include "render/TileWalk.h"
+#include "render/YieldToEventLoop.h"
 #include "view/Layout.h"
 #include "view/Render.h"
 
 #include <QPainter>
 
-#include <coroutine>
 #include <cstring>
 
 namespace borealith::render {
 
 namespace {
-
-// Suspends and resumes on the next turn of the main event loop.
-struct YieldToEventLoop {
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> awaiting) const
-    {
-        platform::postToMainThread([awaiting] { awaiting.resume(); });
-    }
-    void await_resume() const noexcept {}
-};
 
 [[noreturn]] void renderFailed() { throw FrameRenderError(FrameRenderError::Case::renderFailed); }
 

@@ -1,5 +1,9 @@
 #include "render/TemplatePreviews.h"
 
+#include "composition/FrameCompositionView.h"
+#include "composition/SequenceCompositionView.h"
+#include "render/FrameRenderError.h"
+#include "render/OffscreenRender.h"
 #include "render/RenderedPreviewCache.h"
 
 #include <QCryptographicHash>
@@ -90,6 +94,35 @@ FramePresetPreviewTaskID presetPreviewTaskID(const FramePresetPreviewContext& co
     const RenderPlan plan = makePresetPreviewPlan(context, preset, targetLength);
     return {RenderedPreviewCacheKey::fromPlan(plan),
             preset == framemodel::FramePreset::sequence ? sequenceFingerprint(context.sequence) : QString()};
+}
+
+PresetPreviewDrawer standardPresetPreviewDrawer()
+{
+    return [](const FramePresetPreviewContext& context, const framemodel::FrameConfiguration& configuration,
+              const framemodel::SequenceConfiguration* sequence, QSize size) -> QImage {
+        view::Node body;
+        if (sequence) {
+            body = composition::SequenceCompositionView{context.image, context.photo, configuration, *sequence}.body();
+        } else {
+            body = composition::FrameCompositionView{context.image, context.photo, configuration}.body();
+        }
+        const view::Node content = view::ZStack({view::Color(Qt::black), body})
+                                       .frame(double(size.width()), double(size.height()));
+        try {
+            return renderContent(content, size);
+        } catch (const FrameRenderError&) {
+            return {};
+        }
+    };
+}
+
+QCoro::Task<std::optional<QImage>> renderPresetPreview(FramePresetPreviewContext context,
+                                                       framemodel::FramePreset preset, qint64 targetLength)
+{
+    auto render = renderPresetPreview(std::move(context), preset, targetLength, standardPresetPreviewDrawer(),
+                                      RenderedPreviewCache::shared());
+    std::optional<QImage> image = co_await std::move(render);
+    co_return image;
 }
 
 QCoro::Task<std::optional<QImage>> renderPresetPreview(FramePresetPreviewContext context,

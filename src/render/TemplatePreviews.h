@@ -56,10 +56,16 @@ using PresetPreviewDrawer = std::function<QImage(const FramePresetPreviewContext
                                                  const framemodel::FrameConfiguration& configuration,
                                                  const framemodel::SequenceConfiguration* sequence, QSize size)>;
 
+// The drawer of the app: black under the frame or sequence composition, rendered in one pass.
+PresetPreviewDrawer standardPresetPreviewDrawer();
+
 // The thumbnail, or none when the context has no image or drawing fails. Sequence thumbnails are
 // drawn every time; the others are looked up in `cache` first and stored there once drawn.
 QCoro::Task<std::optional<QImage>> renderPresetPreview(FramePresetPreviewContext context,
                                                        framemodel::FramePreset preset, qint64 targetLength,
                                                        PresetPreviewDrawer draw, RenderedPreviewCache& cache);
+// The same with the standard drawer and the shared rendered-preview cache.
+QCoro::Task<std::optional<QImage>> renderPresetPreview(FramePresetPreviewContext context,
+                                                       framemodel::FramePreset preset, qint64 targetLength);
 
 } // namespace borealith::render

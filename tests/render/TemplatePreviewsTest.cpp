@@ -1,6 +1,10 @@
 #include "render/TemplatePreviews.h"
 
+#include "framemodel/RawValue.h"
+#include "platform/imageio/ImageSource.h"
+#include "render/FramedPhotoExport.h"
 #include "render/RenderedPreviewCache.h"
+#include "support/ExportFixtures.h"
 #include "support/AwaitTask.h"
 #include "support/TempFolder.h"
 
@@ -8,6 +12,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace borealith::render {
 namespace {
@@ -135,6 +141,56 @@ TEST_F(RenderPresetPreviewTest, NoImageOrAFailedDrawGivesNothing)
     fail = true;
     EXPECT_FALSE(render(context(), FramePreset::galleryLabel, cache).has_value());
     EXPECT_FALSE(QFileInfo::exists(folder.file("previews")));
+}
+
+// The strip's thumbnail of a template is the export of that template, only smaller: drawn at the
+// export's canvas size, the two agree pixel for pixel.
+TEST(StandardPresetPreviewDrawer, DrawsWhatTheExportRenders)
+{
+    const QImage picture = testing::exportFixturePicture(900, 600);
+    FramePresetPreviewContext c = context();
+    c.image = picture;
+    c.photo.filename = QStringLiteral("IMG_9.jpg");
+    c.photo.metadata.location = QStringLiteral("Lisbon");
+    c.configuration.showsLocation = true;
+    c.configuration.signature = QStringLiteral("A. Fixture");
+    const PresetPreviewDrawer draw = standardPresetPreviewDrawer();
+    for (const FramePreset preset : {FramePreset::original, FramePreset::border, FramePreset::galleryLabel,
+                                     FramePreset::cinema, FramePreset::exhibitCaption}) {
+        framemodel::FrameConfiguration configuration = c.configuration;
+        configuration.preset = preset;
+        framemodel::ExportConfiguration settings;
+        settings.format = framemodel::ExportFormat::png;
+        settings.longEdge = 640;
+        settings.metadataPolicy = framemodel::MetadataExportPolicy::removeAll;
+        auto job = renderFramedExport(c.photo, configuration, settings, {},
+                                      [picture](library::PhotoAsset, int, platform::CancellationToken)
+                                          -> QCoro::Task<std::optional<QImage>> { co_return picture; });
+        const RenderedExport file = testing::awaitTask(std::move(job));
+        const QImage exported = platform::ImageSource::thumbnailFromData(file.data, 1 << 15)
+                                    .value_or(QImage())
+                                    .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(exported.isNull()) << qPrintable(framemodel::rawValueOf(preset));
+        const QImage thumbnail = draw(c, configuration, nullptr, exported.size());
+        ASSERT_EQ(thumbnail.size(), exported.size());
+        int differingRows = 0;
+        for (int y = 0; y < exported.height(); ++y)
+            differingRows += std::memcmp(thumbnail.constScanLine(y), exported.constScanLine(y),
+                                         size_t(exported.bytesPerLine())) != 0;
+        EXPECT_EQ(differingRows, 0) << qPrintable(framemodel::rawValueOf(preset));
+    }
+}
+
+TEST(StandardPresetPreviewDrawer, DrawsTheSequenceComposition)
+{
+    FramePresetPreviewContext c = context();
+    framemodel::SequenceConfiguration sequence;
+    sequence.outputMode = framemodel::SequenceOutputMode::sequence;
+    framemodel::FrameConfiguration configuration = c.configuration;
+    configuration.preset = FramePreset::sequence;
+    const QImage image = standardPresetPreviewDrawer()(c, configuration, &sequence, QSize(336, 140));
+    ASSERT_EQ(image.size(), QSize(336, 140));
+    EXPECT_NE(image.pixelColor(168, 70), QColor(Qt::black)); // the photo shows through
 }
 
 } // namespace

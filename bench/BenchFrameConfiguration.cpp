@@ -1,0 +1,29 @@
+#include "BenchFrameConfiguration.h"
+
+#include "platform/files/FileIO.h"
+#include "platform/json/Json.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace borealith::bench {
+
+std::optional<framemodel::FrameConfiguration> readFrameConfiguration(const QString& path, const char* command)
+{
+    if (path.isEmpty()) return framemodel::FrameConfiguration{};
+    const auto bytes = platform::files::readFile(path, qint64(1) << 24);
+    if (!bytes) {
+        std::fprintf(stderr, "%s: cannot read %s\n", command, qPrintable(path));
+        return std::nullopt;
+    }
+    try {
+        auto configuration = platform::json::Json::parse(bytes->toStdString()).get<framemodel::FrameConfiguration>();
+        configuration.normalizeTemplateOptions();
+        return configuration;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s: %s\n", command, qPrintable(path), error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace borealith::bench

@@ -1,0 +1,26 @@
+#pragma once
+
+// How an export gets its decoded photo: the longer side at most the decode size, upright, or
+// none when the photo cannot be loaded. The standard loader goes through the image loader's
+// export-image broker; tests and benchmarks hand in their own.
+
+#include "library/PhotoAsset.h"
+#include "platform/tasks/CancellationToken.h"
+
+#include <QImage>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+namespace borealith::render {
+
+using ExportSourceLoader = std::function<QCoro::Task<std::optional<QImage>>(
+    library::PhotoAsset photo, int decodeSize, platform::CancellationToken token)>;
+
+// The shared image loader's export images: one attempt, 30 seconds, user-initiated priority,
+// keyed by the photo's identity and "pixels-" with the decode size. Main thread.
+ExportSourceLoader standardExportSourceLoader();
+
+} // namespace borealith::render

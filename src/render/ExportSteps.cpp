@@ -1,0 +1,43 @@
+#include "render/ExportSteps.h"
+
+#include "render/ExportFileNaming.h"
+#include "render/ExportSizing.h"
+#include "render/FrameRenderError.h"
+
+namespace borealith::render {
+
+QCoro::Task<QImage> loadExportSource(library::PhotoAsset photo, framemodel::ExportConfiguration exportSettings,
+                                     platform::CancellationToken token, ExportSourceLoader loadSource,
+                                     bool cancelIsQuiet)
+{
+    const qint64 target = exportSourceTarget(exportSettings, photo.metadata.pixelWidth, photo.metadata.pixelHeight);
+    const int decodeSize = int(exportDecodeSize(target));
+    std::optional<QImage> image;
+    if (loadSource) {
+        auto load = loadSource(photo, decodeSize, token);
+        image = co_await std::move(load);
+    }
+    if (cancelIsQuiet) token.throwIfCancelled();
+    if (!image || image->isNull() || token.isCancelled())
+        throw FrameRenderError(FrameRenderError::Case::sourceUnavailable);
+    co_return std::move(*image);
+}
+
+QCoro::Task<RenderedExport> encodeExport(QImage image, framemodel::ExportConfiguration exportSettings,
+                                         std::optional<FrameSourceProperties> sourceProperties,
+                                         framemodel::ResolvedFrameMetadata metadata, QString filename,
+                                         platform::CancellationToken token)
+{
+    FrameEncodingRequest request;
+    request.outputImage = std::move(image);
+    request.format = exportSettings.format;
+    request.quality = exportSettings.quality;
+    request.metadataPolicy = exportSettings.metadataPolicy;
+    request.sourceProperties = std::move(sourceProperties);
+    request.metadata = std::move(metadata);
+    auto encode = FrameImageEncoder::shared().encode(std::move(request), token);
+    QByteArray data = co_await std::move(encode);
+    co_return RenderedExport{std::move(data), exportContentType(exportSettings.format), std::move(filename)};
+}
+
+} // namespace borealith::render

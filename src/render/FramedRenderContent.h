@@ -1,0 +1,40 @@
+#pragma once
+
+// The view content every framed bitmap is rendered from, and the two questions the export asks
+// of a configuration before rendering: how large its canvas is at a long edge, and at which long
+// edge the photo would be drawn at its own width.
+
+#include "framemodel/FrameConfiguration.h"
+#include "library/PhotoAsset.h"
+#include "view/View.h"
+
+#include <QImage>
+#include <QSize>
+#include <QSizeF>
+
+#include <optional>
+
+namespace borealith::render {
+
+// The name of the canvas' coordinate space, in which the photo slot reports where it sits.
+inline const QString kFramePhotoCanvasSpace = QStringLiteral("frame-photo-canvas");
+
+// Black under the frame composition of `image`, laid out against the size it is offered.
+view::Node makeFramedRenderView(const QImage& image, const library::PhotoAsset& photo,
+                                const framemodel::FrameConfiguration& configuration);
+
+// `content` framed to exactly `canvas` (centred), the frame naming the canvas' coordinate space.
+view::Node framedCanvas(const view::Node& content, QSize canvas);
+
+// The framed canvas of an image at `longEdge` (not clamped here): the preset's shape under the
+// configuration's ratio, the long side exactly `longEdge`, the short side rounded up.
+QSize canvasSize(QSize imagePixels, const framemodel::FrameConfiguration& configuration, qint64 longEdge);
+
+// The canvas long edge at which the photo of `sourceSize` pixels is drawn at its own width, found
+// by laying the composition out at a 2048-pixel long edge; none when the template places no
+// movable photo or the sizes say nothing. Main thread.
+std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const library::PhotoAsset& photo,
+                                               const framemodel::FrameConfiguration& configuration,
+                                               QSizeF sourceSize);
+
+} // namespace borealith::render

@@ -1,0 +1,108 @@
+#include "composition/FrameCompositionView.h"
+#include "composition/SequencePreviewCards.h"
+#include "platform/signpost/Signposter.h"
+#include "platform/tasks/MainThread.h"
+#include "render/ExportFileNaming.h"
+#include "render/ExportSizing.h"
+#include "render/ExportSteps.h"
+#include "render/FrameRenderError.h"
+#include "render/FramedPhotoExport.h"
+#include "render/OffscreenRender.h"
+#include "render/SequenceBorderlessRenderView.h"
+#include "render/YieldToEventLoop.h"
+
+
+namespace borealith::render {
+
+namespace {
+
+// An independent card: the card's own slice of the photo framed by the template, metadata only
+// on the cards that carry it, the caption plate over it.
+view::Node independentCard(const QImage& crop, const library::PhotoAsset& photo,
+                           const framemodel::FrameConfiguration& configuration,
+                           const framemodel::SequenceConfiguration& sequence, int index, QSizeF card)
+{
+    framemodel::FrameConfiguration cardConfiguration = configuration;
+    cardConfiguration.fitsPhoto = true;
+    cardConfiguration.photoPosition.reset();
+    if (!sequence.showsMetadata(index)) {
+        cardConfiguration.showsCameraMaker = cardConfiguration.showsCameraModel = false;
+        cardConfiguration.showsLensModel = cardConfiguration.showsExposure = false;
+        cardConfiguration.showsDate = cardConfiguration.showsLocation = false;
+    }
+    const composition::FrameCompositionView framed{crop, photo, cardConfiguration};
+    const composition::SequenceCardOverlay overlay{sequence.caption(index), QString(), card.width(),
+                                                   configuration.captionFont};
+    return view::ZStack({view::Color(Qt::black), framed.body(), overlay.body()})
+        .frame(card.width(), card.height())
+        .clipped(false);
+}
+
+view::Node continuousCard(const QImage& image, const library::PhotoAsset& photo,
+                          const framemodel::FrameConfiguration& configuration,
+                          const framemodel::SequenceConfiguration& sequence,
+                          const framemodel::SequenceGeometry& geometry, int index)
+{
+    const SequenceBorderlessRenderView card{image, photo, configuration, sequence, geometry, index};
+    return view::ZStack({view::Color(Qt::black), card.body()})
+        .frame(geometry.cardSize.width(), geometry.cardSize.height());
+}
+
+} // namespace
+
+QCoro::Task<QList<RenderedExport>> renderSequenceExports(library::PhotoAsset photo,
+                                                         framemodel::FrameConfiguration configuration,
+                                                         framemodel::SequenceConfiguration sequence,
+                                                         framemodel::ExportConfiguration exportSettings,
+                                                         platform::CancellationToken token,
+                                                         ExportSourceLoader loadSource)
+{
+    const platform::SignpostScope interval = platform::Signposter::library().scoped("SequenceExport");
+    if (sequence.outputMode == framemodel::SequenceOutputMode::single) {
+        auto framed = renderFramedExport(photo, configuration, exportSettings, token, std::move(loadSource));
+        RenderedExport file = co_await std::move(framed);
+        co_return QList<RenderedExport>{std::move(file)};
+    }
+
+    // A cancel during the load ends quietly, as it does for a single framed photo.
+    auto load = loadExportSource(photo, exportSettings, token, std::move(loadSource), true);
+    const QImage image = co_await std::move(load);
+    platform::assertMainThread();
+
+    const qint64 cardLength = exportCanvasLongEdge(exportSettings, image.size());
+    const framemodel::SequenceGeometry geometry(QSizeF(image.size()), sequence, int(cardLength));
+    auto read = sourceProperties(photo, exportSettings.metadataPolicy);
+    const std::optional<FrameSourceProperties> properties = co_await std::move(read);
+    const framemodel::ResolvedFrameMetadata metadata = configuration.resolvedMetadata(photo);
+    const QSize card = geometry.cardSize.toSize();
+    const int count = sequence.cardCount();
+
+    QList<RenderedExport> files;
+    files.reserve(count);
+    token.throwIfCancelled();
+    co_await YieldToEventLoop{};
+    for (int index = 0; index < count; ++index) {
+        token.throwIfCancelled();
+        view::Node content;
+        if (sequence.frameMode == framemodel::SequenceFrameMode::independent) {
+            const std::optional<QRect> slice = geometry.sourceRect(index);
+            const QImage crop = slice ? image.copy(*slice) : QImage();
+            if (crop.isNull()) throw FrameRenderError(FrameRenderError::Case::renderFailed);
+            content = independentCard(crop, photo, configuration, sequence, index, geometry.cardSize);
+        } else {
+            content = continuousCard(image, photo, configuration, sequence, geometry, index);
+        }
+        QImage rendered = renderContent(content, card);
+        auto encode = encodeExport(std::move(rendered), exportSettings, properties, metadata,
+                                   sequenceCardFilename(photo.filename, photo.id, index, exportSettings.format), token);
+        RenderedExport file = co_await std::move(encode);
+        files.append(std::move(file));
+        if (index + 1 < count) {
+            token.throwIfCancelled();
+            co_await YieldToEventLoop{};
+        }
+    }
+    co_return files;
+}
+
+} // namespace borealith::render

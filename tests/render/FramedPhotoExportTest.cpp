@@ -1,0 +1,251 @@
+#include "render/FramedPhotoExport.h"
+
+#include "platform/imageio/ImageSource.h"
+#include "platform/tasks/CancellationError.h"
+#include "render/FrameImageEncoder.h"
+#include "render/FrameRenderError.h"
+#include "render/FramedRenderContent.h"
+#include "render/OffscreenRender.h"
+#include "support/AwaitTask.h"
+#include "support/ExportFixtures.h"
+#include "support/TempFolder.h"
+#include "support/TemplateFixtures.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace borealith::render {
+namespace {
+
+using framemodel::ExportFormat;
+using framemodel::FramePreset;
+using framemodel::MetadataExportPolicy;
+
+// Hands out a fixed picture scaled to the decode size asked for, and remembers what was asked.
+struct FakeSource {
+    QImage picture;
+    std::optional<int> askedDecodeSize;
+    platform::CancellationToken cancelWhileLoading; // cancelled during the load when set
+    bool cancels = false;
+
+    ExportSourceLoader loader()
+    {
+        return [this](library::PhotoAsset, int decodeSize,
+                      platform::CancellationToken) -> QCoro::Task<std::optional<QImage>> {
+            askedDecodeSize = decodeSize;
+            if (cancels) cancelWhileLoading.cancel();
+            if (picture.isNull()) co_return std::nullopt;
+            const QSize size = picture.size();
+            if (std::max(size.width(), size.height()) <= decodeSize) co_return picture;
+            co_return picture.scaled(size.scaled(decodeSize, decodeSize, Qt::KeepAspectRatio), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+        };
+    }
+};
+
+library::PhotoAsset photoNamed(const QString& filename, qint64 width = 6000, qint64 height = 4000)
+{
+    library::PhotoAsset photo;
+    photo.id = QUuid::fromString(QStringLiteral("{8D0F3C1A-1B2C-4D5E-8F90-A1B2C3D4E5F6}"));
+    photo.filename = filename;
+    photo.metadata.pixelWidth = width;
+    photo.metadata.pixelHeight = height;
+    return photo;
+}
+
+framemodel::ExportConfiguration settings(ExportFormat format, qint64 longEdge, qint64 customLongEdge = 5000)
+{
+    framemodel::ExportConfiguration s;
+    s.format = format;
+    s.longEdge = longEdge;
+    s.customLongEdge = customLongEdge;
+    s.quality = 0.9;
+    s.metadataPolicy = MetadataExportPolicy::removeAll;
+    return s;
+}
+
+framemodel::FrameConfiguration frame(FramePreset preset)
+{
+    framemodel::FrameConfiguration configuration;
+    configuration.preset = preset;
+    return configuration;
+}
+
+QImage decoded(const RenderedExport& file)
+{
+    return platform::ImageSource::thumbnailFromData(file.data, 1 << 15).value_or(QImage());
+}
+
+TEST(RenderFramedExport, DecodeSizeFollowsTheWantedLongEdge)
+{
+    struct Row {
+        qint64 longEdge, customLongEdge, photoWidth, photoHeight;
+        int decodeSize;
+    };
+    const Row rows[] = {
+        {3840, 0, 6000, 4000, 7680}, {800, 0, 6000, 4000, 2400},  {100, 0, 6000, 4000, 2400},
+        {-1, 20000, 6000, 4000, 15000}, {0, 0, 0, 0, 15000},       {0, 0, 3000, 2000, 6000},
+        {9000, 0, 6000, 4000, 15000},
+    };
+    for (const Row& row : rows) {
+        FakeSource source; // no picture: the export stops as soon as the load has been asked for
+        auto job = renderFramedExport(photoNamed("a.jpg", row.photoWidth, row.photoHeight), frame(FramePreset::border),
+                                      settings(ExportFormat::jpeg, row.longEdge, row.customLongEdge), {},
+                                      source.loader());
+        EXPECT_THROW(testing::awaitTask(std::move(job)), FrameRenderError) << row.longEdge;
+        EXPECT_EQ(source.askedDecodeSize, row.decodeSize) << row.longEdge;
+    }
+}
+
+TEST(RenderFramedExport, NamesTheFileAndSizesTheCanvas)
+{
+    struct Row {
+        QString filename;
+        ExportFormat format;
+        qint64 longEdge;
+        QString expectedName, contentType;
+        QSize canvas;
+    };
+    const Row rows[] = {
+        {"IMG_0042.HEIC", ExportFormat::jpeg, 600, "IMG_0042_framed.jpeg", "image/jpeg", {600, 400}},
+        {"archive.tar.gif", ExportFormat::png, 100, "archive.tar_framed.png", "image/png", {512, 342}},
+        {"Trip/IMG_1.CR3", ExportFormat::tiff, 700, "IMG_1_framed.tiff", "image/tiff", {700, 467}},
+        {"", ExportFormat::heic, 640, "photo-8D0F3C1A-1B2C-4D5E-8F90-A1B2C3D4E5F6_framed.heic", "image/heic",
+         {640, 427}},
+    };
+    for (const Row& row : rows) {
+        FakeSource source{testing::exportFixturePicture(900, 600)};
+        auto job = renderFramedExport(photoNamed(row.filename), frame(FramePreset::original),
+                                      settings(row.format, row.longEdge), {}, source.loader());
+        const RenderedExport file = testing::awaitTask(std::move(job));
+        EXPECT_EQ(file.filename, row.expectedName);
+        EXPECT_EQ(file.contentType, row.contentType);
+        EXPECT_EQ(decoded(file).size(), row.canvas) << qPrintable(row.expectedName);
+    }
+}
+
+TEST(RenderFramedExport, ThePhotosOwnSizeDrawsThePhotoAtItsOwnWidth)
+{
+    // A border of 100 units a side leaves the photo 3896 of 4096 units wide: a 900-pixel-wide
+    // photo needs a canvas of 900 × 4096 / 3896 = 946 pixels to be drawn at its own width.
+    FakeSource source{testing::flatPhoto(900, 600)};
+    auto job = renderFramedExport(photoNamed("a.jpg", 0, 0), frame(FramePreset::border),
+                                  settings(ExportFormat::png, 0), {}, source.loader());
+    const QImage image = decoded(testing::awaitTask(std::move(job)));
+    EXPECT_EQ(source.askedDecodeSize, 15000);
+    EXPECT_EQ(image.width(), 946);
+    // 900 columns of photo across the middle row, the two edge columns blended with the border.
+    int photoColumns = 0;
+    for (int x = 0; x < image.width(); ++x)
+        photoColumns += testing::sameColour(image.pixelColor(x, image.height() / 2), testing::kFlatPhotoColour, 3);
+    EXPECT_NEAR(photoColumns, 900, 2);
+}
+
+TEST(NativeResolutionLongEdge, FromWhereTheTemplateDrawsThePhoto)
+{
+    const QImage image = testing::flatPhoto(900, 600);
+    const library::PhotoAsset photo = photoNamed("a.jpg");
+    EXPECT_EQ(nativeResolutionLongEdge(image, photo, frame(FramePreset::original), QSizeF(900, 600)), 900);
+    EXPECT_EQ(nativeResolutionLongEdge(image, photo, frame(FramePreset::original), QSizeF(3600, 2400)), 3600);
+    EXPECT_EQ(nativeResolutionLongEdge(image, photo, frame(FramePreset::border), QSizeF(900, 600)), 946);
+    EXPECT_EQ(nativeResolutionLongEdge(image, photo, frame(FramePreset::original), QSizeF(60000, 40000)), 15000);
+    EXPECT_EQ(nativeResolutionLongEdge(image, photo, frame(FramePreset::original), QSizeF(0, 0)), std::nullopt);
+    EXPECT_EQ(nativeResolutionLongEdge(QImage(), photo, frame(FramePreset::original), QSizeF(900, 600)), std::nullopt);
+}
+
+TEST(RenderFramedExport, FailuresAndCancels)
+{
+    {
+        FakeSource source; // the photo cannot be loaded
+        auto job = renderFramedExport(photoNamed("a.jpg"), frame(FramePreset::border), settings(ExportFormat::jpeg, 600),
+                                      {}, source.loader());
+        try {
+            testing::awaitTask(std::move(job));
+            ADD_FAILURE() << "no error";
+        } catch (const FrameRenderError& error) {
+            EXPECT_EQ(error.which(), FrameRenderError::Case::sourceUnavailable);
+        }
+    }
+    for (const bool pictureArrives : {false, true}) {
+        FakeSource source;
+        if (pictureArrives) source.picture = testing::flatPhoto(90, 60);
+        source.cancels = true;
+        auto job = renderFramedExport(photoNamed("a.jpg"), frame(FramePreset::border), settings(ExportFormat::jpeg, 600),
+                                      source.cancelWhileLoading, source.loader());
+        EXPECT_THROW(testing::awaitTask(std::move(job)), platform::CancellationError) << pictureArrives;
+    }
+}
+
+TEST(RenderFramedExport, ReadsTheSourceFileWithoutTouchingIt)
+{
+    testing::TempFolder folder;
+    const QString path = folder.file("IMG_7.jpg");
+    ASSERT_TRUE(testing::writeExportFixturePhoto(path));
+    auto digest = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                              : QByteArray();
+    };
+    const QByteArray before = digest();
+    const QDateTime modified = QFileInfo(path).lastModified();
+
+    library::PhotoAsset photo = photoNamed("IMG_7.jpg", 400, 600);
+    photo.fileURL = QUrl::fromLocalFile(path);
+    framemodel::ExportConfiguration s = settings(ExportFormat::jpeg, 600);
+    s.metadataPolicy = MetadataExportPolicy::preserve;
+    auto job = renderFramedExport(photo, frame(FramePreset::galleryLabel), s); // the app's own loader
+    const RenderedExport file = testing::awaitTask(std::move(job), std::chrono::seconds(30));
+
+    EXPECT_EQ(file.filename, "IMG_7_framed.jpeg");
+    const QString out = folder.file(file.filename);
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(file.data);
+    written.close();
+    const QJsonObject tags = testing::readTagsWithExiftool(out);
+    EXPECT_EQ(tags.value("EXIF:Make").toString(), "Fixture Optics");
+    EXPECT_EQ(tags.value("EXIF:Orientation").toInt(), 1);
+    EXPECT_EQ(digest(), before);
+    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+}
+
+// An export of 8000 pixels or more is drawn tile by tile; the tiles must meet without seams.
+// The label's text and the photo cross the seam between the first two columns of tiles.
+TEST(RenderFramedExport, LargeExportsAreTiledWithoutSeams)
+{
+    const QImage picture = testing::exportFixturePicture(1600, 700);
+    framemodel::FrameConfiguration configuration = frame(FramePreset::galleryLabel);
+    configuration.signature = QStringLiteral("Tiles meet without seams");
+    const library::PhotoAsset photo = photoNamed("big.jpg");
+    const framemodel::ExportConfiguration s = settings(ExportFormat::tiff, 8000);
+    const QSize canvas = canvasSize(picture.size(), configuration, 8000);
+    ASSERT_EQ(canvas.width(), 8000);
+    ASSERT_GT(canvas.height(), 4096);
+
+    // The same content in one pass, through the same encoder and decoder.
+    FrameEncodingRequest request;
+    request.outputImage = renderContent(framedCanvas(makeFramedRenderView(picture, photo, configuration), canvas), canvas);
+    request.format = s.format;
+    request.metadataPolicy = s.metadataPolicy;
+    const QImage onePass = decoded({FrameImageEncoder::encodeNow(request), {}, {}});
+    request.outputImage = QImage();
+
+    FakeSource source{picture};
+    auto job = renderFramedExport(photo, configuration, s, {}, source.loader());
+    const QImage tiled = decoded(testing::awaitTask(std::move(job), std::chrono::seconds(60)));
+    ASSERT_EQ(tiled.size(), canvas);
+    ASSERT_EQ(onePass.size(), canvas);
+    ASSERT_EQ(tiled.format(), onePass.format());
+    int differingRows = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        differingRows += std::memcmp(tiled.constScanLine(y), onePass.constScanLine(y), size_t(tiled.bytesPerLine())) != 0;
+    EXPECT_EQ(differingRows, 0);
+}
+
+} // namespace
+} // namespace borealith::render
