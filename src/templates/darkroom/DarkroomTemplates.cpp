@@ -1,11 +1,12 @@
 #include "composition/TemplateBuilders.h"
+#include "templates/darkroom/DarkroomTemplateBuilders.h"
 
 namespace borealith::composition {
 
-// Fills this family's builder slots; slots left empty draw the photo alone.
+// Fills this family's builder slots.
 void registerDarkroomTemplates(TemplateBuilders& builders)
 {
-    (void)builders;
+    builders.set(TemplateBuilderSlot::darkroomTimestamp, templates::darkroom::darkroomTimestampTemplate);
 }
 
 } // namespace borealith::composition
