@@ -7,6 +7,7 @@ namespace borealith::composition {
 void registerDarkroomTemplates(TemplateBuilders& builders)
 {
     builders.set(TemplateBuilderSlot::darkroomTimestamp, templates::darkroom::darkroomTimestampTemplate);
+    builders.set(TemplateBuilderSlot::slideMount, templates::darkroom::slideMountTemplate);
 }
 
 } // namespace borealith::composition
