@@ -1,11 +1,13 @@
 #include "composition/TemplateBuilders.h"
+#include "templates/caption/CaptionTemplateBuilders.h"
 
 namespace borealith::composition {
 
-// Fills this family's builder slots; slots left empty draw the photo alone.
+// Fills this family's builder slots; both caption presets share one builder.
 void registerCaptionTemplates(TemplateBuilders& builders)
 {
-    (void)builders;
+    builders.set(TemplateBuilderSlot::caption, templates::captionTemplate);
+    builders.set(TemplateBuilderSlot::editorialNote, templates::editorialNoteTemplate);
 }
 
 } // namespace borealith::composition
