@@ -1,11 +1,13 @@
 #include "composition/TemplateBuilders.h"
+#include "templates/filmedge/FilmEdgeTemplateBuilders.h"
 
 namespace borealith::composition {
 
-// Fills this family's builder slots; slots left empty draw the photo alone.
+// Fills this family's builder slots.
 void registerFilmEdgeTemplates(TemplateBuilders& builders)
 {
-    (void)builders;
+    builders.set(TemplateBuilderSlot::filmEdge, templates::filmEdgeTemplate);
+    builders.set(TemplateBuilderSlot::filmRecord, templates::filmRecordTemplate);
 }
 
 } // namespace borealith::composition
