@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                  4096},
         CardCase{"StoredSizeWithoutAnImage", {4096, 4096}, {}, {4000, 6000}, nullptr, {906, 110, 2284, 3426}, {2048, 3816}, 3876},
         CardCase{"StoredHeightZeroIsThreeByTwo", {4096, 4096}, {}, {4000, 0}, nullptr, {110, 531, 3876, 2584}, {2048, 3395}, 3876},
+        // A stored width of 0 says as little about the proportions as a height of 0.
+        CardCase{"StoredWidthZeroIsThreeByTwo", {4096, 4096}, {}, {0, 4000}, nullptr, {110, 531, 3876, 2584}, {2048, 3395}, 3876},
         CardCase{"SqueezedCanvasKeepsThePlateAQuarterBandAboveTheEdge",
                  {4096, 500},
                  {300, 200},
@@ -224,6 +226,24 @@ TEST_F(BlurBackdropTemplateTest, PixelProbesOfBackdropCornersAndShadow)
     EXPECT_EQ(pixelAt(flat, card.right() - 4, card.bottom() - 4), backdrop);
     EXPECT_EQ(pixelAt(flat, card.center().x(), card.bottom() + 4), backdrop);
     EXPECT_EQ(pixelAt(flat, card.left() + 3, card.center().y()), kFlatPhotoColour);
+}
+
+TEST_F(BlurBackdropTemplateTest, PointerReachesTheCardsPhotoButNotThroughThePlate)
+{
+    auto view = shotOnComposition(FramePreset::blurBackdrop);
+    view.image = flatPhoto(300, 300);
+    view.configuration.fitsPhoto = false;
+    std::optional<framemodel::FramePhotoPosition> stored;
+    view.editablePhotoPosition = composition::PhotoPositionEditing{
+        [&] { return stored; }, [&](std::optional<framemodel::FramePhotoPosition> p) { stored = p; }, nullptr};
+    const auto layout = view::layout(view.body(), {4096, 4096});
+    const auto drags = [](const view::PointerHandlers& h) { return bool(h.onDragChanged); };
+    // The square card's centre takes the drag.
+    const QRectF card = blurBackdropCard(view.templateOptions(), 1, 4096, 4096, 1).card;
+    EXPECT_TRUE(view::hitTest(layout, card.center(), drags));
+    // Over the caption plate and the backdrop nothing takes the pointer.
+    EXPECT_FALSE(view::hitTest(layout, {2048, card.bottom() + 280}, drags));
+    EXPECT_FALSE(view::hitTest(layout, {20, 20}, drags));
 }
 
 TEST_F(BlurBackdropTemplateTest, RenderedBackdropIsTheBlurredPhoto)
