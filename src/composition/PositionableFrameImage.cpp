@@ -115,9 +115,15 @@ Node PositionableFrameImage::body() const
                };
                handlers.onDragEnded = [interaction](const PointerEvent&) { interaction->dragEnded(); };
                handlers.onDoubleClick = [interaction](const PointerEvent&) { interaction->recentrePhoto(); };
-               // Control + wheel stands in for the pinch where there is no touch pad gesture.
                if (interaction->scale) {
                    const double scale = slot.scale;
+                   handlers.onMagnifyChanged = [interaction, scale](const PointerEvent& event) {
+                       interaction->pinchChanged(event.magnification, scale);
+                   };
+                   handlers.onMagnifyEnded = [interaction, scale](const PointerEvent&) {
+                       interaction->pinchEnded(scale);
+                   };
+                   // Control + wheel zooms too, for a mouse without a touch pad.
                    handlers.onWheel = [interaction, scale](const PointerEvent& event) {
                        if (!(event.modifiers & Qt::ControlModifier)) return;
                        interaction->pinchChanged(std::pow(2.0, event.wheelDelta.y() / 960.0), scale);
@@ -125,7 +131,12 @@ Node PositionableFrameImage::body() const
                    };
                }
                handlers.dragMinimumDistance = 1;
-               return content.contentShape().onPointer(std::move(handlers));
+               return content.contentShape()
+                   .onPointer(std::move(handlers))
+                   .help(interaction->helpText(slot.fitsPhoto))
+                   .accessibilityHint(interaction->accessibilityHint(slot.fitsPhoto))
+                   .accessibilityAction(PhotoSlotInteraction::recentreActionName(),
+                                        [interaction] { interaction->recentrePhoto(); });
            })
         .clipped(false)
         .contentShape();

@@ -16,6 +16,9 @@ public:
 
     std::optional<QString> label;
     std::optional<QString> identifier;
+    std::optional<QString> hint;
+    std::optional<QString> help;
+    std::vector<AccessibilityAction> actions;
     std::optional<bool> hitTesting;
     std::optional<PointerHandlers> handlers;
     bool contentShape = false;

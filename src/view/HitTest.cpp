@@ -44,6 +44,15 @@ bool hit(const LayoutBox& box, QPointF rootPoint, const QTransform& toLayout, st
 
 } // namespace
 
+bool hitTestPath(const LayoutResult& layout, QPointF point, const std::function<bool(const LayoutBox&)>& visit)
+{
+    std::vector<Step> path;
+    if (!hit(layout.root, point, QTransform(), path)) return false;
+    for (const Step& step : path)
+        if (visit(*step.box)) return true;
+    return false;
+}
+
 std::optional<PointerHit> hitTest(const LayoutResult& layout, QPointF point,
                                   const std::function<bool(const PointerHandlers&)>& wants)
 {

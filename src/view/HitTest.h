@@ -25,4 +25,8 @@ struct PointerHit {
 std::optional<PointerHit> hitTest(const LayoutResult& layout, QPointF point,
                                   const std::function<bool(const PointerHandlers&)>& wants);
 
+// Visits the boxes on the hit path under `point`, innermost first, until `visit` returns true.
+// False when nothing is hit or no visit accepted.
+bool hitTestPath(const LayoutResult& layout, QPointF point, const std::function<bool(const LayoutBox&)>& visit);
+
 } // namespace borealith::view

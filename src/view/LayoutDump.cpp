@@ -31,6 +31,9 @@ void dumpBox(const LayoutBox& box, double opacity, Json& out)
         for (Json& node : inner) {
             if (a->identifier && !node.contains("identifier")) node["identifier"] = a->identifier->toStdString();
             if (a->label && !node.contains("label")) node["label"] = a->label->toStdString();
+            if (a->hint && !node.contains("hint")) node["hint"] = a->hint->toStdString();
+            if (a->help && !node.contains("help")) node["help"] = a->help->toStdString();
+            for (const AccessibilityAction& action : a->actions) node["actions"].push_back(action.name.toStdString());
             out.push_back(std::move(node));
         }
         return;

@@ -47,6 +47,21 @@ Node Node::accessibilityIdentifier(const QString& identifier) const
     return withAttribute(*this, [&](AttributeImpl& a) { a.identifier = identifier; });
 }
 
+Node Node::accessibilityHint(const QString& hint) const
+{
+    return withAttribute(*this, [&](AttributeImpl& a) { a.hint = hint; });
+}
+
+Node Node::accessibilityAction(const QString& name, std::function<void()> perform) const
+{
+    return withAttribute(*this, [&](AttributeImpl& a) { a.actions.push_back({name, std::move(perform)}); });
+}
+
+Node Node::help(const QString& text) const
+{
+    return withAttribute(*this, [&](AttributeImpl& a) { a.help = text; });
+}
+
 Node Node::allowsHitTesting(bool enabled) const
 {
     return withAttribute(*this, [&](AttributeImpl& a) { a.hitTesting = enabled; });

@@ -96,6 +96,11 @@ public:
     // ---- Identity, input, geometry ------------------------------------------------------------
     Node accessibilityLabel(const QString& label) const;
     Node accessibilityIdentifier(const QString& identifier) const;
+    // What activating the element does, read by assistive technologies after its label.
+    Node accessibilityHint(const QString& hint) const;
+    Node accessibilityAction(const QString& name, std::function<void()> perform) const;
+    // The help text shown as a tool tip while the pointer rests on the node.
+    Node help(const QString& text) const;
     Node allowsHitTesting(bool enabled) const;
     Node onPointer(PointerHandlers handlers) const;
     // Makes the whole frame hit-testable (not only what is drawn).

@@ -4,7 +4,10 @@
 
 #include <QPointF>
 
+#include <QString>
+
 #include <functional>
+#include <vector>
 
 namespace borealith::view {
 
@@ -13,6 +16,7 @@ struct PointerEvent {
     QPointF startLocation;   // where the press began, same coordinates
     QPointF translation;     // location − startLocation
     QPointF wheelDelta;      // wheel: angle delta in eighths of a degree, x and y
+    double magnification = 1; // pinch: the scale factor since the pinch began
     Qt::MouseButton button = Qt::NoButton;
     Qt::KeyboardModifiers modifiers;
 };
@@ -28,7 +32,16 @@ struct PointerHandlers {
     std::function<void(const PointerEvent&)> onDoubleClick;
     std::function<void(bool inside, const PointerEvent&)> onHover;
     std::function<void(const PointerEvent&)> onWheel;
+    // A pinch on a touch pad or touch screen: changes carry the factor since the pinch began.
+    std::function<void(const PointerEvent&)> onMagnifyChanged;
+    std::function<void(const PointerEvent&)> onMagnifyEnded;
     double dragMinimumDistance = 1;
+};
+
+// A named action that assistive technologies offer on an element (for example "recentre").
+struct AccessibilityAction {
+    QString name;
+    std::function<void()> perform;
 };
 
 } // namespace borealith::view

@@ -2,8 +2,15 @@
 
 #include "composition/FrameCompositionView.h"
 #include "platform/tasks/TestClock.h"
+#include "composition/PositionableFrameImage.h"
+#include "view/AccessibleElements.h"
 #include "view/HitTest.h"
 #include "view/View.h"
+#include "view/host/ViewHost.h"
+
+#include <QApplication>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +200,44 @@ TEST(PhotoSlotInteractionTest, CompositionRoutesDragAndDoubleClickToTheSlot)
     hit->handlers.onDoubleClick(event);
     EXPECT_EQ(stored, std::nullopt);
     EXPECT_EQ(view.photoInteraction->alignmentFeedbackTrigger(), 1);
+}
+
+// In a real host the slot takes the touch pad pinch, offers its help text, its hint and the
+// recentring action to assistive technologies.
+TEST(PhotoSlotInteractionTest, HostRoutesPinchHelpAndRecentreActionToTheSlot)
+{
+    Host host;
+    host.stored = FramePhotoPosition{0.5, 0};
+    const auto interaction = std::shared_ptr<PhotoSlotInteraction>(&host.slot, [](PhotoSlotInteraction*) {});
+    composition::PositionableFrameImage slot;
+    slot.image = QImage(400, 200, QImage::Format_RGB32);
+    slot.image.fill(Qt::gray);
+    slot.fitsPhoto = false;
+    slot.interaction = interaction;
+
+    view::ViewHost view;
+    view.resize(200, 200);
+    view.setRoot(slot.body());
+    view.show();
+    const QPointF centre(100, 100);
+    for (auto [type, value] : {std::pair{Qt::BeginNativeGesture, 0.0}, std::pair{Qt::ZoomNativeGesture, 1.0},
+                               std::pair{Qt::EndNativeGesture, 0.0}}) {
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, centre, centre,
+                                  view.mapToGlobal(centre), value, QPointF());
+        QApplication::sendEvent(&view, &event);
+    }
+    EXPECT_DOUBLE_EQ(host.storedScale, 2);
+    ASSERT_EQ(host.scaleEdits.size(), 1u);
+    EXPECT_EQ(host.scaleEdits[0], (std::pair{1.0, 2.0}));
+
+    const auto elements = view::accessibleElements(view.currentLayout());
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(elements[0].help, host.slot.helpText(false));
+    EXPECT_EQ(elements[0].hint, host.slot.accessibilityHint(false));
+    ASSERT_EQ(elements[0].actions.size(), 1u);
+    EXPECT_EQ(elements[0].actions[0].name, PhotoSlotInteraction::recentreActionName());
+    elements[0].actions[0].perform();
+    EXPECT_EQ(host.stored, std::nullopt);
 }
 
 } // namespace

@@ -1,11 +1,19 @@
 #include "view/host/ViewHost.h"
 
+#include "view/AccessibleElements.h"
 #include "view/Render.h"
+#include "view/host/ViewHostAccessible.h"
 
+#include <QGestureEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
+#include <QPinchGesture>
+#include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace borealith::view {
@@ -22,6 +30,8 @@ bool handlesPress(const PointerHandlers& h)
 ViewHost::ViewHost(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
+    grabGesture(Qt::PinchGesture);
+    installViewHostAccessibility();
 }
 
 void ViewHost::setContent(Builder builder)
@@ -145,6 +155,77 @@ void ViewHost::wheelEvent(QWheelEvent* event)
     const auto handler = hit->handlers.onWheel;
     handler(e);
     event->accept();
+}
+
+void ViewHost::magnify(MagnifyPhase phase, QPointF point, double magnification)
+{
+    if (phase == MagnifyPhase::begin) {
+        magnify_ = hitTest(layout_, point, [](const PointerHandlers& h) { return bool(h.onMagnifyChanged); });
+        return;
+    }
+    if (!magnify_) return;
+    // Handlers may rebuild the tree: work on a copy of what the pinch captured.
+    const PointerHit target = *magnify_;
+    if (phase == MagnifyPhase::end) magnify_.reset();
+    PointerEvent e = eventFor(target, point);
+    e.magnification = magnification;
+    const auto handler = phase == MagnifyPhase::end ? target.handlers.onMagnifyEnded : target.handlers.onMagnifyChanged;
+    if (handler) handler(e);
+}
+
+bool ViewHost::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::NativeGesture: {
+        auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        const QPointF point = gesture->position();
+        switch (gesture->gestureType()) {
+        case Qt::BeginNativeGesture:
+            nativeMagnification_ = 1;
+            magnify(MagnifyPhase::begin, point, 1);
+            return true;
+        case Qt::ZoomNativeGesture:
+            // Each step is a relative change: 0.1 means ten per cent larger.
+            if (!magnify_) magnify(MagnifyPhase::begin, point, 1);
+            nativeMagnification_ *= std::max(0.01, 1 + gesture->value());
+            magnify(MagnifyPhase::change, point, nativeMagnification_);
+            return true;
+        case Qt::EndNativeGesture:
+            magnify(MagnifyPhase::end, point, nativeMagnification_);
+            return true;
+        default:
+            break;
+        }
+        break;
+    }
+    case QEvent::Gesture: {
+        auto* gestures = static_cast<QGestureEvent*>(event);
+        auto* pinch = static_cast<QPinchGesture*>(gestures->gesture(Qt::PinchGesture));
+        if (!pinch) break;
+        const QPointF point = mapFromGlobal(pinch->centerPoint());
+        const double factor = pinch->totalScaleFactor();
+        if (pinch->state() == Qt::GestureStarted) magnify(MagnifyPhase::begin, point, 1);
+        if (pinch->state() == Qt::GestureStarted || pinch->state() == Qt::GestureUpdated)
+            magnify(MagnifyPhase::change, point, factor);
+        else
+            magnify(MagnifyPhase::end, point, factor);
+        gestures->accept(pinch);
+        return true;
+    }
+    case QEvent::ToolTip: {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (const auto text = helpTextAt(layout_, help->pos())) {
+            QToolTip::showText(help->globalPos(), *text, this);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 void ViewHost::leaveEvent(QEvent*)

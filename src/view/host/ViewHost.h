@@ -2,7 +2,9 @@
 
 // A widget that shows a node tree and routes pointer input to its nodes: press, drag, release,
 // double click, hover and wheel go to the innermost node under the pointer that handles them
-// (PointerHandlers), skipping subtrees with allowsHitTesting(false).
+// (PointerHandlers), skipping subtrees with allowsHitTesting(false). Pinches on a touch pad or a
+// touch screen go to the node under the pinch that handles magnification; help texts show as
+// tool tips; labelled nodes, their hints and actions are offered to assistive technologies.
 //
 //   auto* host = new ViewHost(parent);
 //   host->setContent([&](QSizeF size) { return composition(size); });
@@ -34,6 +36,10 @@ public:
 
     const LayoutResult& currentLayout() const { return layout_; }
 
+    // Routes a pinch: `phase` begins, changes (factor since the beginning) or ends it.
+    enum class MagnifyPhase { begin, change, end };
+    void magnify(MagnifyPhase phase, QPointF point, double magnification);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -43,6 +49,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void relayout();
@@ -61,6 +68,8 @@ private:
         Qt::MouseButton button = Qt::NoButton;
     };
     std::optional<Press> press_;
+    std::optional<PointerHit> magnify_; // the node receiving the current pinch
+    double nativeMagnification_ = 1;    // touch pads report steps; this is their product
     std::optional<PointerHit> hover_;  // its box may be stale after a relayout: use only the handlers
     const void* hoverNode_ = nullptr;
 };
