@@ -322,4 +322,26 @@ TEST(FilmTemplateTest, GlowLightsTheLowerLeftLinesOnlyInFilmGlow)
     EXPECT_GT(haloPixels(glow), haloPixels(film) + 500);
 }
 
+// The glow switch changes nothing but the glow: with one text colour, every text of film glow
+// stands where, and as large as, it does in film.
+TEST(FilmTemplateTest, GlowChangesNothingElse)
+{
+    const auto textsOf = [](FramePreset preset) {
+        auto view = filmView(preset);
+        optionsOf(view).textColor = QStringLiteral("#FFA500");
+        return dumpedTexts(dumpOf(view, {kW, kH}));
+    };
+    const auto film = textsOf(FramePreset::film);
+    const auto glow = textsOf(FramePreset::filmGlow);
+    ASSERT_EQ(film.size(), glow.size());
+    for (size_t i = 0; i < film.size(); ++i) {
+        SCOPED_TRACE(film[i].text.toStdString());
+        EXPECT_EQ(glow[i].text, film[i].text);
+        EXPECT_EQ(glow[i].centre, film[i].centre);
+        EXPECT_EQ(glow[i].width, film[i].width);
+        EXPECT_EQ(glow[i].pointSize, film[i].pointSize);
+        EXPECT_EQ(glow[i].colour, film[i].colour);
+    }
+}
+
 } // namespace
