@@ -61,7 +61,7 @@ TEST(DarkroomTextsTest, TimeFollowsTheGivenTimeZone)
               QStringLiteral("2024-05-17  5:00 AM"));
 }
 
-TEST(DarkroomTextsTest, ShutterLosesOneTrailingUnit)
+TEST(DarkroomTextsTest, ShutterPartLosesOneTrailingUnit)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"1/125", "1/125"},       {"1/250s", "1/250"},         {"1/250 S", "1/250"},
@@ -71,7 +71,8 @@ TEST(DarkroomTextsTest, ShutterLosesOneTrailingUnit)
         {"1/4000 SEC", "1/4000"}, {"sec 1/50", "sec 1/50"},
     };
     for (const auto& [shutter, expected] : cases)
-        EXPECT_EQ(shutterWithoutUnit(QString::fromUtf8(shutter)), QString::fromUtf8(expected)) << shutter;
+        EXPECT_EQ(darkroomExposureText(QString::fromUtf8(shutter), std::nullopt, true, true), QString::fromUtf8(expected))
+            << shutter;
 }
 
 TEST(DarkroomTextsTest, ApertureHasAtMostOneDigitRoundedHalfToEven)

@@ -2,6 +2,7 @@
 
 #include "framemodel/BundledFontRegistry.h"
 #include "templates/darkroom/SlideMountGeometry.h"
+#include "view/HitTest.h"
 #include "view/View.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,30 @@ TEST(SlideMountTemplateTest, MarkingsCanBeSwitchedOff)
     options(view).slideShowsMarkings.reset();
     dump = dumpOf(view, {3000, 4000});
     EXPECT_TRUE(identifiedFrame(dump, "slide-mount-markings"));
+}
+
+// Drags inside the window move the photo; the backdrop around the card takes no pointer input.
+TEST(SlideMountTemplateTest, DragInTheWindowMovesThePhoto)
+{
+    std::optional<framemodel::FramePhotoPosition> stored;
+    auto view = templateComposition(FramePreset::slideMount);
+    view.image = flatPhoto(300, 200);
+    view.configuration.fitsPhoto = true; // ignored: the window is always filled, so the photo can move
+    view.editablePhotoPosition = composition::PhotoPositionEditing{
+        [&] { return stored; }, [&](std::optional<framemodel::FramePhotoPosition> p) { stored = p; }, {}};
+    const auto layout = view::layout(view.body(), {600, 800});
+    const auto wantsDrag = [](const view::PointerHandlers& h) { return bool(h.onDragChanged); };
+    EXPECT_FALSE(view::hitTest(layout, {5, 5}, wantsDrag));
+
+    const auto hit = view::hitTest(layout, {300, 400}, wantsDrag);
+    ASSERT_TRUE(hit);
+    view::PointerEvent event;
+    event.translation = {40, 0};
+    hit->handlers.onDragChanged(event);
+    hit->handlers.onDragEnded(event);
+    ASSERT_TRUE(stored);
+    EXPECT_GT(stored->x, 0);
+    EXPECT_EQ(stored->y, 0);
 }
 
 class SlideMountRenderTest : public ::testing::Test {

@@ -1,7 +1,8 @@
 #include "templates/darkroom/DarkroomTexts.h"
 
+#include "templates/film/FilmExposureTexts.h"
+
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <charconv>
@@ -24,16 +25,6 @@ QString darkroomTimestampText(std::optional<framemodel::FrameDateFormat> format,
     return day.isEmpty() ? time : day + QStringLiteral("  ") + time;
 }
 
-QString shutterWithoutUnit(const QString& shutter)
-{
-    static const QRegularExpression unit(QStringLiteral("\\s*(?:sec(?:onds?)?\\.?|s|\u79d2)\\s*$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    QString text = shutter;
-    const QRegularExpressionMatch match = unit.match(text);
-    if (match.hasMatch()) text.remove(match.capturedStart(), match.capturedLength());
-    return text.trimmed();
-}
-
 QString darkroomApertureValue(double aperture)
 {
     if (!std::isfinite(aperture) || !(aperture > 0) || aperture > 1e15) return QString();
@@ -51,7 +42,7 @@ QString darkroomExposureText(const std::optional<QString>& shutter, std::optiona
 {
     QStringList parts;
     if (showsShutter && shutter) {
-        const QString speed = shutterWithoutUnit(*shutter);
+        const QString speed = templates::shutterWithoutUnit(*shutter);
         if (!speed.isEmpty()) parts << speed;
     }
     if (showsAperture && aperture) {

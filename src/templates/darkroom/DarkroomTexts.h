@@ -22,15 +22,11 @@ QString twelveHourTimeText(platform::Date date, const QTimeZone& timeZone = QTim
 QString darkroomTimestampText(std::optional<framemodel::FrameDateFormat> format, platform::Date date,
                               const QTimeZone& timeZone = QTimeZone::systemTimeZone());
 
-// A shutter speed without its one trailing unit ("1/250s" → "1/250", "2 sec." → "2", "30秒" → "30"),
-// trimmed; only the last unit goes ("1/60 secs" → "1/60 sec").
-QString shutterWithoutUnit(const QString& shutter);
-
 // At most one fraction digit, ties to even, no grouping ("2.8", "8", "1.75" → "1.8"); empty for
 // a value that is not a positive finite number (cameras record 0 for an unknown aperture).
 QString darkroomApertureValue(double aperture);
 
-// The shown parts of shutter and "F" aperture, joined by " · "; empty when none applies.
+// The shown parts of the shutter without its unit word and the "F" aperture, joined by " · "; empty when none applies.
 QString darkroomExposureText(const std::optional<QString>& shutter, std::optional<double> aperture, bool showsShutter,
                              bool showsAperture);
 

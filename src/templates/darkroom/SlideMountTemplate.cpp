@@ -1,11 +1,10 @@
 #include "templates/darkroom/DarkroomTemplateBuilders.h"
 
-#include "composition/ColorHex.h"
-#include "composition/FrameBackdropBlur.h"
 #include "composition/PhotoSlotInteraction.h"
 #include "composition/PositionableFrameImage.h"
 #include "templates/darkroom/SlideMountGeometry.h"
 #include "templates/darkroom/SlideMountMarkings.h"
+#include "templates/shoton/BlurredBackdropLayer.h"
 
 #include <algorithm>
 
@@ -45,21 +44,6 @@ Node windowPhoto(const composition::FrameCompositionView& view)
     return slot.body();
 }
 
-// The backdrop: the background colour and, unless the style asks for the colour alone, the photo
-// blurred, filling the canvas and dimmed.
-std::vector<Node> backdropLayers(const composition::FrameCompositionView& view,
-                                 const framemodel::FrameTemplateOptions& o, double W, double H)
-{
-    std::vector<Node> layers{Color(composition::colorFromHex(o.backgroundColor))};
-    if (o.backdropStyle == framemodel::FrameBackdropStyle::color || view.image.isNull()) return layers;
-    const auto blurred =
-        composition::FrameBackdropBlur::blurred(view.image, std::clamp(o.backdropBlur.value_or(0.6), 0.0, 1.0));
-    if (!blurred) return layers;
-    layers.push_back(Image(*blurred).resizable().interpolation(ImageInterpolation::high).scaledToFill().frame(W, H).clipped());
-    layers.push_back(Color(QColor(0, 0, 0)).opacity(std::clamp(o.backdropDim.value_or(0.12), 0.0, 1.0)));
-    return layers;
-}
-
 // `node` framed to `rect` and placed on it, named for layout probes.
 Node placed(const Node& node, const QRectF& rect, const QString& identifier)
 {
@@ -78,7 +62,7 @@ Node slideMountTemplate(const composition::TemplateContext& ctx)
     const SlideMountGeometry g = SlideMountGeometry::make(o, ctx.W, ctx.H, photoRatio(view));
 
     std::vector<Node> layers;
-    layers.push_back(ZStack(backdropLayers(view, o, ctx.W, ctx.H)).frame(ctx.W, ctx.H).allowsHitTesting(false));
+    layers.push_back(shoton::blurredBackdropLayer(ctx, ctx.W, ctx.H));
     layers.push_back(placed(Rectangle().fill(kCardColour), g.card, QStringLiteral("slide-mount-card")));
     layers.push_back(placed(windowPhoto(view).frame(g.window.width(), g.window.height()).clipped(false), g.window,
                             QStringLiteral("slide-mount-window")));
