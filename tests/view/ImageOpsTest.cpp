@@ -59,15 +59,22 @@ TEST(ImageOpsTest, NonPositiveSigmaReturnsTheImage)
 
 TEST(ImageOpsTest, ResizeHitsTheExactSizeAndKeepsFormat)
 {
-    QImage photo(301, 199, QImage::Format_RGB32);
-    photo.fill(QColor(10, 200, 30));
-    for (QSize size : {QSize(100, 66), QSize(640, 400), QSize(1, 1)}) {
-        const QImage out = resized(photo, size);
-        ASSERT_EQ(out.size(), size);
-        EXPECT_EQ(out.format(), QImage::Format_RGB32);
-        const QColor c = out.pixelColor(size.width() / 2, size.height() / 2);
-        EXPECT_NEAR(c.green(), 200, 2);
+    // Decoded photos arrive as RGBX8888, rendered canvases as RGB32: both stay opaque.
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGBX8888}) {
+        QImage photo(301, 199, format);
+        photo.fill(QColor(10, 200, 30));
+        for (QSize size : {QSize(100, 66), QSize(640, 400), QSize(1, 1)}) {
+            const QImage out = resized(photo, size);
+            ASSERT_EQ(out.size(), size);
+            EXPECT_EQ(out.format(), format);
+            const QColor c = out.pixelColor(size.width() / 2, size.height() / 2);
+            EXPECT_NEAR(c.red(), 10, 2);
+            EXPECT_NEAR(c.green(), 200, 2);
+            EXPECT_NEAR(c.blue(), 30, 2);
+            EXPECT_EQ(c.alpha(), 255);
+        }
     }
+    QImage photo(301, 199, QImage::Format_RGB32);
     EXPECT_TRUE(resized(photo, QSize(0, 10)).isNull());
     EXPECT_TRUE(resized(QImage(), QSize(10, 10)).isNull());
 }

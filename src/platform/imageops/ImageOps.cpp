@@ -90,9 +90,12 @@ QImage resized(const QImage& image, QSize size)
     if (image.isNull() || size.isEmpty()) return {};
     if (size == image.size()) return image;
     if (!ensureVipsStarted()) return {};
-    const QImage argb = premultipliedArgb(image);
+    // Opaque 32-bit pixels are resized as they are (their fourth byte is 0xff): premultiplying
+    // a decoded photo first would cost a full conversion of its largest copy.
+    const bool opaque = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_RGBX8888;
+    const QImage source = opaque ? image : premultipliedArgb(image);
     try {
-        vips::VImage in = wrap(argb);
+        vips::VImage in = wrap(source);
         const double hscale = double(size.width()) / in.width();
         const double vscale = double(size.height()) / in.height();
         const VipsKernel kernel = std::min(hscale, vscale) < 1 ? VIPS_KERNEL_LANCZOS3 : VIPS_KERNEL_CUBIC;
@@ -101,8 +104,7 @@ QImage resized(const QImage& image, QSize size)
         if (out.width() != size.width() || out.height() != size.height())
             out = out.embed(0, 0, size.width(), size.height(), vips::VImage::option()->set("extend", VIPS_EXTEND_COPY));
         // An opaque source stays opaque: keep its format so that drawing it needs no blending.
-        return toQImage(out, image.format() == QImage::Format_RGB32 ? QImage::Format_RGB32
-                                                                     : QImage::Format_ARGB32_Premultiplied);
+        return toQImage(out, opaque ? image.format() : QImage::Format_ARGB32_Premultiplied);
     } catch (const vips::VError&) {
         return {};
     }
