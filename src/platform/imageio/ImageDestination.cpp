@@ -4,6 +4,8 @@
 #include "platform/imageio/ImageDestinationMetadata_p.h"
 #include "platform/imageio/VipsRuntime.h"
 
+#include <QSysInfo>
+
 #include <vips/vips8>
 
 #include <algorithm>
@@ -39,13 +41,25 @@ QByteArray takeBlob(VipsBlob* blob)
     return bytes;
 }
 
-VImage vipsImageOf(const QImage& rgbx)
+bool isLittleEndianRgb32(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 && QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+}
+
+// Pixels vips can read as they are: Qt's own RGB32 (B, G, R, X in memory on little-endian
+// machines, reordered while vips streams it) or RGBX bytes; anything else converted to RGBX.
+QImage encodablePixels(const QImage& image) { return isLittleEndianRgb32(image) ? image : opaqueRgbx(image); }
+
+// `pixels` from encodablePixels, which must outlive the image returned.
+VImage vipsImageOf(const QImage& pixels)
 {
     constexpr double pixelsPerMillimetre = 72.0 / 25.4;
-    VImage full = VImage::new_from_memory(const_cast<uchar*>(rgbx.constBits()), size_t(rgbx.sizeInBytes()),
-                                          rgbx.width(), rgbx.height(), 4, VIPS_FORMAT_UCHAR);
-    return full.extract_band(0, VImage::option()->set("n", 3))
-        .copy(VImage::option()
+    VImage full = VImage::new_from_memory(const_cast<uchar*>(pixels.constBits()), size_t(pixels.sizeInBytes()),
+                                          pixels.width(), pixels.height(), 4, VIPS_FORMAT_UCHAR);
+    const VImage rgb = isLittleEndianRgb32(pixels)
+                           ? VImage::bandjoin({full.extract_band(2), full.extract_band(1), full.extract_band(0)})
+                           : full.extract_band(0, VImage::option()->set("n", 3));
+    return rgb.copy(VImage::option()
                   ->set("interpretation", VIPS_INTERPRETATION_sRGB)
                   ->set("xres", pixelsPerMillimetre)
                   ->set("yres", pixelsPerMillimetre));
@@ -76,9 +90,9 @@ void attachMetadata(VImage& image, const DestinationMetadata* metadata, bool wit
     }
 }
 
-QByteArray saveJpeg(const QImage& rgbx, double quality, const DestinationMetadata* metadata)
+QByteArray saveJpeg(const QImage& pixels, double quality, const DestinationMetadata* metadata)
 {
-    VImage image = vipsImageOf(rgbx);
+    VImage image = vipsImageOf(pixels);
     attachMetadata(image, metadata, true);
     // Without metadata vips would still write an EXIF block of its own (orientation, sizes).
     return takeBlob(image.jpegsave_buffer(
@@ -107,20 +121,20 @@ QByteArray writeWithExiv2(const QByteArray& encoded, const DestinationMetadata& 
     }
 }
 
-QByteArray savePng(const QImage& rgbx, const DestinationMetadata* metadata)
+QByteArray savePng(const QImage& pixels, const DestinationMetadata* metadata)
 {
     // The EXIF block goes with vips' save as an eXIf chunk, which every reader finds; Exiv2 only
     // adds IPTC afterwards.
-    VImage image = vipsImageOf(rgbx);
+    VImage image = vipsImageOf(pixels);
     attachMetadata(image, metadata, false);
     const QByteArray png = takeBlob(image.pngsave_buffer(VImage::option()->set("compression", 6)->set("strip", metadata == nullptr)));
     return metadata ? writeWithExiv2(png, *metadata, false) : png;
 }
 
-QByteArray saveTiff(const QImage& rgbx, const DestinationMetadata* metadata)
+QByteArray saveTiff(const QImage& pixels, const DestinationMetadata* metadata)
 {
     // vips' TIFF save writes no EXIF: Exiv2 writes it and the IPTC into the saved file.
-    VImage image = vipsImageOf(rgbx);
+    VImage image = vipsImageOf(pixels);
     attachMetadata(image, nullptr, false);
     const QByteArray tiff = takeBlob(image.tiffsave_buffer(VImage::option()
                                                                ->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)
@@ -137,15 +151,18 @@ QByteArray encodeImage(const ImageDestinationRequest& request)
         throw ImageDestinationError("empty image");
     if (!ensureVipsStarted()) throw ImageDestinationError("libvips could not start");
     detail::ensureExiv2Ready();
-    const QImage rgbx = opaqueRgbx(request.image);
-    if (rgbx.isNull()) throw ImageDestinationError("out of memory converting the image");
     const DestinationMetadata* metadata = request.metadata ? &*request.metadata : nullptr;
+    const QImage pixels = request.type == ImageFileType::heic ? QImage() : encodablePixels(request.image);
+    if (request.type != ImageFileType::heic && pixels.isNull())
+        throw ImageDestinationError("out of memory converting the image");
     try {
         switch (request.type) {
-        case ImageFileType::jpeg: return saveJpeg(rgbx, request.quality, metadata);
-        case ImageFileType::png: return savePng(rgbx, metadata);
-        case ImageFileType::tiff: return saveTiff(rgbx, metadata);
+        case ImageFileType::jpeg: return saveJpeg(pixels, request.quality, metadata);
+        case ImageFileType::png: return savePng(pixels, metadata);
+        case ImageFileType::tiff: return saveTiff(pixels, metadata);
         case ImageFileType::heic: {
+            const QImage rgbx = opaqueRgbx(request.image);
+            if (rgbx.isNull()) throw ImageDestinationError("out of memory converting the image");
             const QByteArray exif = metadata ? detail::exifTiffBlock(metadata->data().exif) : QByteArray();
             QByteArray heic = detail::encodeHeic(rgbx, clampedQuality(request.quality), exif);
             return heic;
