@@ -75,6 +75,20 @@ std::optional<ExportArguments> parse(const QStringList& arguments)
     return parsed;
 }
 
+// The app registers its fonts once, at launch, while the user works: here the registration runs
+// alongside the first decode, and the render waits for it.
+render::ExportSourceLoader loadThenWaitForFonts()
+{
+    return [](library::PhotoAsset photo, int decodeSize,
+              platform::CancellationToken token) -> QCoro::Task<std::optional<QImage>> {
+        const render::ExportSourceLoader standard = render::standardExportSourceLoader();
+        auto load = standard(std::move(photo), decodeSize, token);
+        std::optional<QImage> image = co_await std::move(load);
+        framemodel::waitForBundledFonts();
+        co_return image;
+    };
+}
+
 // Runs one export to its end on a nested event loop.
 std::optional<render::RenderedExport> exportOne(const library::PhotoAsset& photo,
                                                 const framemodel::FrameConfiguration& configuration,
@@ -85,7 +99,7 @@ std::optional<render::RenderedExport> exportOne(const library::PhotoAsset& photo
     bool done = false;
     auto run = [&]() -> QCoro::Task<void> {
         try {
-            auto job = render::renderFramedExport(photo, configuration, settings);
+            auto job = render::renderFramedExport(photo, configuration, settings, {}, loadThenWaitForFonts());
             result = co_await std::move(job);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "export: %s: %s\n", qPrintable(photo.filename), error.what());
@@ -114,8 +128,7 @@ int run(const QStringList& rawArguments)
 
     QElapsedTimer total;
     total.start();
-    framemodel::waitForBundledFonts();
-    const double fontsMs = double(total.nsecsElapsed()) / 1e6;
+    framemodel::bundledFontRegistration();
 
     int failures = 0;
     QElapsedTimer timer;
@@ -141,10 +154,9 @@ int run(const QStringList& rawArguments)
     }
     const double totalMs = double(total.nsecsElapsed()) / 1e6;
     const qsizetype exported = arguments->photos.size() - failures;
-    std::printf("{\"command\":\"export\",\"photos\":%lld,\"failures\":%d,\"fonts_ms\":%.3f,\"ms_per_photo\":%.3f,"
+    std::printf("{\"command\":\"export\",\"photos\":%lld,\"failures\":%d,\"ms_per_photo\":%.3f,"
                 "\"peak_rss_bytes\":%lld}\n",
-                qint64(exported), failures, fontsMs, exported > 0 ? (totalMs - fontsMs) / double(exported) : 0.0,
-                peakResidentBytes());
+                qint64(exported), failures, exported > 0 ? totalMs / double(exported) : 0.0, peakResidentBytes());
     return failures == 0 ? 0 : 1;
 }
 
