@@ -22,7 +22,13 @@ QFont Font::toQFont(double scale) const
 {
     QFont font;
     // With a C locale Qt may pick the Japanese CJK face: name the Simplified Chinese one.
-    font.setFamilies({family.isEmpty() ? defaultLatinFamily() : family, cjkFamily()});
+    // Qt skips its substitution table for the first entry of a family list, so a face asked for
+    // by an alias (a stand-in for a face that is not shipped) lists its substitutes itself.
+    const QString requested = family.isEmpty() ? defaultLatinFamily() : family;
+    QStringList families{requested};
+    families += QFont::substitutes(requested);
+    families << cjkFamily();
+    font.setFamilies(families);
     const double points = resolvedSize() * (std::isfinite(scale) && scale > 0 ? scale : 1.0);
     // Text is laid out without a paint device (Qt drops letter spacing when a layout has one), so
     // convert points to the default resolution's point size that yields exactly `points` pixels.

@@ -196,6 +196,18 @@ TEST(TextTest, ChineseTextUsesTheCjkFace)
     EXPECT_NEAR(width, 5 * 40, 2);
 }
 
+// A face asked for by an alias is drawn in the alias' substitute, not in a fallback face.
+TEST(TextTest, AnAliasedFamilyDrawsInItsSubstitute)
+{
+    QFont::insertSubstitution(QStringLiteral("Borealith Test Alias"), QStringLiteral("DejaVu Sans Mono"));
+    const double aliased = naturalWidth(Text(QStringLiteral("iiiiiiii")).font(Font{QStringLiteral("Borealith Test Alias"), 40}));
+    const double mono = naturalWidth(Text(QStringLiteral("iiiiiiii")).font(Font{QStringLiteral("DejaVu Sans Mono"), 40}));
+    const double sans = naturalWidth(Text(QStringLiteral("iiiiiiii")).font(Font{QStringLiteral("DejaVu Sans"), 40}));
+    ASSERT_GT(std::abs(mono - sans), 50); // the two faces tell apart
+    EXPECT_NEAR(aliased, mono, 0.5);
+    QFont::removeSubstitutions(QStringLiteral("Borealith Test Alias"));
+}
+
 TEST(TextTest, DumpCarriesStyle)
 {
     const Node text = Text(QStringLiteral("F2.8")).font(Font{QStringLiteral("DejaVu Sans"), 36, 700}).foregroundColor(QColor("#ff8000"))
