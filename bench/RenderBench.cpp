@@ -68,7 +68,8 @@ bool renderOne(const RenderArguments& arguments, const QImage& image, const libr
     configuration.preset = preset;
     const framemodel::FrameTemplateOptions options = configuration.options(preset);
     render::FrameShape shape{preset, configuration.ratio, configuration.customRatioWidth,
-                             configuration.customRatioHeight, &options};
+                             configuration.customRatioHeight, &options,
+                             framemodel::canvasPhotoFacts(configuration, photo)};
     const QSize canvas = render::frameCanvasSize(image.size(), shape, arguments.longEdge);
 
     composition::FrameCompositionView view{image, photo, configuration};

@@ -28,13 +28,13 @@ std::optional<double> FrameConfiguration::fixedAspectRatio() const
     return framemodel::fixedAspectRatio(ratio, customRatioWidth, customRatioHeight);
 }
 
-double FrameConfiguration::canvasAspectRatio(double imageAspectRatio) const
+double FrameConfiguration::canvasAspectRatio(double imageAspectRatio, CanvasPhotoFacts photoFacts) const
 {
     auto fixed = fixedAspectRatio();
     double oriented = fixed ? orientedFixedRatio(ratio, *fixed, imageAspectRatio) : 0;
     auto it = optionsByPreset.find(preset);
     const FrameTemplateOptions* stored = it != optionsByPreset.end() ? &it->second : nullptr;
-    return framemodel::canvasAspectRatio(oriented, !fixed, stored, preset, imageAspectRatio);
+    return framemodel::canvasAspectRatio(oriented, !fixed, stored, preset, imageAspectRatio, photoFacts);
 }
 
 void FrameConfiguration::normalizeTemplateOptions()

@@ -6,6 +6,7 @@
 // recipes, drafts and the last used frame.
 
 #include "framemodel/AspectRatioOption.h"
+#include "framemodel/CanvasAspectRatio.h"
 #include "framemodel/FrameDateFormat.h"
 #include "framemodel/FrameMetadataOverrides.h"
 #include "framemodel/FramePhotoPosition.h"
@@ -58,7 +59,8 @@ struct FrameConfiguration {
     std::optional<double> fixedAspectRatio() const;
     // The canvas ratio of the chosen preset for a photo of this width-over-height ratio, with the
     // fixed ratio turned to the photo where the option asks for it.
-    double canvasAspectRatio(double imageAspectRatio) const;
+    // `photoFacts`: what the photo adds to the bands (canvasPhotoFacts of the photo).
+    double canvasAspectRatio(double imageAspectRatio, CanvasPhotoFacts photoFacts = {}) const;
 
     // Runs the legacy sample-text clean-up over every stored entry, each with its own preset.
     // Every configuration read from storage is normalised before use.

@@ -15,7 +15,7 @@ double frameCanvasAspect(QSize imagePixels, const FrameShape& shape)
     if (fixed && framemodel::matchesPhotoOrientation(shape.ratio))
         fixed = framemodel::orientedFixedRatio(shape.ratio, *fixed, photoAspect);
     return framemodel::canvasAspectRatio(fixed.value_or(0), !fixed.has_value(), shape.options, shape.preset,
-                                         photoAspect);
+                                         photoAspect, shape.photoFacts);
 }
 
 QSize frameCanvasSize(QSize imagePixels, const FrameShape& shape, qint64 longEdge)

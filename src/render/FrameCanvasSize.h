@@ -4,6 +4,7 @@
 // ratio, at the wanted long edge.
 
 #include "framemodel/AspectRatioOption.h"
+#include "framemodel/CanvasAspectRatio.h"
 #include "framemodel/FramePreset.h"
 #include "framemodel/FrameTemplateOptions.h"
 
@@ -17,6 +18,7 @@ struct FrameShape {
     double customRatioWidth = 1;
     double customRatioHeight = 1;
     const framemodel::FrameTemplateOptions* options = nullptr; // none: the preset's defaults
+    framemodel::CanvasPhotoFacts photoFacts;                     // what the photo adds to the bands
 };
 
 // The canvas aspect (width over height) for an image of `imagePixels`: print ratios turned to

@@ -23,7 +23,7 @@ QCoro::Task<RenderedExport> renderFramedExport(library::PhotoAsset photo, framem
     if (exportSettings.longEdge == framemodel::ExportConfiguration::kPhotoSizeLongEdge)
         nativeEdge = nativeResolutionLongEdge(image, photo, configuration, QSizeF(image.size()));
     const qint64 longEdge = exportCanvasLongEdge(exportSettings, image.size(), nativeEdge);
-    const QSize canvas = canvasSize(image.size(), configuration, longEdge);
+    const QSize canvas = canvasSize(image.size(), photo, configuration, longEdge);
 
     auto read = sourceProperties(photo, exportSettings.metadataPolicy);
     std::optional<FrameSourceProperties> properties = co_await std::move(read);

@@ -21,11 +21,13 @@ view::Node framedCanvas(const view::Node& content, QSize canvas)
     return content.frame(double(canvas.width()), double(canvas.height())).coordinateSpace(kFramePhotoCanvasSpace);
 }
 
-QSize canvasSize(QSize imagePixels, const framemodel::FrameConfiguration& configuration, qint64 longEdge)
+QSize canvasSize(QSize imagePixels, const library::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration,
+                 qint64 longEdge)
 {
     const framemodel::FrameTemplateOptions options = configuration.options(configuration.preset);
     const FrameShape shape{configuration.preset, configuration.ratio, configuration.customRatioWidth,
-                           configuration.customRatioHeight, &options};
+                           configuration.customRatioHeight, &options,
+                           framemodel::canvasPhotoFacts(configuration, photo)};
     return frameCanvasSize(imagePixels, shape, longEdge);
 }
 
@@ -34,7 +36,7 @@ std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const librar
                                                QSizeF sourceSize)
 {
     platform::assertMainThread();
-    const QSize probeCanvas = canvasSize(image.size(), configuration, kNativeResolutionProbeLongEdge);
+    const QSize probeCanvas = canvasSize(image.size(), photo, configuration, kNativeResolutionProbeLongEdge);
     composition::FramePhotoViewportProbe probe;
     {
         // The slot reports its viewport while it is laid out; painting would add nothing.

@@ -130,7 +130,8 @@ RenderPlan RenderPlan::build(const library::PhotoAsset& photo, const framemodel:
     const framemodel::FrameTemplateOptions options = configuration.currentOptions();
     const qint64 pixelWidth = std::max<qint64>(1, photo.metadata.pixelWidth);
     const qint64 pixelHeight = std::max<qint64>(1, photo.metadata.pixelHeight);
-    double aspect = configuration.canvasAspectRatio(double(pixelWidth) / double(pixelHeight));
+    double aspect = configuration.canvasAspectRatio(double(pixelWidth) / double(pixelHeight),
+                                                    framemodel::canvasPhotoFacts(configuration, photo));
     if (!(aspect >= kMinimumCanvasAspect)) aspect = kMinimumCanvasAspect;
 
     RenderPlanPixelSize canvas;

@@ -70,7 +70,7 @@ RenderPlan makePresetPreviewPlan(const FramePresetPreviewContext& context, frame
         const double count = double(sequence.cardCount());
         aspect = sequence.direction == framemodel::SequenceDirection::horizontal ? card * count : card / count;
     } else {
-        aspect = configuration.canvasAspectRatio(image);
+        aspect = configuration.canvasAspectRatio(image, framemodel::canvasPhotoFacts(configuration, context.photo));
     }
     return RenderPlan::build(context.photo, configuration, presetPreviewExportSettings(),
                              previewCanvas(targetLength, aspect), 1, QLocale().name(), RenderPlanColorIntent::sRGB,

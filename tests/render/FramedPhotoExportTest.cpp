@@ -129,6 +129,28 @@ TEST(RenderFramedExport, NamesTheFileAndSizesTheCanvas)
     }
 }
 
+// The data bar gives a shown location a row of its own: the export's canvas counts it, so the
+// photo keeps its proportion between the bands whether the photo has a location or not.
+TEST(RenderFramedExport, TheCanvasCountsTheLocationRowOfTheDataBar)
+{
+    framemodel::FrameConfiguration configuration = frame(FramePreset::dataBar);
+    configuration.showsLocation = true;
+    library::PhotoAsset placed = photoNamed("placed.jpg", 3000, 2000);
+    placed.metadata.location = QStringLiteral("Lisbon");
+    const library::PhotoAsset unplaced = photoNamed("unplaced.jpg", 3000, 2000);
+    const QImage picture = testing::exportFixturePicture(900, 600);
+
+    const QSize withRow = canvasSize(picture.size(), placed, configuration, 4096);
+    const QSize withoutRow = canvasSize(picture.size(), unplaced, configuration, 4096);
+    EXPECT_EQ(withRow.width(), withoutRow.width());
+    EXPECT_GT(withRow.height(), withoutRow.height());
+    for (const auto& [photo, canvas] : {std::pair{placed, withRow}, std::pair{unplaced, withoutRow}}) {
+        composition::FrameCompositionView view{picture, photo, configuration};
+        const QRectF slot = testing::photoSlotFrame(view::layoutDump(view::layout(view.body(), QSizeF(canvas))));
+        EXPECT_NEAR(slot.width() / slot.height(), 1.5, 0.002) << qPrintable(photo.filename);
+    }
+}
+
 TEST(RenderFramedExport, ThePhotosOwnSizeDrawsThePhotoAtItsOwnWidth)
 {
     // A border of 100 units a side leaves the photo 3896 of 4096 units wide: a 900-pixel-wide
@@ -223,7 +245,7 @@ TEST(RenderFramedExport, LargeExportsAreTiledWithoutSeams)
     configuration.signature = QStringLiteral("Tiles meet without seams");
     const library::PhotoAsset photo = photoNamed("big.jpg");
     const framemodel::ExportConfiguration s = settings(ExportFormat::tiff, 8000);
-    const QSize canvas = canvasSize(picture.size(), configuration, 8000);
+    const QSize canvas = canvasSize(picture.size(), photo, configuration, 8000);
     ASSERT_EQ(canvas.width(), 8000);
     ASSERT_GT(canvas.height(), 4096);
 
