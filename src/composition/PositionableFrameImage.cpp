@@ -31,7 +31,14 @@ PhotoSlotLayout photoSlotLayout(QSizeF imageSize, QSizeF slotSize, bool fitsPhot
     const double zoom = std::max(std::isnan(scale) ? 1.0 : scale, 1.0);
     const double rx = W / w, ry = H / h;
     const double factor = zoom * (fitsPhoto ? std::min(rx, ry) : std::max(rx, ry));
-    const QSizeF drawn(w * factor, h * factor);
+    QSizeF drawn(w * factor, h * factor);
+    // A canvas rounded up to whole pixels can leave a fitted photo short of its slot by a fraction
+    // of a pixel, which paints as a hairline of the ground along two edges: stretch that side to
+    // the slot (by under a pixel) instead.
+    if (fitsPhoto) {
+        if (const double gap = W - drawn.width(); gap > 0 && gap < 1) drawn.setWidth(W);
+        if (const double gap = H - drawn.height(); gap > 0 && gap < 1) drawn.setHeight(H);
+    }
     const double ox = fitsPhoto ? (W - drawn.width()) / 2 : (drawn.width() - W) / 2;
     const double oy = fitsPhoto ? (H - drawn.height()) / 2 : (drawn.height() - H) / 2;
     return {drawn, QSizeF(std::max(0.0, ox), std::max(0.0, oy))};

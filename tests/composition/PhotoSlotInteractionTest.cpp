@@ -57,6 +57,10 @@ TEST(PhotoSlotLayoutTest, FitFillAndOffsets)
         {{1000, 1000}, {200, 200}, false, 0.5, {200, 200}, {0, 0}}, // below 1 drawn as 1
         {{0, 0}, {200, 200}, true, 1, {0, 0}, {0, 0}},
         {{100, 100}, {qQNaN(), 200}, true, 1, {0, 0}, {0, 0}},
+        // A fit that falls short of the slot by under a pixel (a canvas rounded up) fills it.
+        {{1920, 1280}, {2048, 1366}, true, 1, {2048, 1366}, {0, 0}},
+        {{1280, 1920}, {1366, 2048}, true, 1, {1366, 2048}, {0, 0}},
+        {{1920, 1280}, {2048, 1367}, true, 1, {2048, 2048.0 / 1.5}, {0, (1367 - 2048.0 / 1.5) / 2}},
     };
     for (const Case& c : cases) {
         const auto layout = composition::photoSlotLayout(c.image, c.slot, c.fits, c.scale);

@@ -115,4 +115,16 @@ TEST(OriginalTemplateTest, RenderShowsPhotoOnWhiteAndNothingElseWhenHidden)
     EXPECT_TRUE(isFlat(hidden, QRect(0, 0, 150, 500), Qt::white));
 }
 
+// A canvas rounded up to whole pixels (3:2 at 2048 is 1365.33 high, drawn on 1366) must not show
+// a hairline of the white ground along the photo's top and bottom edges.
+TEST(OriginalTemplateTest, NoHairlineOfTheGroundOnACanvasRoundedUp)
+{
+    auto view = templateComposition(FramePreset::original);
+    view.configuration.showsLocation = false;
+    view.image = flatPhoto(1920, 1280);
+    const QImage shown = view::renderImage(view.body(), {2048, 1366});
+    EXPECT_TRUE(isFlat(shown, QRect(0, 0, 2048, 1), kFlatPhotoColour));
+    EXPECT_TRUE(isFlat(shown, QRect(0, 1365, 2048, 1), kFlatPhotoColour));
+}
+
 } // namespace
