@@ -1,5 +1,6 @@
 // Favourites (kept by photo key in user defaults) and framed marks (kept as receipts).
 #include "library/PhotoLibraryStore.h"
+#include "library/FramedStateStore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -133,7 +134,7 @@ QCoro::Task<bool> PhotoLibraryStore::markFramed(QUuid id)
             co_await std::move(committing);
         }
     } catch (const std::exception&) {
-        if (self) m_storageActionMessage.set(QStringLiteral("成品已写入，但 Framed 状态保存失败；重新索引后可重试。"));
+        if (self) m_storageActionMessage.set(QString::fromUtf16(kFramedStateSaveFailedMessage));
         co_return false;
     }
     if (!self) co_return false;

@@ -1,6 +1,7 @@
 // The scan of a folder through the store: publications, progress, reuse of unchanged records,
 // bad input, and operations that overtake each other.
 #include "LibraryStoreFakes.h"
+#include "platform/signpost/Signposter.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -81,9 +82,21 @@ TEST_F(IndexingTest, AnUnchangedRescanReadsNothing)
     auto store = harness.make();
     QUuid id = addFolder(*store);
     harness.reads->clear();
+    std::vector<std::string> intervals;
+    borealith::platform::Signposter::setObserverForTesting(
+        [&](borealith::platform::Signposter::Phase phase, const char* category, const auto& interval) {
+            intervals.push_back(std::string(category) + (phase == borealith::platform::Signposter::Phase::begin
+                                                             ? " begin "
+                                                             : " end ") +
+                                interval.name);
+        });
     EXPECT_TRUE(run(store->openDirectory(id)));
+    borealith::platform::Signposter::setObserverForTesting(nullptr);
     EXPECT_EQ(harness.reads->count(), 0);
     EXPECT_EQ(store->photos().size(), 12u);
+    // Tracers see each scan as one interval.
+    EXPECT_EQ(intervals, (std::vector<std::string>{"LibraryPerformance begin LibraryIndex",
+                                                   "LibraryPerformance end LibraryIndex"}));
 }
 
 TEST_F(IndexingTest, AnEmptyFolderIsReportedAndNotRecorded)

@@ -107,7 +107,8 @@ TEST_F(StoreTest, AFailedFramedCommitSaysSoAndMarksNothing)
     harness.receipts->fail = true;
     auto store = harness.make({a});
     EXPECT_FALSE(run(store->markFramed(a.id)));
-    EXPECT_EQ(store->storageActionMessage(), QStringLiteral("成品已写入，但 Framed 状态保存失败；重新索引后可重试。"));
+    // Re-indexing cannot repair the receipts file, so the message promises no retry.
+    EXPECT_EQ(store->storageActionMessage(), QStringLiteral("成品已写入，但 Framed 状态保存失败。"));
     EXPECT_FALSE(store->photos()[0].hasFrame);
 }
 
