@@ -5,6 +5,7 @@
 #include "library/PhotoAsset.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace borealith::framemodel {
 
@@ -99,6 +100,20 @@ double ratioFollowingPhoto(FramePreset preset, const FrameTemplateOptions& o, do
         const double ratio = ratioAroundPhoto(p, a);
         if (!isCompact(ratio)) return ratio;
         p.bottom = std::max(o.paddingBottom, 340.0);
+        return ratioAroundPhoto(p, a);
+    }
+    case FramePreset::filmBorder: {
+        // The caption band is clamped to 70–900 units (at least 360 under a narrow portrait) and
+        // a shown location adds its allowance.
+        // The composition reads a stored number that is not finite as the preset's default.
+        const FrameTemplateOptions defaults = FrameTemplateOptions::defaults(FramePreset::filmBorder);
+        const double padding = std::isfinite(o.paddingBottom) ? o.paddingBottom : defaults.paddingBottom;
+        const double allowance = 0.72 * (std::isfinite(o.fontSize) ? o.fontSize : defaults.fontSize);
+        const double location = facts.showsLocation ? std::max(allowance, 48.0) : 0;
+        p.bottom = std::clamp(padding, 70.0, 900.0) + location;
+        const double ratio = ratioAroundPhoto(p, a);
+        if (!isCompact(ratio)) return ratio;
+        p.bottom = std::max(padding, 360.0) + location;
         return ratioAroundPhoto(p, a);
     }
     case FramePreset::dataBar:

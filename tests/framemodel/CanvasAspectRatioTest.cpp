@@ -53,7 +53,8 @@ TEST(CanvasAspectRatioTest, RulesInOrder)
         // The band makes the canvas portrait, so the height is the long side and the band comes
         // out of it: the area above the band stays square.
         {"shot line square", P::shotLine, true, kNoFixed, &zero, 1, 3896.0 / 4096},
-        {"film border without bottom padding", P::filmBorder, true, kNoFixed, &noBottom, 1.5, 1.5},
+        // The film border's band never drops below 70 units, whatever the stored padding.
+        {"film border without bottom padding", P::filmBorder, true, kNoFixed, &noBottom, 1.5, 4096 / (4096 / 1.5 + 70)},
         {"film border bottom padding", P::filmBorder, true, kNoFixed, &bottomOnly, 1.5, 4096 / (4096 / 1.5 + 120)},
         {"padding inside", P::border, true, kNoFixed, &inside, 1.25, 1.25},
         {"film ignores paddings", P::film, true, kNoFixed, &hundred, 1.25, 1.25},
@@ -103,7 +104,7 @@ TEST(CanvasAspectRatioTest, LongSideStays4096UnitsAcrossPaddingGroups)
     };
     for (const Row& row : {Row{FramePreset::galleryLabel, 100, 200, 300, 400, 200},
                            Row{FramePreset::info, 100, 500, 300, 400, 720},
-                           Row{FramePreset::shotLine, 100, 400, 300, 400, 400}, Row{FramePreset::filmBorder, 0, 200, 0, 0, 200},
+                           Row{FramePreset::shotLine, 100, 400, 300, 400, 400}, Row{FramePreset::filmBorder, 0, 200, 0, 0, 360},
                            Row{FramePreset::poster, 0, 0, 0, 0, 0}, Row{FramePreset::blurBackdrop, 100, 200, 300, 400, 200}}) {
         double landscape = 4096 / (row.top + std::max(4096 - row.left - row.right, 1.0) / 1.5 + row.bottom);
         double portrait = (row.left + 0.5 * std::max(4096 - row.top - row.portraitBottom, 1.0) + row.right) / 4096;

@@ -1,6 +1,7 @@
 #include "templates/film/FilmBorderBand.h"
 #include "templates/film/FilmTemplateBuilders.h"
 
+#include "framemodel/CanvasAspectRatio.h"
 #include "support/TemplateFixtures.h"
 #include "view/View.h"
 
@@ -300,6 +301,29 @@ TEST(FilmBorderTemplateTest, TextAlphaAndColourReachEveryText)
             SCOPED_TRACE(text.text.toStdString());
             EXPECT_NEAR(text.opacity, 0.5, 1e-9);
             EXPECT_EQ(text.colour, QStringLiteral("#000000"));
+        }
+    }
+}
+
+// A canvas that follows the photo leaves, above the caption band the template draws, an area of
+// the photo's own proportion: no side bars, no crop, with or without a location, wide or compact.
+TEST(FilmBorderTemplateTest, CanvasFollowingThePhotoKeepsItsProportionAboveTheBand)
+{
+    for (const double padding : {120.0, 0.0, 1200.0, nan}) {
+        for (const double photo : {3.0 / 2.0, 2.0 / 3.0, 1.0, 9.0 / 16.0}) {
+            for (const bool location : {true, false}) {
+                auto view = borderView();
+                view.image = flatPhoto(60, 40);
+                view.configuration.showsLocation = location;
+                auto& o = optionsOf(view);
+                o.paddingBottom = padding;
+                const double ratio = framemodel::canvasAspectRatio(
+                    0, true, &o, FramePreset::filmBorder, photo, framemodel::canvasPhotoFacts(view.configuration, view.photo));
+                const QSizeF canvas = ratio >= 1 ? QSizeF(4096, 4096 / ratio) : QSizeF(4096 * ratio, 4096);
+                const QRectF slot = photoSlotFrame(dumpOf(view, canvas));
+                EXPECT_NEAR(slot.width() / slot.height(), photo, 1e-9)
+                    << "padding " << padding << ", photo " << photo << (location ? ", location" : "");
+            }
         }
     }
 }
