@@ -80,7 +80,11 @@ struct FrameCompositionView {
     // The background colour filling the stack and the photo slot padded by the four insets.
     std::vector<view::Node> photoSlot(const QColor& background, double top, double leading, double bottom,
                                       double trailing) const;
-    view::Node photoSlotImage() const;
+    // The slot alone; `fitsPhoto` overrides the configuration's choice for templates whose photo
+    // always fills its window.
+    view::Node photoSlotImage(std::optional<bool> fitsPhoto = std::nullopt) const;
+    // Width over height of the decoded photo, else of its recorded pixel size, else 3:2.
+    double photoAspectRatio() const;
 
     // The `single` and `double` info bars, which the dispatcher builds itself.
     std::vector<view::Node> infoLineTemplate(bool twoLines, double s, double W, double H) const;

@@ -6,11 +6,11 @@ namespace borealith::composition {
 
 using namespace view;
 
-Node FrameCompositionView::photoSlotImage() const
+Node FrameCompositionView::photoSlotImage(std::optional<bool> fitsPhoto) const
 {
     PositionableFrameImage slot;
     slot.image = image;
-    slot.fitsPhoto = configuration.fitsPhoto;
+    slot.fitsPhoto = fitsPhoto.value_or(configuration.fitsPhoto);
     slot.position = configuration.photoPosition.value_or(framemodel::FramePhotoPosition{});
     slot.scale = 1;
     if (editablePhotoPosition) {
@@ -19,6 +19,13 @@ Node FrameCompositionView::photoSlotImage() const
                                                           editablePhotoPosition->onEditingEnded};
     }
     return slot.body();
+}
+
+double FrameCompositionView::photoAspectRatio() const
+{
+    if (!image.isNull()) return double(image.width()) / std::max(image.height(), 1);
+    if (photo.metadata.pixelHeight > 0) return double(photo.metadata.pixelWidth) / double(photo.metadata.pixelHeight);
+    return 1.5;
 }
 
 std::vector<Node> FrameCompositionView::photoSlot(const QColor& background, double top, double leading, double bottom,

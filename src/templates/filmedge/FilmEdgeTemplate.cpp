@@ -3,8 +3,6 @@
 
 #include "templates/filmedge/FilmEdgeTemplateBuilders.h"
 
-#include "composition/PhotoSlotInteraction.h"
-#include "composition/PositionableFrameImage.h"
 #include "framemodel/filmedge/FilmEdgeFrameNumber.h"
 #include "framemodel/filmedge/FilmEdgeLayout.h"
 #include "templates/filmedge/FilmEdgeColors.h"
@@ -20,34 +18,6 @@ using namespace view;
 using framemodel::FilmEdgeBacklight;
 using framemodel::FilmEdgeFilm;
 using framemodel::FilmEdgeStock;
-
-namespace {
-
-double photoAspectRatio(const composition::FrameCompositionView& v)
-{
-    if (!v.image.isNull()) return double(v.image.width()) / std::max(v.image.height(), 1);
-    const auto& metadata = v.photo.metadata;
-    if (metadata.pixelHeight > 0) return double(metadata.pixelWidth) / double(metadata.pixelHeight);
-    return 1.5;
-}
-
-// The photo always fills the window; it can be dragged where the host allows.
-Node positionablePhoto(const composition::FrameCompositionView& v)
-{
-    composition::PositionableFrameImage slot;
-    slot.image = v.image;
-    slot.fitsPhoto = false;
-    slot.position = v.configuration.photoPosition.value_or(framemodel::FramePhotoPosition{});
-    slot.scale = 1;
-    if (v.editablePhotoPosition) {
-        slot.interaction = v.photoInteraction ? v.photoInteraction : std::make_shared<composition::PhotoSlotInteraction>();
-        slot.interaction->position = composition::PhotoPositionBinding{
-            v.editablePhotoPosition->get, v.editablePhotoPosition->set, v.editablePhotoPosition->onEditingEnded};
-    }
-    return slot.body();
-}
-
-} // namespace
 
 QRectF filmEdgeStripPlacement(double W, double H, double aspectRatio)
 {
@@ -82,7 +52,7 @@ Node filmEdgeTemplate(const composition::TemplateContext& c)
     const framemodel::FrameTemplateOptions& o = c.options;
     const framemodel::FilmEdgeLayout layout =
         framemodel::FilmEdgeLayout::make(o.filmEdgeFormat.value_or(framemodel::FilmEdgeFormat::f135),
-                                         o.filmEdgeShowsBackground.value_or(true), photoAspectRatio(v));
+                                         o.filmEdgeShowsBackground.value_or(true), v.photoAspectRatio());
     const QRectF placement = filmEdgeStripPlacement(c.W, c.H, layout.aspectRatio());
     const FilmEdgeBacklight backlight = o.filmEdgeBacklight.value_or(FilmEdgeBacklight::white);
 
@@ -98,7 +68,7 @@ Node filmEdgeTemplate(const composition::TemplateContext& c)
                                       v.configuration.showsDate, QTimeZone::systemTimeZone());
     strip.frameNumber = framemodel::printedFrameNumber(o.filmEdgeFrameNumber, v.photo.filename);
     strip.glow = std::isfinite(glowOption) ? std::clamp(glowOption, 0.0, 1.0) : 0.35;
-    strip.photo = positionablePhoto(v);
+    strip.photo = v.photoSlotImage(false); // always fills the window, movable where the host allows
 
     const double w = std::max(placement.width(), 0.0), h = std::max(placement.height(), 0.0);
     return ZStack({

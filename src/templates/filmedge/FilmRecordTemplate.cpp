@@ -18,14 +18,6 @@ using composition::colorFromHex;
 
 namespace {
 
-double photoAspectRatio(const composition::FrameCompositionView& v)
-{
-    if (!v.image.isNull() && v.image.height() > 0) return double(v.image.width()) / double(v.image.height());
-    const auto& metadata = v.photo.metadata;
-    if (metadata.pixelHeight > 0) return double(metadata.pixelWidth) / double(metadata.pixelHeight);
-    return 1.5;
-}
-
 // Every "{KEY}" replaced by its value, white space collapsed to single spaces.
 QString expandedRecordLine(QString line, const QHash<QString, QString>& values)
 {
@@ -83,7 +75,7 @@ Node filmRecordTemplate(const composition::TemplateContext& c)
     layout.canvasWidth = c.W;
     layout.canvasHeight = c.H;
     layout.scale = std::isfinite(c.s) ? std::max(c.s, 0.0001) : 0.0001;
-    layout.photoAspectRatio = std::max(photoAspectRatio(v), 0.01);
+    layout.photoAspectRatio = std::max(v.photoAspectRatio(), 0.01);
     if (!o.paddingInside) {
         layout.insetTop = nonNegative(o.paddingTop);
         layout.insetRight = nonNegative(o.paddingRight);

@@ -11,14 +11,6 @@ using composition::colorFromHex;
 
 namespace {
 
-double photoAspect(const composition::FrameCompositionView& v)
-{
-    if (!v.image.isNull()) return double(v.image.width()) / std::max(v.image.height(), 1);
-    const auto& metadata = v.photo.metadata;
-    if (metadata.pixelHeight > 0) return double(metadata.pixelWidth) / double(metadata.pixelHeight);
-    return 1.5;
-}
-
 // One caption line, centred in the shared text width; title and detail are styled alike.
 Node exhibitCaptionBlock(const composition::TemplateContext& c, const QString& text, double centreY,
                          const ExhibitCaptionLayout& layout)
@@ -43,7 +35,7 @@ Node exhibitCaptionTemplate(const composition::TemplateContext& c)
 {
     const composition::FrameCompositionView& v = c.view;
     const framemodel::FrameTemplateOptions& o = c.options;
-    const ExhibitCaptionLayout layout = exhibitCaptionLayout(o, photoAspect(v), c.s, c.W, c.H);
+    const ExhibitCaptionLayout layout = exhibitCaptionLayout(o, v.photoAspectRatio(), c.s, c.W, c.H);
     const QRectF photo = layout.photoRect;
 
     std::vector<Node> layers{
