@@ -43,20 +43,30 @@ const Sample kSamples[] = {{FixtureFormat::jpeg, "a.jpg"}, {FixtureFormat::png, 
 
 } // namespace
 
-TEST(ImageMetadataReaderTest, ReadsHeaderAndMetadataFromMemory)
+// The same answers from a file and from its bytes: the two take different routes to the pixel
+// size (the frame header Exiv2 has read for JPEG and PNG, the header readers for the rest) and
+// to HEIF (sniffed only when Exiv2 cannot place the file or calls it ISO media).
+TEST(ImageMetadataReaderTest, ReadsHeaderAndMetadataFromFileAndMemory)
 {
+    TempFolder folder;
     for (const Sample& sample : kSamples) {
-        SCOPED_TRACE(sample.name);
-        const QByteArray bytes = fixtureBytes(sample.format, sample.name, kStamp);
-        ASSERT_FALSE(bytes.isEmpty());
-        const ImageProperties properties = ImageMetadataReader::readProperties(bytes);
-        EXPECT_TRUE(properties.opened);
-        EXPECT_EQ(properties.pixelWidth, PropertyValue(32.0));
-        EXPECT_EQ(properties.pixelHeight, PropertyValue(24.0));
-        EXPECT_EQ(properties.tiff.make, PropertyValue(QStringLiteral("Nikon")));
-        EXPECT_EQ(properties.exif.isoSpeedRatings, PropertyValue(std::vector<double>{100}));
-        EXPECT_EQ(properties.exif.exposureTime, PropertyValue(1.0 / 250.0));
-        EXPECT_EQ(properties.xmp.firstTitle, PropertyValue(QStringLiteral("Reef")));
+        const QString path = folder.file(QString::fromLatin1(sample.name));
+        ASSERT_TRUE(writePhotoFixture(path, sample.format, {32, 24, kStamp}));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const std::pair<const char*, ImageProperties> reads[] = {{"file", ImageMetadataReader::readProperties(path)},
+                                                                 {"memory", ImageMetadataReader::readProperties(bytes)}};
+        for (const auto& [source, properties] : reads) {
+            SCOPED_TRACE(std::string(sample.name) + " from " + source);
+            EXPECT_TRUE(properties.opened);
+            EXPECT_EQ(properties.pixelWidth, PropertyValue(32.0));
+            EXPECT_EQ(properties.pixelHeight, PropertyValue(24.0));
+            EXPECT_EQ(properties.tiff.make, PropertyValue(QStringLiteral("Nikon")));
+            EXPECT_EQ(properties.exif.isoSpeedRatings, PropertyValue(std::vector<double>{100}));
+            EXPECT_EQ(properties.exif.exposureTime, PropertyValue(1.0 / 250.0));
+            EXPECT_EQ(properties.xmp.firstTitle, PropertyValue(QStringLiteral("Reef")));
+        }
     }
 }
 

@@ -103,9 +103,37 @@ const Exiv2::Value* find(const Data& data, const char* key)
     return &it->value();
 }
 
-const Exiv2::Value* exifValue(const Exiv2::ExifData& exif, const char* key)
+// Exiv2's findKey builds and compares a key text for every datum; the tag number and its IFD
+// name the same entry without an allocation per comparison (this runs for every indexed photo).
+const Exiv2::Value* exifValue(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key)
 {
-    return find<Exiv2::ExifData, Exiv2::ExifKey>(exif, key);
+    const uint16_t tag = key.tag();
+    const int ifd = key.ifdId();
+    for (const auto& datum : exif)
+        if (datum.tag() == tag && datum.ifdId() == ifd) return &datum.value();
+    return nullptr;
+}
+
+struct MappedKeys {
+    Exiv2::ExifKey make{"Exif.Image.Make"};
+    Exiv2::ExifKey model{"Exif.Image.Model"};
+    Exiv2::ExifKey orientation{"Exif.Image.Orientation"};
+    Exiv2::ExifKey lensModel{"Exif.Photo.LensModel"};
+    Exiv2::ExifKey iso{"Exif.Photo.ISOSpeedRatings"};
+    Exiv2::ExifKey fNumber{"Exif.Photo.FNumber"};
+    Exiv2::ExifKey focalLength{"Exif.Photo.FocalLength"};
+    Exiv2::ExifKey exposureTime{"Exif.Photo.ExposureTime"};
+    Exiv2::ExifKey dateTimeOriginal{"Exif.Photo.DateTimeOriginal"};
+    Exiv2::ExifKey latitude{"Exif.GPSInfo.GPSLatitude"};
+    Exiv2::ExifKey longitude{"Exif.GPSInfo.GPSLongitude"};
+    Exiv2::ExifKey latitudeRef{"Exif.GPSInfo.GPSLatitudeRef"};
+    Exiv2::ExifKey longitudeRef{"Exif.GPSInfo.GPSLongitudeRef"};
+};
+
+const MappedKeys& mappedKeys()
+{
+    static const MappedKeys keys;
+    return keys;
 }
 
 void fillXmpTitle(ImageProperties::Xmp& out, const Exiv2::XmpData& xmp)
@@ -127,25 +155,26 @@ void fillXmpTitle(ImageProperties::Xmp& out, const Exiv2::XmpData& xmp)
 void fill(ImageProperties& properties, const Exiv2::ExifData& exif, const Exiv2::IptcData& iptc,
           const Exiv2::XmpData& xmp)
 {
-    auto read = [&](const char* key, auto convert) -> PropertyValue {
+    const MappedKeys& keys = mappedKeys();
+    auto read = [&](const Exiv2::ExifKey& key, auto convert) -> PropertyValue {
         const Exiv2::Value* value = exifValue(exif, key);
         return value ? convert(*value) : PropertyValue{};
     };
-    properties.tiff.make = read("Exif.Image.Make", scalar);
-    properties.tiff.model = read("Exif.Image.Model", scalar);
-    properties.tiff.orientation = read("Exif.Image.Orientation", scalar);
+    properties.tiff.make = read(keys.make, scalar);
+    properties.tiff.model = read(keys.model, scalar);
+    properties.tiff.orientation = read(keys.orientation, scalar);
 
-    properties.exif.lensModel = read("Exif.Photo.LensModel", scalar);
-    properties.exif.isoSpeedRatings = read("Exif.Photo.ISOSpeedRatings", numberList);
-    properties.exif.fNumber = read("Exif.Photo.FNumber", scalar);
-    properties.exif.focalLength = read("Exif.Photo.FocalLength", scalar);
-    properties.exif.exposureTime = read("Exif.Photo.ExposureTime", scalar);
-    properties.exif.dateTimeOriginal = read("Exif.Photo.DateTimeOriginal", scalar);
+    properties.exif.lensModel = read(keys.lensModel, scalar);
+    properties.exif.isoSpeedRatings = read(keys.iso, numberList);
+    properties.exif.fNumber = read(keys.fNumber, scalar);
+    properties.exif.focalLength = read(keys.focalLength, scalar);
+    properties.exif.exposureTime = read(keys.exposureTime, scalar);
+    properties.exif.dateTimeOriginal = read(keys.dateTimeOriginal, scalar);
 
-    properties.gps.latitude = read("Exif.GPSInfo.GPSLatitude", degrees);
-    properties.gps.longitude = read("Exif.GPSInfo.GPSLongitude", degrees);
-    properties.gps.latitudeRef = read("Exif.GPSInfo.GPSLatitudeRef", scalar);
-    properties.gps.longitudeRef = read("Exif.GPSInfo.GPSLongitudeRef", scalar);
+    properties.gps.latitude = read(keys.latitude, degrees);
+    properties.gps.longitude = read(keys.longitude, degrees);
+    properties.gps.latitudeRef = read(keys.latitudeRef, scalar);
+    properties.gps.longitudeRef = read(keys.longitudeRef, scalar);
 
     if (auto* objectName = find<Exiv2::IptcData, Exiv2::IptcKey>(iptc, "Iptc.Application2.ObjectName"))
         properties.iptc.objectName = scalar(*objectName);

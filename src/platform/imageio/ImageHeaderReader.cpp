@@ -83,7 +83,7 @@ std::optional<ImageHeader> read(const QString& path, HeaderKind kind)
     if (kind == HeaderKind::heif) {
         auto contents = heif::readFile(path);
         if (!contents) return std::nullopt;
-        return ImageHeader{contents->width, contents->height, 1};
+        return ImageHeader{contents->width, contents->height, 1, std::nullopt};
     }
     if (!ensureVipsStarted()) return std::nullopt;
     return vipsHeader(VipsSourcePtr(vips_source_new_from_file(native.constData())));
@@ -95,7 +95,7 @@ std::optional<ImageHeader> read(const QByteArray& bytes, HeaderKind kind)
     if (kind == HeaderKind::heif) {
         auto contents = heif::readBytes(bytes);
         if (!contents) return std::nullopt;
-        return ImageHeader{contents->width, contents->height, 1};
+        return ImageHeader{contents->width, contents->height, 1, std::nullopt};
     }
     if (kind == HeaderKind::cameraRaw) {
         auto header = rawHeader([&](LibRaw& raw) {

@@ -79,7 +79,7 @@ void readExiv2(ImageProperties& properties, Exiv2::Image& image)
 void readHeif(ImageProperties& properties, const std::optional<heif::HeifContents>& contents)
 {
     if (!contents) return;
-    applyHeader(properties, ImageHeader{contents->width, contents->height, 1});
+    applyHeader(properties, ImageHeader{contents->width, contents->height, 1, std::nullopt});
     Exiv2::ExifData exif;
     Exiv2::IptcData iptc;
     Exiv2::XmpData xmp;
@@ -126,6 +126,17 @@ void settleOrientation(ImageProperties& properties)
         properties.orientation = properties.tiff.orientation;
 }
 
+// JPEG and PNG keep their pixel size in a frame header (SOF, IHDR) that Exiv2 has already read
+// by the time the metadata is parsed: no second open and no decoder set-up is needed for them.
+std::optional<ImageHeader> headerFromExiv2(const Exiv2::Image* image)
+{
+    if (!image) return std::nullopt;
+    const int type = image->imageType();
+    if (type != Exiv2::ImageType::jpeg && type != Exiv2::ImageType::png) return std::nullopt;
+    if (image->pixelWidth() <= 0 || image->pixelHeight() <= 0) return std::nullopt;
+    return ImageHeader{image->pixelWidth(), image->pixelHeight(), std::nullopt, std::nullopt};
+}
+
 bool isDng(Exiv2::Image* image)
 {
     if (!image) return false;
@@ -141,17 +152,17 @@ ImageProperties readProperties(const QString& path)
     ImageProperties properties;
     guarded([&] {
         ensureExiv2Ready();
-        if (heif::looksLikeHeif(leadingBytes(path))) {
+        Exiv2::Image::AutoPtr image;
+        guarded([&] { image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString()); });
+        // Only a file Exiv2 cannot place, or one of the ISO media family, can be HEIF.
+        if ((!image.get() || image->imageType() == Exiv2::ImageType::bmff) && heif::looksLikeHeif(leadingBytes(path))) {
             readHeif(properties, heif::readFile(path));
             return;
         }
-        Exiv2::Image::AutoPtr image;
-        guarded([&] {
-            image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-            if (image.get()) readExiv2(properties, *image);
-        });
+        if (image.get()) guarded([&] { readExiv2(properties, *image); });
         const bool raw = isCameraRawName(path) || isDng(image.get());
-        const auto header = ImageHeaderReader::read(path, raw ? HeaderKind::cameraRaw : HeaderKind::automatic);
+        auto header = raw ? std::nullopt : headerFromExiv2(image.get());
+        if (!header) header = ImageHeaderReader::read(path, raw ? HeaderKind::cameraRaw : HeaderKind::automatic);
         applyHeader(properties, header);
         fillFromRaw(properties, header);
         settleOrientation(properties);
@@ -176,7 +187,8 @@ ImageProperties readProperties(const QByteArray& bytes)
             if (image.get()) readExiv2(properties, *image);
         });
         const bool raw = isDng(image.get());
-        const auto header = ImageHeaderReader::read(bytes, raw ? HeaderKind::cameraRaw : HeaderKind::automatic);
+        auto header = raw ? std::nullopt : headerFromExiv2(image.get());
+        if (!header) header = ImageHeaderReader::read(bytes, raw ? HeaderKind::cameraRaw : HeaderKind::automatic);
         applyHeader(properties, header);
         fillFromRaw(properties, header);
         settleOrientation(properties);
