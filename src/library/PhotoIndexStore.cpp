@@ -5,6 +5,7 @@
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
 #include "platform/json/Json.h"
+#include "platform/json/StreamedArray.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,16 +75,17 @@ std::vector<PhotoIndexRecord> PhotoIndexStore::loadRecordsNow(const QUuid& direc
     const QString folder = standardizedPath(directoryPath);
     std::vector<PhotoIndexRecord> records;
     try {
-        const json::Json document = json::parse(*bytes);
-        if (json::getRequired<int>(document, "version") != kIndexVersion) return {};
-        if (json::getRequired<QString>(document, "directoryPath") != folder) return {};
-        for (const json::Json& entry : document.at("records")) {
+        // Records are decoded one at a time as the parser reaches them; a large index never
+        // exists as one tree.
+        const json::Json header = json::parseStreamingArray(*bytes, "records", [&](json::Json&& entry) {
             PhotoIndexRecord record = entry.get<PhotoIndexRecord>();
             // A path that leaves the folder would point the photo at someone else's file.
-            if (!staysInsideRoot(record.fingerprint.relativePath)) continue;
+            if (!staysInsideRoot(record.fingerprint.relativePath)) return;
             record.asset.fileURL = QUrl::fromLocalFile(folder + QLatin1Char('/') + record.fingerprint.relativePath);
             records.push_back(std::move(record));
-        }
+        });
+        if (json::getRequired<int>(header, "version") != kIndexVersion) return {};
+        if (json::getRequired<QString>(header, "directoryPath") != folder) return {};
     } catch (const json::Json::exception&) {
         return {};
     }
@@ -105,16 +107,23 @@ void PhotoIndexStore::saveRecordsNow(std::vector<PhotoIndexRecord> records, cons
     m_latestGenerationByDirectory.insert(directoryID, generation);
     ensureRootDirectoryNow();
 
-    json::Json list = json::Json::array();
-    for (PhotoIndexRecord& record : records) {
-        record.asset.fileURL.reset();
-        list.push_back(record);
+    // Written record by record, in the layout of a sorted-key dump of the whole snapshot, so the
+    // file never exists twice in memory as a tree and as text.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(records.size()) * 768 + 256);
+    bytes += "{\"directoryPath\":";
+    bytes += json::dumpBytes(json::Json(standardizedPath(directoryPath)));
+    bytes += ",\"records\":[";
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].asset.fileURL.reset();
+        if (i > 0) bytes += ',';
+        bytes += json::dumpBytes(json::Json(records[i])); // throws on a non-finite number
     }
-    const json::Json snapshot = {{"version", kIndexVersion},
-                                 {"directoryPath", standardizedPath(directoryPath)},
-                                 {"updatedAt", platform::Date::now()},
-                                 {"records", std::move(list)}};
-    const QByteArray bytes = json::dumpBytes(snapshot); // throws on a non-finite number
+    bytes += "],\"updatedAt\":";
+    bytes += json::dumpBytes(json::Json(platform::Date::now()));
+    bytes += ",\"version\":";
+    bytes += QByteArray::number(kIndexVersion);
+    bytes += '}';
     QString error;
     if (!platform::files::writeAtomically(indexFilePath(directoryID), bytes, &error))
         throw PhotoIndexFileError(error.toStdString());
@@ -147,8 +156,9 @@ PhotoIndexStorageStats PhotoIndexStore::storageStatsNow() const
         const auto bytes = platform::files::readFile(entry.filePath(), kMaxIndexBytes);
         if (!bytes) continue;
         try {
-            const json::Json document = json::parse(*bytes);
-            stats.indexedPhotoCount += qint64(document.at("records").size());
+            qint64 count = 0;
+            json::parseStreamingArray(*bytes, "records", [&](json::Json&&) { ++count; });
+            stats.indexedPhotoCount += count;
         } catch (const json::Json::exception&) {
         }
     }

@@ -70,6 +70,7 @@ TEST_F(PhotoIndexStoreTest, SavedRecordsLoadBackWithRebuiltUrls)
     const QByteArray bytes = fileBytes();
     EXPECT_FALSE(bytes.contains("fileURL"));
     const json::Json document = json::parse(bytes);
+    EXPECT_EQ(bytes, json::dumpBytes(document)); // the layout of a sorted-key dump
     EXPECT_EQ(document["version"], 3);
     EXPECT_EQ(document["directoryPath"], folder.toStdString());
     EXPECT_TRUE(document["updatedAt"].is_number());
@@ -95,6 +96,11 @@ TEST_F(PhotoIndexStoreTest, UnusableIndexesReadAsEmptyAndStayOnDisk)
         "not json",
         QByteArray::fromStdString([&] { auto d = document; d["version"] = 2; return d.dump(); }()),
         QByteArray::fromStdString([&] { auto d = document; d["records"][0]["asset"].erase("isFavorite"); return d.dump(); }()),
+        QByteArray::fromStdString([&] { auto d = document; d["records"] = json::Json::object(); return d.dump(); }()),
+        QByteArray::fromStdString([&] { auto d = document; d.erase("directoryPath"); return d.dump(); }()),
+        QByteArray::fromStdString(json::Json::array({document}).dump()),
+        fileBytes().left(fileBytes().size() / 2), // cut off mid-record
+        fileBytes().chopped(1),
     };
     for (const QByteArray& bytes : broken) {
         writeFile(name, bytes);
