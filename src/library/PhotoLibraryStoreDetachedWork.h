@@ -13,14 +13,34 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include <exception>
+#include <memory>
+#include <optional>
+
 namespace borealith::library {
 
-// Runs `job` on the shared worker pool; the awaiting coroutine resumes on its own thread.
+// Runs `job` on the shared worker pool; the awaiting coroutine resumes on its own thread. The
+// result travels in a shared slot rather than through the future, whose result() would copy it
+// (a scan's record lists are tens of megabytes); the job's own exception comes back unchanged.
 template <class R>
 QCoro::Task<R> runOnWorkerPool(std::function<R()> job)
 {
-    QFuture<R> future = QtConcurrent::run(&platform::SerialExecutor::sharedPool(), std::move(job));
-    co_return co_await future;
+    struct Slot {
+        std::optional<R> value;
+        std::exception_ptr failure;
+    };
+    auto slot = std::make_shared<Slot>();
+    std::function<void()> run = [job = std::move(job), slot] {
+        try {
+            slot->value.emplace(job());
+        } catch (...) {
+            slot->failure = std::current_exception();
+        }
+    };
+    QFuture<void> future = QtConcurrent::run(&platform::SerialExecutor::sharedPool(), std::move(run));
+    co_await future;
+    if (slot->failure) std::rethrow_exception(slot->failure);
+    co_return std::move(*slot->value);
 }
 
 template <class T>
@@ -39,7 +59,7 @@ QCoro::Task<T> PhotoLibraryStore::runDetachedWork(std::function<T(const platform
     std::exception_ptr failure;
     try {
         // Named rather than temporary: GCC 12 destroys temporaries of a co_await expression twice.
-        std::function<T()> job = [work, detached] { return work(detached); };
+        std::function<T()> job = [work = std::move(work), detached] { return work(detached); };
         QCoro::Task<T> task = runOnWorkerPool<T>(std::move(job));
         value.emplace(co_await std::move(task));
     } catch (...) {

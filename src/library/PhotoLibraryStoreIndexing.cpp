@@ -90,22 +90,23 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
     QPointer<PhotoLibraryStore> self(this);
     auto current = [&] { return self && isCurrentDirectoryOperation(operationID, directoryID, true, token); };
 
-    std::vector<PhotoIndexRecord> stored;
+    // Shared by the jobs below without copies; the partition finally moves the kept records out.
+    auto stored = std::make_shared<std::vector<PhotoIndexRecord>>();
     try {
         auto loading = m_services.indexStore->loadRecords(directoryID, folderPath);
-        stored = co_await std::move(loading);
+        *stored = co_await std::move(loading);
     } catch (const std::exception&) {
-        stored.clear(); // an index that cannot be read is rebuilt
+        stored->clear(); // an index that cannot be read is rebuilt
     }
     if (!current()) co_return Result();
+    const std::size_t storedCount = stored->size();
 
-    if (!stored.empty()) {
+    if (storedCount > 0) {
         QSet<QString> keys = m_favoritePhotoKeys.peek();
-        std::vector<PhotoIndexRecord> copy = stored;
         std::vector<PhotoAsset> shown;
         try {
             std::function<std::vector<PhotoAsset>(const platform::CancellationToken&)> job =
-                [copy = std::move(copy), keys](const platform::CancellationToken&) { return photosOf(copy, keys); };
+                [stored, keys](const platform::CancellationToken&) { return photosOf(*stored, keys); };
             auto task = runDetachedWork<std::vector<PhotoAsset>>(std::move(job), token);
             shown = co_await std::move(task);
         } catch (const std::exception&) {
@@ -137,8 +138,8 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
     FingerprintPartition partition;
     try {
         std::function<FingerprintPartition(const platform::CancellationToken&)> job =
-            [stored, files = std::move(found.files), unreadable = std::move(found.unreadableFolders)](
-                const platform::CancellationToken&) { return partitionByFingerprint(stored, files, unreadable); };
+            [stored = std::move(stored), files = std::move(found.files), unreadable = std::move(found.unreadableFolders)](
+                const platform::CancellationToken&) { return partitionByFingerprint(std::move(*stored), files, unreadable); };
         auto task = runDetachedWork<FingerprintPartition>(std::move(job), token);
         partition = co_await std::move(task);
     } catch (const std::exception&) {
@@ -146,7 +147,7 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
     }
     if (!current()) co_return Result();
 
-    if (!stored.empty() && partition.reusable.size() < stored.size()) {
+    if (storedCount > 0 && partition.reusable.size() < storedCount) {
         if (!partition.reusable.empty()) {
             auto publishing = publishReusedRecords(partition.reusable, operationID, directoryID, token);
             if (!co_await std::move(publishing)) co_return Result();
@@ -204,10 +205,7 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
 
     // An unchanged folder keeps its index file as it is: rewriting the same records would only
     // cost a rescan its time (the generation was noted when the operation began).
-    const bool unchanged = partition.toRead.empty() && gathered.size() == stored.size() &&
-                           std::equal(gathered.begin(), gathered.end(), stored.begin(), [](const auto& a, const auto& b) {
-                               return a.fingerprint == b.fingerprint && a.asset.id == b.asset.id;
-                           });
+    const bool unchanged = partition.keepsEveryStoredRecord;
     m_lastScanChangedIndex = !unchanged;
     if (!unchanged) try {
         auto saving = m_services.indexStore->saveRecords(gathered, directoryID, folderPath, generation);

@@ -1,7 +1,10 @@
 // Folder operations, the folder monitor, and the rescans that folder changes cause.
 #include "library/PhotoLibraryStore.h"
+#include "platform/memorypressure/ReleaseFreedMemory.h"
+#include "platform/tasks/SerialExecutor.h"
 
 #include <QPointer>
+#include <QThreadPool>
 
 namespace borealith::library {
 
@@ -53,6 +56,8 @@ void PhotoLibraryStore::endDirectoryOperation(const QUuid& operationID, const pl
     if (!ended.wasActive) return;
     m_isImporting.set(false);
     m_indexingProgress.set(std::nullopt);
+    // The scan's transient lists are freed by now; give their pages back off the main thread.
+    platform::SerialExecutor::sharedPool().start([] { platform::releaseFreedMemory(); });
     if (!ended.needsRescan || !ended.target) return;
     if (m_operations.isPendingRescan(*ended.target))
         m_operations.noteFollowUp(ended.dirtyGeneration); // this was the rescan's own reopening

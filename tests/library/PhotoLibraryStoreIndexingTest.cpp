@@ -82,6 +82,7 @@ TEST_F(IndexingTest, AnUnchangedRescanReadsNothing)
     auto store = harness.make();
     QUuid id = addFolder(*store);
     harness.reads->clear();
+    const int saves = harness.index->saves;
     std::vector<std::string> intervals;
     borealith::platform::Signposter::setObserverForTesting(
         [&](borealith::platform::Signposter::Phase phase, const char* category, const auto& interval) {
@@ -94,9 +95,17 @@ TEST_F(IndexingTest, AnUnchangedRescanReadsNothing)
     borealith::platform::Signposter::setObserverForTesting(nullptr);
     EXPECT_EQ(harness.reads->count(), 0);
     EXPECT_EQ(store->photos().size(), 12u);
+    EXPECT_EQ(harness.index->saves, saves); // the same records are not written again
     // Tracers see each scan as one interval.
     EXPECT_EQ(intervals, (std::vector<std::string>{"LibraryPerformance begin LibraryIndex",
                                                    "LibraryPerformance end LibraryIndex"}));
+
+    // A file gone with nothing new to read still changes the index.
+    QFile::remove(folder() + "/IMG_3.jpg");
+    EXPECT_TRUE(run(store->openDirectory(id)));
+    EXPECT_EQ(harness.reads->count(), 0);
+    EXPECT_EQ(harness.index->saves, saves + 1);
+    EXPECT_EQ(harness.index->files[id].second.size(), 11u);
 }
 
 TEST_F(IndexingTest, AnEmptyFolderIsReportedAndNotRecorded)

@@ -11,32 +11,37 @@
 
 namespace borealith::library {
 
-FingerprintPartition partitionByFingerprint(const std::vector<PhotoIndexRecord>& stored,
+FingerprintPartition partitionByFingerprint(std::vector<PhotoIndexRecord> stored,
                                             const std::vector<PhotoFileFingerprint>& found,
                                             const std::vector<QString>& unreadableFolders)
 {
-    QHash<QString, const PhotoIndexRecord*> byPath;
+    QHash<QString, std::size_t> byPath; // the first stored record of each path
     byPath.reserve(qsizetype(stored.size()));
-    for (const auto& record : stored)
-        if (!byPath.contains(record.fingerprint.relativePath)) byPath.insert(record.fingerprint.relativePath, &record);
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        if (!byPath.contains(stored[i].fingerprint.relativePath)) byPath.insert(stored[i].fingerprint.relativePath, i);
 
     FingerprintPartition partition;
-    partition.reusable.reserve(found.size());
+    std::vector<std::size_t> kept;
+    kept.reserve(found.size());
     for (const auto& file : found) {
         auto it = byPath.constFind(file.relativePath);
-        if (it != byPath.constEnd() && (*it)->fingerprint == file)
-            partition.reusable.push_back(**it);
+        if (it != byPath.constEnd() && stored[*it].fingerprint == file)
+            kept.push_back(*it);
         else
             partition.toRead.push_back(file);
     }
     if (!unreadableFolders.empty()) {
-        for (const auto& record : stored) {
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            const QString& path = stored[i].fingerprint.relativePath;
             bool hidden = std::any_of(unreadableFolders.begin(), unreadableFolders.end(), [&](const QString& folder) {
-                return record.fingerprint.relativePath.startsWith(folder + QLatin1Char('/'));
+                return path.startsWith(folder + QLatin1Char('/'));
             });
-            if (hidden && byPath.value(record.fingerprint.relativePath) == &record) partition.reusable.push_back(record);
+            if (hidden && byPath.value(path) == i) kept.push_back(i);
         }
     }
+    partition.keepsEveryStoredRecord = partition.toRead.empty() && kept.size() == stored.size();
+    partition.reusable.reserve(kept.size());
+    for (std::size_t i : kept) partition.reusable.push_back(std::move(stored[i]));
     return partition;
 }
 

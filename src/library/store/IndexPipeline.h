@@ -13,12 +13,14 @@ namespace borealith::library {
 struct FingerprintPartition {
     std::vector<PhotoIndexRecord> reusable; // stored records whose file is unchanged, in walk order
     std::vector<PhotoFileFingerprint> toRead; // new and changed files
+    bool keepsEveryStoredRecord = false;      // nothing to read and nothing dropped
 };
 
 // Keeps a stored record only when its file's relative path, size and date all still match. The
 // records of folders that could not be read are kept as they were: an unreadable subfolder must
-// not wipe what the index knew about it. Stored records that repeat a path use the first.
-FingerprintPartition partitionByFingerprint(const std::vector<PhotoIndexRecord>& stored,
+// not wipe what the index knew about it. Stored records that repeat a path use the first. The
+// kept records are moved out of `stored`.
+FingerprintPartition partitionByFingerprint(std::vector<PhotoIndexRecord> stored,
                                             const std::vector<PhotoFileFingerprint>& found,
                                             const std::vector<QString>& unreadableFolders = {});
 

@@ -1,0 +1,16 @@
+#include "platform/memorypressure/ReleaseFreedMemory.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace borealith::platform {
+
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace borealith::platform
