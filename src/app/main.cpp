@@ -1,4 +1,7 @@
 #include "framemodel/BundledFontRegistry.h"
+#include "library/PhotoLibraryStore.h"
+#include "library/store/LibraryServicesDefaults.h"
+#include "platform/defaults/UserDefaults.h"
 #include "platform/launch/QuitOnSignals.h"
 #include "platform/observation/SettledWrite.h"
 
@@ -13,6 +16,12 @@ int main(int argc, char* argv[])
     borealith::platform::quitOnTerminationSignals();
     // The shipped faces register on a worker thread while the window comes up.
     borealith::framemodel::bundledFontRegistration();
+
+    // The app-wide library store, shared by every window: the stored folders and favourites are
+    // read here once, and launch arguments such as "-BorealithResetFavorites" take effect before
+    // any window asks for photos. Declared after the application object, so it ends first.
+    borealith::library::PhotoLibraryStore library({}, borealith::platform::UserDefaults::standard(),
+                                                  borealith::library::defaultLibraryServices());
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Borealith"));
