@@ -13,6 +13,7 @@
 #include "imaging/PhotoPreviewCache.h"
 #include "imaging/PhotoResourceBroker.h"
 #include "imaging/PhotoResourceKey.h"
+#include "imaging/PhotoSourceData.h"
 #include "imaging/PhotoThumbnailCache.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Clock.h"
@@ -35,12 +36,6 @@ struct PhotoAsset;
 }
 
 namespace borealith::imaging {
-
-// The source bytes of a photo; `orientation` is left empty by the loader.
-struct PhotoSourceData {
-    QByteArray data;
-    std::optional<int> orientation;
-};
 
 class PhotoImageLoader {
 public:

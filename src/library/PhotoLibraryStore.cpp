@@ -162,6 +162,7 @@ std::vector<PhotoAsset> PhotoLibraryStore::visiblePhotos(
 
 QCoro::Task<void> PhotoLibraryStore::loadMetadata(QUuid id, platform::CancellationToken token)
 {
+    QPointer<PhotoLibraryStore> self(this);
     auto it = m_photoIndexByID.constFind(id);
     if (it == m_photoIndexByID.constEnd()) co_return;
     const PhotoAsset& current = m_photos.peek()[*it];
@@ -169,17 +170,15 @@ QCoro::Task<void> PhotoLibraryStore::loadMetadata(QUuid id, platform::Cancellati
     changePhotoInPlace(*it, [](PhotoAsset& p) { p.metadataLoadState = PhotoMetadataLoadState::loading; });
     PhotoAsset copy = m_photos.peek()[*it];
 
-    std::optional<QByteArray> bytes;
+    std::optional<imaging::PhotoSourceData> source;
     if (m_services.photoSourceDataLoader) {
-        auto loader = m_services.photoSourceDataLoader;
-        try {
-            std::function<std::optional<QByteArray>()> job = [loader, copy] { return loader(copy); };
-            auto task = runOnWorkerPool<std::optional<QByteArray>>(std::move(job));
-            bytes = co_await std::move(task);
-        } catch (const std::exception&) {
-            bytes.reset();
-        }
+        source = m_services.photoSourceDataLoader(copy);
+    } else if (m_services.loadSourceData) {
+        auto loading = m_services.loadSourceData(copy, token);
+        source = co_await std::move(loading);
+        co_await platform::resumeOnMainThread();
     }
+    if (!self) co_return;
 
     auto again = m_photoIndexByID.constFind(id);
     if (again == m_photoIndexByID.constEnd()) co_return;
@@ -188,8 +187,9 @@ QCoro::Task<void> PhotoLibraryStore::loadMetadata(QUuid id, platform::Cancellati
         changePhotoInPlace(index, [](PhotoAsset& p) { p.metadataLoadState = PhotoMetadataLoadState::unknown; });
         co_return;
     }
-    if (bytes && m_services.readMetadata) {
-        PhotoMetadata metadata = m_services.readMetadata(*bytes, m_photos.peek()[index].metadata);
+    if (source && m_services.readMetadata) {
+        PhotoMetadata metadata =
+            m_services.readMetadata(source->data, m_photos.peek()[index].metadata, source->orientation);
         changePhotoInPlace(index, [&](PhotoAsset& p) {
             p.metadata = metadata;
             p.metadataLoadState = PhotoMetadataLoadState::loaded;

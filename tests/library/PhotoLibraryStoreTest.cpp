@@ -1,6 +1,8 @@
 // The store's state, queries, favourites, framed marks, folder list and maintenance.
 #include "LibraryStoreFakes.h"
+#include "library/PhotoMetadataReader.h"
 #include "library/store/PhotoDirectoryList.h"
+#include "support/PhotoFixtures.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,99 @@ TEST_F(StoreTest, VisiblePhotosFilterSearchAndCacheByKey)
     store->toggleFavorite(raw.id); // drops the cache
     EXPECT_EQ(store->visiblePhotos(PhotoLibraryFilter::favorites, "", "name").size(), 1u);
     EXPECT_FALSE(store->photo(QUuid::createUuid()));
+}
+
+// A photo from a photo library has its metadata read from its bytes the first time a view asks;
+// photos read from files, and photos whose load already ended, are left alone.
+TEST_F(StoreTest, MetadataOfALibraryPhotoLoadsOnDemand)
+{
+    const QString jpegPath = temp.file("source.jpg");
+    ASSERT_TRUE(writePhotoFixture(jpegPath, FixtureFormat::jpeg, {32, 24, {{"Exif.Image.Make", "Nikon"}}}));
+    QFile jpegFile(jpegPath);
+    ASSERT_TRUE(jpegFile.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = jpegFile.readAll();
+
+    auto libraryPhoto = [](const QString& path) {
+        PhotoAsset p = photo(path, QString::fromUtf16(MetadataPlaceholder::cameraNotRead));
+        p.photoLibraryIdentifier = QStringLiteral("L0/") + QFileInfo(path).baseName();
+        p.metadataLoadState = PhotoMetadataLoadState::unknown;
+        return p;
+    };
+    auto services = harness.services();
+    services.readMetadata = [](const QByteArray& bytes, const PhotoMetadata& base, std::optional<int> orientation) {
+        return PhotoMetadataReader::readMetadata(bytes, base, orientation);
+    };
+    int loads = 0;
+    std::function<void(PhotoLibraryStore&, borealith::platform::CancellationToken&)> meanwhile;
+    std::optional<borealith::imaging::PhotoSourceData> answer;
+    PhotoLibraryStore* current = nullptr;
+    services.loadSourceData = [&](PhotoAsset, borealith::platform::CancellationToken token)
+        -> QCoro::Task<std::optional<borealith::imaging::PhotoSourceData>> {
+        ++loads;
+        if (meanwhile) meanwhile(*current, token);
+        co_return answer;
+    };
+
+    struct Case {
+        const char* name;
+        std::optional<borealith::imaging::PhotoSourceData> answer;
+        std::function<void(PhotoLibraryStore&, borealith::platform::CancellationToken&)> meanwhile;
+        std::optional<PhotoMetadataLoadState> state; // none: the photo is gone
+        bool read;
+    };
+    const Case cases[] = {
+        {"bytes with an orientation", borealith::imaging::PhotoSourceData{jpeg, 6}, nullptr,
+         PhotoMetadataLoadState::loaded, true},
+        {"no bytes", std::nullopt, nullptr, PhotoMetadataLoadState::unavailable, false},
+        {"cancelled meanwhile", borealith::imaging::PhotoSourceData{jpeg, std::nullopt},
+         [](PhotoLibraryStore&, borealith::platform::CancellationToken& token) { token.cancel(); },
+         PhotoMetadataLoadState::unknown, false},
+        {"removed meanwhile", borealith::imaging::PhotoSourceData{jpeg, std::nullopt},
+         [](PhotoLibraryStore& store, borealith::platform::CancellationToken&) { store.showEmptyLibrary(); }, std::nullopt,
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const PhotoAsset shown = libraryPhoto("/p/lib.jpg");
+        PhotoLibraryStore store({shown, photo("/p/file.jpg")}, *harness.defaults, services,
+                                PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+        current = &store;
+        answer = test.answer;
+        meanwhile = test.meanwhile;
+        loads = 0;
+        EXPECT_TRUE(store.visiblePhotos(PhotoLibraryFilter::all, "nikon", "k").empty());
+
+        run(store.loadMetadata(shown.id, borealith::platform::CancellationToken()));
+        EXPECT_EQ(loads, 1);
+        const auto loaded = store.photo(shown.id);
+        ASSERT_EQ(loaded.has_value(), test.state.has_value());
+        if (!loaded) continue;
+        EXPECT_EQ(loaded->metadataLoadState, *test.state);
+        EXPECT_EQ(store.visiblePhotos(PhotoLibraryFilter::all, "nikon", "k").size(), test.read ? 1u : 0u);
+        if (test.read) { // turned by the given orientation
+            EXPECT_EQ(loaded->metadata.pixelWidth, 24);
+            EXPECT_EQ(loaded->metadata.pixelHeight, 32);
+        }
+
+        // A load that ended, and a photo read from a file, are not loaded again.
+        run(store.loadMetadata(shown.id, borealith::platform::CancellationToken()));
+        run(store.loadMetadata(store.photos()[1].id, borealith::platform::CancellationToken()));
+        EXPECT_EQ(loads, *test.state == PhotoMetadataLoadState::unknown ? 2 : 1);
+    }
+
+    // A synchronous stand-in replaces the image loader.
+    int standIns = 0;
+    services.photoSourceDataLoader = [&](const PhotoAsset&) {
+        ++standIns;
+        return std::optional<borealith::imaging::PhotoSourceData>({jpeg, std::nullopt});
+    };
+    const PhotoAsset shown = libraryPhoto("/p/other.jpg");
+    PhotoLibraryStore store({shown}, *harness.defaults, services, PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    loads = 0;
+    run(store.loadMetadata(shown.id, borealith::platform::CancellationToken()));
+    EXPECT_EQ(standIns, 1);
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(store.photo(shown.id)->metadata.camera, QStringLiteral("Nikon"));
 }
 
 TEST_F(StoreTest, FramedMarksRecordedInAnImportViewAreFoundWhenTheFolderIsOpened)

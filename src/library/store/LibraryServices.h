@@ -4,6 +4,7 @@
 // real per-folder index store, framed-receipt store, metadata reader, folder monitor, access
 // grants, import planner and thumbnail cache in (LibraryServicesDefaults); tests pass fakes.
 
+#include "imaging/PhotoSourceData.h"
 #include "imaging/PhotoThumbnailCache.h"
 #include "library/PhotoAsset.h"
 #include "library/PhotoIndexRecord.h"
@@ -131,9 +132,14 @@ struct LibraryServices {
     std::function<ImportPlan(const QStringList& paths, const platform::CancellationToken& token)> planImport;
     std::function<std::unique_ptr<ImportAccess>(const QStringList& paths)> beginImportAccess;
 
-    // The bytes of a photo that comes from a photo library, for its metadata on demand.
-    std::function<std::optional<QByteArray>(const PhotoAsset& photo)> photoSourceDataLoader;
-    std::function<PhotoMetadata(const QByteArray& bytes, const PhotoMetadata& base)> readMetadata;
+    // The stored bytes of a photo that comes from a photo library, for its metadata on demand:
+    // the image loader's, unless a synchronous stand-in is given (it wins when present).
+    std::function<QCoro::Task<std::optional<imaging::PhotoSourceData>>(PhotoAsset photo, platform::CancellationToken token)>
+        loadSourceData;
+    std::function<std::optional<imaging::PhotoSourceData>(const PhotoAsset& photo)> photoSourceDataLoader;
+    // Metadata read from those bytes over `base`, turned by `orientation` when given.
+    std::function<PhotoMetadata(const QByteArray& bytes, const PhotoMetadata& base, std::optional<int> orientation)>
+        readMetadata;
 
     // The sample collections shipped with the app (none when absent).
     std::optional<SampleCollectionCatalog> sampleCatalog;

@@ -1,6 +1,7 @@
 #include "library/store/LibraryServicesDefaults.h"
 
 #include "app/AppL10n.h"
+#include "imaging/PhotoImageLoader.h"
 #include "imaging/PhotoThumbnailCache.h"
 #include "library/DirectoryChangeMonitor.h"
 #include "library/FramedStateStore.h"
@@ -194,8 +195,11 @@ LibraryServices defaultLibraryServices()
     services.indexStore = makeIndexStorage();
     services.thumbnailCache = std::make_shared<ThumbnailCacheAdapter>();
     services.readAsset = [](const QString& path) { return PhotoMetadataReader::readAsset(path); };
-    services.readMetadata = [](const QByteArray& bytes, const PhotoMetadata& base) {
-        return PhotoMetadataReader::readMetadata(bytes, base);
+    services.readMetadata = [](const QByteArray& bytes, const PhotoMetadata& base, std::optional<int> orientation) {
+        return PhotoMetadataReader::readMetadata(bytes, base, orientation);
+    };
+    services.loadSourceData = [](PhotoAsset photo, platform::CancellationToken token) {
+        return imaging::PhotoImageLoader::shared().sourceData(std::move(photo), std::move(token));
     };
     services.photoFileEnumerator = enumerateFingerprints;
     services.localize = [](const QString& key) { return app::AppL10n::string(key, app::currentAppLanguage()); };
