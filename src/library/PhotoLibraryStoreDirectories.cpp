@@ -2,6 +2,7 @@
 #include "library/PhotoLibraryStore.h"
 #include "library/store/CanonicalPath.h"
 #include "library/store/PhotoDirectoryList.h"
+#include "platform/signpost/Signposter.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -31,6 +32,8 @@ QCoro::Task<void> PhotoLibraryStore::addDirectory(QString path, platform::Cancel
 {
     QPointer<PhotoLibraryStore> self(this);
     endTransientImport();
+    // One interval per added folder for tracers, ended on every way out.
+    const auto interval = platform::Signposter::library().scoped("LibraryIndex");
 
     const QString canonical = canonicalPath(path);
     const auto& list = m_directories.peek();

@@ -3,6 +3,7 @@
 #include "library/FileNameOrder.h"
 #include "library/PhotoLibraryStoreDetachedWork.h"
 #include "library/store/CanonicalPath.h"
+#include "platform/signpost/Signposter.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -21,6 +22,8 @@ QCoro::Task<bool> PhotoLibraryStore::openDirectory(QUuid id, platform::Cancellat
 {
     QPointer<PhotoLibraryStore> self(this);
     endTransientImport();
+    // One interval per opening for tracers, ended on every way out.
+    const auto interval = platform::Signposter::library().scoped("LibraryIndex");
     const auto& list = m_directories.peek();
     auto found = std::find_if(list.begin(), list.end(), [&](const auto& d) { return d.id == id; });
     if (found == list.end()) co_return false;

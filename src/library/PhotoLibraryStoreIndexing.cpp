@@ -5,7 +5,6 @@
 #include "library/PhotoLibraryStoreDetachedWork.h"
 #include "library/store/IndexPipeline.h"
 #include "library/store/ScanSchedule.h"
-#include "platform/signpost/Signposter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,8 +84,6 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
                                   platform::CancellationToken token)
 {
     using Result = std::optional<std::vector<PhotoAsset>>;
-    // One interval per scan for tracers, ended on every way out.
-    const auto interval = platform::Signposter::library().scoped("LibraryIndex");
     QPointer<PhotoLibraryStore> self(this);
     auto current = [&] { return self && isCurrentDirectoryOperation(operationID, directoryID, true, token); };
 

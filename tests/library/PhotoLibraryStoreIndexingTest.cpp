@@ -92,12 +92,15 @@ TEST_F(IndexingTest, AnUnchangedRescanReadsNothing)
                                 interval.name);
         });
     EXPECT_TRUE(run(store->openDirectory(id)));
+    EXPECT_FALSE(run(store->openDirectory(QUuid::createUuid()))); // an early way out is an interval too
     borealith::platform::Signposter::setObserverForTesting(nullptr);
     EXPECT_EQ(harness.reads->count(), 0);
     EXPECT_EQ(store->photos().size(), 12u);
     EXPECT_EQ(harness.index->saves, saves); // the same records are not written again
-    // Tracers see each scan as one interval.
+    // Tracers see each opening as one interval.
     EXPECT_EQ(intervals, (std::vector<std::string>{"LibraryPerformance begin LibraryIndex",
+                                                   "LibraryPerformance end LibraryIndex",
+                                                   "LibraryPerformance begin LibraryIndex",
                                                    "LibraryPerformance end LibraryIndex"}));
 
     // A file gone with nothing new to read still changes the index.
