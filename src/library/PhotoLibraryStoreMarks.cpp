@@ -6,21 +6,24 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include <cstdio>
+#include <charconv>
+#include <cmath>
 
 namespace borealith::library {
 
 namespace {
+// The shortest text that reads back as the same double, written out in full with a fraction
+// part ("1700000000.0", "1700000000.25"); only very large or very small magnitudes take an
+// exponent ("1e+16", "1e-05").
 QString shortestDouble(double value)
 {
-    // The shortest text that reads back as the same double, always with a fraction part.
     char buffer[64];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-        if (std::strtod(buffer, nullptr) == value) break;
-    }
-    QString text = QString::fromLatin1(buffer);
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
+    const double magnitude = std::fabs(value);
+    const bool plain = value == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       plain ? std::chars_format::fixed : std::chars_format::scientific);
+    QString text = QString::fromLatin1(buffer, int(written.ptr - buffer));
+    if (plain && !text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
     return text;
 }
 } // namespace
