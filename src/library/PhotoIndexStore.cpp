@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace borealith::library {
 
 namespace json = platform::json;
@@ -36,6 +38,20 @@ QFileInfoList jsonEntries(const QString& rootPath)
     for (const QFileInfo& entry : root.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
         if (entry.suffix() == QLatin1String("json")) entries << entry;
     return entries;
+}
+
+// Decodes a whole index file, handing each record over as the parser reaches it (a large index
+// never exists as one tree). Throws a JSON exception unless every part decodes.
+json::Json decodeIndex(const QByteArray& bytes, const std::function<void(PhotoIndexRecord&&)>& record)
+{
+    json::Json header = json::parseStreamingArray(bytes, "records", [&](json::Json&& entry) {
+        record(entry.get<PhotoIndexRecord>());
+    });
+    json::getRequired<int>(header, "version");
+    json::getRequired<QString>(header, "directoryPath");
+    json::getRequired<platform::Date>(header, "updatedAt");
+    header.at("records");
+    return header;
 }
 
 } // namespace
@@ -75,10 +91,7 @@ std::vector<PhotoIndexRecord> PhotoIndexStore::loadRecordsNow(const QUuid& direc
     const QString folder = standardizedPath(directoryPath);
     std::vector<PhotoIndexRecord> records;
     try {
-        // Records are decoded one at a time as the parser reaches them; a large index never
-        // exists as one tree.
-        const json::Json header = json::parseStreamingArray(*bytes, "records", [&](json::Json&& entry) {
-            PhotoIndexRecord record = entry.get<PhotoIndexRecord>();
+        const json::Json header = decodeIndex(*bytes, [&](PhotoIndexRecord&& record) {
             // A path that leaves the folder would point the photo at someone else's file.
             if (!staysInsideRoot(record.fingerprint.relativePath)) return;
             record.asset.fileURL = QUrl::fromLocalFile(folder + QLatin1Char('/') + record.fingerprint.relativePath);
@@ -156,8 +169,8 @@ PhotoIndexStorageStats PhotoIndexStore::storageStatsNow() const
         const auto bytes = platform::files::readFile(entry.filePath(), kMaxIndexBytes);
         if (!bytes) continue;
         try {
-            qint64 count = 0;
-            json::parseStreamingArray(*bytes, "records", [&](json::Json&&) { ++count; });
+            qint64 count = 0; // only a file that decodes in full adds its photos
+            decodeIndex(*bytes, [&](PhotoIndexRecord&&) { ++count; });
             stats.indexedPhotoCount += count;
         } catch (const json::Json::exception&) {
         }

@@ -169,14 +169,19 @@ TEST_F(PhotoIndexStoreTest, RemovalAndStatistics)
     EXPECT_NO_THROW(awaitTask(store.removeAllIndexes())); // no root yet
     save({record(QStringLiteral("a.jpg")), record(QStringLiteral("b.jpg"))}, 1);
     writeFile(QStringLiteral("damaged.json"), "{oops");
+    // Well-formed JSON whose second record does not decode: counted as a file, adding no photos.
+    json::Json document = json::parse(fileBytes());
+    document["records"][1]["asset"].erase("isFavorite");
+    const QByteArray undecodable = json::dumpBytes(document);
+    writeFile(QStringLiteral("undecodable.json"), undecodable);
     writeFile(QStringLiteral("notes.txt"), "keep");
     writeFile(QStringLiteral(".hidden.json"), "{}");
     writeFile(QStringLiteral("UPPER.JSON"), "{}");
 
     const PhotoIndexStorageStats stats = awaitTask(store.storageStats());
-    EXPECT_EQ(stats.indexFileCount, 2);
+    EXPECT_EQ(stats.indexFileCount, 3);
     EXPECT_EQ(stats.indexedPhotoCount, 2);
-    EXPECT_EQ(stats.bytes, fileBytes().size() + 5);
+    EXPECT_EQ(stats.bytes, fileBytes().size() + 5 + undecodable.size());
 
     awaitTask(store.removeAllIndexes());
     EXPECT_EQ(QDir(root).entryList(QDir::Files | QDir::Hidden).size(), 3);

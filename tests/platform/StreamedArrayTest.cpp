@@ -42,7 +42,7 @@ TEST(StreamedArrayTest, ElementsAndMembersMatchAWholeTreeParse)
         std::vector<Json> expected;
         if (whole.contains("records")) {
             expected = whole["records"].get<std::vector<Json>>();
-            whole.erase("records");
+            whole["records"] = Json::array(); // kept as a marker that the member was there
         }
         EXPECT_EQ(result.members, whole);
         EXPECT_EQ(result.elements, expected);

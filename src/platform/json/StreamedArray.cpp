@@ -69,6 +69,7 @@ public:
         if (m_builder) return nested([&] { return m_builder->start_array(size); }, +1);
         if (m_level == Level::members && m_key == m_arrayKey) {
             m_level = Level::streamed;
+            m_members[m_key] = Json::array(); // present, its elements handed over one by one
             return true;
         }
         if (m_level == Level::document) throw Json::type_error::create(302, "the document is not an object", nullptr);

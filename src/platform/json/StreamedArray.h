@@ -12,7 +12,8 @@
 namespace borealith::platform::json {
 
 // Parses `bytes` as one object. Each element of its member `arrayKey` goes to `element`, in
-// order; the object's other members are returned. A missing `arrayKey` member is not an error.
+// order; the object's members are returned, `arrayKey` (when the text has it) as an empty array
+// whose elements went to `element`. A missing `arrayKey` member is not an error.
 // Throws Json::exception when the text is malformed, is not an object or `arrayKey` is not an
 // array, and lets an exception from `element` through (parsing stops there).
 Json parseStreamingArray(const QByteArray& bytes, const std::string& arrayKey,
