@@ -4,6 +4,7 @@
 #include "library/store/PhotoDirectoryList.h"
 #include "library/store/UITestFixturePhotos.h"
 #include "library/PhotoLibraryStoreDetachedWork.h"
+#include "perf/PerfFixturePhotos.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -43,7 +44,14 @@ PhotoLibraryStore::PhotoLibraryStore(std::vector<PhotoAsset> photos, platform::U
     } else {
         if (auto data = m_defaults.dataValue(kDirectoriesKey))
             m_directories.set(decodePhotoDirectories(*data).value_or(std::vector<PhotoDirectory>{}));
-        m_photos.set(applyFavorites(std::move(photos), m_favoritePhotoKeys.peek()));
+        if (auto fixtureCount = perf::perfFixtureCount(m_launchArguments)) {
+            if (m_launchArguments.contains(QStringLiteral("-BorealithPerfColdCache"))) perf::removeThumbnailCacheDirectory();
+            m_directories.set(std::vector<PhotoDirectory>{});
+            m_photos.set(perf::makePerfFixturePhotos(*fixtureCount));
+            m_folderName.set(QStringLiteral("Perf Fixture"));
+        } else {
+            m_photos.set(applyFavorites(std::move(photos), m_favoritePhotoKeys.peek()));
+        }
     }
     m_photoLibraryAccess.set(PhotoLibraryAccess::unavailable);
     rebuildPhotoLookup();

@@ -393,3 +393,37 @@ TEST_F(StoreTest, SampleCollectionsHideShowAndOpen)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StoreTest, APerfFixtureCountReplacesTheLibraryWithFixtures)
+{
+    const QString thumbnails = borealith::imaging::PhotoThumbnailCache().rootFolder();
+    writeFile(thumbnails + "/old.jpg");
+    PhotoDirectory stored{QUuid::createUuid(), "X", "/x", {}, 1};
+    harness.defaults->setData("photoDirectories", encodePhotoDirectories({stored}));
+
+    // Without a count the cold-cache flag does nothing.
+    harness.arguments << QStringLiteral("-BorealithPerfColdCache");
+    {
+        auto store = harness.make({photo("/p/a.jpg")});
+        EXPECT_TRUE(QFileInfo::exists(thumbnails + "/old.jpg"));
+        EXPECT_EQ(store->directories().size(), 1u);
+        EXPECT_EQ(store->photos().size(), 1u);
+    }
+
+    harness.arguments = {"tests", "-BorealithPerfFixtureCount", "2", "-BorealithPerfColdCache"};
+    auto store = harness.make({photo("/p/a.jpg")});
+    EXPECT_FALSE(QFileInfo::exists(thumbnails));
+    EXPECT_TRUE(store->directories().empty());
+    EXPECT_EQ(store->folderName(), QStringLiteral("Perf Fixture"));
+    ASSERT_EQ(store->photos().size(), 2u);
+    for (const auto& fixture : store->photos()) {
+        EXPECT_TRUE(QFileInfo(fixture.filePath()).isFile());
+        EXPECT_FALSE(fixture.isFavorite);
+        EXPECT_EQ(store->photo(fixture.id), fixture);
+    }
+    EXPECT_EQ(store->photos()[1].filename, QStringLiteral("perf-00002.jpg"));
+}
+
+} // namespace
