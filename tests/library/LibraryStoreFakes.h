@@ -32,6 +32,7 @@ public:
     int saves = 0;
     bool failSaves = false;
     bool failRemovals = false;
+    bool failRoot = false;
     QString root = QStringLiteral("/tmp/index-root");
 
     QCoro::Task<std::vector<PhotoIndexRecord>> loadRecords(QUuid id, QString path) override
@@ -78,7 +79,11 @@ public:
         }
         co_return figures;
     }
-    QCoro::Task<QString> ensureRootDirectory() override { co_return root; }
+    QCoro::Task<QString> ensureRootDirectory() override
+    {
+        if (failRoot) throw std::runtime_error("read-only volume");
+        co_return root;
+    }
 };
 
 class FakeReceipts : public FramedReceipts {
