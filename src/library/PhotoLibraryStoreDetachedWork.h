@@ -16,6 +16,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace borealith::library {
 
@@ -26,13 +27,18 @@ template <class R>
 QCoro::Task<R> runOnWorkerPool(std::function<R()> job)
 {
     struct Slot {
-        std::optional<R> value;
+        std::optional<std::conditional_t<std::is_void_v<R>, bool, R>> value;
         std::exception_ptr failure;
     };
     auto slot = std::make_shared<Slot>();
     std::function<void()> run = [job = std::move(job), slot] {
         try {
-            slot->value.emplace(job());
+            if constexpr (std::is_void_v<R>) {
+                job();
+                slot->value.emplace(true);
+            } else {
+                slot->value.emplace(job());
+            }
         } catch (...) {
             slot->failure = std::current_exception();
         }
@@ -40,7 +46,7 @@ QCoro::Task<R> runOnWorkerPool(std::function<R()> job)
     QFuture<void> future = QtConcurrent::run(&platform::SerialExecutor::sharedPool(), std::move(run));
     co_await future;
     if (slot->failure) std::rethrow_exception(slot->failure);
-    co_return std::move(*slot->value);
+    if constexpr (!std::is_void_v<R>) co_return std::move(*slot->value);
 }
 
 template <class T>

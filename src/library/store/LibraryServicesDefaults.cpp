@@ -26,37 +26,15 @@ namespace {
 // these stores, so this lock is what serialises their file work.
 class LockedPool {
 protected:
-    template <class R>
-    static QCoro::Task<R> awaitOutcome(std::function<R()> job)
-    {
-        using Stored = std::conditional_t<std::is_void_v<R>, bool, R>;
-        using Outcome = std::pair<std::optional<Stored>, std::exception_ptr>;
-        std::function<Outcome()> guarded = [job] {
-            try {
-                if constexpr (std::is_void_v<R>) {
-                    job();
-                    return Outcome(true, nullptr);
-                } else {
-                    return Outcome(job(), nullptr);
-                }
-            } catch (...) {
-                return Outcome(std::nullopt, std::current_exception());
-            }
-        };
-        auto running = runOnWorkerPool(std::move(guarded));
-        auto outcome = co_await std::move(running);
-        if (outcome.second) std::rethrow_exception(outcome.second);
-        if constexpr (!std::is_void_v<R>) co_return std::move(*outcome.first);
-    }
-
     template <class R, class F>
     QCoro::Task<R> onStore(F job)
     {
         auto lock = m_lock;
-        return awaitOutcome<R>([lock, job]() mutable {
+        std::function<R()> locked = [lock, job]() mutable {
             std::lock_guard guard(*lock);
             return job();
-        });
+        };
+        return runOnWorkerPool<R>(std::move(locked));
     }
 
 private:
