@@ -27,13 +27,6 @@ constexpr int kLongEdge = 2400;
 constexpr int kDiscCount = 24;
 constexpr int kJPEGQuality = 82;
 
-// "<caches>/Borealith", the same base the thumbnail cache uses.
-QString cachesFolder()
-{
-    const QString caches = platform::AppPaths::caches();
-    return caches.isEmpty() ? QDir::tempPath() + QStringLiteral("/Borealith") : caches;
-}
-
 // A whole decimal number with an optional sign, and nothing else; a number too long for any
 // integer type is still a number, and far above the maximum.
 std::optional<int> parseCount(const QString& text)
@@ -70,12 +63,13 @@ private:
     std::uint64_t m_state;
 };
 
-QColor nextColour(FixtureRandom& random, double alpha = 1.0)
+// Red, green and blue, drawn in that order.
+QColor nextColour(FixtureRandom& random)
 {
     const double red = random.next();
     const double green = random.next();
     const double blue = random.next();
-    return QColor::fromRgbF(float(red), float(green), float(blue), float(alpha));
+    return QColor::fromRgbF(float(red), float(green), float(blue));
 }
 
 QImage drawFixture(int index)
@@ -101,14 +95,12 @@ QImage drawFixture(int index)
 
     const double shortEdge = std::min(w, h);
     for (int disc = 0; disc < kDiscCount; ++disc) {
-        const double red = random.next();
-        const double green = random.next();
-        const double blue = random.next();
-        const double alpha = 0.35 + 0.4 * random.next();
+        QColor fill = nextColour(random);
+        fill.setAlphaF(float(0.35 + 0.4 * random.next()));
         const double diameter = (0.05 + 0.3 * random.next()) * shortEdge;
         const double x = random.next() * w;
         const double yFromBottom = random.next() * h;
-        painter.setBrush(QColor::fromRgbF(float(red), float(green), float(blue), float(alpha)));
+        painter.setBrush(fill);
         painter.drawEllipse(QRectF(x, h - yFromBottom - diameter, diameter, diameter));
     }
     return image;
@@ -146,7 +138,7 @@ std::optional<int> perfFixtureCount(const QStringList& launchArguments)
 
 QString perfFixtureDirectory(int count)
 {
-    return cachesFolder() + QStringLiteral("/PerfFixture-v1-") + QString::number(count);
+    return platform::AppPaths::caches() + QStringLiteral("/PerfFixture-v1-") + QString::number(count);
 }
 
 QSize perfFixtureSize(int index)
@@ -221,7 +213,7 @@ std::vector<library::PhotoAsset> makePerfFixturePhotos(int count)
 
 void removeThumbnailCacheDirectory()
 {
-    QDir(cachesFolder() + QStringLiteral("/Thumbnails")).removeRecursively();
+    QDir(platform::AppPaths::caches() + QStringLiteral("/Thumbnails")).removeRecursively();
 }
 
 } // namespace borealith::perf
