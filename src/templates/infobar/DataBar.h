@@ -26,11 +26,10 @@ view::Node dataBarTemplate(const composition::TemplateContext& context);
 
 // One readout: item `index` of `items`, centred on its step of the readout width in the middle of
 // the bar. `barHeight` is in design units, `readoutWidth` in points.
-view::Node dataBarReadout(const composition::FrameCompositionView& view, const QStringList& items, int index,
-                          double s, double W, double H, double readoutWidth, double barHeight);
+view::Node dataBarReadout(const composition::TemplateContext& context, const QStringList& items, int index,
+                          double readoutWidth, double barHeight);
 
 // The layers above the photo slot: the readout row (absent when exposure is hidden) and the label.
-std::vector<view::Node> dataBarTextLayers(const composition::FrameCompositionView& view, const DataBarBand& band,
-                                          double s, double W, double H);
+std::vector<view::Node> dataBarTextLayers(const composition::TemplateContext& context, const DataBarBand& band);
 
 } // namespace borealith::templates::infobar

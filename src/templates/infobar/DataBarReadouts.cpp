@@ -9,30 +9,32 @@ namespace borealith::templates::infobar {
 using namespace view;
 using composition::colorFromHex;
 
-Node dataBarReadout(const composition::FrameCompositionView& view, const QStringList& items, int index, double s,
-                    double W, double H, double readoutWidth, double barHeight)
+Node dataBarReadout(const composition::TemplateContext& c, const QStringList& items, int index, double readoutWidth,
+                    double barHeight)
 {
-    const framemodel::FrameTemplateOptions o = view.templateOptions();
+    const framemodel::FrameTemplateOptions& o = c.options;
+    const double s = c.s, W = c.W, H = c.H;
     const double steps = double(items.size() + 1);
     const double x = (W - readoutWidth) * 0.5 + double(index + 1) * readoutWidth / steps;
     // Natural size, never shrunk or clipped: a long item may overlap its neighbours.
     return Text(items.at(index))
-        .font(view.templateFont(std::nullopt, o.fontSize, o.fontWeight, s))
+        .font(c.view.templateFont(std::nullopt, o.fontSize, o.fontWeight, s))
         .foregroundColor(colorFromHex(o.textColor))
         .opacity(o.textAlpha)
         .position(x, H - barHeight * s * 0.5);
 }
 
-std::vector<Node> dataBarTextLayers(const composition::FrameCompositionView& view, const DataBarBand& band, double s,
-                                    double W, double H)
+std::vector<Node> dataBarTextLayers(const composition::TemplateContext& c, const DataBarBand& band)
 {
-    const framemodel::FrameTemplateOptions o = view.templateOptions();
+    const composition::FrameCompositionView& view = c.view;
+    const framemodel::FrameTemplateOptions& o = c.options;
+    const double s = c.s, W = c.W, H = c.H;
     std::vector<Node> layers;
     if (view.configuration.showsExposure) {
         const QStringList items = view.exposureParts();
         std::vector<Node> readouts;
         for (int i = 0; i < items.size(); ++i)
-            readouts.push_back(dataBarReadout(view, items, i, s, W, H, band.readoutWidth, band.barHeight));
+            readouts.push_back(dataBarReadout(c, items, i, band.readoutWidth, band.barHeight));
         layers.push_back(ZStack(std::move(readouts)).frame(W, H));
     }
     // The label hangs a fixed drop below the top of the band, whatever the row's height.

@@ -33,7 +33,7 @@ Node dataBarTemplate(const composition::TemplateContext& context)
                                                    inside ? 0 : o.paddingTop * s, inside ? 0 : o.paddingLeft * s,
                                                    inside ? 0 : band.bandHeight * s,
                                                    inside ? 0 : o.paddingRight * s))};
-    for (Node& layer : dataBarTextLayers(view, band, s, context.W, context.H)) layers.push_back(std::move(layer));
+    for (Node& layer : dataBarTextLayers(context, band)) layers.push_back(std::move(layer));
     return ZStack(std::move(layers)).frame(context.W, context.H);
 }
 

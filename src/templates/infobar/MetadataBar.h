@@ -24,27 +24,23 @@ QString metadataBarCameraLine(const composition::FrameCompositionView& view);
 view::Node metadataBarTemplate(const composition::TemplateContext& context);
 
 // The photo slot layer, then the bar arrangement.
-std::vector<view::Node> metadataBarContent(const composition::FrameCompositionView& view, bool compact,
-                                           const QString& cameraLine, double bandHeight, double s, double W, double H);
+std::vector<view::Node> metadataBarContent(const composition::TemplateContext& context, bool compact,
+                                           const QString& cameraLine, double bandHeight);
 
 // The arrangement over the photo slot: the placed stacked bar, or the placed wide row and its
 // location line.
-std::vector<view::Node> metadataBarArrangement(const composition::FrameCompositionView& view, bool compact,
-                                               const QString& cameraLine, double bandHeight, double s, double W,
-                                               double H);
+std::vector<view::Node> metadataBarArrangement(const composition::TemplateContext& context, bool compact,
+                                               const QString& cameraLine, double bandHeight);
 
 // Exposure row, camera row, date-and-location row.
-std::vector<view::Node> metadataBarStacked(const composition::FrameCompositionView& view, const QString& cameraLine,
-                                           double s);
+std::vector<view::Node> metadataBarStacked(const composition::TemplateContext& context, const QString& cameraLine);
 // The date entry, then the location entry.
-std::vector<view::Node> metadataBarDateLocation(const composition::FrameCompositionView& view, double s);
+std::vector<view::Node> metadataBarDateLocation(const composition::TemplateContext& context);
 
 // Left (exposure), centre (camera), right (date) columns, each a flexible third.
-std::vector<view::Node> metadataBarWide(const composition::FrameCompositionView& view, const QString& cameraLine,
-                                        double s);
+std::vector<view::Node> metadataBarWide(const composition::TemplateContext& context, const QString& cameraLine);
 
 // One line of the bar in the template's font, size and weight: shrinks to 28 % after tightening.
-view::Node metadataBarLine(const composition::FrameCompositionView& view, const QString& text, double size,
-                           double s);
+view::Node metadataBarLine(const composition::TemplateContext& context, const QString& text, double size);
 
 } // namespace borealith::templates::infobar

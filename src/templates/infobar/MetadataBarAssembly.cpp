@@ -10,10 +10,10 @@ using namespace view;
 
 namespace {
 
-Node compactArrangement(const composition::FrameCompositionView& view, const QString& cameraLine, double bandHeight,
-                        double s, double W, double H)
+Node compactArrangement(const composition::TemplateContext& c, const QString& cameraLine, double bandHeight)
 {
-    return VStack(metadataBarStacked(view, cameraLine, s))
+    const double s = c.s, W = c.W, H = c.H;
+    return VStack(metadataBarStacked(c, cameraLine))
         .alignment(HorizontalAlignment::center)
         .spacing(16 * s)
         .padding(EdgeInsets{0, 70 * s, 0, 70 * s})
@@ -23,9 +23,11 @@ Node compactArrangement(const composition::FrameCompositionView& view, const QSt
 
 // The location under the date column: its frame ends paddingRight from the right edge and hangs
 // 0.75 × fontSize below the row's centre line.
-Node wideLocationLine(const composition::FrameCompositionView& view, double s, double W, double H)
+Node wideLocationLine(const composition::TemplateContext& c)
 {
-    const framemodel::FrameTemplateOptions o = view.templateOptions();
+    const composition::FrameCompositionView& view = c.view;
+    const framemodel::FrameTemplateOptions& o = c.options;
+    const double s = c.s, W = c.W, H = c.H;
     const QString location = view.configuration.showsLocation ? view.locationText() : QString();
     return Text(location)
         .font(view.templateFont(view.configuration.captionFont, std::max(o.fontSize * 0.62, 24.0), 400, s))
@@ -39,18 +41,19 @@ Node wideLocationLine(const composition::FrameCompositionView& view, double s, d
 
 } // namespace
 
-std::vector<Node> metadataBarArrangement(const composition::FrameCompositionView& view, bool compact,
-                                         const QString& cameraLine, double bandHeight, double s, double W, double H)
+std::vector<Node> metadataBarArrangement(const composition::TemplateContext& c, bool compact, const QString& cameraLine,
+                                         double bandHeight)
 {
-    if (compact) return {compactArrangement(view, cameraLine, bandHeight, s, W, H)};
-    const framemodel::FrameTemplateOptions o = view.templateOptions();
+    if (compact) return {compactArrangement(c, cameraLine, bandHeight)};
+    const framemodel::FrameTemplateOptions& o = c.options;
+    const double s = c.s, W = c.W, H = c.H;
     // The row spans paddingLeft to W − paddingLeft; paddingRight only sets the location's edge.
-    Node row = HStack(metadataBarWide(view, cameraLine, s))
+    Node row = HStack(metadataBarWide(c, cameraLine))
                    .alignment(VerticalAlignment::center)
                    .spacing(0)
                    .padding(EdgeInsets{0, o.paddingLeft * s, 0, o.paddingLeft * s})
                    .position(W * 0.5, H - o.paddingBottom * s * 0.5);
-    return {row, wideLocationLine(view, s, W, H)};
+    return {row, wideLocationLine(c)};
 }
 
 } // namespace borealith::templates::infobar

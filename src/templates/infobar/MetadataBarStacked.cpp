@@ -21,24 +21,26 @@ Node flexible(const Node& node, Alignment alignment)
 
 } // namespace
 
-Node metadataBarLine(const composition::FrameCompositionView& view, const QString& text, double size, double s)
+Node metadataBarLine(const composition::TemplateContext& c, const QString& text, double size)
 {
-    const framemodel::FrameTemplateOptions o = view.templateOptions();
+    const framemodel::FrameTemplateOptions& o = c.options;
     return Text(text)
-        .font(view.templateFont(std::nullopt, size, o.fontWeight, s))
+        .font(c.view.templateFont(std::nullopt, size, o.fontWeight, c.s))
         .foregroundColor(composition::colorFromHex(o.textColor))
         .lineLimit(1)
         .minimumScaleFactor(0.28)
         .allowsTightening(true);
 }
 
-std::vector<Node> metadataBarDateLocation(const composition::FrameCompositionView& view, double s)
+std::vector<Node> metadataBarDateLocation(const composition::TemplateContext& c)
 {
-    const framemodel::FrameTemplateOptions o = view.templateOptions();
+    const composition::FrameCompositionView& view = c.view;
+    const framemodel::FrameTemplateOptions& o = c.options;
+    const double s = c.s;
     const auto& configuration = view.configuration;
     const QString date = configuration.showsDate ? view.takenAtText() : QString();
     const QString location = configuration.showsLocation ? view.locationText() : QString();
-    Node dateEntry = metadataBarLine(view, date, std::max(o.fontSize * 0.72, 24.0), s);
+    Node dateEntry = metadataBarLine(c, date, std::max(o.fontSize * 0.72, 24.0));
     Node locationEntry = Text(location)
                              .font(view.templateFont(configuration.captionFont, std::max(o.fontSize * 0.62, 24.0), 400, s))
                              .foregroundColor(composition::colorFromHex(o.textColor))
@@ -48,15 +50,15 @@ std::vector<Node> metadataBarDateLocation(const composition::FrameCompositionVie
     return {flexible(dateEntry, Alignment::leading), flexible(locationEntry, Alignment::trailing)};
 }
 
-std::vector<Node> metadataBarStacked(const composition::FrameCompositionView& view, const QString& cameraLine,
-                                     double s)
+std::vector<Node> metadataBarStacked(const composition::TemplateContext& c, const QString& cameraLine)
 {
-    const framemodel::FrameTemplateOptions o = view.templateOptions();
+    const composition::FrameCompositionView& view = c.view;
+    const double fontSize = c.options.fontSize;
     const QString exposure = view.configuration.showsExposure ? view.exposureText(QStringLiteral("    ")) : QString();
     return {
-        flexible(metadataBarLine(view, exposure, o.fontSize, s), Alignment::leading),
-        flexible(metadataBarLine(view, cameraLine, o.fontSize, s), Alignment::leading),
-        HStack(metadataBarDateLocation(view, s)).alignment(VerticalAlignment::center).spacing(40 * s),
+        flexible(metadataBarLine(c, exposure, fontSize), Alignment::leading),
+        flexible(metadataBarLine(c, cameraLine, fontSize), Alignment::leading),
+        HStack(metadataBarDateLocation(c)).alignment(VerticalAlignment::center).spacing(40 * c.s),
     };
 }
 

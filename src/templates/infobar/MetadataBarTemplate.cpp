@@ -30,13 +30,14 @@ QString metadataBarCameraLine(const composition::FrameCompositionView& view)
     return parts.join(QStringLiteral("    "));
 }
 
-std::vector<Node> metadataBarContent(const composition::FrameCompositionView& view, bool compact,
-                                     const QString& cameraLine, double bandHeight, double s, double W, double H)
+std::vector<Node> metadataBarContent(const composition::TemplateContext& c, bool compact, const QString& cameraLine,
+                                     double bandHeight)
 {
-    const framemodel::FrameTemplateOptions o = view.templateOptions();
-    std::vector<Node> layers{ZStack(view.photoSlot(composition::colorFromHex(o.backgroundColor), o.paddingTop * s,
-                                                   o.paddingLeft * s, bandHeight * s, o.paddingRight * s))};
-    layers.push_back(Group(metadataBarArrangement(view, compact, cameraLine, bandHeight, s, W, H)));
+    const framemodel::FrameTemplateOptions& o = c.options;
+    const double s = c.s;
+    std::vector<Node> layers{ZStack(c.view.photoSlot(composition::colorFromHex(o.backgroundColor), o.paddingTop * s,
+                                                     o.paddingLeft * s, bandHeight * s, o.paddingRight * s))};
+    layers.push_back(Group(metadataBarArrangement(c, compact, cameraLine, bandHeight)));
     return layers;
 }
 
@@ -44,8 +45,7 @@ Node metadataBarTemplate(const composition::TemplateContext& context)
 {
     const bool compact = isCompactMetadataBar(context.s, context.W, context.H);
     const double bandHeight = metadataBarBandHeight(context.options, compact);
-    return ZStack(metadataBarContent(context.view, compact, metadataBarCameraLine(context.view), bandHeight, context.s,
-                                     context.W, context.H))
+    return ZStack(metadataBarContent(context, compact, metadataBarCameraLine(context.view), bandHeight))
         .frame(context.W, context.H);
 }
 

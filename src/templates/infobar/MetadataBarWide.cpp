@@ -6,9 +6,9 @@ namespace borealith::templates::infobar {
 
 using namespace view;
 
-std::vector<Node> metadataBarWide(const composition::FrameCompositionView& view, const QString& cameraLine, double s)
+std::vector<Node> metadataBarWide(const composition::TemplateContext& c, const QString& cameraLine)
 {
-    const framemodel::FrameTemplateOptions o = view.templateOptions();
+    const composition::FrameCompositionView& view = c.view;
     const auto& configuration = view.configuration;
     const QString exposure = configuration.showsExposure ? view.exposureText(QStringLiteral("    ")) : QString();
     const QString date = configuration.showsDate ? view.takenAtText() : QString();
@@ -19,7 +19,7 @@ std::vector<Node> metadataBarWide(const composition::FrameCompositionView& view,
         bounds.minWidth = 0;
         bounds.maxWidth = std::numeric_limits<double>::infinity();
         bounds.alignment = alignment;
-        return metadataBarLine(view, text, o.fontSize, s).frame(bounds);
+        return metadataBarLine(c, text, c.options.fontSize).frame(bounds);
     };
     return {column(exposure, Alignment::leading), column(cameraLine, Alignment::center),
             column(date, Alignment::trailing)};
