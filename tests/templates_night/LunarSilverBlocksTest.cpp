@@ -13,13 +13,7 @@ using platform::json::Json;
 
 namespace {
 
-std::vector<QRectF> circles(const Json& dump)
-{
-    std::vector<QRectF> frames;
-    for (const auto& node : dumpNodes(dump, [](const Json& n) { return n.value("kind", std::string()) == "circle"; }))
-        frames.push_back(frameOf(node));
-    return frames;
-}
+std::vector<QRectF> circles(const Json& dump) { return framesOfKind(dump, "circle"); }
 
 TEST(LunarSilverBlocksTest, DefaultHeadingAndDetails)
 {

@@ -4,8 +4,6 @@
 
 #include "support/TemplateFixtures.h"
 
-#include <functional>
-
 namespace borealith::testing {
 
 // A night composition with full metadata and every metadata switch on.
@@ -33,38 +31,15 @@ inline framemodel::FrameTemplateOptions& storedOptions(composition::FrameComposi
     return entries[preset];
 }
 
-// Every node of the dump for which `keep` holds, depth first.
-inline std::vector<platform::json::Json> dumpNodes(const platform::json::Json& dump,
-                                                   const std::function<bool(const platform::json::Json&)>& keep)
-{
-    std::vector<platform::json::Json> nodes;
-    std::function<void(const platform::json::Json&)> walk = [&](const platform::json::Json& node) {
-        if (node.is_array()) {
-            for (const auto& child : node) walk(child);
-            return;
-        }
-        if (!node.is_object()) return;
-        if (keep(node)) nodes.push_back(node);
-        for (const char* key : {"nodes", "children"})
-            if (node.contains(key)) walk(node.at(key));
-    };
-    walk(dump);
-    return nodes;
-}
-
+// The text leaves of the dump, depth first, with every field the engine writes.
 inline std::vector<platform::json::Json> textLeaves(const platform::json::Json& dump)
 {
-    return dumpNodes(dump, [](const platform::json::Json& n) { return n.contains("sourceText"); });
+    return nodesOfKind(dump, "text");
 }
 
 inline std::vector<platform::json::Json> rectangles(const platform::json::Json& dump)
 {
-    return dumpNodes(dump, [](const platform::json::Json& n) { return n.value("kind", std::string()) == "rectangle"; });
-}
-
-inline QString sourceOf(const platform::json::Json& leaf)
-{
-    return QString::fromStdString(leaf.at("sourceText").get<std::string>());
+    return nodesOfKind(dump, "rectangle");
 }
 
 } // namespace borealith::testing

@@ -34,22 +34,7 @@ framemodel::FrameTemplateOptions& posterOptions(composition::FrameCompositionVie
 }
 
 // The text leaves of a dump, with every field the engine writes.
-std::vector<Json> textLeaves(const Json& dump)
-{
-    std::vector<Json> leaves;
-    std::function<void(const Json&)> walk = [&](const Json& node) {
-        if (node.is_array()) {
-            for (const auto& child : node) walk(child);
-            return;
-        }
-        if (!node.is_object()) return;
-        if (node.contains("sourceText")) leaves.push_back(node);
-        for (const char* key : {"nodes", "children"})
-            if (node.contains(key)) walk(node.at(key));
-    };
-    walk(dump);
-    return leaves;
-}
+std::vector<Json> textLeaves(const Json& dump) { return nodesOfKind(dump, "text"); }
 
 QStringList lineTexts(const composition::FrameCompositionView& view)
 {
