@@ -39,16 +39,22 @@ SequencePreviewCacheKey SequencePreviewCards::cacheKey() const
     return key;
 }
 
-framemodel::FrameConfiguration SequencePreviewCards::cardConfiguration(int card) const
+framemodel::FrameConfiguration sequenceCardConfiguration(const framemodel::FrameConfiguration& frame,
+                                                         const framemodel::SequenceConfiguration& sequence, int index)
 {
     framemodel::FrameConfiguration configuration = frame;
     configuration.fitsPhoto = true;
     configuration.photoPosition.reset();
-    if (!sequence.showsMetadata(card)) {
+    if (!sequence.showsMetadata(index)) {
         configuration.showsCameraMaker = configuration.showsCameraModel = configuration.showsLensModel = false;
         configuration.showsExposure = configuration.showsDate = configuration.showsLocation = false;
     }
     return configuration;
+}
+
+framemodel::FrameConfiguration SequencePreviewCards::cardConfiguration(int card) const
+{
+    return sequenceCardConfiguration(frame, sequence, card);
 }
 
 std::vector<Node> SequencePreviewCards::cards() const

@@ -43,6 +43,11 @@ struct SequencePreviewCropCache {
 // image or a geometry. Crops share no pixels with the source (a copy of a rectangle, unscaled).
 std::map<int, QImage> buildCropCache(const QImage& image, const std::optional<framemodel::SequenceGeometry>& geometry);
 
+// The frame configuration of card `index`: the photo fits the card unmoved, and a card that
+// carries no metadata shows none.
+framemodel::FrameConfiguration sequenceCardConfiguration(const framemodel::FrameConfiguration& frame,
+                                                         const framemodel::SequenceConfiguration& sequence, int index);
+
 // The caption plate of a card or cell: caption and metadata line at the bottom, every size derived
 // from `cardWidth`.
 struct SequenceCardOverlay {

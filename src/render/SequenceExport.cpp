@@ -22,15 +22,8 @@ view::Node independentCard(const QImage& crop, const library::PhotoAsset& photo,
                            const framemodel::FrameConfiguration& configuration,
                            const framemodel::SequenceConfiguration& sequence, int index, QSizeF card)
 {
-    framemodel::FrameConfiguration cardConfiguration = configuration;
-    cardConfiguration.fitsPhoto = true;
-    cardConfiguration.photoPosition.reset();
-    if (!sequence.showsMetadata(index)) {
-        cardConfiguration.showsCameraMaker = cardConfiguration.showsCameraModel = false;
-        cardConfiguration.showsLensModel = cardConfiguration.showsExposure = false;
-        cardConfiguration.showsDate = cardConfiguration.showsLocation = false;
-    }
-    const composition::FrameCompositionView framed{crop, photo, cardConfiguration};
+    const composition::FrameCompositionView framed{crop, photo,
+                                                   composition::sequenceCardConfiguration(configuration, sequence, index)};
     const composition::SequenceCardOverlay overlay{sequence.caption(index), QString(), card.width(),
                                                    configuration.captionFont};
     return view::ZStack({view::Color(Qt::black), framed.body(), overlay.body()})
