@@ -1,8 +1,8 @@
 #include "render/TemplatePreviews.h"
 
-#include "composition/FrameCompositionView.h"
 #include "composition/SequenceCompositionView.h"
 #include "render/FrameRenderError.h"
+#include "render/FramedRenderContent.h"
 #include "render/OffscreenRender.h"
 #include "render/RenderedPreviewCache.h"
 
@@ -102,12 +102,13 @@ PresetPreviewDrawer standardPresetPreviewDrawer()
               const framemodel::SequenceConfiguration* sequence, QSize size) -> QImage {
         view::Node body;
         if (sequence) {
-            body = composition::SequenceCompositionView{context.image, context.photo, configuration, *sequence}.body();
+            const composition::SequenceCompositionView cards{context.image, context.photo, configuration, *sequence};
+            body = view::ZStack({view::Color(Qt::black), cards.body()});
         } else {
-            body = composition::FrameCompositionView{context.image, context.photo, configuration}.body();
+            // A framed thumbnail is drawn from the very content the export renders.
+            body = makeFramedRenderView(context.image, context.photo, configuration);
         }
-        const view::Node content = view::ZStack({view::Color(Qt::black), body})
-                                       .frame(double(size.width()), double(size.height()));
+        const view::Node content = body.frame(double(size.width()), double(size.height()));
         try {
             return renderContent(content, size);
         } catch (const FrameRenderError&) {
