@@ -10,10 +10,13 @@
 #include "framemodel/FrameTemplateOptionEnums.h"
 #include "platform/json/Json.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace borealith::library {
@@ -114,6 +117,13 @@ struct RenderPlan {
                                         const framemodel::FrameConfiguration& configuration,
                                         const QString& localeIdentifier, const QString& separator);
 };
+
+// The metadata parts the configuration's switches show, in order: camera, lens, exposure, the
+// capture date as `formatDate` writes it, location. Empty parts and the placeholders for a
+// missing exposure and an unrecorded location are left out.
+QStringList shownMetadataParts(const framemodel::ResolvedFrameMetadata& metadata,
+                               const framemodel::FrameConfiguration& configuration,
+                               const std::function<QString(const QDateTime&)>& formatDate);
 
 // A plan's options fingerprint: 64 lower-case hexadecimal digits over the configuration reduced
 // to its own preset's options, and the export settings.

@@ -81,9 +81,9 @@ QString numericDate(const QDateTime& date, const QLocale& locale)
 
 } // namespace
 
-QList<QString> RenderPlan::metadataLines(const framemodel::ResolvedFrameMetadata& metadata,
-                                         const framemodel::FrameConfiguration& configuration,
-                                         const QString& localeIdentifier, const QString& separator)
+QStringList shownMetadataParts(const framemodel::ResolvedFrameMetadata& metadata,
+                               const framemodel::FrameConfiguration& configuration,
+                               const std::function<QString(const QDateTime&)>& formatDate)
 {
     QStringList parts;
     if (configuration.showsCameraMaker || configuration.showsCameraModel) {
@@ -95,12 +95,19 @@ QList<QString> RenderPlan::metadataLines(const framemodel::ResolvedFrameMetadata
         const QString exposure = metadata.exposureText();
         if (exposure != QStringLiteral("暂无曝光数据")) parts.append(exposure);
     }
-    if (configuration.showsDate && metadata.captureDate) {
-        const QLocale locale = localeIdentifier.isEmpty() ? QLocale() : QLocale(localeIdentifier);
-        parts.append(numericDate(metadata.captureDate->toQDateTime(), locale));
-    }
+    if (configuration.showsDate && metadata.captureDate) parts.append(formatDate(metadata.captureDate->toQDateTime()));
     if (configuration.showsLocation && !metadata.location.isEmpty() && metadata.location != QStringLiteral("未记录地点"))
         parts.append(metadata.location);
+    return parts;
+}
+
+QList<QString> RenderPlan::metadataLines(const framemodel::ResolvedFrameMetadata& metadata,
+                                         const framemodel::FrameConfiguration& configuration,
+                                         const QString& localeIdentifier, const QString& separator)
+{
+    const QLocale locale = localeIdentifier.isEmpty() ? QLocale() : QLocale(localeIdentifier);
+    const QStringList parts =
+        shownMetadataParts(metadata, configuration, [&](const QDateTime& taken) { return numericDate(taken, locale); });
     if (parts.isEmpty()) return {};
     return {parts.join(separator)};
 }

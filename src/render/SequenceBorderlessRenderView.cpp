@@ -2,6 +2,7 @@
 
 #include "composition/PositionableFrameImage.h"
 #include "composition/SequencePreviewCards.h"
+#include "render/RenderPlan.h"
 
 #include <QLocale>
 
@@ -14,21 +15,14 @@ using namespace view;
 QString sequenceCardMetadataText(const framemodel::ResolvedFrameMetadata& metadata,
                                  const framemodel::FrameConfiguration& frame)
 {
-    QStringList parts;
-    const QString camera = metadata.cameraText();
-    if ((frame.showsCameraMaker || frame.showsCameraModel) && !camera.isEmpty()) parts.append(camera);
-    if (frame.showsLensModel && !metadata.lens.isEmpty()) parts.append(metadata.lens);
-    const QString exposure = metadata.exposureText();
-    if (frame.showsExposure && exposure != QStringLiteral("暂无曝光数据")) parts.append(exposure);
-    if (frame.showsDate && metadata.captureDate) {
-        const QDateTime taken = metadata.captureDate->toQDateTime().toLocalTime();
-        const QLocale locale;
-        parts.append(locale.toString(taken.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                     locale.toString(taken.time(), QLocale::ShortFormat));
-    }
-    if (frame.showsLocation && !metadata.location.isEmpty() && metadata.location != QStringLiteral("未记录地点"))
-        parts.append(metadata.location);
-    return parts.join(QStringLiteral("  ·  "));
+    const QLocale locale;
+    return shownMetadataParts(metadata, frame,
+                              [&](const QDateTime& taken) {
+                                  const QDateTime local = taken.toLocalTime();
+                                  return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                                         locale.toString(local.time(), QLocale::ShortFormat);
+                              })
+        .join(QStringLiteral("  ·  "));
 }
 
 Node SequenceBorderlessRenderView::body() const
