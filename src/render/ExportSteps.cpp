@@ -7,8 +7,7 @@
 namespace borealith::render {
 
 QCoro::Task<QImage> loadExportSource(library::PhotoAsset photo, framemodel::ExportConfiguration exportSettings,
-                                     platform::CancellationToken token, ExportSourceLoader loadSource,
-                                     bool cancelIsQuiet)
+                                     platform::CancellationToken token, ExportSourceLoader loadSource)
 {
     const qint64 target = exportSourceTarget(exportSettings, photo.metadata.pixelWidth, photo.metadata.pixelHeight);
     const int decodeSize = int(exportDecodeSize(target));
@@ -17,7 +16,7 @@ QCoro::Task<QImage> loadExportSource(library::PhotoAsset photo, framemodel::Expo
         auto load = loadSource(photo, decodeSize, token);
         image = co_await std::move(load);
     }
-    if (cancelIsQuiet) token.throwIfCancelled();
+    token.throwIfCancelled();
     if (!image || image->isNull() || token.isCancelled())
         throw FrameRenderError(FrameRenderError::Case::sourceUnavailable);
     co_return std::move(*image);

@@ -18,10 +18,9 @@
 namespace borealith::render {
 
 // The decoded source at the export's decode size. A failed or empty load is sourceUnavailable;
-// a cancelled token gives CancellationError when `cancelIsQuiet`, else sourceUnavailable too.
+// a cancelled token gives CancellationError.
 QCoro::Task<QImage> loadExportSource(library::PhotoAsset photo, framemodel::ExportConfiguration exportSettings,
-                                     platform::CancellationToken token, ExportSourceLoader loadSource,
-                                     bool cancelIsQuiet);
+                                     platform::CancellationToken token, ExportSourceLoader loadSource);
 
 // Checks the token on the encoder's strand, encodes, and names the result.
 QCoro::Task<RenderedExport> encodeExport(QImage image, framemodel::ExportConfiguration exportSettings,

@@ -15,7 +15,7 @@ QCoro::Task<RenderedExport> renderFramedExport(library::PhotoAsset photo, framem
                                                platform::CancellationToken token, ExportSourceLoader loadSource)
 {
     const platform::SignpostScope interval = platform::Signposter::library().scoped("ExportRender");
-    auto load = loadExportSource(photo, exportSettings, token, std::move(loadSource), true);
+    auto load = loadExportSource(photo, exportSettings, token, std::move(loadSource));
     QImage image = co_await std::move(load);
 
     platform::assertMainThread();

@@ -17,7 +17,7 @@ QCoro::Task<RenderedExport> renderMagazineExport(library::PhotoAsset photo, fram
                                                  platform::CancellationToken token, ExportSourceLoader loadSource)
 {
     const platform::SignpostScope interval = platform::Signposter::library().scoped("ExportRender");
-    auto load = loadExportSource(photo, exportSettings, token, std::move(loadSource), true);
+    auto load = loadExportSource(photo, exportSettings, token, std::move(loadSource));
     const QImage image = co_await std::move(load);
     platform::assertMainThread();
 

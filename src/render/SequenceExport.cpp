@@ -58,7 +58,7 @@ QCoro::Task<QList<RenderedExport>> renderSequenceExports(library::PhotoAsset pho
     }
 
     // A cancel during the load ends quietly, as it does for a single framed photo.
-    auto load = loadExportSource(photo, exportSettings, token, std::move(loadSource), true);
+    auto load = loadExportSource(photo, exportSettings, token, std::move(loadSource));
     const QImage image = co_await std::move(load);
     platform::assertMainThread();
 
