@@ -88,15 +88,17 @@ Node captionTemplate(const composition::TemplateContext& c)
     std::vector<Node> layers{ZStack(
         v.photoSlot(colorFromHex(o.backgroundColor), insets.top, insets.leading, insets.bottom, insets.trailing))};
 
+    // The rows are measured only when a location line has to keep clear of them.
+    const bool placesLocation = v.configuration.showsLocation && !v.locationText().isEmpty();
     std::vector<TextExtent> drawnRows;
     for (const CaptionRow& row : captionRows(c)) {
         const Node placed = captionRowBox(c, row.text).position(c.W / 2, row.centreY);
-        if (!row.text.isEmpty()) drawnRows.push_back(drawnExtent(placed, c));
+        if (placesLocation && !row.text.isEmpty()) drawnRows.push_back(drawnExtent(placed, c));
         layers.push_back(placed);
     }
 
     double locationY = 0.967 * c.H;
-    if (v.configuration.showsLocation && !v.locationText().isEmpty())
+    if (placesLocation)
         locationY = clearLocationCentre(drawnExtent(locationBox(c, false).position(c.W / 2, locationY), c), drawnRows,
                                         c.H);
     const bool onBand = insets.bottom > 0 && locationY > c.H - insets.bottom;
