@@ -1,27 +1,16 @@
-#include "composition/FrameCompositionView.h"
-#include "framemodel/BundledFontRegistry.h"
 #include "templates/infobar/InfoStrip.h"
 
-#include "support/LayoutQueries.h"
-
-#include <gtest/gtest.h>
+#include "InfoBarFixtures.h"
 
 using namespace borealith;
+using namespace borealith::testing;
 using composition::FrameCompositionView;
 using framemodel::FramePreset;
-using borealith::testing::DumpedText;
-namespace queries = borealith::testing;
 
 namespace {
 
-class InfoStripTemplateTest : public ::testing::Test {
+class InfoStripTemplateTest : public InfoBarTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        framemodel::bundledFontRegistration();
-        framemodel::waitForBundledFonts();
-    }
-
     // A photo whose maker has no logo, so the mark is the maker's name.
     static FrameCompositionView composition(const QString& camera = QStringLiteral("Acme Model X"))
     {
@@ -39,27 +28,6 @@ protected:
         view.configuration.showsDate = false;
         view.configuration.showsLocation = true;
         return view;
-    }
-
-    static framemodel::FrameTemplateOptions& options(FrameCompositionView& view)
-    {
-        auto& entry = view.configuration.optionsByPreset[FramePreset::info];
-        if (entry.template1.isEmpty() && entry.template2.isEmpty())
-            entry = framemodel::FrameTemplateOptions::defaults(FramePreset::info);
-        return entry;
-    }
-
-    static std::vector<DumpedText> texts(const FrameCompositionView& view, QSizeF size)
-    {
-        return queries::dumpedTexts(view::layoutDump(view::layout(view.body(), size)));
-    }
-
-    static DumpedText text(const std::vector<DumpedText>& texts, const QString& source)
-    {
-        for (const auto& t : texts)
-            if (t.text == source) return t;
-        ADD_FAILURE() << "no text " << source.toStdString();
-        return {};
     }
 };
 
@@ -89,12 +57,12 @@ TEST_F(InfoStripTemplateTest, CompactRowsShareTheWidthBesideTheMark)
     for (const Case c : {Case{std::nullopt, 831}, Case{false, 930}}) {
         FrameCompositionView view = composition();
         view.configuration.showsMakerLogo = c.showsMakerLogo;
-        const auto all = texts(view, {2048, 4096});
-        EXPECT_NEAR(text(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250")).containerWidth, c.exposureWidth, 0.01);
-        EXPECT_NEAR(text(all, QStringLiteral("Lens 35mm F1.4")).containerWidth, 930, 0.01);
-        EXPECT_NEAR(text(all, QStringLiteral("Lens 35mm F1.4")).pointSize, 56, 0.01);
-        EXPECT_NEAR(text(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250")).pointSize, 68, 0.01);
-        EXPECT_NEAR(text(all, QStringLiteral("Lisbon")).pointSize, 42, 0.01);
+        const auto all = textsOf(view, {2048, 4096});
+        EXPECT_NEAR(textNamed(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250")).containerWidth, c.exposureWidth, 0.01);
+        EXPECT_NEAR(textNamed(all, QStringLiteral("Lens 35mm F1.4")).containerWidth, 930, 0.01);
+        EXPECT_NEAR(textNamed(all, QStringLiteral("Lens 35mm F1.4")).pointSize, 56, 0.01);
+        EXPECT_NEAR(textNamed(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250")).pointSize, 68, 0.01);
+        EXPECT_NEAR(textNamed(all, QStringLiteral("Lisbon")).pointSize, 42, 0.01);
     }
 }
 
@@ -107,11 +75,11 @@ TEST_F(InfoStripTemplateTest, WideColumnsShareTheWidthBesideTheLogoSlot)
     for (const Case c : {Case{true, 1752}, Case{false, 1923}}) {
         FrameCompositionView view = composition();
         view.configuration.showsMakerLogo = c.showsMakerLogo;
-        const auto all = texts(view, {4096, 2048});
-        EXPECT_NEAR(text(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250")).containerWidth, c.columnWidth, 0.01);
-        EXPECT_NEAR(text(all, QStringLiteral("Lens 35mm F1.4")).containerWidth, c.columnWidth, 0.01);
-        EXPECT_NEAR(text(all, QStringLiteral("Lens 35mm F1.4")).pointSize, 70, 0.01);
-        EXPECT_NEAR(text(all, QStringLiteral("Lisbon")).pointSize, 38, 0.01);
+        const auto all = textsOf(view, {4096, 2048});
+        EXPECT_NEAR(textNamed(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250")).containerWidth, c.columnWidth, 0.01);
+        EXPECT_NEAR(textNamed(all, QStringLiteral("Lens 35mm F1.4")).containerWidth, c.columnWidth, 0.01);
+        EXPECT_NEAR(textNamed(all, QStringLiteral("Lens 35mm F1.4")).pointSize, 70, 0.01);
+        EXPECT_NEAR(textNamed(all, QStringLiteral("Lisbon")).pointSize, 38, 0.01);
     }
 }
 
@@ -131,12 +99,10 @@ TEST_F(InfoStripTemplateTest, CameraLineLeavesTheMakerToTheMarkOnlyWithTheBuiltI
     for (const Case& c : cases) {
         FrameCompositionView view = composition();
         view.configuration.showsMakerLogo = c.showsMakerLogo;
-        options(view).template2 = c.template2;
-        EXPECT_TRUE(queries::findText(view::layoutDump(view::layout(view.body(), {4096, 2731})), c.cameraLine))
-            << c.template2.toStdString();
+        storedOptions(view).template2 = c.template2;
+        EXPECT_TRUE(findText(dumpOf(view, {4096, 2731}), c.cameraLine)) << c.template2.toStdString();
         // Acme has no logo, so the mark is its name in bold at size 70.
-        const auto maker = queries::findText(view::layoutDump(view::layout(view.body(), {4096, 2731})),
-                                             QStringLiteral("Acme"));
+        const auto maker = findText(dumpOf(view, {4096, 2731}), QStringLiteral("Acme"));
         EXPECT_EQ(bool(maker), c.makerText);
         if (maker) {
             EXPECT_NEAR(maker->pointSize, 70, 0.01);
@@ -163,10 +129,10 @@ TEST_F(InfoStripTemplateTest, CaptionJoinsDateAndSignature)
     for (const Case& c : cases) {
         FrameCompositionView view = composition();
         view.configuration.signature = c.signature;
-        options(view).template3 = c.template3;
-        options(view).artist = c.artist;
-        const auto dump = view::layoutDump(view::layout(view.body(), {4096, 2731}));
-        EXPECT_TRUE(queries::findText(dump, c.caption)) << c.caption.toStdString();
+        storedOptions(view).template3 = c.template3;
+        storedOptions(view).artist = c.artist;
+        const auto dump = dumpOf(view, {4096, 2731});
+        EXPECT_TRUE(findText(dump, c.caption)) << c.caption.toStdString();
     }
 }
 
@@ -174,21 +140,21 @@ TEST_F(InfoStripTemplateTest, ColoursFollowDarkModeAndLocationOpacityFollowsText
 {
     for (const bool dark : {false, true}) {
         FrameCompositionView view = composition();
-        options(view).darkMode = dark;
-        options(view).textAlpha = 0.5;
-        const auto all = texts(view, {4096, 2731});
+        storedOptions(view).darkMode = dark;
+        storedOptions(view).textAlpha = 0.5;
+        const auto all = textsOf(view, {4096, 2731});
         const QString primary = dark ? QStringLiteral("#ffffff") : QStringLiteral("#000000");
         const QString secondary = dark ? QStringLiteral("#888888") : QStringLiteral("#333333");
-        EXPECT_EQ(text(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250")).colour.toLower().left(7), primary);
-        EXPECT_EQ(text(all, QStringLiteral("Model X")).colour.toLower().left(7), primary);
-        EXPECT_EQ(text(all, QStringLiteral("Lens 35mm F1.4")).colour.toLower().left(7), secondary);
-        EXPECT_EQ(text(all, QStringLiteral("Acme")).colour.toLower().left(7), primary);
-        EXPECT_DOUBLE_EQ(text(all, QStringLiteral("Lisbon")).opacity, 0.5);
-        EXPECT_DOUBLE_EQ(text(all, QStringLiteral("Model X")).opacity, 1);
+        EXPECT_EQ(textNamed(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250")).colour.toLower().left(7), primary);
+        EXPECT_EQ(textNamed(all, QStringLiteral("Model X")).colour.toLower().left(7), primary);
+        EXPECT_EQ(textNamed(all, QStringLiteral("Lens 35mm F1.4")).colour.toLower().left(7), secondary);
+        EXPECT_EQ(textNamed(all, QStringLiteral("Acme")).colour.toLower().left(7), primary);
+        EXPECT_DOUBLE_EQ(textNamed(all, QStringLiteral("Lisbon")).opacity, 0.5);
+        EXPECT_DOUBLE_EQ(textNamed(all, QStringLiteral("Model X")).opacity, 1);
     }
     FrameCompositionView hidden = composition();
     hidden.configuration.showsLocation = false;
-    const auto all = texts(hidden, {4096, 2731});
+    const auto all = textsOf(hidden, {4096, 2731});
     // The caption is empty too (no date, no signature) but stays opaque; the location follows it.
     std::vector<DumpedText> empty;
     for (const auto& t : all)
@@ -209,12 +175,12 @@ TEST_F(InfoStripTemplateTest, StripCentresOnTheBottomBand)
     const Case cases[] = {{{4096, 2731}, 100, 400}, {{1024, 683}, 0, 75}, {{2731, 4096}, 0, 520}};
     for (const Case& c : cases) {
         FrameCompositionView view = composition();
-        options(view).paddingBottom = c.paddingBottom;
-        const auto all = texts(view, c.size);
+        storedOptions(view).paddingBottom = c.paddingBottom;
+        const auto all = textsOf(view, c.size);
         // The exposure line tops and the location line ends the left column (wide) or the rows
         // (compact), so their span is centred on the band.
-        const auto exposure = text(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250"));
-        const auto location = text(all, QStringLiteral("Lisbon"));
+        const auto exposure = textNamed(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250"));
+        const auto location = textNamed(all, QStringLiteral("Lisbon"));
         const double top = exposure.centre.y() - exposure.height / 2;
         const double bottom = location.centre.y() + location.height / 2;
         EXPECT_NEAR((top + bottom) / 2, c.size.height() - c.stripHeight / 2, 0.5);
@@ -226,8 +192,8 @@ TEST_F(InfoStripTemplateTest, LongMakerNameStaysOnOneLineInsideItsFrame)
 {
     FrameCompositionView view = composition(QStringLiteral("Acme-Very-Long-Imaginary-Camera-Works Model X"));
     view.photo.metadata.cameraCode = QStringLiteral("Model X");
-    const auto all = texts(view, {2048, 4096});
-    const auto maker = text(all, QStringLiteral("Acme-Very-Long-Imaginary-Camera-Works"));
+    const auto all = textsOf(view, {2048, 4096});
+    const auto maker = textNamed(all, QStringLiteral("Acme-Very-Long-Imaginary-Camera-Works"));
     EXPECT_LE(maker.width, 150.01);
     EXPECT_LE(maker.height, 54.01);
 }
