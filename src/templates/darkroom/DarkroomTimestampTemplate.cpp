@@ -2,7 +2,6 @@
 
 #include "composition/ColorHex.h"
 #include "templates/darkroom/DarkroomTexts.h"
-#include "templates/darkroom/InstalledFace.h"
 #include "templates/darkroom/DarkroomTimestampLayout.h"
 
 #include <algorithm>
@@ -45,7 +44,7 @@ Node glowingRow(const composition::TemplateContext& ctx, const QString& text, do
     const QColor glow = colorFromHex(o.glowColor);
     const double radius = std::max(0.0, o.glowSize * ctx.s);
     return Text(text)
-        .font(withInstalledFamily(ctx.view.templateFont(std::nullopt, size, weight, ctx.s)))
+        .font(ctx.view.templateFont(std::nullopt, size, weight, ctx.s))
         .foregroundColor(colorFromHex(o.textColor))
         .lineLimit(1)
         .minimumScaleFactor(0.2)

@@ -3,7 +3,6 @@
 #include "composition/ColorHex.h"
 #include "framemodel/filmedge/FilmEdgeFrameNumber.h"
 #include "templates/darkroom/SlideMountArrow.h"
-#include "templates/darkroom/InstalledFace.h"
 
 #include <algorithm>
 
@@ -47,7 +46,7 @@ Node slideMountMarkings(const composition::FrameCompositionView& view, const fra
     const double T = 0.95 * b;
     const double s = std::max(scale, 0.0001);
     MarkingStyle style;
-    style.font = withInstalledFamily(view.templateFont(std::nullopt, T / s, options.fontWeight, s));
+    style.font = view.templateFont(std::nullopt, T / s, options.fontWeight, s);
     style.colour = composition::colorFromHex(options.textColor);
     style.tracking = 0.03 * T;
     style.alpha = options.textAlpha;
