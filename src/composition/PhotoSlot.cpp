@@ -24,7 +24,9 @@ Node FrameCompositionView::photoSlotImage(std::optional<bool> fitsPhoto) const
 double FrameCompositionView::photoAspectRatio() const
 {
     if (!image.isNull()) return double(image.width()) / std::max(image.height(), 1);
-    if (photo.metadata.pixelHeight > 0) return double(photo.metadata.pixelWidth) / double(photo.metadata.pixelHeight);
+    // A stored size missing either side says nothing about the proportions.
+    if (photo.metadata.pixelWidth > 0 && photo.metadata.pixelHeight > 0)
+        return double(photo.metadata.pixelWidth) / double(photo.metadata.pixelHeight);
     return 1.5;
 }
 

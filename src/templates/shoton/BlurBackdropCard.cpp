@@ -4,15 +4,6 @@
 
 namespace borealith::templates::shoton {
 
-double blurBackdropAspect(const composition::FrameCompositionView& view)
-{
-    if (!view.image.isNull()) return double(view.image.width()) / std::max(view.image.height(), 1);
-    const auto& metadata = view.photo.metadata;
-    // A stored size missing either side says nothing about the proportions.
-    if (metadata.pixelHeight >= 1 && metadata.pixelWidth >= 1) return double(metadata.pixelWidth) / metadata.pixelHeight;
-    return 1.5;
-}
-
 BlurBackdropCard blurBackdropCard(const framemodel::FrameTemplateOptions& o, double scale, double W, double H,
                                   double aspect)
 {

@@ -21,9 +21,6 @@ struct BlurBackdropCard {
     QPointF plateCentre;
 };
 
-// The photo's width ÷ height: the decoded image's, else the stored pixel size's, else 1.5.
-double blurBackdropAspect(const composition::FrameCompositionView& view);
-
 BlurBackdropCard blurBackdropCard(const framemodel::FrameTemplateOptions& options, double scale, double W, double H,
                                   double aspect);
 

@@ -36,7 +36,7 @@ Node blurBackdropTemplate(const composition::TemplateContext& c)
     const composition::FrameCompositionView& v = c.view;
     const framemodel::FrameTemplateOptions& o = c.options;
     const double s = c.s, W = c.W, H = c.H;
-    const BlurBackdropCard geometry = blurBackdropCard(o, s, W, H, blurBackdropAspect(v));
+    const BlurBackdropCard geometry = blurBackdropCard(o, s, W, H, v.photoAspectRatio());
 
     std::vector<Node> layers{blurredBackdropLayer(c, W, H), photoCard(v, geometry)};
     const OverlayCaptionContent content = overlayCaptionContent(v, o, QStringLiteral(" "));
