@@ -126,48 +126,18 @@ void FilmEdgePrint::appendDataLine(std::vector<FilmEdgePrintMark>& marks) const
     const double x0 = windowRight + m.gap;
     if (segmentLength() < windowRight + 2 * m.gap) return;
 
-    const std::vector<char32_t> characters = edgeCharacters(line);
-    const auto lengthInCells = [&] {
-        double cells = 0;
-        for (char32_t c : characters) cells += c == U' ' ? 4 : 6;
-        return cells - 1;
-    };
+    // The length in cells (a cell 1 wide in a row 7 high) sets how far the height must shrink.
     double h = std::min(m.gap, m.heightCap);
-    const double length = lengthInCells() * h / 7;
-    if (length >= 0 && length > m.lengthLimit) h *= m.lengthLimit / length;
-    const double cell = h / 7;
-    const double g = 0.02 * cell;
+    const double length = pixelTextWidth(line, false, 7, 1) * h / 7;
+    if (length > m.lengthLimit) h *= m.lengthLimit / length;
 
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    double pen = 0;
-    for (char32_t c : characters) {
-        if (c == U' ') {
-            pen += 4 * cell;
-            continue;
-        }
-        const EdgeGlyph5x7 glyph = edgeGlyph5x7(c, false);
-        for (int r = 0; r < 7; ++r) {
-            for (int j = 0; j < 5;) {
-                if (!((glyph[size_t(r)] >> (4 - j)) & 1u)) {
-                    ++j;
-                    continue;
-                }
-                int k = j;
-                while (k < 5 && ((glyph[size_t(r)] >> (4 - k)) & 1u)) ++k;
-                path.addRect(pen + j * cell - g, -(7 - r) * cell - g, (k - j) * cell + 2 * g, cell + 2 * g);
-                j = k;
-            }
-        }
-        pen += 6 * cell;
-    }
-    const double w = std::max(0.0, pen - cell);
-    if (path.isEmpty()) return;
+    // Set from the origin on baseline 0 with a generator of its own, then turned into place.
+    FilmEdgePrintContext lineContext{{}, FilmEdgeRandom(frameNumber)};
+    const double w = appendPixelText(line, false, h, 1, 0, 0, lineContext);
     const double middle = framemodel::filmWidth(layout.format) / 2;
     // (u, v) → (x0 + h/2 + v, middle + w/2 − u): read from the bottom edge up, tops to the window.
     const QTransform place(0, -1, 1, 0, x0 + h / 2, middle + w / 2);
-    FilmEdgeRandom random(frameNumber);
-    appendMarks({{path, random.nextDensity(0.8, 0.2)}}, place, marks);
+    appendMarks(lineContext.marks, place, marks);
 }
 
 std::vector<FilmEdgeNumberSlot> FilmEdgePrint::edgeNumberSlots(double offset) const
