@@ -76,18 +76,13 @@ SplitText splitAtFirstSpace(const QString& text)
     return {text.left(space), text.mid(space + 1)};
 }
 
-double textWidth(const QString& text, const FilmEdgeTextStyle& style)
-{
-    return edgeTextOutline(text, style, 0, 0).width;
-}
-
 // What the top row draws of a text: the first word, a 2.5 mm gap and the rest in its own style.
 double drawnEdgeTextWidth(const QString& text, const General120Styles& styles)
 {
     const SplitText split = splitAtFirstSpace(text);
     if (split.first.isEmpty()) return 0;
-    double width = textWidth(split.first, styles.firstWord);
-    if (!split.rest.isEmpty()) width += 2.5 + textWidth(split.rest, styles.rest);
+    double width = edgeTextWidth(split.first, styles.firstWord);
+    if (!split.rest.isEmpty()) width += 2.5 + edgeTextWidth(split.rest, styles.rest);
     return width;
 }
 
@@ -169,6 +164,10 @@ void appendGeneral120Marks(const FilmEdgePrint& print, const QString& text, Film
     const QString fitted =
         fitEdgeText(text, 35.7, [&](const QString& t) { return drawnEdgeTextWidth(t, styles); });
     const SplitText split = splitAtFirstSpace(fitted);
+    const bool hasRest = !split.rest.isEmpty();
+    const double wF = edgeTextWidth(split.first, styles.firstWord);
+    const double wR = hasRest ? edgeTextWidth(split.rest, styles.rest) : 0;
+    const double g = hasRest ? 2.5 : 0;
     const double L = print.segmentLength();
     const qint64 n = print.printedNumber();
 
@@ -179,10 +178,6 @@ void appendGeneral120Marks(const FilmEdgePrint& print, const QString& text, Film
         const EdgeTextOutline number = edgeTextOutline(QString::number(base + i), styles.edgeNumber, x, 1.6);
         context.append(number.path);
         if (split.first.isEmpty()) continue;
-        const double wF = textWidth(split.first, styles.firstWord);
-        const bool hasRest = !split.rest.isEmpty();
-        const double wR = hasRest ? textWidth(split.rest, styles.rest) : 0;
-        const double g = hasRest ? 2.5 : 0;
         const double xT = x + number.width + (49.5 - number.width - wF - g - wR) / 2;
         context.append(edgeTextOutline(split.first, styles.firstWord, xT, 1.6).path);
         if (hasRest) context.append(edgeTextOutline(split.rest, styles.rest, xT + wF + g, 1.6).path);

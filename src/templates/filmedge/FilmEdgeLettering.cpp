@@ -52,6 +52,13 @@ LoadedFace face(const QString& postScriptName)
     return faces.insert(postScriptName, loaded).value();
 }
 
+double advanceScale(const FilmEdgeTextStyle& style) { return style.scalesAdvances ? style.horizontalScale : 1; }
+
+double widthOf(const EdgeTextLine& line, const FilmEdgeTextStyle& style)
+{
+    return (line.typographicWidth - style.tracking) * advanceScale(style);
+}
+
 } // namespace
 
 QString edgeFontFile(const QString& postScriptName)
@@ -89,18 +96,24 @@ EdgeTextOutline edgeTextOutline(const QString& text, const FilmEdgeTextStyle& st
     outline.path.setFillRule(Qt::WindingFill);
     if (text.isEmpty()) return outline;
     const EdgeTextLine line = makeEdgeTextLine(text, style.fontName, style.capHeight, style.tracking);
-    const double advanceScale = style.scalesAdvances ? style.horizontalScale : 1;
+    const double scale = advanceScale(style);
     const double m = line.millimetresPerUnit;
     for (qsizetype i = 0; i < line.glyphs.size(); ++i) {
         const QPainterPath glyph = line.font.pathForGlyph(line.glyphs[i]);
         if (glyph.isEmpty()) continue;
         // Qt's outlines already run y down from the baseline: scale, widen and place them.
-        const QTransform place(style.horizontalScale * m, 0, 0, m, x + advanceScale * line.positions[size_t(i)],
+        const QTransform place(style.horizontalScale * m, 0, 0, m, x + scale * line.positions[size_t(i)],
                                baseline);
         outline.path.addPath(place.map(glyph));
     }
-    outline.width = (line.typographicWidth - style.tracking) * advanceScale;
+    outline.width = widthOf(line, style);
     return outline;
+}
+
+double edgeTextWidth(const QString& text, const FilmEdgeTextStyle& style)
+{
+    if (text.isEmpty()) return 0;
+    return widthOf(makeEdgeTextLine(text, style.fontName, style.capHeight, style.tracking), style);
 }
 
 QString fitEdgeText(const QString& text, double limit, const std::function<double(const QString&)>& measure)

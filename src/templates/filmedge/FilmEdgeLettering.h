@@ -44,6 +44,8 @@ struct EdgeTextOutline {
 // width is the line's typographic width minus the tracking (× the horizontal scale when the
 // advances scale).
 EdgeTextOutline edgeTextOutline(const QString& text, const FilmEdgeTextStyle& style, double x, double baseline);
+// The outline's width alone, without building the outlines.
+double edgeTextWidth(const QString& text, const FilmEdgeTextStyle& style);
 
 // Shortens a text until `measure` reports at most `limit`: cut at the last space, else drop the
 // last character; possibly down to nothing.
