@@ -230,8 +230,7 @@ void appendCineStill120Marks(const FilmEdgePrint& print, const QString& text, Fi
 {
     const FilmEdgeTextStyle numberStyle{QStringLiteral("HelveticaNeue"), 0.92, 1.12, 0, true};
     const FilmEdgeTextStyle codeStyle{QStringLiteral("HelveticaNeue"), 1.15, 1.0, 0, false};
-    const QString condensed = QStringLiteral("AvenirNextCondensed-Medium");
-    const FilmEdgeTextStyle textStyle{condensed, 1.15, 1.13, 0, true};
+    const FilmEdgeTextStyle textStyle{QStringLiteral("AvenirNextCondensed-Medium"), 1.15, 1.13, 0, true};
     const double L = print.segmentLength();
     const qint64 n = print.printedNumber();
 
@@ -249,9 +248,7 @@ void appendCineStill120Marks(const FilmEdgePrint& print, const QString& text, Fi
 
     const QString code =
         print.frameNumber >= 2 && print.frameNumber % 2 == 0 ? QStringLiteral("4789") : QStringLiteral("4727");
-    const QString fitted = fitEdgeText(text, 20, [&](const QString& t) {
-        return makeEdgeTextLine(t, condensed, 1.15, 0).typographicWidth * 1.13;
-    });
+    const QString fitted = fitEdgeText(text, 20, [&](const QString& t) { return edgeTextWidth(t, textStyle); });
     const GridRow bottom(66.6, print.jitter(3) * 66.6, -1, L);
     for (qint64 i = bottom.first; i <= bottom.last; ++i) {
         const double x = bottom.x(i);

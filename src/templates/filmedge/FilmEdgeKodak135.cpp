@@ -50,10 +50,7 @@ void appendDefault135Marks(const FilmEdgePrint& print, const QString& text, Film
     const Default135Variant v = default135Variant(isTriX400OrC200(print.film));
     const double T = v.topBaseline;
     const double J = v.textOffset;
-    const double C = v.edgeText.capHeight;
-    const QString fitted = fitEdgeText(text, 33.9 - J, [&](const QString& t) {
-        return makeEdgeTextLine(t, kBold, C, 0.06).typographicWidth - 0.06;
-    });
+    const QString fitted = fitEdgeText(text, 33.9 - J, [&](const QString& t) { return edgeTextWidth(t, v.edgeText); });
     const std::optional<quint32> product = dxProductNumber(print.film);
 
     for (const FilmEdgeNumberSlot& slot : print.edgeNumberSlots(-16.6)) {
