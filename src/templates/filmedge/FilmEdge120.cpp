@@ -6,7 +6,6 @@
 #include "templates/filmedge/FilmEdgeLettering.h"
 
 #include <cmath>
-#include <optional>
 
 namespace borealith::templates {
 
@@ -88,70 +87,27 @@ double drawnEdgeTextWidth(const QString& text, const General120Styles& styles)
 
 // ---- Fujifilm builder --------------------------------------------------------------------------
 
-struct DotSize {
-    double diameter;
-    double columnPitch;
-    double rowPitch;
-    double lowestRowCentre;
-    double spaceAdvance() const { return 4 * columnPitch; }
-    double glyphAdvance() const { return 6 * columnPitch; }
-};
-
-constexpr DotSize kLargeDots{0.15, 0.161, 0.148, 1.525};
-constexpr DotSize kSmallDots{0.114, 0.1155, 0.0984, 1.543};
+// Large dots 0.161 apart; the small ones are the 35 mm dot, 0.1155 apart. Both stand on y 1.6.
+constexpr FilmEdgeDots kLargeDots{0.15, 0.148};
+constexpr double kLargePitch = 0.161;
+constexpr double kSmallPitch = 0.1155;
+constexpr double kDotBaseline = 1.6;
 
 const std::vector<const char*> kArrowDots{
     "..........###", "......#######", "...##########", "#############",
     "...##########", "......#######", "..........###",
 };
 
-void addDotRows(QPainterPath& path, const std::vector<const char*>& rows, const DotSize& size, double x)
+// Large dotted 5 × 7 lettering (zero slashed) from x; returns its extent.
+double appendLargeDots(const QString& text, double x, FilmEdgePrintContext& context)
 {
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (int c = 0; rows[r][c]; ++c)
-            if (rows[r][c] == '#')
-                path.addEllipse(x + c * size.columnPitch,
-                                size.lowestRowCentre - double(6 - int(r)) * size.rowPitch - size.diameter / 2,
-                                size.diameter, size.diameter);
+    return appendDottedText(text, FilmEdgeDotFont::dots5x7(), kLargePitch, 4 * kLargePitch, x, kDotBaseline, context,
+                            kLargeDots);
 }
 
-// Dotted 5 × 7 lettering (zero slashed) from x0; the path gets the dots when given. Returns the
-// right end of the last glyph drawn, measured from x0.
-double layDots(const QString& text, const DotSize& size, double x0, QPainterPath* path)
+double largeDotsExtent(const QString& text)
 {
-    const FilmEdgeDotFont& font = FilmEdgeDotFont::dots5x7();
-    double pen = 0;
-    std::optional<double> last;
-    for (char32_t ch : edgeCharacters(text)) {
-        if (ch == U' ') {
-            pen += size.spaceAdvance();
-            continue;
-        }
-        const std::vector<char32_t> upper = edgeCharacters(QString::fromUcs4(&ch, 1).toUpper());
-        const FilmEdgeDotGlyph* glyph = upper.size() == 1 ? font.glyph(upper.front()) : nullptr;
-        if (!glyph) {
-            pen += size.spaceAdvance();
-            continue;
-        }
-        if (path)
-            for (int r = 0; r < 7; ++r)
-                for (int c = 0; c < 5; ++c)
-                    if (glyph->filled(r, c, 5))
-                        path->addEllipse(x0 + pen + c * size.columnPitch,
-                                         size.lowestRowCentre - (6 - r) * size.rowPitch - size.diameter / 2,
-                                         size.diameter, size.diameter);
-        last = pen;
-        pen += size.glyphAdvance();
-    }
-    return last ? *last + 4 * size.columnPitch + size.diameter : 0;
-}
-
-double appendDots(const QString& text, const DotSize& size, double x0, FilmEdgePrintContext& context)
-{
-    QPainterPath path;
-    const double width = layDots(text, size, x0, &path);
-    context.append(std::move(path), 0.9, 0.08);
-    return width;
+    return dottedTextExtent(text, FilmEdgeDotFont::dots5x7(), kLargePitch, 4 * kLargePitch, kLargeDots);
 }
 
 } // namespace
@@ -210,19 +166,19 @@ void appendFujifilm120Marks(const FilmEdgePrint& print, const QString& text, Fil
         const double x = row.x(i);
         const qint64 m = n + i - anchor;
         const QString label = m % 2 == 0 ? brand : code;
-        if (!label.isEmpty()) appendDots(label, kLargeDots, x - 3.7 - layDots(label, kLargeDots, 0, nullptr), context);
+        if (!label.isEmpty()) appendLargeDots(label, x - 3.7 - largeDotsExtent(label), context);
         if (m < 1) continue;
-        const double w = appendDots(QString::number(m), kLargeDots, x, context);
-        QPainterPath arrow;
-        addDotRows(arrow, kArrowDots, kLargeDots, x + w + 1.45);
-        context.append(std::move(arrow), 0.9, 0.08);
+        const double w = appendLargeDots(QString::number(m), x, context);
+        context.append(dottedPattern(kArrowDots, kLargePitch, x + w + 1.45, kDotBaseline, kLargeDots), 0.9, 0.08);
         if (name.isEmpty()) continue;
         const double xN = x + w + 6.4;
         const double room = pro400H ? 12.0 : x + 31.9 - xN;
         QString fittedName = name;
-        while (!fittedName.isEmpty() && layDots(fittedName, kLargeDots, 0, nullptr) > room) fittedName.chop(1);
-        appendDots(fittedName, kLargeDots, xN, context);
-        if (pro400H) appendDots(QStringLiteral("EFCDCD"), kSmallDots, xN + 13.2, context);
+        while (!fittedName.isEmpty() && largeDotsExtent(fittedName) > room) fittedName.chop(1);
+        appendLargeDots(fittedName, xN, context);
+        if (pro400H)
+            appendDottedText(QStringLiteral("EFCDCD"), FilmEdgeDotFont::dots5x7(), kSmallPitch, 4 * kSmallPitch,
+                             xN + 13.2, kDotBaseline, context);
     }
 }
 

@@ -25,12 +25,22 @@ double appendPixelText(const QString& text, bool bold, double height, double wid
 // The width appendPixelText would return, without drawing.
 double pixelTextWidth(const QString& text, bool bold, double height, double widthRatio);
 
-// Dotted lettering of the 35 mm Fujifilm builders: one 0.114 mm dot per filled cell, rows 0.0984
-// apart; one mark (density 0.9 … 0.98). Returns the extent from x to the last glyph's right edge.
+// The round dots of dotted lettering: their diameter and the distance between rows, in
+// millimetres; by default the dot of the 35 mm Fujifilm builders.
+struct FilmEdgeDots {
+    double diameter = 0.114;
+    double rowPitch = 0.0984;
+};
+
+// Dotted lettering of the Fujifilm builders: one dot per filled cell, the lowest row's dots
+// standing on `baseline`; one mark (density 0.9 … 0.98). Returns the extent from x to the last
+// glyph's right edge.
 double appendDottedText(const QString& text, const FilmEdgeDotFont& font, double pitch, double spaceAdvance, double x,
-                        double baseline, FilmEdgePrintContext& context);
-double dottedTextExtent(const QString& text, const FilmEdgeDotFont& font, double pitch, double spaceAdvance);
+                        double baseline, FilmEdgePrintContext& context, const FilmEdgeDots& dots = {});
+double dottedTextExtent(const QString& text, const FilmEdgeDotFont& font, double pitch, double spaceAdvance,
+                        const FilmEdgeDots& dots = {});
 // The same dot rule for a single pattern glyph ("#" = dot), rows top first.
-QPainterPath dottedPattern(const std::vector<const char*>& rows, double pitch, double x, double baseline);
+QPainterPath dottedPattern(const std::vector<const char*>& rows, double pitch, double x, double baseline,
+                           const FilmEdgeDots& dots = {});
 
 } // namespace borealith::templates

@@ -10,9 +10,6 @@ namespace borealith::templates {
 
 namespace {
 
-constexpr double kDot = 0.114;
-constexpr double kDotRowPitch = 0.0984;
-
 // The row's cells, bold widening every filled cell to the right (6 cells then).
 std::vector<bool> rowCells(quint8 row, bool bold)
 {
@@ -62,8 +59,8 @@ double layPixelText(const QString& text, bool bold, double height, double widthR
 }
 
 // Draws (path non-null) or measures dotted lettering; returns the extent.
-double layDottedText(const QString& text, const FilmEdgeDotFont& font, double pitch, double spaceAdvance, double x,
-                     double baseline, QPainterPath* path)
+double layDottedText(const QString& text, const FilmEdgeDotFont& font, double pitch, double spaceAdvance,
+                     const FilmEdgeDots& dots, double x, double baseline, QPainterPath* path)
 {
     double offset = 0;
     std::optional<double> lastGlyph;
@@ -83,13 +80,14 @@ double layDottedText(const QString& text, const FilmEdgeDotFont& font, double pi
             for (int r = 0; r < font.rows; ++r)
                 for (int k = 0; k < font.columns; ++k)
                     if (glyph->filled(r, k, font.columns))
-                        path->addEllipse(x + offset + k * pitch, baseline - kDot - (font.rows - 1 - r) * kDotRowPitch,
-                                         kDot, kDot);
+                        path->addEllipse(x + offset + k * pitch,
+                                         baseline - dots.diameter - (font.rows - 1 - r) * dots.rowPitch, dots.diameter,
+                                         dots.diameter);
         }
         lastGlyph = offset;
         offset += font.advance * pitch;
     }
-    return lastGlyph ? *lastGlyph + (font.columns - 1) * pitch + kDot : 0;
+    return lastGlyph ? *lastGlyph + (font.columns - 1) * pitch + dots.diameter : 0;
 }
 
 } // namespace
@@ -109,27 +107,30 @@ double pixelTextWidth(const QString& text, bool bold, double height, double widt
 }
 
 double appendDottedText(const QString& text, const FilmEdgeDotFont& font, double pitch, double spaceAdvance, double x,
-                        double baseline, FilmEdgePrintContext& context)
+                        double baseline, FilmEdgePrintContext& context, const FilmEdgeDots& dots)
 {
     QPainterPath path;
-    const double extent = layDottedText(text, font, pitch, spaceAdvance, x, baseline, &path);
+    const double extent = layDottedText(text, font, pitch, spaceAdvance, dots, x, baseline, &path);
     context.append(std::move(path), 0.9, 0.08);
     return extent;
 }
 
-double dottedTextExtent(const QString& text, const FilmEdgeDotFont& font, double pitch, double spaceAdvance)
+double dottedTextExtent(const QString& text, const FilmEdgeDotFont& font, double pitch, double spaceAdvance,
+                        const FilmEdgeDots& dots)
 {
-    return layDottedText(text, font, pitch, spaceAdvance, 0, 0, nullptr);
+    return layDottedText(text, font, pitch, spaceAdvance, dots, 0, 0, nullptr);
 }
 
-QPainterPath dottedPattern(const std::vector<const char*>& rows, double pitch, double x, double baseline)
+QPainterPath dottedPattern(const std::vector<const char*>& rows, double pitch, double x, double baseline,
+                           const FilmEdgeDots& dots)
 {
     QPainterPath path;
     const int count = int(rows.size());
     for (int r = 0; r < count; ++r)
         for (int k = 0; rows[size_t(r)][k]; ++k)
             if (rows[size_t(r)][k] == '#')
-                path.addEllipse(x + k * pitch, baseline - kDot - (count - 1 - r) * kDotRowPitch, kDot, kDot);
+                path.addEllipse(x + k * pitch, baseline - dots.diameter - (count - 1 - r) * dots.rowPitch,
+                                dots.diameter, dots.diameter);
     return path;
 }
 
