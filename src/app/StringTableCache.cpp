@@ -4,16 +4,16 @@
 #include "platform/files/ResourceLocator.h"
 #include "platform/json/Json.h"
 
+#include <QDir>
+
 namespace borealith::app {
 
 namespace {
 constexpr qint64 kMaxTableBytes = 16 << 20;
 }
 
-StringTableCache::StringTableCache(QString folder)
-    : m_folder(std::move(folder))
-{
-}
+StringTableCache::StringTableCache(QString folder) : m_folder(std::move(folder))
+{}
 
 StringTableCache& StringTableCache::shared()
 {
@@ -36,20 +36,31 @@ std::shared_ptr<const StringTableCache::Table> StringTableCache::table(const QSt
 std::shared_ptr<const StringTableCache::Table> StringTableCache::load(const QString& code) const
 {
     auto table = std::make_shared<Table>();
-    const auto bytes = platform::files::readFile(m_folder + QLatin1Char('/') + code + QStringLiteral(".json"), kMaxTableBytes);
-    if (!bytes) return table;
+    QStringList files{m_folder + QLatin1Char('/') + code + QStringLiteral(".json")};
+    const QDir moduleFolder(m_folder + QLatin1Char('/') + code);
+    for (const QString& name : moduleFolder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+        files.append(moduleFolder.filePath(name));
+    for (const QString& file : files) mergeTable(file, *table);
+    return table;
+}
+
+void StringTableCache::mergeTable(const QString& file, Table& table)
+{
+    const auto bytes = platform::files::readFile(file, kMaxTableBytes);
+    if (!bytes) return;
+    Table entries;
     try {
         const auto document = platform::json::parse(*bytes);
-        if (!document.is_object()) return table;
+        if (!document.is_object()) return;
         for (const auto& [key, value] : document.items()) {
             if (!value.is_string()) continue;
             QString translation = QString::fromStdString(value.get<std::string>());
-            if (!translation.isEmpty()) table->insert(QString::fromStdString(key), std::move(translation));
+            if (!translation.isEmpty()) entries.insert(QString::fromStdString(key), std::move(translation));
         }
     } catch (const std::exception&) {
-        table->clear(); // a table that does not parse counts as absent
+        return; // a file that does not parse counts as absent
     }
-    return table;
+    table.insert(entries);
 }
 
 } // namespace borealith::app

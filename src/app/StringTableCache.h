@@ -1,9 +1,10 @@
 #pragma once
 
 // The translation tables, loaded once per language code and kept for the life of the process.
-// A table is resources/strings/<code>.json: one JSON object from Simplified-Chinese source text
-// to translation. A missing or unreadable file gives an empty table (so its lookups fall back);
-// an entry whose value is not a non-empty text is skipped (that entry falls back).
+// A table is resources/strings/<code>.json together with every resources/strings/<code>/*.json
+// (one file per part of the app, read in name order): JSON objects from Simplified-Chinese
+// source text to translation. A missing or unreadable file adds nothing (so its lookups fall
+// back); an entry whose value is not a non-empty text is skipped (that entry falls back).
 // Thread-safe: two threads asking for a new code at once load it once.
 
 #include <QHash>
@@ -35,11 +36,12 @@ public:
 
 private:
     std::shared_ptr<const Table> load(const QString& code) const;
+    static void mergeTable(const QString& file, Table& table);
 
     QString m_folder;
     std::mutex m_mutex;
     std::map<QString, std::shared_ptr<const Table>> m_tables;
-    std::atomic<int> m_loadCount {0};
+    std::atomic<int> m_loadCount{0};
 };
 
 } // namespace borealith::app

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <thread>
@@ -25,7 +26,8 @@ class AppL10nTables : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        writeTable(folder, "en", R"({"导出": "Export", "仅英文": "English only", "已导出 %d 张到 %@": "Exported %d to %@"})");
+        writeTable(folder, "en",
+                   R"({"导出": "Export", "仅英文": "English only", "已导出 %d 张到 %@": "Exported %d to %@"})");
         writeTable(folder, "ja", R"({"导出": "書き出す", "坏条目": 42, "空条目": ""})");
         writeTable(folder, "zh-Hant", R"({"导出": "輸出"})");
         writeTable(folder, "fr", "{ this is not json");
@@ -47,14 +49,14 @@ TEST_F(AppL10nTables, FallsBackPerLanguageRules)
     };
     const std::vector<Case> cases = {
         {"导出", AppLanguage::japanese, "書き出す"},
-        {"仅英文", AppLanguage::japanese, "English only"},        // missing in ja: English
-        {"两者都无", AppLanguage::japanese, "两者都无"},          // missing in both: the key
-        {"仅英文", AppLanguage::traditionalChinese, "仅英文"},   // Traditional Chinese: the key, not English
+        {"仅英文", AppLanguage::japanese, "English only"}, // missing in ja: English
+        {"两者都无", AppLanguage::japanese, "两者都无"}, // missing in both: the key
+        {"仅英文", AppLanguage::traditionalChinese, "仅英文"}, // Traditional Chinese: the key, not English
         {"导出", AppLanguage::traditionalChinese, "輸出"},
-        {"导出", AppLanguage::simplifiedChinese, "导出"},         // no table at all
-        {"导出", AppLanguage::danish, "Export"},                  // no Danish table: English
-        {"导出", AppLanguage::french, "Export"},                  // broken table: English
-        {"坏条目", AppLanguage::japanese, "坏条目"},              // broken entry falls back alone
+        {"导出", AppLanguage::simplifiedChinese, "导出"}, // no table at all
+        {"导出", AppLanguage::danish, "Export"}, // no Danish table: English
+        {"导出", AppLanguage::french, "Export"}, // broken table: English
+        {"坏条目", AppLanguage::japanese, "坏条目"}, // broken entry falls back alone
         {"空条目", AppLanguage::japanese, "空条目"},
         {"导出", AppLanguage::english, "Export"},
     };
@@ -62,6 +64,20 @@ TEST_F(AppL10nTables, FallsBackPerLanguageRules)
         EXPECT_EQ(AppL10n::string(QString::fromUtf8(c.key), c.language, tables), QString::fromUtf8(c.expected))
             << c.key << " in " << rawValueOf(c.language).toStdString();
     }
+}
+
+TEST_F(AppL10nTables, PartFilesOfALanguageAddToItsTableInNameOrder)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath("ja"));
+    writeTable(folder, "ja/a-browser", R"({"浏览": "閲覧", "导出": "エクスポート"})");
+    writeTable(folder, "ja/b-broken", "{ not json");
+    writeTable(folder, "ja/c-shell", R"({"侧栏": "サイドバー"})");
+    StringTableCache tables(folder.path());
+    EXPECT_EQ(AppL10n::string(QStringLiteral("浏览"), AppLanguage::japanese, tables), QStringLiteral("閲覧"));
+    EXPECT_EQ(AppL10n::string(QStringLiteral("侧栏"), AppLanguage::japanese, tables), QStringLiteral("サイドバー"));
+    // A part file read later wins over ja.json; a broken part file adds nothing and spoils nothing.
+    EXPECT_EQ(AppL10n::string(QStringLiteral("导出"), AppLanguage::japanese, tables), QStringLiteral("エクスポート"));
+    EXPECT_EQ(AppL10n::string(QStringLiteral("仅英文"), AppLanguage::japanese, tables), QStringLiteral("English only"));
 }
 
 TEST_F(AppL10nTables, EachTableIsReadOnceEvenWhenAskedConcurrently)

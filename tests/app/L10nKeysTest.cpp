@@ -1,6 +1,7 @@
 // Every key the sources pass to AppL10n must be in the English table, so no language shows a
 // bare Chinese source text for want of an English fallback.
 
+#include "app/StringTableCache.h"
 #include "platform/files/FileIO.h"
 #include "platform/json/Json.h"
 
@@ -22,7 +23,8 @@ struct FoundKey {
 std::vector<FoundKey> scanKeys(QString source, const QString& fileName)
 {
     // Examples in comments are not uses; blanking whole comment lines keeps line numbers.
-    static const QRegularExpression commentLine(QStringLiteral(R"(^[ \t]*//[^\n]*)"), QRegularExpression::MultilineOption);
+    static const QRegularExpression commentLine(QStringLiteral(R"(^[ \t]*//[^\n]*)"),
+                                                QRegularExpression::MultilineOption);
     source.replace(commentLine, QString());
     static const QRegularExpression call(QStringLiteral(
         R"re((?:AppL10n::(?:string|format)\s*\(|L10N_KEY\s*\()\s*(?:QStringLiteral\s*\(|QString::fromUtf8\s*\(|u8?)?\s*"((?:[^"\\]|\\.)*)")re"));
@@ -31,7 +33,8 @@ std::vector<FoundKey> scanKeys(QString source, const QString& fileName)
     while (matches.hasNext()) {
         const auto match = matches.next();
         QString key = match.captured(1);
-        key.replace(QStringLiteral("\\\""), QStringLiteral("\"")).replace(QStringLiteral("\\n"), QStringLiteral("\n"))
+        key.replace(QStringLiteral("\\\""), QStringLiteral("\""))
+            .replace(QStringLiteral("\\n"), QStringLiteral("\n"))
             .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
         const int line = int(source.left(match.capturedStart()).count(QLatin1Char('\n'))) + 1;
         keys.push_back({key, fileName + QLatin1Char(':') + QString::number(line)});
@@ -66,10 +69,9 @@ TEST(L10nKeys, ScannerFindsLiteralKeysInEveryCallForm)
 TEST(L10nKeys, EnglishTableHasEveryKeyTheSourcesUse)
 {
     const QString root = QStringLiteral(BOREALITH_SOURCE_DIR);
-    const auto tableBytes = borealith::platform::files::readFile(root + "/resources/strings/en.json");
-    ASSERT_TRUE(tableBytes.has_value());
-    const auto table = borealith::platform::json::parse(*tableBytes);
-    ASSERT_TRUE(table.is_object());
+    // The English table as the app reads it: en.json and every file of en/.
+    borealith::app::StringTableCache tables(root + "/resources/strings");
+    const auto table = tables.table(QStringLiteral("en"));
 
     std::set<QString> reported;
     int scannedFiles = 0;
@@ -81,10 +83,10 @@ TEST(L10nKeys, EnglishTableHasEveryKeyTheSourcesUse)
         ++scannedFiles;
         for (const FoundKey& found : scanKeys(QString::fromUtf8(*bytes), path.mid(root.size() + 1))) {
             if (found.key.isEmpty() || reported.count(found.key)) continue;
-            const auto entry = table.find(found.key.toStdString());
-            if (entry == table.end() || !entry->is_string() || entry->get<std::string>().empty()) {
+            if (!table->contains(found.key)) {
                 reported.insert(found.key);
-                ADD_FAILURE() << "resources/strings/en.json lacks \"" << found.key.toStdString() << "\" (" << found.where.toStdString() << ")";
+                ADD_FAILURE() << "the English table (resources/strings/en*) lacks \"" << found.key.toStdString()
+                              << "\" (" << found.where.toStdString() << ")";
             }
         }
     }
