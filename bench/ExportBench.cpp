@@ -116,9 +116,10 @@ int run(const QStringList& rawArguments)
 {
     const auto arguments = parse(rawArguments);
     if (!arguments) {
-        std::fprintf(stderr, "usage: borealith-bench export PHOTO… --preset RAW --format jpeg|png|heic|tiff "
-                             "--long-edge N --quality Q --policy preserve|removeLocation|removeAll --out DIR "
-                             "[--config FILE.json]\n");
+        std::fprintf(stderr,
+                     "usage: borealith-bench export PHOTO… --preset RAW --format jpeg|png|heic|tiff "
+                     "--long-edge N --quality Q --policy preserve|removeLocation|removeAll --out DIR "
+                     "[--config FILE.json]\n");
         return 2;
     }
     auto configuration = readFrameConfiguration(arguments->config, "export");

@@ -47,14 +47,16 @@ int runIndex(const QStringList& arguments)
     auto defaults = platform::UserDefaults::inMemory();
     library::LibraryServices services = library::defaultLibraryServices();
     services.directoryChangeMonitorFactory = nullptr; // nothing to watch while measuring
-    services.thumbnailCache = nullptr;                // the storage figures of thumbnails are not measured
-    library::PhotoLibraryStore store({}, *defaults, services, library::PhotoLibraryStoreOptions{{QStringLiteral("bench")}});
+    services.thumbnailCache = nullptr; // the storage figures of thumbnails are not measured
+    library::PhotoLibraryStore store({}, *defaults, services,
+                                     library::PhotoLibraryStoreOptions{{QStringLiteral("bench")}});
 
     std::vector<double> firsts;
     std::vector<double> rescans;
     std::size_t photos = 0;
     for (int run = 0; run < repeat; ++run) {
-        if (!store.directories().empty()) QCoro::waitFor(services.indexStore->removeIndex(store.directories().front().id));
+        if (!store.directories().empty())
+            QCoro::waitFor(services.indexStore->removeIndex(store.directories().front().id));
         QElapsedTimer timer;
         timer.start();
         if (store.directories().empty())
@@ -64,7 +66,8 @@ int runIndex(const QStringList& arguments)
         firsts.push_back(double(timer.nsecsElapsed()) / 1e9);
         photos = store.photos().size();
         if (store.directories().empty()) {
-            std::fprintf(stderr, "index failed: %s\n", qPrintable(store.importError().value_or(QStringLiteral("no photos"))));
+            std::fprintf(stderr, "index failed: %s\n",
+                         qPrintable(store.importError().value_or(QStringLiteral("no photos"))));
             return 1;
         }
         timer.restart();

@@ -46,13 +46,20 @@ std::optional<RenderArguments> parse(const QStringList& arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
-        if (a == QLatin1String("--preset") && hasValue) parsed.preset = arguments[++i];
-        else if (a == QLatin1String("--long-edge") && hasValue) parsed.longEdge = arguments[++i].toLongLong();
-        else if (a == QLatin1String("--out") && hasValue) parsed.out = arguments[++i];
-        else if (a == QLatin1String("--config") && hasValue) parsed.config = arguments[++i];
-        else if (a == QLatin1String("--layout") && hasValue) parsed.layout = arguments[++i];
-        else if (!a.startsWith(QLatin1String("--")) && parsed.photo.isEmpty()) parsed.photo = a;
-        else return std::nullopt;
+        if (a == QLatin1String("--preset") && hasValue)
+            parsed.preset = arguments[++i];
+        else if (a == QLatin1String("--long-edge") && hasValue)
+            parsed.longEdge = arguments[++i].toLongLong();
+        else if (a == QLatin1String("--out") && hasValue)
+            parsed.out = arguments[++i];
+        else if (a == QLatin1String("--config") && hasValue)
+            parsed.config = arguments[++i];
+        else if (a == QLatin1String("--layout") && hasValue)
+            parsed.layout = arguments[++i];
+        else if (!a.startsWith(QLatin1String("--")) && parsed.photo.isEmpty())
+            parsed.photo = a;
+        else
+            return std::nullopt;
     }
     // The canvas is painted in one image: keep it inside what QImage can hold.
     if (parsed.photo.isEmpty() || parsed.preset.isEmpty() || parsed.out.isEmpty() || parsed.longEdge < 1 ||
@@ -67,8 +74,11 @@ bool renderOne(const RenderArguments& arguments, const QImage& image, const libr
 {
     configuration.preset = preset;
     const framemodel::FrameTemplateOptions options = configuration.options(preset);
-    render::FrameShape shape{preset, configuration.ratio, configuration.customRatioWidth,
-                             configuration.customRatioHeight, &options,
+    render::FrameShape shape{preset,
+                             configuration.ratio,
+                             configuration.customRatioWidth,
+                             configuration.customRatioHeight,
+                             &options,
                              framemodel::canvasPhotoFacts(configuration, photo)};
     const QSize canvas = render::frameCanvasSize(image.size(), shape, arguments.longEdge);
 
@@ -104,8 +114,9 @@ int run(const QStringList& rawArguments)
 {
     const auto arguments = parse(rawArguments);
     if (!arguments) {
-        std::fprintf(stderr, "usage: borealith-bench render PHOTO --preset RAW|all --long-edge N --out PATH "
-                             "[--config FILE.json] [--layout FILE.json]\n");
+        std::fprintf(stderr,
+                     "usage: borealith-bench render PHOTO --preset RAW|all --long-edge N --out PATH "
+                     "[--config FILE.json] [--layout FILE.json]\n");
         return 2;
     }
     std::vector<FramePreset> presets;

@@ -27,8 +27,8 @@ using namespace borealith::imaging;
 
 QList<library::PhotoAsset> photosIn(const QString& folder)
 {
-    static const QSet<QString> extensions{"jpg", "jpeg", "png", "tif", "tiff", "heic", "heif", "dng", "cr2", "cr3",
-                                          "nef", "arw", "raf", "orf", "rw2", "webp"};
+    static const QSet<QString> extensions{"jpg", "jpeg", "png", "tif", "tiff", "heic", "heif", "dng",
+                                          "cr2", "cr3",  "nef", "arw", "raf",  "orf",  "rw2",  "webp"};
     QStringList paths;
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -89,11 +89,14 @@ int run(const QStringList& arguments)
     bool cold = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument == QLatin1String("--size") && i + 1 < arguments.size()) size = arguments[++i].toInt();
+        if (argument == QLatin1String("--size") && i + 1 < arguments.size())
+            size = arguments[++i].toInt();
         else if (argument == QLatin1String("--concurrency") && i + 1 < arguments.size())
             concurrency = std::max(1, arguments[++i].toInt());
-        else if (argument == QLatin1String("--cold")) cold = true;
-        else folder = argument;
+        else if (argument == QLatin1String("--cold"))
+            cold = true;
+        else
+            folder = argument;
     }
     if (folder.isEmpty() || size < 1) {
         std::fprintf(stderr, "usage: borealith-bench thumbnails DIR --size N [--cold] [--concurrency K]\n");

@@ -12,8 +12,7 @@ int main(int argc, char* argv[])
     using namespace borealith::bench;
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         std::printf("usage: borealith-bench SUBCOMMAND [ARGS…]\n\nsubcommands:\n");
-        for (const auto& command : registeredCommands())
-            std::printf("  %-12s %s\n", command.name, command.usage);
+        for (const auto& command : registeredCommands()) std::printf("  %-12s %s\n", command.name, command.usage);
         return argc < 2 ? 1 : 0;
     }
     for (const auto& command : registeredCommands()) {

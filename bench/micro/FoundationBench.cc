@@ -15,7 +15,7 @@ using namespace borealith;
 
 static void ObservableReadUntracked(benchmark::State& state)
 {
-    platform::Observable<int> value {1};
+    platform::Observable<int> value{1};
     for (auto _ : state) benchmark::DoNotOptimize(value.get());
 }
 BENCHMARK(ObservableReadUntracked);
@@ -25,9 +25,11 @@ static void ObservationTrackingOf64Reads(benchmark::State& state)
 {
     std::vector<platform::Observable<int>> fields(64);
     for (auto _ : state) {
-        auto tracking = platform::withObservationTracking([&] {
-            for (const auto& field : fields) benchmark::DoNotOptimize(field.get());
-        }, [] {});
+        auto tracking = platform::withObservationTracking(
+            [&] {
+                for (const auto& field : fields) benchmark::DoNotOptimize(field.get());
+            },
+            [] {});
         benchmark::DoNotOptimize(tracking);
     }
 }
@@ -35,7 +37,7 @@ BENCHMARK(ObservationTrackingOf64Reads);
 
 static void ObservableSetUnchangedList(benchmark::State& state)
 {
-    platform::Observable<std::vector<int>> list {std::vector<int>(1000, 7)};
+    platform::Observable<std::vector<int>> list{std::vector<int>(1000, 7)};
     const std::vector<int> same(1000, 7);
     for (auto _ : state) benchmark::DoNotOptimize(list.set(same));
 }

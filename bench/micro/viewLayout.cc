@@ -45,24 +45,42 @@ Node composition(const QImage& photo, double W, double H)
         return Text(text).font(Font{QString(), size * s, weight}).foregroundColor(QColor(colour));
     };
     return ZStack({
-               Color(Qt::white),
-               Image(photo).resizable().scaledToFill().clipped().padding(EdgeInsets{100 * s, 100 * s, 400 * s, 100 * s}),
-               line(QStringLiteral("Ansel Adams"), 40, 300, "#a0a0a0").position(W / 2, H - 60 * s),
-               HStack({line(QStringLiteral("FUJIFILM"), 100, 700, "#000000"), line(QStringLiteral("X100V"), 100, 300, "#000000")})
-                   .spacing(10 * s).lineLimit(1).minimumScaleFactor(0.3)
-                   .frame({.maxWidth = std::max(1.0, W - 240 * s)}).frame(std::max(1.0, W - 240 * s), std::nullopt)
-                   .position(W / 2, H - 300 * s),
-               line(QStringLiteral("23mm · f/2 · 1/500s · ISO 160"), 50, 300, "#a0a0a0").position(W / 2, H - 200 * s),
-               line(QStringLiteral("2026.12.16 14:32"), 40, 300, "#a0a0a0").position(W / 2, H - 120 * s),
-               line(QStringLiteral("上海市 黄浦区 外滩 Shanghai, The Bund, a long location that shrinks"), 30, 400, "#707070")
-                   .lineLimit(1).minimumScaleFactor(0.4).opacity(0.9)
-                   .frame(std::max(1.0, W - 240 * s), std::nullopt).position(W / 2, H - 65 * s),
-               HStack({line(QStringLiteral("ISO"), 30, 400, "#707070"), Spacer(), line(QStringLiteral("160"), 30, 700, "#000000")})
-                   .monospacedDigit().frame(300 * s, std::nullopt).position(300 * s, H - 200 * s),
-               VStack({line(QStringLiteral("F"), 30, 400, "#707070"), line(QStringLiteral("2.0"), 30, 700, "#000000")})
-                   .spacing(4 * s).position(W - 300 * s, H - 200 * s),
-               Rectangle().stroke(Qt::black, 2 * s).frame(W - 200 * s, H - 500 * s).position(W / 2, (H - 300 * s) / 2),
-           })
+                      Color(Qt::white),
+                      Image(photo).resizable().scaledToFill().clipped().padding(
+                          EdgeInsets{100 * s, 100 * s, 400 * s, 100 * s}),
+                      line(QStringLiteral("Ansel Adams"), 40, 300, "#a0a0a0").position(W / 2, H - 60 * s),
+                      HStack({line(QStringLiteral("FUJIFILM"), 100, 700, "#000000"),
+                              line(QStringLiteral("X100V"), 100, 300, "#000000")})
+                          .spacing(10 * s)
+                          .lineLimit(1)
+                          .minimumScaleFactor(0.3)
+                          .frame({.maxWidth = std::max(1.0, W - 240 * s)})
+                          .frame(std::max(1.0, W - 240 * s), std::nullopt)
+                          .position(W / 2, H - 300 * s),
+                      line(QStringLiteral("23mm · f/2 · 1/500s · ISO 160"), 50, 300, "#a0a0a0")
+                          .position(W / 2, H - 200 * s),
+                      line(QStringLiteral("2026.12.16 14:32"), 40, 300, "#a0a0a0").position(W / 2, H - 120 * s),
+                      line(QStringLiteral("上海市 黄浦区 外滩 Shanghai, The Bund, a long location that shrinks"), 30,
+                           400, "#707070")
+                          .lineLimit(1)
+                          .minimumScaleFactor(0.4)
+                          .opacity(0.9)
+                          .frame(std::max(1.0, W - 240 * s), std::nullopt)
+                          .position(W / 2, H - 65 * s),
+                      HStack({line(QStringLiteral("ISO"), 30, 400, "#707070"), Spacer(),
+                              line(QStringLiteral("160"), 30, 700, "#000000")})
+                          .monospacedDigit()
+                          .frame(300 * s, std::nullopt)
+                          .position(300 * s, H - 200 * s),
+                      VStack({line(QStringLiteral("F"), 30, 400, "#707070"),
+                              line(QStringLiteral("2.0"), 30, 700, "#000000")})
+                          .spacing(4 * s)
+                          .position(W - 300 * s, H - 200 * s),
+                      Rectangle()
+                          .stroke(Qt::black, 2 * s)
+                          .frame(W - 200 * s, H - 500 * s)
+                          .position(W / 2, (H - 300 * s) / 2),
+                  })
         .frame(W, H)
         .clipped();
 }
@@ -115,8 +133,12 @@ void BM_ViewRenderGlow(benchmark::State& state)
         state.ResumeTiming();
         std::vector<Node> layers{Color(Qt::black), Image(photo).resizable().scaledToFill().frame(W, H).clipped()};
         for (int i = 0; i < 5; ++i)
-            layers.push_back(Text(QStringLiteral("Editorial line %1").arg(i)).font(Font{QString(), 120 * s, 700})
-                                 .foregroundColor(Qt::white).lineLimit(1).minimumScaleFactor(0.25).allowsTightening()
+            layers.push_back(Text(QStringLiteral("Editorial line %1").arg(i))
+                                 .font(Font{QString(), 120 * s, 700})
+                                 .foregroundColor(Qt::white)
+                                 .lineLimit(1)
+                                 .minimumScaleFactor(0.25)
+                                 .allowsTightening()
                                  .frame(W - 200 * s, std::nullopt, Alignment::leading)
                                  .position(100 * s + (W - 200 * s) / 2, (300 + 300 * i) * s));
         QImage image = renderImage(ZStack(layers).shadow(Qt::black, 10 * s), {W, H});

@@ -16,7 +16,7 @@ enum class AppAppearance { system, light, dark };
 template <>
 struct borealith::platform::json::EnumTraits<borealith::app::AppAppearance> {
     using E = borealith::app::AppAppearance;
-    static constexpr std::array<std::pair<E, std::string_view>, 3> values {{
+    static constexpr std::array<std::pair<E, std::string_view>, 3> values{{
         {E::system, "system"},
         {E::light, "light"},
         {E::dark, "dark"},

@@ -32,9 +32,15 @@ public:
     AppCommandContext(const AppCommandContext&) = delete;
     AppCommandContext& operator=(const AppCommandContext&) = delete;
 
-#define BOREALITH_CONTEXT_PROPERTY(Type, name, Setter)                 \
-    const Type& name() const { return m_##name.get(); }                \
-    void Setter(Type value) { m_##name.set(std::move(value)); }
+#define BOREALITH_CONTEXT_PROPERTY(Type, name, Setter) \
+    const Type& name() const                           \
+    {                                                  \
+        return m_##name.get();                         \
+    }                                                  \
+    void Setter(Type value)                            \
+    {                                                  \
+        m_##name.set(std::move(value));                \
+    }
 
     BOREALITH_CONTEXT_PROPERTY(bool, canToggleSelection, setCanToggleSelection)
     BOREALITH_CONTEXT_PROPERTY(bool, canOpenEditor, setCanOpenEditor)
@@ -68,19 +74,19 @@ public:
     }
 
 private:
-    platform::Observable<bool> m_canToggleSelection {false};
-    platform::Observable<bool> m_canOpenEditor {false};
-    platform::Observable<bool> m_isSelecting {false};
-    platform::Observable<qint64> m_selectedPhotoCount {0};
+    platform::Observable<bool> m_canToggleSelection{false};
+    platform::Observable<bool> m_canOpenEditor{false};
+    platform::Observable<bool> m_isSelecting{false};
+    platform::Observable<qint64> m_selectedPhotoCount{0};
     platform::Observable<QList<QUuid>> m_selectedPhotoIDs;
-    platform::Observable<qint64> m_totalPhotoCount {0};
-    platform::Observable<library::PhotoGridDensity> m_gridDensity {library::PhotoGridDensity::compact};
-    platform::Observable<library::PhotoSortOrder> m_sortOrder {library::PhotoSortOrder::captureDateDescending};
+    platform::Observable<qint64> m_totalPhotoCount{0};
+    platform::Observable<library::PhotoGridDensity> m_gridDensity{library::PhotoGridDensity::compact};
+    platform::Observable<library::PhotoSortOrder> m_sortOrder{library::PhotoSortOrder::captureDateDescending};
     platform::Observable<std::optional<AppRoute>> m_requestedRoute;
-    platform::Observable<bool> m_canZoomIn {false};
-    platform::Observable<bool> m_canZoomOut {false};
-    platform::Observable<bool> m_canFitPhoto {false};
-    platform::Observable<bool> m_isFraming {false};
+    platform::Observable<bool> m_canZoomIn{false};
+    platform::Observable<bool> m_canZoomOut{false};
+    platform::Observable<bool> m_canFitPhoto{false};
+    platform::Observable<bool> m_isFraming{false};
     platform::AlwaysNotifying<Action> m_importDirectory;
     platform::AlwaysNotifying<Action> m_toggleSelection;
     platform::AlwaysNotifying<Action> m_selectAll;

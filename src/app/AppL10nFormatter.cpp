@@ -35,13 +35,16 @@ namespace {
 enum class Kind { integer, text, decimal };
 
 struct Placeholder {
-    int length = 0;       // characters consumed after the '%'
-    int position = -1;    // explicit argument number (0-based), or -1
+    int length = 0; // characters consumed after the '%'
+    int position = -1; // explicit argument number (0-based), or -1
     Kind kind = Kind::text;
     int precision = 6;
 };
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Parses the placeholder that starts after a '%' at `start`; length 0 when there is none.
 Placeholder parse(const QString& pattern, int start)
@@ -91,7 +94,8 @@ Placeholder parse(const QString& pattern, int start)
         ++i;
         ++longs;
     }
-    if (i < size && (pattern[i] == QLatin1Char('d') || pattern[i] == QLatin1Char('i') || pattern[i] == QLatin1Char('u'))) {
+    if (i < size &&
+        (pattern[i] == QLatin1Char('d') || pattern[i] == QLatin1Char('i') || pattern[i] == QLatin1Char('u'))) {
         placeholder.kind = Kind::integer;
         placeholder.length = i + 1 - start;
         return placeholder;

@@ -20,7 +20,8 @@ namespace borealith::app {
 class FormatArgument {
 public:
     template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
-    FormatArgument(I value) : m_value(qint64(value)) {}
+    FormatArgument(I value) : m_value(qint64(value))
+    {}
     FormatArgument(double value) : m_value(value) {}
     FormatArgument(QString value) : m_value(std::move(value)) {}
     FormatArgument(const char* utf8) : m_value(QString::fromUtf8(utf8)) {}
@@ -35,7 +36,8 @@ private:
 
 namespace AppL10nFormatter {
 
-QString format(const QString& pattern, const std::vector<FormatArgument>& arguments, const QLocale& locale = QLocale::c());
+QString format(const QString& pattern, const std::vector<FormatArgument>& arguments,
+               const QLocale& locale = QLocale::c());
 
 } // namespace AppL10nFormatter
 

@@ -10,7 +10,7 @@ namespace borealith::app {
 namespace {
 
 struct LanguageParts {
-    QString code;   // lower case
+    QString code; // lower case
     QString script; // "Hans", "Hant", or empty
     QString region; // upper case, or empty
 };
@@ -30,7 +30,8 @@ LanguageParts parseIdentifier(QString identifier)
         const QString& field = fields[i];
         if (field.size() == 4 && parts.script.isEmpty() && parts.region.isEmpty() && letters.match(field).hasMatch()) {
             parts.script = field.left(1).toUpper() + field.mid(1).toLower();
-        } else if ((field.size() == 2 && letters.match(field).hasMatch()) || (field.size() == 3 && field[0].isDigit())) {
+        } else if ((field.size() == 2 && letters.match(field).hasMatch()) ||
+                   (field.size() == 3 && field[0].isDigit())) {
             if (parts.region.isEmpty()) parts.region = field.toUpper();
         }
     }
@@ -79,9 +80,10 @@ AppLanguage resolvedAppLanguage(const QStringList& preferredLanguages)
         if (parts.code.isEmpty()) continue;
         if (parts.code == QLatin1String("zh")) {
             if (!parts.script.isEmpty())
-                return parts.script == QLatin1String("Hant") ? AppLanguage::traditionalChinese : AppLanguage::simplifiedChinese;
-            const bool traditionalRegion = parts.region == QLatin1String("TW") || parts.region == QLatin1String("HK")
-                || parts.region == QLatin1String("MO");
+                return parts.script == QLatin1String("Hant") ? AppLanguage::traditionalChinese
+                                                             : AppLanguage::simplifiedChinese;
+            const bool traditionalRegion = parts.region == QLatin1String("TW") || parts.region == QLatin1String("HK") ||
+                parts.region == QLatin1String("MO");
             return traditionalRegion ? AppLanguage::traditionalChinese : AppLanguage::simplifiedChinese;
         }
         for (AppLanguage language : platform::json::allCases<AppLanguage>()) {

@@ -14,7 +14,18 @@
 
 namespace borealith::app {
 
-enum class AppLanguage { english, simplifiedChinese, traditionalChinese, japanese, korean, french, german, spanish, danish, dutch };
+enum class AppLanguage {
+    english,
+    simplifiedChinese,
+    traditionalChinese,
+    japanese,
+    korean,
+    french,
+    german,
+    spanish,
+    danish,
+    dutch
+};
 
 // The raw value, which is also the locale identifier and the string table's name.
 QString rawValueOf(AppLanguage language);
@@ -42,7 +53,7 @@ AppLanguage currentAppLanguage();
 template <>
 struct borealith::platform::json::EnumTraits<borealith::app::AppLanguage> {
     using E = borealith::app::AppLanguage;
-    static constexpr std::array<std::pair<E, std::string_view>, 10> values {{
+    static constexpr std::array<std::pair<E, std::string_view>, 10> values{{
         {E::english, "en"},
         {E::simplifiedChinese, "zh-Hans"},
         {E::traditionalChinese, "zh-Hant"},

@@ -42,8 +42,7 @@ void writeEnum(UserDefaults& defaults, const QString& key, E value)
 
 } // namespace
 
-AppPreferences::AppPreferences(UserDefaults& defaults, const QStringList& systemLanguages)
-    : m_defaults(defaults)
+AppPreferences::AppPreferences(UserDefaults& defaults, const QStringList& systemLanguages) : m_defaults(defaults)
 {
     read(systemLanguages);
 }
@@ -59,17 +58,20 @@ void AppPreferences::read(const QStringList& systemLanguages)
     m_keepLastFrame.set(m_defaults.boolValue(kKeepLastFrame).value_or(true));
     m_automaticUpdates.set(m_defaults.boolValue(kAutomaticUpdates).value_or(true));
     // Only the exact text "stable" picks the stable channel.
-    m_updateChannel.set(m_defaults.stringValue(kUpdateChannel) == QStringLiteral("stable") ? UpdateChannel::stable : UpdateChannel::beta);
+    m_updateChannel.set(m_defaults.stringValue(kUpdateChannel) == QStringLiteral("stable") ? UpdateChannel::stable
+                                                                                           : UpdateChannel::beta);
     m_exportFormat.set(readEnum(m_defaults, kExportFormat, framemodel::ExportFormat::jpeg));
 
     const auto longEdge = m_defaults.integerValue(kExportLongEdge);
     m_exportLongEdge.set(longEdge ? normalizedLongEdge(*longEdge) : kDefaultExportLongEdge);
     const qint64 customLongEdge = m_defaults.integerValue(kExportCustomLongEdge).value_or(0);
-    m_exportCustomLongEdge.set(customLongEdge == 0 ? kDefaultExportCustomLongEdge : normalizedCustomLongEdge(customLongEdge));
+    m_exportCustomLongEdge.set(customLongEdge == 0 ? kDefaultExportCustomLongEdge
+                                                   : normalizedCustomLongEdge(customLongEdge));
     const double quality = m_defaults.doubleValue(kExportQuality).value_or(0);
     m_exportQuality.set(quality == 0 ? kDefaultExportQuality : normalizedQuality(quality));
 
-    m_metadataExportPolicy.set(readEnum(m_defaults, kMetadataExportPolicy, framemodel::MetadataExportPolicy::removeLocation));
+    m_metadataExportPolicy.set(
+        readEnum(m_defaults, kMetadataExportPolicy, framemodel::MetadataExportPolicy::removeLocation));
 }
 
 qint64 AppPreferences::normalizedLongEdge(qint64 value)

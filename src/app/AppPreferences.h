@@ -36,7 +36,8 @@ public:
     static constexpr double kMaximumQuality = 1.0;
 
     // `systemLanguages` decides the language while the user has not chosen one.
-    explicit AppPreferences(platform::UserDefaults& defaults, const QStringList& systemLanguages = systemPreferredLanguages());
+    explicit AppPreferences(platform::UserDefaults& defaults,
+                            const QStringList& systemLanguages = systemPreferredLanguages());
 
     AppPreferences(const AppPreferences&) = delete;
     AppPreferences& operator=(const AppPreferences&) = delete;
@@ -78,18 +79,19 @@ private:
     void read(const QStringList& systemLanguages);
 
     platform::UserDefaults& m_defaults;
-    platform::Observable<AppLanguage> m_language {AppLanguage::english};
-    platform::Observable<AppAppearance> m_appearance {AppAppearance::system};
-    platform::Observable<bool> m_preferSystemRAWDecode {true};
-    platform::Observable<bool> m_unknownRAWShowsPreview {true};
-    platform::Observable<bool> m_keepLastFrame {true};
-    platform::Observable<bool> m_automaticUpdates {true};
-    platform::Observable<UpdateChannel> m_updateChannel {UpdateChannel::beta};
-    platform::Observable<framemodel::ExportFormat> m_exportFormat {framemodel::ExportFormat::jpeg};
-    platform::Observable<qint64> m_exportLongEdge {kDefaultExportLongEdge};
-    platform::Observable<qint64> m_exportCustomLongEdge {kDefaultExportCustomLongEdge};
-    platform::Observable<double> m_exportQuality {kDefaultExportQuality};
-    platform::Observable<framemodel::MetadataExportPolicy> m_metadataExportPolicy {framemodel::MetadataExportPolicy::removeLocation};
+    platform::Observable<AppLanguage> m_language{AppLanguage::english};
+    platform::Observable<AppAppearance> m_appearance{AppAppearance::system};
+    platform::Observable<bool> m_preferSystemRAWDecode{true};
+    platform::Observable<bool> m_unknownRAWShowsPreview{true};
+    platform::Observable<bool> m_keepLastFrame{true};
+    platform::Observable<bool> m_automaticUpdates{true};
+    platform::Observable<UpdateChannel> m_updateChannel{UpdateChannel::beta};
+    platform::Observable<framemodel::ExportFormat> m_exportFormat{framemodel::ExportFormat::jpeg};
+    platform::Observable<qint64> m_exportLongEdge{kDefaultExportLongEdge};
+    platform::Observable<qint64> m_exportCustomLongEdge{kDefaultExportCustomLongEdge};
+    platform::Observable<double> m_exportQuality{kDefaultExportQuality};
+    platform::Observable<framemodel::MetadataExportPolicy> m_metadataExportPolicy{
+        framemodel::MetadataExportPolicy::removeLocation};
 };
 
 } // namespace borealith::app

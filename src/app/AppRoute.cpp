@@ -6,17 +6,17 @@ namespace borealith::app {
 
 AppRoute AppRoute::viewer(QUuid photoID, PhotoBrowsingContext context, std::optional<qint64> initialPreviewPixelSize)
 {
-    return AppRoute(Viewer {photoID, std::move(context), initialPreviewPixelSize});
+    return AppRoute(Viewer{photoID, std::move(context), initialPreviewPixelSize});
 }
 
 AppRoute AppRoute::editor(QUuid photoID)
 {
-    return AppRoute(Editor {photoID});
+    return AppRoute(Editor{photoID});
 }
 
 AppRoute AppRoute::batchEditor(QList<QUuid> photoIDs)
 {
-    return AppRoute(BatchEditor {std::move(photoIDs)});
+    return AppRoute(BatchEditor{std::move(photoIDs)});
 }
 
 std::size_t hashValue(const AppRoute& route, std::size_t seed)

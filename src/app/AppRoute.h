@@ -33,7 +33,8 @@ public:
     };
     using Value = std::variant<Viewer, Editor, BatchEditor>;
 
-    static AppRoute viewer(QUuid photoID, PhotoBrowsingContext context, std::optional<qint64> initialPreviewPixelSize = std::nullopt);
+    static AppRoute viewer(QUuid photoID, PhotoBrowsingContext context,
+                           std::optional<qint64> initialPreviewPixelSize = std::nullopt);
     static AppRoute editor(QUuid photoID);
     static AppRoute batchEditor(QList<QUuid> photoIDs);
 

@@ -24,5 +24,8 @@ std::size_t hashValue(const PhotoBrowsingContext& context, std::size_t seed = 0)
 
 template <>
 struct std::hash<borealith::app::PhotoBrowsingContext> {
-    std::size_t operator()(const borealith::app::PhotoBrowsingContext& value) const { return borealith::app::hashValue(value); }
+    std::size_t operator()(const borealith::app::PhotoBrowsingContext& value) const
+    {
+        return borealith::app::hashValue(value);
+    }
 };

@@ -6,7 +6,7 @@ namespace borealith::app {
 
 const std::array<SidebarSelection, 4>& SidebarSelection::collections()
 {
-    static const std::array<SidebarSelection, 4> list {all(), raw(), favorites(), framed()};
+    static const std::array<SidebarSelection, 4> list{all(), raw(), favorites(), framed()};
     return list;
 }
 

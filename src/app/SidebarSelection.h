@@ -35,9 +35,9 @@ public:
 
 private:
     explicit SidebarSelection(Kind kind, std::variant<std::monostate, QUuid, QString> payload = {})
-        : m_kind(kind), m_payload(std::move(payload))
-    {
-    }
+        : m_kind(kind),
+          m_payload(std::move(payload))
+    {}
 
     Kind m_kind;
     std::variant<std::monostate, QUuid, QString> m_payload;
@@ -50,5 +50,8 @@ std::size_t hashValue(const SidebarSelection& selection, std::size_t seed = 0);
 
 template <>
 struct std::hash<borealith::app::SidebarSelection> {
-    std::size_t operator()(const borealith::app::SidebarSelection& value) const { return borealith::app::hashValue(value); }
+    std::size_t operator()(const borealith::app::SidebarSelection& value) const
+    {
+        return borealith::app::hashValue(value);
+    }
 };

@@ -16,7 +16,7 @@ enum class UpdateChannel { stable, beta };
 template <>
 struct borealith::platform::json::EnumTraits<borealith::app::UpdateChannel> {
     using E = borealith::app::UpdateChannel;
-    static constexpr std::array<std::pair<E, std::string_view>, 2> values {{
+    static constexpr std::array<std::pair<E, std::string_view>, 2> values{{
         {E::stable, "stable"},
         {E::beta, "beta"},
     }};

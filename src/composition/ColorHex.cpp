@@ -5,7 +5,10 @@
 namespace borealith::composition {
 
 namespace {
-bool isAlphanumeric(QChar c) { return c.isLetterOrNumber() || c.isMark(); }
+bool isAlphanumeric(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark();
+}
 } // namespace
 
 QColor colorFromHex(const QString& text)
@@ -20,10 +23,14 @@ QColor colorFromHex(const QString& text)
     for (QChar c : digits) {
         const char16_t u = c.unicode();
         uint digit = 0;
-        if (u >= '0' && u <= '9') digit = u - '0';
-        else if (u >= 'a' && u <= 'f') digit = 10 + u - 'a';
-        else if (u >= 'A' && u <= 'F') digit = 10 + u - 'A';
-        else return QColor(0, 0, 0);
+        if (u >= '0' && u <= '9')
+            digit = u - '0';
+        else if (u >= 'a' && u <= 'f')
+            digit = 10 + u - 'a';
+        else if (u >= 'A' && u <= 'F')
+            digit = 10 + u - 'A';
+        else
+            return QColor(0, 0, 0);
         value = value * 16 + digit;
     }
     return QColor(int((value >> 16) & 0xff), int((value >> 8) & 0xff), int(value & 0xff));

@@ -44,7 +44,10 @@ constexpr double kLongSide = 480;
 
 } // namespace
 
-int renderCount() { return renders.load(); }
+int renderCount()
+{
+    return renders.load();
+}
 
 std::optional<QImage> blurred(const QImage& source, double strength)
 {

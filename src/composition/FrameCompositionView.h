@@ -28,8 +28,8 @@ struct PhotoPositionEditing {
     std::function<std::optional<framemodel::FramePhotoPosition>()> get;
     std::function<void(std::optional<framemodel::FramePhotoPosition>)> set;
     // Called after a drag or recentre that changed the position, with before and after.
-    std::function<void(std::optional<framemodel::FramePhotoPosition>,
-                       std::optional<framemodel::FramePhotoPosition>)> onEditingEnded;
+    std::function<void(std::optional<framemodel::FramePhotoPosition>, std::optional<framemodel::FramePhotoPosition>)>
+        onEditingEnded;
 };
 
 class PhotoSlotInteraction;
@@ -59,8 +59,8 @@ struct FrameCompositionView {
     // ---- Shared helpers of every template ------------------------------------------------------
     // The font of a template text: an optional override family, a size in 4096-canvas units
     // (multiplied by `scale`, floored at 1 point), a numeric weight; italic from the options.
-    view::Font templateFont(std::optional<framemodel::TextFontFamily> overrideFamily, double size,
-                            double numericWeight, double scale) const;
+    view::Font templateFont(std::optional<framemodel::TextFontFamily> overrideFamily, double size, double numericWeight,
+                            double scale) const;
 
     framemodel::ResolvedFrameMetadata resolvedMetadata() const;
     QString isoText() const;

@@ -33,7 +33,10 @@ TextAlignment textAlignment(PluginTextAlignment alignment)
     return TextAlignment::center;
 }
 
-double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+double finiteOr(double value, double fallback)
+{
+    return std::isfinite(value) ? value : fallback;
+}
 
 } // namespace
 
@@ -108,8 +111,8 @@ std::vector<Node> FrameCompositionView::infoLineTemplate(bool twoLines, double s
 
     const bool styled = o.doubleLine2Style.value_or(false);
     const double size2 = styled ? std::clamp(finiteOr(o.doubleLine2Size.value_or(50), 50), 8.0, 320.0) : fontSize;
-    const double weight2 = styled ? std::clamp(finiteOr(o.doubleLine2Weight.value_or(300), 300), 100.0, 900.0)
-                                  : o.fontWeight;
+    const double weight2 =
+        styled ? std::clamp(finiteOr(o.doubleLine2Weight.value_or(300), 300), 100.0, 900.0) : o.fontWeight;
     const QColor colour2 = styled ? colorFromHex(o.secondLineColorHex()) : textColour;
 
     layers.push_back(line(framemodel::expandTemplateTokens(o.template1, tokens, separator), fontSize, o.fontWeight,

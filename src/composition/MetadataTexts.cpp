@@ -42,7 +42,10 @@ QString FrameCompositionView::isoText() const
     return iso && *iso > 0 ? QStringLiteral("ISO ") + QString::number(*iso) : QString();
 }
 
-QString FrameCompositionView::apertureValueText() const { return formattedOneDecimal(physical(resolvedMetadata().aperture)); }
+QString FrameCompositionView::apertureValueText() const
+{
+    return formattedOneDecimal(physical(resolvedMetadata().aperture));
+}
 
 QString FrameCompositionView::focalLengthValueText() const
 {
@@ -56,7 +59,10 @@ QString FrameCompositionView::focalLengthText() const
 }
 
 namespace {
-QString apertureItem(const QString& value) { return value.isEmpty() ? QString() : QStringLiteral("F") + value; }
+QString apertureItem(const QString& value)
+{
+    return value.isEmpty() ? QString() : QStringLiteral("F") + value;
+}
 
 QString joinedNonEmpty(const QStringList& parts, const QString& separator)
 {
@@ -70,16 +76,17 @@ QString joinedNonEmpty(const QStringList& parts, const QString& separator)
 QString FrameCompositionView::exposureText(const QString& separator) const
 {
     const auto metadata = resolvedMetadata();
-    return joinedNonEmpty({isoText(), focalLengthText(), apertureItem(apertureValueText()), metadata.shutter.value_or(QString())},
-                          separator);
+    return joinedNonEmpty(
+        {isoText(), focalLengthText(), apertureItem(apertureValueText()), metadata.shutter.value_or(QString())},
+        separator);
 }
 
 QStringList FrameCompositionView::exposureParts() const
 {
     const auto metadata = resolvedMetadata();
     QStringList parts;
-    for (const QString& part : {apertureItem(apertureValueText()), metadata.shutter.value_or(QString()), isoText(),
-                                focalLengthText()})
+    for (const QString& part :
+         {apertureItem(apertureValueText()), metadata.shutter.value_or(QString()), isoText(), focalLengthText()})
         if (!part.isEmpty()) parts.append(part);
     return parts;
 }
@@ -115,7 +122,7 @@ QString FrameCompositionView::takenAtText() const
     QString dateFormat = QLocale().dateFormat(QLocale::ShortFormat);
     if (!dateFormat.contains(QStringLiteral("yyyy"))) dateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return QLocale().toString(local.date(), dateFormat) + QStringLiteral(", ") +
-           QLocale().toString(local.time(), QLocale::ShortFormat);
+        QLocale().toString(local.time(), QLocale::ShortFormat);
 }
 
 QHash<QString, QString> FrameCompositionView::metadataTokenValues() const

@@ -35,8 +35,7 @@ void PhotoSlotInteraction::playFeedback()
     if (alignmentFeedback) alignmentFeedback();
 }
 
-void PhotoSlotInteraction::dragChanged(framemodel::FramePhotoPosition shown, QPointF translation,
-                                       QSizeF maximumOffset)
+void PhotoSlotInteraction::dragChanged(framemodel::FramePhotoPosition shown, QPointF translation, QSizeF maximumOffset)
 {
     if (!position) return;
     if (!dragStartPosition_) {
@@ -50,8 +49,10 @@ void PhotoSlotInteraction::dragChanged(framemodel::FramePhotoPosition shown, QPo
     setGuides(snapped.guides);
     const auto [nx, ny] = snapped.position;
     if (position->set) {
-        if (std::fabs(nx) < 0.0001 && std::fabs(ny) < 0.0001) position->set(std::nullopt);
-        else position->set(framemodel::FramePhotoPosition{nx, ny});
+        if (std::fabs(nx) < 0.0001 && std::fabs(ny) < 0.0001)
+            position->set(std::nullopt);
+        else
+            position->set(framemodel::FramePhotoPosition{nx, ny});
     }
 }
 
@@ -116,6 +117,9 @@ QString PhotoSlotInteraction::accessibilityHint(bool fitsPhoto) const
     return localized(fitsPhoto ? "拖动调整位置，双击恢复居中" : "拖动调整裁切位置，双击恢复居中");
 }
 
-QString PhotoSlotInteraction::recentreActionName() { return localized("照片居中"); }
+QString PhotoSlotInteraction::recentreActionName()
+{
+    return localized("照片居中");
+}
 
 } // namespace borealith::composition

@@ -19,8 +19,8 @@ struct PhotoPositionBinding {
     std::function<std::optional<framemodel::FramePhotoPosition>()> get;
     std::function<void(std::optional<framemodel::FramePhotoPosition>)> set;
     // After a drag or recentre that changed the position, with before and after.
-    std::function<void(std::optional<framemodel::FramePhotoPosition>,
-                       std::optional<framemodel::FramePhotoPosition>)> onEditingEnded;
+    std::function<void(std::optional<framemodel::FramePhotoPosition>, std::optional<framemodel::FramePhotoPosition>)>
+        onEditingEnded;
 };
 
 struct PhotoScaleBinding {
@@ -37,7 +37,7 @@ public:
     explicit PhotoSlotInteraction(platform::Clock& clock = platform::Clock::system()) : clock_(clock) {}
 
     std::optional<PhotoPositionBinding> position; // absent: the photo cannot be moved
-    std::optional<PhotoScaleBinding> scale;       // absent: the photo cannot be zoomed
+    std::optional<PhotoScaleBinding> scale; // absent: the photo cannot be zoomed
     // The platform's alignment feedback; a no-op here, counted by `alignmentFeedbackTrigger`.
     std::function<void()> alignmentFeedback;
     // Called when the guides change, so the host can redraw the slot.

@@ -9,7 +9,10 @@ namespace borealith::composition {
 using namespace view;
 
 namespace {
-bool positive(double v) { return v > 0; } // false for not-a-number too
+bool positive(double v)
+{
+    return v > 0;
+} // false for not-a-number too
 thread_local FramePhotoViewportProbe* installedProbe = nullptr;
 } // namespace
 
@@ -19,9 +22,15 @@ ScopedFramePhotoViewportProbe::ScopedFramePhotoViewportProbe(FramePhotoViewportP
     installedProbe = probe;
 }
 
-ScopedFramePhotoViewportProbe::~ScopedFramePhotoViewportProbe() { installedProbe = m_previous; }
+ScopedFramePhotoViewportProbe::~ScopedFramePhotoViewportProbe()
+{
+    installedProbe = m_previous;
+}
 
-FramePhotoViewportProbe* ScopedFramePhotoViewportProbe::current() { return installedProbe; }
+FramePhotoViewportProbe* ScopedFramePhotoViewportProbe::current()
+{
+    return installedProbe;
+}
 
 PhotoSlotLayout photoSlotLayout(QSizeF imageSize, QSizeF slotSize, bool fitsPhoto, double scale)
 {
@@ -95,9 +104,8 @@ Node PositionableFrameImage::body() const
                FramePhotoViewportProbe* probe =
                    slot.viewportProbe ? slot.viewportProbe : ScopedFramePhotoViewportProbe::current();
                if (probe && !slot.image.isNull()) {
-                   probe->viewport = FramePhotoViewport{
-                       geometry.frame(QStringLiteral("frame-photo-canvas")), layout.maximumOffset, slot.fitsPhoto,
-                       slot.scale};
+                   probe->viewport = FramePhotoViewport{geometry.frame(QStringLiteral("frame-photo-canvas")),
+                                                        layout.maximumOffset, slot.fitsPhoto, slot.scale};
                }
                std::vector<Node> layers{Color(Qt::transparent)};
                if (!slot.image.isNull() && !layout.drawnSize.isEmpty()) {

@@ -20,7 +20,7 @@ class PhotoSlotInteraction;
 
 // Where a slot sits and how it scales its photo, reported to an optional probe after layout.
 struct FramePhotoViewport {
-    QRectF rect;          // the slot's frame in the "frame-photo-canvas" coordinate space
+    QRectF rect; // the slot's frame in the "frame-photo-canvas" coordinate space
     QSizeF maximumOffset; // the largest offset of the photo's centre on each axis
     bool fitsPhoto = true;
     double zoomScale = 1; // the slot's scale, unchanged
@@ -32,7 +32,7 @@ struct FramePhotoViewport {
 };
 
 struct FramePhotoAlignmentGuides {
-    bool vertical = false;   // snapped to the horizontal centre
+    bool vertical = false; // snapped to the horizontal centre
     bool horizontal = false; // snapped to the vertical centre
     friend bool operator==(const FramePhotoAlignmentGuides&, const FramePhotoAlignmentGuides&) = default;
 };

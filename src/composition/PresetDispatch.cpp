@@ -21,13 +21,16 @@ struct DispatchRow {
     void (*prepare)(TemplateContext&) = nullptr;
 };
 
-void prepareGalleryBand(TemplateContext& c) { c.bandCentre = c.H - c.options.paddingBottom * c.s / 2; }
+void prepareGalleryBand(TemplateContext& c)
+{
+    c.bandCentre = c.H - c.options.paddingBottom * c.s / 2;
+}
 
 void prepareCaptionInsets(TemplateContext& c)
 {
     if (c.options.paddingInside) return; // the captions lie over the photo
-    c.captionInsets = EdgeInsets{c.options.paddingTop * c.s, c.options.paddingLeft * c.s,
-                                 c.options.paddingBottom * c.s, c.options.paddingRight * c.s};
+    c.captionInsets = EdgeInsets{c.options.paddingTop * c.s, c.options.paddingLeft * c.s, c.options.paddingBottom * c.s,
+                                 c.options.paddingRight * c.s};
 }
 
 void prepareCaptionStack(TemplateContext& c)
@@ -48,9 +51,18 @@ void prepareCinemaBands(TemplateContext& c)
     c.barHeight = bands.barHeight;
 }
 
-void prepareGlow(TemplateContext& c) { c.glow = true; }
-void prepareLunar(TemplateContext& c) { c.nightStyle = 1; }
-void prepareNocturne(TemplateContext& c) { c.nightStyle = 2; }
+void prepareGlow(TemplateContext& c)
+{
+    c.glow = true;
+}
+void prepareLunar(TemplateContext& c)
+{
+    c.nightStyle = 1;
+}
+void prepareNocturne(TemplateContext& c)
+{
+    c.nightStyle = 2;
+}
 
 using S = TemplateBuilderSlot;
 using P = Placement;

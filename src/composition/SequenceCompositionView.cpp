@@ -68,9 +68,8 @@ Node SequenceCompositionView::framedCards() const
     std::optional<framemodel::SequenceGeometry> geometry;
     if (!image.isNull()) geometry.emplace(QSizeF(image.size()), sequence, kCardLength);
     const SequencePreviewCards cards{image, photo, frame, sequence, geometry, cropCache};
-    Node strip = sequence.direction == SequenceDirection::horizontal
-                     ? Node(HStack(cards.cards()).spacing(0))
-                     : Node(VStack(cards.cards()).spacing(0));
+    Node strip = sequence.direction == SequenceDirection::horizontal ? Node(HStack(cards.cards()).spacing(0))
+                                                                     : Node(VStack(cards.cards()).spacing(0));
     return strip.overlay(sequenceCutGuides(sequence.direction, sequence.cardCount()));
 }
 
@@ -95,8 +94,8 @@ Node SequenceCompositionView::continuousImage(QSizeF size) const
                             .overlay(sequenceCardBadge(i), Alignment::topLeading));
     }
     Node plates = horizontal ? Node(HStack(std::move(cells)).spacing(0)) : Node(VStack(std::move(cells)).spacing(0));
-    return ZStack({photoLayer.body(), plates.overlay(sequenceCutGuides(sequence.direction, n))}).frame(size.width(),
-                                                                                                      size.height());
+    return ZStack({photoLayer.body(), plates.overlay(sequenceCutGuides(sequence.direction, n))})
+        .frame(size.width(), size.height());
 }
 
 Node SequenceCompositionView::frameModeContent(QSizeF size) const
@@ -107,8 +106,8 @@ Node SequenceCompositionView::frameModeContent(QSizeF size) const
 Node SequenceCompositionView::body() const
 {
     const SequenceCompositionView copy = *this;
-    const QString direction = sequence.direction == SequenceDirection::horizontal ? QStringLiteral("左右滑动")
-                                                                                   : QStringLiteral("上下顺序");
+    const QString direction =
+        sequence.direction == SequenceDirection::horizontal ? QStringLiteral("左右滑动") : QStringLiteral("上下顺序");
     const QString label = app::AppL10n::format(QStringLiteral("连续图组预览，%lld 张，%@"), app::currentAppLanguage(),
                                                qint64(sequence.cardCount()), direction);
     return GeometryReader([copy](const GeometryProxy& geometry) { return copy.frameModeContent(geometry.size); })

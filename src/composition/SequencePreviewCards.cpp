@@ -73,7 +73,8 @@ std::vector<Node> SequencePreviewCards::cards() const
         const auto crop = crops.find(i);
         FrameCompositionView composition{crop != crops.end() ? crop->second : image, photo, cardConfiguration(i)};
         const SequenceCardOverlay overlay{sequence.caption(i), QString(), 900, frame.captionFont};
-        const QString label = app::AppL10n::format(QStringLiteral("第 %lld 张"), app::currentAppLanguage(), qint64(i + 1));
+        const QString label =
+            app::AppL10n::format(QStringLiteral("第 %lld 张"), app::currentAppLanguage(), qint64(i + 1));
         views.push_back(ZStack({composition.body(), overlay.body().padding(4)}).accessibilityLabel(label));
     }
     return views;
@@ -86,9 +87,9 @@ Node SequenceCardOverlay::body() const
     std::vector<Node> lines;
     if (!caption.isEmpty()) {
         const double size = std::max(0.032 * w, 12.0);
-        const Font font = captionFont ? Font{framemodel::font(*captionFont, size, framemodel::FontWeight::semibold).family(),
-                                             size, 600, false}
-                                      : Font::system(size, 600);
+        const Font font = captionFont
+            ? Font{framemodel::font(*captionFont, size, framemodel::FontWeight::semibold).family(), size, 600, false}
+            : Font::system(size, 600);
         lines.push_back(Text(caption).font(font));
     }
     if (!metadataText.isEmpty()) {
@@ -101,17 +102,17 @@ Node SequenceCardOverlay::body() const
     QColor plateColour = Qt::black;
     plateColour.setAlphaF(0.72f);
     const double horizontal = std::max(0.026 * w, 10.0), vertical = std::max(0.021 * w, 8.0);
-    Node plate = VStack(std::move(lines))
-                     .spacing(std::max(0.008 * w, 4.0))
-                     .alignment(HorizontalAlignment::leading)
-                     .lineLimit(2)
-                     .minimumScaleFactor(0.45)
-                     .foregroundColor(Qt::white)
-                     .frame(FlexibleFrame{.maxWidth = std::numeric_limits<double>::infinity(),
-                                          .alignment = Alignment::leading})
-                     .padding(EdgeInsets{vertical, horizontal, vertical, horizontal})
-                     .background(RoundedRectangle(std::max(0.018 * w, 8.0)).fill(plateColour))
-                     .padding(std::max(0.024 * w, 8.0));
+    Node plate =
+        VStack(std::move(lines))
+            .spacing(std::max(0.008 * w, 4.0))
+            .alignment(HorizontalAlignment::leading)
+            .lineLimit(2)
+            .minimumScaleFactor(0.45)
+            .foregroundColor(Qt::white)
+            .frame(FlexibleFrame{.maxWidth = std::numeric_limits<double>::infinity(), .alignment = Alignment::leading})
+            .padding(EdgeInsets{vertical, horizontal, vertical, horizontal})
+            .background(RoundedRectangle(std::max(0.018 * w, 8.0)).fill(plateColour))
+            .padding(std::max(0.024 * w, 8.0));
     return VStack({Spacer(0), plate});
 }
 

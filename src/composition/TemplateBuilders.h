@@ -20,14 +20,14 @@ struct TemplateContext {
     double H = 0;
     framemodel::FrameTemplateOptions options;
 
-    double bandCentre = 0;          // galleryLabel: the centre line of the bottom margin
+    double bandCentre = 0; // galleryLabel: the centre line of the bottom margin
     view::EdgeInsets captionInsets; // captionLine, captionStack
-    bool twoLines = false;          // captionStack
-    QColor textColor;               // poster, editorialNote
-    double photoBandHeight = 0;     // cinema
-    double barHeight = 0;           // cinema
-    bool glow = false;              // filmGlow
-    int nightStyle = 0;             // nightSky 0, lunarSilver 1, nocturne 2
+    bool twoLines = false; // captionStack
+    QColor textColor; // poster, editorialNote
+    double photoBandHeight = 0; // cinema
+    double barHeight = 0; // cinema
+    bool glow = false; // filmGlow
+    int nightStyle = 0; // nightSky 0, lunarSilver 1, nocturne 2
 };
 
 // The cinema layout of W × H: a photo band of W ÷ 2.35 centred between two equal bars. A band

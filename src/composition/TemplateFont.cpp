@@ -13,7 +13,8 @@ namespace {
 
 view::Font fontOfFace(const QString& faceName, double size, framemodel::FontWeight weight, bool italic)
 {
-    if (auto face = framemodel::registeredFace(faceName)) return view::Font{face->family, size, face->weight, face->italic};
+    if (auto face = framemodel::registeredFace(faceName))
+        return view::Font{face->family, size, face->weight, face->italic};
     return view::Font{faceName, size, int(weight), italic};
 }
 

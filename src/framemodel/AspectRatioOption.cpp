@@ -6,7 +6,10 @@ namespace borealith::framemodel {
 
 namespace {
 
-const AspectRatioOptionRow& row(AspectRatioOption option) { return kAspectRatioOptionTable[std::size_t(option)]; }
+const AspectRatioOptionRow& row(AspectRatioOption option)
+{
+    return kAspectRatioOptionTable[std::size_t(option)];
+}
 
 } // namespace
 
@@ -16,18 +19,19 @@ QString title(AspectRatioOption option)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-bool matchesPhotoOrientation(AspectRatioOption option) { return row(option).matchesPhotoOrientation; }
+bool matchesPhotoOrientation(AspectRatioOption option)
+{
+    return row(option).matchesPhotoOrientation;
+}
 
 std::optional<double> fixedAspectRatio(AspectRatioOption option, double customWidth, double customHeight)
 {
     switch (option) {
-    case AspectRatioOption::original:
-        return std::nullopt;
+    case AspectRatioOption::original: return std::nullopt;
     case AspectRatioOption::custom:
         // The floors keep a zero or negative term from dividing by zero.
         return std::max(customWidth, 0.01) / std::max(customHeight, 0.01);
-    default:
-        return row(option).fixedRatio;
+    default: return row(option).fixedRatio;
     }
 }
 

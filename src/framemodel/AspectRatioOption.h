@@ -34,8 +34,8 @@ enum class AspectRatioOption {
 struct AspectRatioOptionRow {
     AspectRatioOption option;
     std::string_view rawValue;
-    std::string_view title;    // a localisation key
-    double fixedRatio;         // width / height; 0 where the table has none (original, custom)
+    std::string_view title; // a localisation key
+    double fixedRatio; // width / height; 0 where the table has none (original, custom)
     bool matchesPhotoOrientation;
 };
 

@@ -19,8 +19,8 @@ namespace borealith::framemodel {
 namespace BundledFontFace {
 
 struct Faces {
-    QString prefix;                    // the start of every face name
-    QMap<FontWeight, QString> styles;  // the weights the family has, with their style names
+    QString prefix; // the start of every face name
+    QMap<FontWeight, QString> styles; // the weights the family has, with their style names
     bool hasItalics = false;
 };
 

@@ -58,7 +58,8 @@ std::optional<RegisteredFace> registerFile(const QString& path, const QString& f
 void registerBundledFonts(const QString& fontsFolder)
 {
     FontAliases::installSubstitutions();
-    const QString folder = fontsFolder.isEmpty() ? platform::ResourceLocator::path(QStringLiteral("Fonts")) : fontsFolder;
+    const QString folder =
+        fontsFolder.isEmpty() ? platform::ResourceLocator::path(QStringLiteral("Fonts")) : fontsFolder;
     for (const QString& fileName : bundledFontFileNames()) {
         const QString faceName = QFileInfo(fileName).completeBaseName();
         const QString path = folder + QLatin1Char('/') + fileName;

@@ -15,9 +15,9 @@ namespace borealith::framemodel {
 
 // A shipped face as Qt knows it.
 struct RegisteredFace {
-    QString faceName;   // the file's name without extension, which is the face's PostScript name
-    QString family;     // the family Qt files it under
-    int weight = 400;   // numeric weight Qt reads from the file
+    QString faceName; // the file's name without extension, which is the face's PostScript name
+    QString family; // the family Qt files it under
+    int weight = 400; // numeric weight Qt reads from the file
     bool italic = false;
 };
 

@@ -42,16 +42,11 @@ Paddings canvasPaddings(FramePreset preset, const FrameTemplateOptions& o)
     case P::nightSky:
     case P::lunarSilver:
     case P::nocturne:
-    case P::blurBackdrop:
-        return {o.paddingTop, o.paddingBottom, o.paddingLeft, o.paddingRight};
-    case P::info:
-        return {o.paddingTop, o.paddingBottom + 300, o.paddingLeft, o.paddingRight};
-    case P::shotLine:
-        return {o.paddingTop, o.paddingBottom + 200, o.paddingLeft, o.paddingRight};
-    case P::filmBorder:
-        return {0, o.paddingBottom, 0, 0};
-    default:
-        return {};
+    case P::blurBackdrop: return {o.paddingTop, o.paddingBottom, o.paddingLeft, o.paddingRight};
+    case P::info: return {o.paddingTop, o.paddingBottom + 300, o.paddingLeft, o.paddingRight};
+    case P::shotLine: return {o.paddingTop, o.paddingBottom + 200, o.paddingLeft, o.paddingRight};
+    case P::filmBorder: return {0, o.paddingBottom, 0, 0};
+    default: return {};
     }
 }
 
@@ -82,7 +77,10 @@ double ratioAroundPhoto(const Paddings& p, double a)
     return landscape >= 1 ? landscape : ratio;
 }
 
-bool isCompact(double ratio) { return ratio < 1 && ratio * kCanvasUnits < kCompactWidth; }
+bool isCompact(double ratio)
+{
+    return ratio < 1 && ratio * kCanvasUnits < kCompactWidth;
+}
 
 double ratioFollowingPhoto(FramePreset preset, const FrameTemplateOptions& o, double a, CanvasPhotoFacts facts)
 {
@@ -136,8 +134,8 @@ CanvasPhotoFacts canvasPhotoFacts(const FrameConfiguration& configuration, const
     return {!location.isEmpty() && location != kLocationPlaceholder};
 }
 
-double canvasAspectRatio(double fixedRatio, bool followsPhoto, const FrameTemplateOptions* options,
-                         FramePreset preset, double imageAspectRatio, CanvasPhotoFacts facts)
+double canvasAspectRatio(double fixedRatio, bool followsPhoto, const FrameTemplateOptions* options, FramePreset preset,
+                         double imageAspectRatio, CanvasPhotoFacts facts)
 {
     FrameTemplateOptions defaults;
     if (!options) {
@@ -147,14 +145,12 @@ double canvasAspectRatio(double fixedRatio, bool followsPhoto, const FrameTempla
     const FrameTemplateOptions& o = *options;
 
     switch (preset) {
-    case FramePreset::cinema:
-        return kCinemaRatio;
+    case FramePreset::cinema: return kCinemaRatio;
     case FramePreset::filmEdge: {
         bool showsBackground = o.filmEdgeShowsBackground.value_or(true);
         if (!followsPhoto && showsBackground) return fixedRatio;
         // Without the background the strip's own shape wins even over a fixed ratio.
-        return FilmEdgeLayout::make(o.filmEdgeFormat.value_or(FilmEdgeFormat::f135), showsBackground,
-                                    imageAspectRatio)
+        return FilmEdgeLayout::make(o.filmEdgeFormat.value_or(FilmEdgeFormat::f135), showsBackground, imageAspectRatio)
             .aspectRatio();
     }
     case FramePreset::filmRecord:
@@ -162,8 +158,7 @@ double canvasAspectRatio(double fixedRatio, bool followsPhoto, const FrameTempla
     case FramePreset::slideMount:
         if (followsPhoto) return kCaptionCardRatio;
         break;
-    default:
-        break;
+    default: break;
     }
     if (!followsPhoto) return fixedRatio;
     return ratioFollowingPhoto(preset, o, imageAspectRatio, facts);

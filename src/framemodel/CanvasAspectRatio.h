@@ -27,7 +27,7 @@ CanvasPhotoFacts canvasPhotoFacts(const FrameConfiguration& configuration, const
 // width over height. A few presets have a shape of their own; otherwise a fixed ratio wins;
 // otherwise the canvas follows the photo, grown by the bands the template draws around it on a
 // 4096-unit long side, so that the area inside the bands keeps the photo's proportion.
-double canvasAspectRatio(double fixedRatio, bool followsPhoto, const FrameTemplateOptions* options,
-                         FramePreset preset, double imageAspectRatio, CanvasPhotoFacts facts = {});
+double canvasAspectRatio(double fixedRatio, bool followsPhoto, const FrameTemplateOptions* options, FramePreset preset,
+                         double imageAspectRatio, CanvasPhotoFacts facts = {});
 
 } // namespace borealith::framemodel

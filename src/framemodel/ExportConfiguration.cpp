@@ -11,13 +11,16 @@ bool supportsQuality(ExportFormat format)
     return format == ExportFormat::jpeg || format == ExportFormat::heic;
 }
 
-QString fileExtension(ExportFormat format) { return rawValueOf(format).toLower(); }
+QString fileExtension(ExportFormat format)
+{
+    return rawValueOf(format).toLower();
+}
 
 qint64 ExportConfiguration::resolvedLongEdge(qint64 photoSizeLongEdge) const
 {
     qint64 edge = longEdge == kCustomLongEdge ? customLongEdge
-                  : longEdge == kPhotoSizeLongEdge ? photoSizeLongEdge
-                                                   : longEdge;
+        : longEdge == kPhotoSizeLongEdge      ? photoSizeLongEdge
+                                              : longEdge;
     return std::clamp(edge, kMinimumExportLongEdge, kMaximumExportLongEdge);
 }
 

@@ -23,10 +23,13 @@ enum class FontWeight : int {
 
 // Ascending, lightest first.
 inline constexpr std::array<FontWeight, 9> kAllFontWeights{
-    FontWeight::thin,   FontWeight::ultraLight, FontWeight::light, FontWeight::regular, FontWeight::medium,
-    FontWeight::semibold, FontWeight::bold,     FontWeight::heavy, FontWeight::black,
+    FontWeight::thin,     FontWeight::ultraLight, FontWeight::light, FontWeight::regular, FontWeight::medium,
+    FontWeight::semibold, FontWeight::bold,       FontWeight::heavy, FontWeight::black,
 };
 
-inline QFont::Weight toQtWeight(FontWeight weight) { return QFont::Weight(int(weight)); }
+inline QFont::Weight toQtWeight(FontWeight weight)
+{
+    return QFont::Weight(int(weight));
+}
 
 } // namespace borealith::framemodel

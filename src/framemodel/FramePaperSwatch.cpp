@@ -17,7 +17,10 @@ QString normalised(const QString& text)
 
 } // namespace
 
-bool hexColorsMatch(const QString& a, const QString& b) { return normalised(a) == normalised(b); }
+bool hexColorsMatch(const QString& a, const QString& b)
+{
+    return normalised(a) == normalised(b);
+}
 
 const std::vector<FramePaperSwatch>& FramePaperSwatch::standardSwatches()
 {

@@ -102,8 +102,8 @@ inline std::optional<FramePreset> framePresetFromRawValue(const QString& text)
 
 template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::FramePreset> {
-    static constexpr auto values = borealith::framemodel::rawValuePairs(
-        borealith::framemodel::kFramePresetTable, &borealith::framemodel::FramePresetRow::preset);
+    static constexpr auto values = borealith::framemodel::rawValuePairs(borealith::framemodel::kFramePresetTable,
+                                                                        &borealith::framemodel::FramePresetRow::preset);
 };
 
 namespace borealith::framemodel {

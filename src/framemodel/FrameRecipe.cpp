@@ -9,12 +9,8 @@ using platform::json::Json;
 void to_json(Json& j, const FrameRecipe& value)
 {
     j = Json{
-        {"id", value.id},
-        {"name", value.name},
-        {"frame", value.frame},
-        {"export", value.export_},
-        {"sequence", value.sequence},
-        {"updatedAt", value.updatedAt},
+        {"id", value.id},          {"name", value.name},         {"frame", value.frame},
+        {"export", value.export_}, {"sequence", value.sequence}, {"updatedAt", value.updatedAt},
     };
 }
 

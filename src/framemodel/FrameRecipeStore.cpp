@@ -50,7 +50,8 @@ void sortNewestFirst(std::vector<FrameRecipe>& recipes)
 } // namespace
 
 FrameRecipeStore::FrameRecipeStore(platform::UserDefaults& defaults, Clock now)
-    : m_defaults(defaults), m_now(std::move(now))
+    : m_defaults(defaults),
+      m_now(std::move(now))
 {
     loadRecipes();
     m_favoriteTemplates.set(m_defaults.stringListValue(kFavoriteTemplatesKey).value_or(QStringList()));
@@ -77,8 +78,10 @@ void FrameRecipeStore::loadRecipes()
 void FrameRecipeStore::toggleFavorite(const QString& familyID)
 {
     QStringList list = m_favoriteTemplates.peek();
-    if (list.contains(familyID)) list.removeAll(familyID);
-    else list.append(familyID);
+    if (list.contains(familyID))
+        list.removeAll(familyID);
+    else
+        list.append(familyID);
     m_favoriteTemplates.set(list);
     m_defaults.setStringList(kFavoriteTemplatesKey, list);
 }
@@ -180,8 +183,7 @@ void FrameRecipeStore::saveLastSequenceConfiguration(const SequenceConfiguration
 {
     try {
         m_defaults.setData(kLastSequenceConfigurationKey, json::dumpBytes(Json(configuration)));
-    } catch (const json::EncodingError&) {
-    }
+    } catch (const json::EncodingError&) {}
 }
 
 std::optional<SequenceConfiguration> FrameRecipeStore::lastSequenceConfiguration() const

@@ -13,7 +13,8 @@ FrameTemplateFamily make(const char* id, G group, const char* title, const char*
                          std::initializer_list<std::pair<P, const char*>> variants)
 {
     FrameTemplateFamily family{QString::fromUtf8(id), group, QString::fromUtf8(title), QString::fromUtf8(subtitle), {}};
-    for (const auto& [preset, variantTitle] : variants) family.variants.push_back({preset, QString::fromUtf8(variantTitle)});
+    for (const auto& [preset, variantTitle] : variants)
+        family.variants.push_back({preset, QString::fromUtf8(variantTitle)});
     return family;
 }
 
@@ -33,7 +34,8 @@ const std::vector<FrameTemplateFamily>& FrameTemplateFamily::catalog()
         make("gallery", G::minimal, "画廊标签", "Gallery Label", {{P::galleryLabel, "画廊标签"}}),
         make("exhibit", G::minimal, "展签", "Exhibit Caption", {{P::exhibitCaption, "展签"}}),
         make("cinema", G::minimal, "电影宽幅", "Cinema Matte", {{P::cinema, "电影宽幅"}}),
-        make("info-bar", G::infoBar, "信息条", "Info Strip", {{P::info, "经典"}, {P::dataBar, "四格"}, {P::metadataBar, "深色条"}}),
+        make("info-bar", G::infoBar, "信息条", "Info Strip",
+             {{P::info, "经典"}, {P::dataBar, "四格"}, {P::metadataBar, "深色条"}}),
         make("info-line", G::infoBar, "信息行", "Info Line", {{P::single, "1 行"}, {P::double_, "2 行"}}),
         make("shot-on", G::infoBar, "Shot On", "Shot On", {{P::shotLine, "1 行"}, {P::shotStack, "2 行"}}),
         make("overlay", G::infoBar, "叠字", "Overlay Mark", {{P::overlayMark, "叠字"}}),
@@ -47,7 +49,8 @@ const std::vector<FrameTemplateFamily>& FrameTemplateFamily::catalog()
         make("caption", G::editorial, "说明文字", "Caption", {{P::captionLine, "1 行"}, {P::captionStack, "2 行"}}),
         make("poster", G::editorial, "杂志海报", "Editorial Poster", {{P::poster, "杂志海报"}}),
         make("note", G::editorial, "编辑笔记", "Editorial Note", {{P::editorialNote, "编辑笔记"}}),
-        make("night", G::night, "夜景", "Night", {{P::nightSky, "深空"}, {P::lunarSilver, "月银"}, {P::nocturne, "纯黑"}}),
+        make("night", G::night, "夜景", "Night",
+             {{P::nightSky, "深空"}, {P::lunarSilver, "月银"}, {P::nocturne, "纯黑"}}),
     };
     return families;
 }

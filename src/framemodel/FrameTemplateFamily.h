@@ -25,10 +25,10 @@ struct FrameTemplateVariant {
 };
 
 struct FrameTemplateFamily {
-    QString id;          // kebab-case English; what favourites and recents store
+    QString id; // kebab-case English; what favourites and recents store
     FrameTemplateGroup group;
-    QString title;       // shown through the localisation lookup
-    QString subtitle;    // English name, never translated
+    QString title; // shown through the localisation lookup
+    QString subtitle; // English name, never translated
     std::vector<FrameTemplateVariant> variants; // never empty
 
     // The 20 families in catalogue order.
@@ -53,7 +53,11 @@ template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::FrameTemplateGroup> {
     using G = borealith::framemodel::FrameTemplateGroup;
     static constexpr std::array<std::pair<G, std::string_view>, 5> values{{
-        {G::minimal, "minimal"}, {G::infoBar, "infoBar"}, {G::film, "film"}, {G::editorial, "editorial"}, {G::night, "night"},
+        {G::minimal, "minimal"},
+        {G::infoBar, "infoBar"},
+        {G::film, "film"},
+        {G::editorial, "editorial"},
+        {G::night, "night"},
     }};
 };
 

@@ -18,7 +18,8 @@ enum class FrameBackdropStyle { blurredPhoto, color };
 template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::PluginFontStyle> {
     using E = borealith::framemodel::PluginFontStyle;
-    static constexpr std::array<std::pair<E, std::string_view>, 2> values{{{E::normal, "normal"}, {E::italic, "italic"}}};
+    static constexpr std::array<std::pair<E, std::string_view>, 2> values{
+        {{E::normal, "normal"}, {E::italic, "italic"}}};
 };
 
 template <>

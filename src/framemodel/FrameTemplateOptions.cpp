@@ -18,11 +18,16 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T>
 T readValue(const Json& value)
 {
-    if constexpr (std::is_same_v<T, QString>) return strictjson::toText(value);
-    else if constexpr (std::is_same_v<T, double>) return strictjson::toDouble(value);
-    else if constexpr (std::is_same_v<T, bool>) return strictjson::toBool(value);
-    else if constexpr (std::is_same_v<T, qint64>) return strictjson::toInteger(value);
-    else return value.get<T>(); // enumerations by raw text
+    if constexpr (std::is_same_v<T, QString>)
+        return strictjson::toText(value);
+    else if constexpr (std::is_same_v<T, double>)
+        return strictjson::toDouble(value);
+    else if constexpr (std::is_same_v<T, bool>)
+        return strictjson::toBool(value);
+    else if constexpr (std::is_same_v<T, qint64>)
+        return strictjson::toInteger(value);
+    else
+        return value.get<T>(); // enumerations by raw text
 }
 
 template <class T>
@@ -30,8 +35,10 @@ void readField(const Json& object, const char* key, T& out)
 {
     if constexpr (IsOptional<T>::value) {
         auto it = object.find(key);
-        if (it == object.end() || it->is_null()) out.reset();
-        else out = readValue<typename T::value_type>(*it);
+        if (it == object.end() || it->is_null())
+            out.reset();
+        else
+            out = readValue<typename T::value_type>(*it);
     } else {
         out = readValue<T>(object.at(key));
     }

@@ -18,7 +18,8 @@ FrameTemplateTraits templateTraits(FramePreset preset)
     case P::original: return {false, W::none, true, {M::location}};
     case P::border: return {true, W::uniformBorder, true, {M::location}};
     case P::sequence: return {true, W::uniformBorder, false, {M::location}};
-    case P::galleryLabel: return {false, W::scaledBorder, true, {M::maker, M::model, M::exposure, M::date, M::location}};
+    case P::galleryLabel:
+        return {false, W::scaledBorder, true, {M::maker, M::model, M::exposure, M::date, M::location}};
     case P::info: return {false, W::none, true, kAll};
     case P::single: return {true, W::scaledBorder, true, kAll};
     case P::double_: return {true, W::scaledBorder, true, kAll};

@@ -20,8 +20,8 @@ enum class FrameMetadataField { maker, model, lens, exposure, date, location };
 enum class FrameWidthControl {
     none = 0,
     uniformBorder = 1, // "边框宽度" 0–18 %, all four paddings the same
-    scaledBorder = 2,  // "边框宽度" 0–18 %, paddings scaled together; not while paddingInside is on
-    bottomBar = 3,     // "底栏高度" 2–22 %, paddingBottom only
+    scaledBorder = 2, // "边框宽度" 0–18 %, paddings scaled together; not while paddingInside is on
+    bottomBar = 3, // "底栏高度" 2–22 %, paddingBottom only
 };
 
 struct FrameTemplateTraits {
@@ -41,7 +41,11 @@ template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::FrameMetadataField> {
     using M = borealith::framemodel::FrameMetadataField;
     static constexpr std::array<std::pair<M, std::string_view>, 6> values{{
-        {M::maker, "maker"}, {M::model, "model"}, {M::lens, "lens"}, {M::exposure, "exposure"}, {M::date, "date"},
+        {M::maker, "maker"},
+        {M::model, "model"},
+        {M::lens, "lens"},
+        {M::exposure, "exposure"},
+        {M::date, "date"},
         {M::location, "location"},
     }};
 };

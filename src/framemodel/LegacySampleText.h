@@ -15,7 +15,7 @@ namespace borealith::framemodel {
 struct LegacySampleTextRow {
     FramePreset preset;
     QString FrameTemplateOptions::*field;
-    const char* oldText;     // replaced only on an exact match, case and spaces included
+    const char* oldText; // replaced only on an exact match, case and spaces included
     const char* replacement;
 };
 

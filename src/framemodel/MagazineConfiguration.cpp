@@ -7,7 +7,8 @@
 namespace borealith::framemodel {
 
 MagazineConfiguration::MagazineConfiguration(MagazineTemplate templ, MagazineOutputRatio outputRatio)
-    : templ(templ), outputRatio(outputRatio)
+    : templ(templ),
+      outputRatio(outputRatio)
 {
     for (MagazineTemplate each : allCasesOf<MagazineTemplate>()) layersByTemplate[each] = defaultLayers(each);
 }
@@ -21,7 +22,8 @@ std::vector<MagazineTextLayer> MagazineConfiguration::currentLayers() const
 std::optional<MagazineTextLayer> MagazineConfiguration::selectedLayer() const
 {
     const auto layers = currentLayers();
-    auto found = std::find_if(layers.begin(), layers.end(), [&](const auto& layer) { return layer.role == selectedRole; });
+    auto found =
+        std::find_if(layers.begin(), layers.end(), [&](const auto& layer) { return layer.role == selectedRole; });
     if (found != layers.end()) return *found;
     if (!layers.empty()) return layers.front();
     return std::nullopt;
@@ -79,7 +81,8 @@ void from_json(const platform::json::Json& j, MagazineConfiguration& value)
 {
     using namespace strictjson;
     requireObject(j);
-    MagazineConfiguration result(j.at("template").get<MagazineTemplate>(), j.at("outputRatio").get<MagazineOutputRatio>());
+    MagazineConfiguration result(j.at("template").get<MagazineTemplate>(),
+                                 j.at("outputRatio").get<MagazineOutputRatio>());
     result.selectedRole = j.at("selectedRole").get<MagazineTextRole>();
     result.photoPosition = platform::json::getOptional<FramePhotoPosition>(j, "photoPosition");
     result.photoScale = optionalDouble(j, "photoScale");
@@ -90,7 +93,8 @@ void from_json(const platform::json::Json& j, MagazineConfiguration& value)
     for (std::size_t i = 0; i < layers.size(); i += 2) {
         if (!layers[i + 1].is_array())
             throw platform::json::Json::type_error::create(302, "layers must be an array", &layers[i + 1]);
-        result.layersByTemplate[layers[i].get<MagazineTemplate>()] = layers[i + 1].get<std::vector<MagazineTextLayer>>();
+        result.layersByTemplate[layers[i].get<MagazineTemplate>()] =
+            layers[i + 1].get<std::vector<MagazineTextLayer>>();
     }
     value = std::move(result);
 }

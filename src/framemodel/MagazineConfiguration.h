@@ -20,7 +20,7 @@ struct MagazineConfiguration {
     MagazineOutputRatio outputRatio = MagazineOutputRatio::portrait45;
     MagazineTextRole selectedRole = MagazineTextRole::title;
     std::optional<FramePhotoPosition> photoPosition; // absent: centred
-    std::optional<double> photoScale;                // absent counts as 1
+    std::optional<double> photoScale; // absent counts as 1
     std::map<MagazineTemplate, std::vector<MagazineTextLayer>> layersByTemplate;
 
     // A new configuration: every template already has its default layers.

@@ -30,10 +30,18 @@ FontWeight MagazineTextLayer::fontWeight() const
 void to_json(platform::json::Json& j, const MagazineTextLayer& value)
 {
     j = platform::json::Json{
-        {"role", value.role},         {"text", value.text},           {"font", value.font},
-        {"size", value.size},         {"weight", value.weight},       {"x", value.x},
-        {"y", value.y},               {"width", value.width},         {"alignment", value.alignment},
-        {"colorHex", value.colorHex}, {"rotation", value.rotation},   {"isHidden", value.isHidden},
+        {"role", value.role},
+        {"text", value.text},
+        {"font", value.font},
+        {"size", value.size},
+        {"weight", value.weight},
+        {"x", value.x},
+        {"y", value.y},
+        {"width", value.width},
+        {"alignment", value.alignment},
+        {"colorHex", value.colorHex},
+        {"rotation", value.rotation},
+        {"isHidden", value.isHidden},
     };
 }
 

@@ -16,7 +16,7 @@ namespace borealith::framemodel {
 
 struct MagazineTextLayer {
     MagazineTextRole role = MagazineTextRole::title; // also the layer's identity
-    QString text;                                    // may hold line breaks
+    QString text; // may hold line breaks
     TextFontFamily font = TextFontFamily::barlow;
     double size = 0.05;
     double weight = 400; // 100 to 900 in practice

@@ -70,8 +70,17 @@ PairRow pairRow(MagazineFontPair pair)
 
 } // namespace
 
-QString title(MagazineFontPair pair) { return QString::fromUtf8(pairRow(pair).title); }
-TextFontFamily displayFont(MagazineFontPair pair) { return pairRow(pair).display; }
-TextFontFamily textFont(MagazineFontPair pair) { return pairRow(pair).text; }
+QString title(MagazineFontPair pair)
+{
+    return QString::fromUtf8(pairRow(pair).title);
+}
+TextFontFamily displayFont(MagazineFontPair pair)
+{
+    return pairRow(pair).display;
+}
+TextFontFamily textFont(MagazineFontPair pair)
+{
+    return pairRow(pair).text;
+}
 
 } // namespace borealith::framemodel

@@ -66,17 +66,26 @@ using RawTable = std::array<std::pair<E, std::string_view>, N>;
 template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::EditorMode> {
     using E = borealith::framemodel::EditorMode;
-    static constexpr borealith::framemodel::detail::RawTable<E, 2> values{{{E::frame, "frame"}, {E::magazine, "magazine"}}};
+    static constexpr borealith::framemodel::detail::RawTable<E, 2> values{
+        {{E::frame, "frame"}, {E::magazine, "magazine"}}};
 };
 
 template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::MagazineTemplate> {
     using E = borealith::framemodel::MagazineTemplate;
     static constexpr borealith::framemodel::detail::RawTable<E, 12> values{{
-        {E::pastoralNotes, "pastoralNotes"}, {E::dailyLife, "dailyLife"}, {E::moderne, "moderne"},
-        {E::fieldStudy, "fieldStudy"},       {E::wander, "wander"},       {E::noirEssay, "noirEssay"},
-        {E::sunday78, "sunday78"},           {E::typeFrame, "typeFrame"}, {E::table, "table"},
-        {E::architecture, "architecture"},   {E::portrait, "portrait"},   {E::photoJournal, "photoJournal"},
+        {E::pastoralNotes, "pastoralNotes"},
+        {E::dailyLife, "dailyLife"},
+        {E::moderne, "moderne"},
+        {E::fieldStudy, "fieldStudy"},
+        {E::wander, "wander"},
+        {E::noirEssay, "noirEssay"},
+        {E::sunday78, "sunday78"},
+        {E::typeFrame, "typeFrame"},
+        {E::table, "table"},
+        {E::architecture, "architecture"},
+        {E::portrait, "portrait"},
+        {E::photoJournal, "photoJournal"},
     }};
 };
 
@@ -84,8 +93,13 @@ template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::MagazineTextRole> {
     using E = borealith::framemodel::MagazineTextRole;
     static constexpr borealith::framemodel::detail::RawTable<E, 7> values{{
-        {E::masthead, "masthead"}, {E::eyebrow, "eyebrow"}, {E::title, "title"}, {E::subtitle, "subtitle"},
-        {E::issue, "issue"},       {E::detail, "detail"},   {E::badge, "badge"},
+        {E::masthead, "masthead"},
+        {E::eyebrow, "eyebrow"},
+        {E::title, "title"},
+        {E::subtitle, "subtitle"},
+        {E::issue, "issue"},
+        {E::detail, "detail"},
+        {E::badge, "badge"},
     }};
 };
 
@@ -107,9 +121,14 @@ template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::MagazineFontPair> {
     using E = borealith::framemodel::MagazineFontPair;
     static constexpr borealith::framemodel::detail::RawTable<E, 8> values{{
-        {E::editorial, "editorial"}, {E::quietCJK, "quietCJK"}, {E::typeFrame, "typeFrame"},
-        {E::fieldNotes, "fieldNotes"}, {E::modern, "modern"},   {E::sunday, "sunday"},
-        {E::noir, "noir"},           {E::journal, "journal"},
+        {E::editorial, "editorial"},
+        {E::quietCJK, "quietCJK"},
+        {E::typeFrame, "typeFrame"},
+        {E::fieldNotes, "fieldNotes"},
+        {E::modern, "modern"},
+        {E::sunday, "sunday"},
+        {E::noir, "noir"},
+        {E::journal, "journal"},
     }};
 };
 

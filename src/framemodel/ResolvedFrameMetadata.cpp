@@ -13,7 +13,10 @@ namespace borealith::framemodel {
 
 namespace {
 
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // [+-]? (digits [. digits?] | . digits) ([eE] [+-]? digits)?
 bool isDecimalLiteral(const QString& text)

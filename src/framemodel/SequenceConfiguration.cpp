@@ -7,7 +7,10 @@
 
 namespace borealith::framemodel {
 
-double cardRatioValue(SequenceCardRatio ratio) { return ratio == SequenceCardRatio::portrait34 ? 0.75 : 0.8; }
+double cardRatioValue(SequenceCardRatio ratio)
+{
+    return ratio == SequenceCardRatio::portrait34 ? 0.75 : 0.8;
+}
 
 QString SequenceConfiguration::caption(int index) const
 {
@@ -72,7 +75,8 @@ void from_json(const platform::json::Json& j, SequenceConfiguration& value)
     result.metadataPlacement = j.at("metadataPlacement").get<SequenceMetadataPlacement>();
     result.cropPosition = j.at("cropPosition").get<FramePhotoPosition>();
     const auto& captions = j.at("captions");
-    if (!captions.is_array()) throw platform::json::Json::type_error::create(302, "captions must be an array", &captions);
+    if (!captions.is_array())
+        throw platform::json::Json::type_error::create(302, "captions must be an array", &captions);
     result.captions.clear();
     for (const auto& caption : captions) result.captions << strictjson::toText(caption);
     value = std::move(result);

@@ -65,10 +65,10 @@ template <class E, std::size_t N>
 using SequenceRawTable = std::array<std::pair<E, std::string_view>, N>;
 } // namespace borealith::framemodel::detail
 
-#define BOREALITH_SEQUENCE_TRAITS(E, N, ...)                                                      \
-    template <>                                                                                   \
-    struct borealith::platform::json::EnumTraits<borealith::framemodel::E> {                      \
-        using C = borealith::framemodel::E;                                                       \
+#define BOREALITH_SEQUENCE_TRAITS(E, N, ...)                                                          \
+    template <>                                                                                       \
+    struct borealith::platform::json::EnumTraits<borealith::framemodel::E> {                          \
+        using C = borealith::framemodel::E;                                                           \
         static constexpr borealith::framemodel::detail::SequenceRawTable<C, N> values{{__VA_ARGS__}}; \
     };
 
@@ -89,6 +89,9 @@ BOREALITH_JSON_ENUM(SequenceCardRatio)
 BOREALITH_JSON_ENUM(SequenceFrameMode)
 BOREALITH_JSON_ENUM(SequenceMetadataPlacement)
 
-inline void to_json(platform::json::Json& j, SequencePieceCount value) { j = int(value); }
+inline void to_json(platform::json::Json& j, SequencePieceCount value)
+{
+    j = int(value);
+}
 void from_json(const platform::json::Json& j, SequencePieceCount& value);
 } // namespace borealith::framemodel

@@ -8,10 +8,16 @@ namespace borealith::framemodel {
 namespace {
 
 // A side of at least 1; a non-finite side counts as 1 as well.
-double atLeastOne(double side) { return std::isfinite(side) && side > 1 ? side : 1; }
+double atLeastOne(double side)
+{
+    return std::isfinite(side) && side > 1 ? side : 1;
+}
 
 // Nearest integer, halves away from zero, at least 1.
-double roundedSide(double side) { return std::max(1.0, std::round(side)); }
+double roundedSide(double side)
+{
+    return std::max(1.0, std::round(side));
+}
 
 QSizeF masterOf(QSizeF card, SequenceDirection direction, int count)
 {
@@ -22,7 +28,8 @@ QSizeF masterOf(QSizeF card, SequenceDirection direction, int count)
 } // namespace
 
 SequenceGeometry::SequenceGeometry(QSizeF imageSize, const SequenceConfiguration& configuration, int cardLength)
-    : direction(configuration.direction), pieceCount(configuration.cardCount())
+    : direction(configuration.direction),
+      pieceCount(configuration.cardCount())
 {
     const double W = atLeastOne(imageSize.width());
     const double H = atLeastOne(imageSize.height());
@@ -68,11 +75,13 @@ std::optional<QRect> SequenceGeometry::sourceRect(int card) const
     QRectF band;
     if (direction == SequenceDirection::horizontal) {
         const double start = std::floor(crop.x() + crop.width() * k / n);
-        const double end = last ? std::ceil(crop.x() + crop.width()) : std::floor(crop.x() + crop.width() * (k + 1) / n);
+        const double end =
+            last ? std::ceil(crop.x() + crop.width()) : std::floor(crop.x() + crop.width() * (k + 1) / n);
         band = QRectF(start, std::floor(crop.y()), std::max(1.0, end - start), std::max(1.0, std::ceil(crop.height())));
     } else {
         const double start = std::floor(crop.y() + crop.height() * k / n);
-        const double end = last ? std::ceil(crop.y() + crop.height()) : std::floor(crop.y() + crop.height() * (k + 1) / n);
+        const double end =
+            last ? std::ceil(crop.y() + crop.height()) : std::floor(crop.y() + crop.height() * (k + 1) / n);
         band = QRectF(std::floor(crop.x()), start, std::max(1.0, std::ceil(crop.width())), std::max(1.0, end - start));
     }
     const QRectF inside = band.intersected(QRectF(QPointF(0, 0), sourceSize));
@@ -88,8 +97,8 @@ bool operator==(const SequenceGeometry& a, const SequenceGeometry& b)
         return p.x() == q.x() && p.y() == q.y() && p.width() == q.width() && p.height() == q.height();
     };
     return sameSize(a.sourceSize, b.sourceSize) && sameRect(a.sourceCropRect, b.sourceCropRect) &&
-           sameSize(a.cardSize, b.cardSize) && sameSize(a.masterSize, b.masterSize) && a.direction == b.direction &&
-           a.pieceCount == b.pieceCount;
+        sameSize(a.cardSize, b.cardSize) && sameSize(a.masterSize, b.masterSize) && a.direction == b.direction &&
+        a.pieceCount == b.pieceCount;
 }
 
 } // namespace borealith::framemodel

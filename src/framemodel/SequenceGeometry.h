@@ -17,10 +17,10 @@ struct SequenceGeometry {
     // The master's long side never exceeds this (a few pixels off after rounding the card).
     static constexpr double kMasterLimit = 15000;
 
-    QSizeF sourceSize;      // the photo, each side at least 1
-    QRectF sourceCropRect;  // source pixels the strip shows
-    QSizeF cardSize;        // whole pixels; the long side is the card length unless limited
-    QSizeF masterSize;      // the cards put together along the direction
+    QSizeF sourceSize; // the photo, each side at least 1
+    QRectF sourceCropRect; // source pixels the strip shows
+    QSizeF cardSize; // whole pixels; the long side is the card length unless limited
+    QSizeF masterSize; // the cards put together along the direction
     SequenceDirection direction = SequenceDirection::horizontal;
     int pieceCount = 3;
 

@@ -9,8 +9,7 @@ namespace {
 
 [[noreturn]] void typeMismatch(const Json& value, const char* expected)
 {
-    throw Json::type_error::create(302, std::string("expected ") + expected + ", found " + value.type_name(),
-                                   &value);
+    throw Json::type_error::create(302, std::string("expected ") + expected + ", found " + value.type_name(), &value);
 }
 
 const Json* find(const Json& object, const char* key)
@@ -52,8 +51,8 @@ qint64 toInteger(const Json& value)
     if (value.is_number_float()) {
         // A whole number written with a fraction part (2.0) still reads; 2.5 does not.
         double number = value.get<double>();
-        if (std::isfinite(number) && std::trunc(number) == number && number >= -9.2233720368547758e18
-            && number < 9.2233720368547758e18)
+        if (std::isfinite(number) && std::trunc(number) == number && number >= -9.2233720368547758e18 &&
+            number < 9.2233720368547758e18)
             return qint64(number);
         throw Json::type_error::create(302, "expected a whole number", &value);
     }
@@ -72,10 +71,22 @@ QString toText(const Json& value)
     return value.get<QString>();
 }
 
-double requireDouble(const Json& object, const char* key) { return toDouble(at(object, key)); }
-qint64 requireInteger(const Json& object, const char* key) { return toInteger(at(object, key)); }
-bool requireBool(const Json& object, const char* key) { return toBool(at(object, key)); }
-QString requireText(const Json& object, const char* key) { return toText(at(object, key)); }
+double requireDouble(const Json& object, const char* key)
+{
+    return toDouble(at(object, key));
+}
+qint64 requireInteger(const Json& object, const char* key)
+{
+    return toInteger(at(object, key));
+}
+bool requireBool(const Json& object, const char* key)
+{
+    return toBool(at(object, key));
+}
+QString requireText(const Json& object, const char* key)
+{
+    return toText(at(object, key));
+}
 
 std::optional<double> optionalDouble(const Json& object, const char* key)
 {

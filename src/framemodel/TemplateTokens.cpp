@@ -7,7 +7,10 @@ namespace borealith::framemodel {
 namespace {
 
 // White space and line breaks, as trimmed at both ends of values, prefixes, parts and the tail.
-QString trimmed(const QString& text) { return text.trimmed(); }
+QString trimmed(const QString& text)
+{
+    return text.trimmed();
+}
 
 bool isAlphanumeric(char32_t scalar)
 {
@@ -22,10 +25,8 @@ bool isAlphanumeric(char32_t scalar)
     case QChar::Mark_Enclosing:
     case QChar::Number_DecimalDigit:
     case QChar::Number_Letter:
-    case QChar::Number_Other:
-        return true;
-    default:
-        return false;
+    case QChar::Number_Other: return true;
+    default: return false;
     }
 }
 

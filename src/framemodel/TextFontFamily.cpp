@@ -42,7 +42,10 @@ const std::array<FamilyRow, 20> kFamilies{{
     {F::appleSDGothic, "Apple SD Gothic", "Apple SD Gothic Neo", G::korean, "오늘의 기록"},
 }};
 
-const FamilyRow& row(TextFontFamily family) { return kFamilies[std::size_t(family)]; }
+const FamilyRow& row(TextFontFamily family)
+{
+    return kFamilies[std::size_t(family)];
+}
 
 std::optional<SystemFontDesign> systemDesign(TextFontFamily family)
 {
@@ -86,7 +89,10 @@ const std::vector<TextFontFamily>& allTextFontFamilies()
     return all;
 }
 
-QString displayName(TextFontFamily family) { return QString::fromUtf8(row(family).displayName); }
+QString displayName(TextFontFamily family)
+{
+    return QString::fromUtf8(row(family).displayName);
+}
 
 std::optional<QString> familyName(TextFontFamily family)
 {
@@ -95,9 +101,15 @@ std::optional<QString> familyName(TextFontFamily family)
     return QString::fromUtf8(row(family).familyName);
 }
 
-TextFontGroup group(TextFontFamily family) { return row(family).group; }
+TextFontGroup group(TextFontFamily family)
+{
+    return row(family).group;
+}
 
-QString sampleText(TextFontFamily family) { return QString::fromUtf8(row(family).sampleText); }
+QString sampleText(TextFontFamily family)
+{
+    return QString::fromUtf8(row(family).sampleText);
+}
 
 QString title(TextFontGroup group)
 {

@@ -43,8 +43,8 @@ enum class TextFontFamily {
 // The script group a family is listed under.
 enum class TextFontGroup { latin, chinese, japanese, korean };
 
-inline constexpr std::array<TextFontGroup, 4> kAllTextFontGroups{
-    TextFontGroup::latin, TextFontGroup::chinese, TextFontGroup::japanese, TextFontGroup::korean};
+inline constexpr std::array<TextFontGroup, 4> kAllTextFontGroups{TextFontGroup::latin, TextFontGroup::chinese,
+                                                                 TextFontGroup::japanese, TextFontGroup::korean};
 
 // Every family in declaration order.
 const std::vector<TextFontFamily>& allTextFontFamilies();
@@ -72,16 +72,26 @@ template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::TextFontFamily> {
     using F = borealith::framemodel::TextFontFamily;
     static constexpr std::array<std::pair<F, std::string_view>, 20> values{{
-        {F::notoSansCJK, "notoSansCJK"},     {F::pretendard, "pretendard"},
-        {F::barlow, "barlow"},               {F::barlowBlack, "barlowBlack"},
-        {F::dinAlternate, "dinAlternate"},   {F::poxel, "poxel"},
-        {F::digital7, "digital7"},           {F::systemSans, "systemSans"},
-        {F::systemSerif, "systemSerif"},     {F::systemRounded, "systemRounded"},
-        {F::systemMono, "systemMono"},       {F::systemSlab, "systemSlab"},
-        {F::figtree, "figtree"},             {F::poppins, "poppins"},
-        {F::spaceMono, "spaceMono"},         {F::pingFang, "pingFang"},
-        {F::hiraginoSans, "hiraginoSans"},   {F::hiraginoMincho, "hiraginoMincho"},
-        {F::hiraginoMaru, "hiraginoMaru"},   {F::appleSDGothic, "appleSDGothic"},
+        {F::notoSansCJK, "notoSansCJK"},
+        {F::pretendard, "pretendard"},
+        {F::barlow, "barlow"},
+        {F::barlowBlack, "barlowBlack"},
+        {F::dinAlternate, "dinAlternate"},
+        {F::poxel, "poxel"},
+        {F::digital7, "digital7"},
+        {F::systemSans, "systemSans"},
+        {F::systemSerif, "systemSerif"},
+        {F::systemRounded, "systemRounded"},
+        {F::systemMono, "systemMono"},
+        {F::systemSlab, "systemSlab"},
+        {F::figtree, "figtree"},
+        {F::poppins, "poppins"},
+        {F::spaceMono, "spaceMono"},
+        {F::pingFang, "pingFang"},
+        {F::hiraginoSans, "hiraginoSans"},
+        {F::hiraginoMincho, "hiraginoMincho"},
+        {F::hiraginoMaru, "hiraginoMaru"},
+        {F::appleSDGothic, "appleSDGothic"},
     }};
 };
 
@@ -89,7 +99,10 @@ template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::TextFontGroup> {
     using G = borealith::framemodel::TextFontGroup;
     static constexpr std::array<std::pair<G, std::string_view>, 4> values{{
-        {G::latin, "latin"}, {G::chinese, "chinese"}, {G::japanese, "japanese"}, {G::korean, "korean"},
+        {G::latin, "latin"},
+        {G::chinese, "chinese"},
+        {G::japanese, "japanese"},
+        {G::korean, "korean"},
     }};
 };
 

@@ -26,8 +26,7 @@ QList<QUrl> fileUrls(const QList<QString>& paths)
 
 SharePickerMenu::SharePickerMenu(std::function<QWidget*()> window)
     : m_window(window ? std::move(window) : [] { return QApplication::activeWindow(); })
-{
-}
+{}
 
 bool SharePickerMenu::show(std::shared_ptr<render::ShareSession> session)
 {
@@ -70,10 +69,9 @@ QString SharePickerMenu::revealInFileManager(const QList<QString>& paths)
     if (paths.isEmpty()) return QString::fromUtf8("无法打开文件管理器。");
     QStringList uris;
     for (const QUrl& url : fileUrls(paths)) uris.append(url.toString());
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
-                                                       QStringLiteral("/org/freedesktop/FileManager1"),
-                                                       QStringLiteral("org.freedesktop.FileManager1"),
-                                                       QStringLiteral("ShowItems"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << uris << QString();
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
     if (reply.type() == QDBusMessage::ReplyMessage) return {};

@@ -33,10 +33,9 @@ private:
 class CachedImage final : public CacheLedgerEntry {
 public:
     explicit CachedImage(QImage image)
-        : CacheLedgerEntry(std::int64_t(image.bytesPerLine()) * image.height())
-        , m_image(std::move(image))
-    {
-    }
+        : CacheLedgerEntry(std::int64_t(image.bytesPerLine()) * image.height()),
+          m_image(std::move(image))
+    {}
     const QImage& image() const { return m_image; }
 
 private:

@@ -8,8 +8,7 @@ namespace borealith::imaging {
 
 ImageIODecodeLimiter::ImageIODecodeLimiter(int maximumConcurrentDecodes)
     : m_maximumConcurrentDecodes(maximumConcurrentDecodes)
-{
-}
+{}
 
 ImageIODecodeLimiter::~ImageIODecodeLimiter()
 {
@@ -34,8 +33,8 @@ QCoro::Task<bool> ImageIODecodeLimiter::acquire(PhotoImageLoadPriority priority,
     co_return co_await continuation;
 }
 
-void ImageIODecodeLimiter::enqueueWaiter(std::uint64_t id, PhotoImageLoadPriority priority,
-                                         OneShot<bool> continuation, const platform::CancellationToken& token)
+void ImageIODecodeLimiter::enqueueWaiter(std::uint64_t id, PhotoImageLoadPriority priority, OneShot<bool> continuation,
+                                         const platform::CancellationToken& token)
 {
     if (token.isCancelled()) {
         continuation.resolve(false);

@@ -5,11 +5,10 @@
 namespace borealith::imaging {
 
 MemoryImageCache::MemoryImageCache(CacheCostLedger& ledger, std::int64_t countLimit, std::int64_t totalCostLimit)
-    : m_ledger(ledger)
-    , m_countLimit(countLimit)
-    , m_totalCostLimit(totalCostLimit)
-{
-}
+    : m_ledger(ledger),
+      m_countLimit(countLimit),
+      m_totalCostLimit(totalCostLimit)
+{}
 
 std::shared_ptr<CachedImage> MemoryImageCache::object(const QString& key)
 {
@@ -34,8 +33,7 @@ void MemoryImageCache::setObject(const QString& key, std::shared_ptr<CachedImage
         m_order.push_front({key, std::move(box)});
         m_index.insert(key, m_order.begin());
         // The newest entry stays even when it alone exceeds the cost limit.
-        while (m_order.size() > 1 &&
-               (std::int64_t(m_order.size()) > m_countLimit || m_totalCost > m_totalCostLimit)) {
+        while (m_order.size() > 1 && (std::int64_t(m_order.size()) > m_countLimit || m_totalCost > m_totalCostLimit)) {
             Slot& oldest = m_order.back();
             m_totalCost -= oldest.box->cost();
             leaving.push_back(std::move(oldest.box));

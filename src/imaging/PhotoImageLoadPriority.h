@@ -8,7 +8,10 @@ namespace borealith::imaging {
 
 enum class PhotoImageLoadPriority { background = 0, utility = 1, userInitiated = 2 };
 
-inline int rawValue(PhotoImageLoadPriority priority) { return int(priority); }
+inline int rawValue(PhotoImageLoadPriority priority)
+{
+    return int(priority);
+}
 
 inline std::optional<PhotoImageLoadPriority> photoImageLoadPriority(int raw)
 {
@@ -17,6 +20,9 @@ inline std::optional<PhotoImageLoadPriority> photoImageLoadPriority(int raw)
 }
 
 // The worker-pool priority a decode of this urgency runs at.
-inline int taskPriority(PhotoImageLoadPriority priority) { return int(priority); }
+inline int taskPriority(PhotoImageLoadPriority priority)
+{
+    return int(priority);
+}
 
 } // namespace borealith::imaging

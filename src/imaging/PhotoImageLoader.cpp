@@ -66,19 +66,18 @@ ImageIODecodeLimiter& PhotoImageLoader::Limiters::of(PhotoResourceKind kind)
     return other;
 }
 
-PhotoImageLoader::PhotoImageLoader(PhotoThumbnailCache& thumbnails, PhotoPreviewCache& previews,
-                                   platform::Clock& clock, Decoders decoders)
-    : m_thumbnails(thumbnails)
-    , m_previews(previews)
-    , m_clock(clock)
-    , m_decoders(std::move(decoders))
-    , m_thumbnailBroker(platform::seconds(5), 128, clock)
-    , m_previewBroker(platform::seconds(5), 128, clock)
-    , m_exportImageBroker(platform::seconds(5), 128, clock)
-    , m_diskThumbnailBroker(platform::seconds(5), 128, clock)
-    , m_sourceDataBroker(platform::seconds(5), 128, clock)
-{
-}
+PhotoImageLoader::PhotoImageLoader(PhotoThumbnailCache& thumbnails, PhotoPreviewCache& previews, platform::Clock& clock,
+                                   Decoders decoders)
+    : m_thumbnails(thumbnails),
+      m_previews(previews),
+      m_clock(clock),
+      m_decoders(std::move(decoders)),
+      m_thumbnailBroker(platform::seconds(5), 128, clock),
+      m_previewBroker(platform::seconds(5), 128, clock),
+      m_exportImageBroker(platform::seconds(5), 128, clock),
+      m_diskThumbnailBroker(platform::seconds(5), 128, clock),
+      m_sourceDataBroker(platform::seconds(5), 128, clock)
+{}
 
 PhotoImageLoader& PhotoImageLoader::shared()
 {
@@ -167,9 +166,9 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::cachedThumbnail(QString cac
     std::optional<QImage> result;
     try {
         const PhotoResourceKey key = PhotoResourceKey::diskThumbnail(cacheKey);
-        auto load = m_diskThumbnailBroker.load(key, platform::seconds(diskThumbnailTimeout),
-                                               PhotoResourceRetryPolicy::singleAttempt(), rawValue(priority), loader,
-                                               token);
+        auto load =
+            m_diskThumbnailBroker.load(key, platform::seconds(diskThumbnailTimeout),
+                                       PhotoResourceRetryPolicy::singleAttempt(), rawValue(priority), loader, token);
         result = co_await std::move(load);
     } catch (...) {
         co_return std::nullopt;
@@ -180,7 +179,8 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::cachedThumbnail(QString cac
 }
 
 QCoro::Task<std::optional<QImage>> PhotoImageLoader::decodeImage(QString path, int maxPixelSize, PhotoResourceKind kind,
-                                                                 PhotoImageLoadPriority priority, CancellationToken token)
+                                                                 PhotoImageLoadPriority priority,
+                                                                 CancellationToken token)
 {
     auto primary = runDecoder(m_decoders.primary, path, maxPixelSize, m_imageIOLimiters.of(kind), priority, token);
     std::optional<QImage> image = co_await std::move(primary);
@@ -194,7 +194,8 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::decodeImage(QString path, i
 
 QCoro::Task<std::optional<QImage>> PhotoImageLoader::runDecoder(const Decoder& decoder, QString path, int maxPixelSize,
                                                                 ImageIODecodeLimiter& limiter,
-                                                                PhotoImageLoadPriority priority, CancellationToken token)
+                                                                PhotoImageLoadPriority priority,
+                                                                CancellationToken token)
 {
     ++m_activeDecodeCount;
     auto acquire = limiter.acquire(priority, token);
@@ -240,7 +241,7 @@ std::vector<QCoro::Task<void>> PhotoImageLoader::prefetch(const QList<library::P
 }
 
 QCoro::Task<std::optional<PhotoSourceData>> PhotoImageLoader::sourceData(library::PhotoAsset photo,
-                                                                        CancellationToken token)
+                                                                         CancellationToken token)
 {
     const PhotoResourceKey key = PhotoResourceKey::sourceData(photo);
     if (token.isCancelled()) co_return std::nullopt;
@@ -259,9 +260,9 @@ QCoro::Task<std::optional<PhotoSourceData>> PhotoImageLoader::sourceData(library
         co_return PhotoSourceData{std::move(*bytes), std::nullopt};
     };
     try {
-        auto load = m_sourceDataBroker.load(key, platform::seconds(sourceDataTimeout),
-                                            PhotoResourceRetryPolicy::twoAttempts(),
-                                            rawValue(PhotoImageLoadPriority::background), loader, token);
+        auto load =
+            m_sourceDataBroker.load(key, platform::seconds(sourceDataTimeout), PhotoResourceRetryPolicy::twoAttempts(),
+                                    rawValue(PhotoImageLoadPriority::background), loader, token);
         co_return co_await std::move(load);
     } catch (...) {
         co_return std::nullopt;

@@ -48,14 +48,15 @@ public:
     using Decoder = std::function<std::optional<QImage>(const QString& path, int maxPixelSize,
                                                         const std::function<bool()>& cancelled)>;
     struct Decoders {
-        Decoder primary;  // libvips, LibRaw for RAW files
+        Decoder primary; // libvips, LibRaw for RAW files
         Decoder fallback; // the RAW file's embedded preview, then Qt's reader
         static Decoders standard();
     };
 
     explicit PhotoImageLoader(PhotoThumbnailCache& thumbnails = PhotoThumbnailCache::shared(),
                               PhotoPreviewCache& previews = PhotoPreviewCache::shared(),
-                              platform::Clock& clock = platform::Clock::system(), Decoders decoders = Decoders::standard());
+                              platform::Clock& clock = platform::Clock::system(),
+                              Decoders decoders = Decoders::standard());
     PhotoImageLoader(const PhotoImageLoader&) = delete;
     PhotoImageLoader& operator=(const PhotoImageLoader&) = delete;
 
@@ -77,7 +78,7 @@ public:
                                             bool usesThumbnailCache, platform::CancellationToken group);
     // The photo's file bytes, read into memory (never mapped), or nothing.
     QCoro::Task<std::optional<PhotoSourceData>> sourceData(library::PhotoAsset photo,
-                                                          platform::CancellationToken token = {});
+                                                           platform::CancellationToken token = {});
     // One decode under the limiters: the primary decoder, then the fallback.
     QCoro::Task<std::optional<QImage>> decodeImage(QString path, int maxPixelSize, PhotoResourceKind kind,
                                                    PhotoImageLoadPriority priority, platform::CancellationToken token);

@@ -5,13 +5,12 @@ namespace borealith::imaging {
 PhotoPreviewCache::PhotoPreviewCache(std::optional<std::int64_t> countLimit, std::optional<std::int64_t> totalCostLimit,
                                      platform::MemoryPressureSource& pressure)
     : m_privateLedger(countLimit || totalCostLimit ? std::make_unique<CacheCostLedger>(QStringLiteral("previews-test"))
-                                                   : nullptr)
-    , m_ledger(m_privateLedger ? m_privateLedger.get() : &CacheCostLedger::previews())
-    , m_memory(std::make_shared<MemoryImageCache>(*m_ledger, countLimit.value_or(defaultCountLimit),
-                                                  totalCostLimit.value_or(defaultCostLimit)))
-    , m_pressure(pressure)
-{
-}
+                                                   : nullptr),
+      m_ledger(m_privateLedger ? m_privateLedger.get() : &CacheCostLedger::previews()),
+      m_memory(std::make_shared<MemoryImageCache>(*m_ledger, countLimit.value_or(defaultCountLimit),
+                                                  totalCostLimit.value_or(defaultCostLimit))),
+      m_pressure(pressure)
+{}
 
 PhotoPreviewCache::~PhotoPreviewCache()
 {

@@ -46,11 +46,10 @@ public:
 
     explicit PhotoResourceBroker(platform::Clock::Duration negativeCacheDuration = platform::seconds(5),
                                  int terminalRetentionLimit = 128, platform::Clock& clock = platform::Clock::system())
-        : m_negativeCacheDuration(negativeCacheDuration)
-        , m_terminalRetentionLimit(terminalRetentionLimit)
-        , m_clock(clock)
-    {
-    }
+        : m_negativeCacheDuration(negativeCacheDuration),
+          m_terminalRetentionLimit(terminalRetentionLimit),
+          m_clock(clock)
+    {}
 
     ~PhotoResourceBroker()
     {
@@ -135,7 +134,10 @@ private:
         std::map<std::uint64_t, Waiter> waiters;
     };
 
-    static PhotoResourceBrokerError error(PhotoResourceBrokerError::Case value) { return PhotoResourceBrokerError(value); }
+    static PhotoResourceBrokerError error(PhotoResourceBrokerError::Case value)
+    {
+        return PhotoResourceBrokerError(value);
+    }
 
     static bool isCancellation(const std::exception_ptr& failure)
     {
@@ -344,7 +346,7 @@ private:
         entry.loadToken.cancel();
         m_entries.erase(found);
         setState(reason == PhotoResourceBrokerError::Case::timedOut ? PhotoResourceLoadState::timedOut()
-                                                                     : PhotoResourceLoadState::cancelled(),
+                                                                    : PhotoResourceLoadState::cancelled(),
                  key, true);
     }
     void cancelWaiter(std::uint64_t waiterID, const PhotoResourceKey& key)

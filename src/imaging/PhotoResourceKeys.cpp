@@ -49,9 +49,9 @@ std::pair<QString, QString> PhotoResourceKey::assetIdentity(const library::Photo
         return revisionText(photo.sourceModifiedAt->unixSeconds());
     };
     if (photo.photoLibraryIdentifier)
-        return {QStringLiteral("photos:") + *photo.photoLibraryIdentifier, recordedRevision().value_or(QStringLiteral("0"))};
-    if (!photo.fileURL)
-        return {QStringLiteral("asset:") + platform::json::uuidString(photo.id), QStringLiteral("0")};
+        return {QStringLiteral("photos:") + *photo.photoLibraryIdentifier,
+                recordedRevision().value_or(QStringLiteral("0"))};
+    if (!photo.fileURL) return {QStringLiteral("asset:") + platform::json::uuidString(photo.id), QStringLiteral("0")};
     const QString path = standardizedPath(*photo.fileURL);
     if (std::optional<QString> revision = recordedRevision()) return {QStringLiteral("file:") + path, *revision};
     const std::optional<double> modified = fileModificationSeconds(path);
@@ -73,9 +73,12 @@ QString PhotoResourceKey::cacheKey(const library::PhotoAsset& photo, int pixelSi
 PhotoResourceKey PhotoResourceKey::sourceData(const library::PhotoAsset& photo)
 {
     QString identifier;
-    if (photo.photoLibraryIdentifier) identifier = *photo.photoLibraryIdentifier;
-    else if (!photo.fileURL) identifier = platform::json::uuidString(photo.id);
-    else identifier = standardizedPath(*photo.fileURL);
+    if (photo.photoLibraryIdentifier)
+        identifier = *photo.photoLibraryIdentifier;
+    else if (!photo.fileURL)
+        identifier = platform::json::uuidString(photo.id);
+    else
+        identifier = standardizedPath(*photo.fileURL);
     const QString revision =
         photo.sourceModifiedAt ? revisionText(photo.sourceModifiedAt->unixSeconds()) : QStringLiteral("0");
     return {identifier, revision, PhotoResourceKind::sourceData, QStringLiteral("original")};

@@ -18,7 +18,10 @@ namespace borealith::imaging {
 
 namespace {
 
-std::int64_t bytesOf(const QImage& image) { return std::int64_t(image.bytesPerLine()) * image.height(); }
+std::int64_t bytesOf(const QImage& image)
+{
+    return std::int64_t(image.bytesPerLine()) * image.height();
+}
 
 std::mutex gBackgroundLock;
 QColor gTileBackground = QColor::fromRgbF(0.17f, 0.17f, 0.17f);
@@ -55,14 +58,13 @@ struct PhotoThumbnailCache::DiskState {
 };
 
 PhotoThumbnailCache::PhotoThumbnailCache(std::optional<QString> rootFolder)
-    : m_privateLedger(rootFolder ? std::make_unique<CacheCostLedger>(QStringLiteral("Thumbnails-test")) : nullptr)
-    , m_ledger(rootFolder ? m_privateLedger.get() : &CacheCostLedger::thumbnails())
-    , m_memory(*m_ledger, memoryCountLimit, memoryCostLimit)
-    , m_rootFolder(rootFolder ? *rootFolder : defaultRootFolder())
-    , m_disk(std::make_shared<DiskState>())
-    , m_executor(QStringLiteral("thumbnail-cache"))
-{
-}
+    : m_privateLedger(rootFolder ? std::make_unique<CacheCostLedger>(QStringLiteral("Thumbnails-test")) : nullptr),
+      m_ledger(rootFolder ? m_privateLedger.get() : &CacheCostLedger::thumbnails()),
+      m_memory(*m_ledger, memoryCountLimit, memoryCostLimit),
+      m_rootFolder(rootFolder ? *rootFolder : defaultRootFolder()),
+      m_disk(std::make_shared<DiskState>()),
+      m_executor(QStringLiteral("thumbnail-cache"))
+{}
 
 PhotoThumbnailCache::~PhotoThumbnailCache()
 {
@@ -280,22 +282,24 @@ void PhotoThumbnailCache::waitForDiskWrites()
 {
     for (;;) {
         m_executor.waitForIdle();
-        const bool idle = m_executor.runBlocking([this] {
-            return !m_disk->writeScheduled && (m_disk->paused || m_disk->pendingDiskWriteOrder.empty());
-        });
+        const bool idle = m_executor.runBlocking(
+            [this] { return !m_disk->writeScheduled && (m_disk->paused || m_disk->pendingDiskWriteOrder.empty()); });
         if (idle) return;
     }
 }
 
 std::int64_t PhotoThumbnailCache::pendingDiskWriteBytes() const
 {
-    return const_cast<platform::SerialExecutor&>(m_executor).runBlocking([this] { return m_disk->pendingDiskWriteBytes; });
+    return const_cast<platform::SerialExecutor&>(m_executor).runBlocking([this] {
+        return m_disk->pendingDiskWriteBytes;
+    });
 }
 
 int PhotoThumbnailCache::pendingDiskWriteCount() const
 {
-    return const_cast<platform::SerialExecutor&>(m_executor).runBlocking(
-        [this] { return int(m_disk->pendingDiskWrites.size()); });
+    return const_cast<platform::SerialExecutor&>(m_executor).runBlocking([this] {
+        return int(m_disk->pendingDiskWrites.size());
+    });
 }
 
 } // namespace borealith::imaging

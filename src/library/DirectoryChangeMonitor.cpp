@@ -4,14 +4,12 @@ namespace borealith::library {
 
 DirectoryChangeMonitor::DirectoryChangeMonitor(const QString& path, std::function<void()> onChange)
     : m_watcher(path, std::move(onChange))
-{
-}
+{}
 
 DirectoryChangeMonitor::DirectoryChangeMonitor(const QString& path, std::function<void()> onChange,
                                                platform::RecursiveDirectoryWatcher::Timing timing)
     : m_watcher(path, std::move(onChange), timing)
-{
-}
+{}
 
 DirectoryChangeMonitorFactory defaultDirectoryChangeMonitorFactory()
 {

@@ -4,7 +4,10 @@ namespace borealith::library {
 
 namespace {
 
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Compares the digit runs starting at i and j by value (leading zeros ignored) and advances
 // both indices past them.

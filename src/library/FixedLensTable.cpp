@@ -4,7 +4,10 @@
 
 namespace borealith::library {
 
-QString normalizedText(const QString& text) { return text.simplified(); }
+QString normalizedText(const QString& text)
+{
+    return text.simplified();
+}
 
 std::optional<QString> fixedLensName(const QString& cameraModel)
 {
@@ -13,8 +16,8 @@ std::optional<QString> fixedLensName(const QString& cameraModel)
         const QString gr26 = QStringLiteral("GR LENS 26.1mm F2.8");
         const QString x100 = QStringLiteral("FUJINON 23mm F2");
         QHash<QString, QString> rows;
-        for (const char* model : {"GR", "GR II", "RICOH GR III", "RICOH GR III HDF", "RICOH GR IV",
-                                  "RICOH GR IV HDF", "RICOH GR IV MONOCHROME"})
+        for (const char* model : {"GR", "GR II", "RICOH GR III", "RICOH GR III HDF", "RICOH GR IV", "RICOH GR IV HDF",
+                                  "RICOH GR IV MONOCHROME"})
             rows.insert(QString::fromLatin1(model), gr18);
         rows.insert(QStringLiteral("RICOH GR IIIX"), gr26);
         rows.insert(QStringLiteral("RICOH GR IIIX HDF"), gr26);

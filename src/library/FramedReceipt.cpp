@@ -8,8 +8,7 @@ namespace json = platform::json;
 
 QString base64URLEncoded(const QString& text)
 {
-    return QString::fromLatin1(
-        text.toUtf8().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(text.toUtf8().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 QString normalizedRelativePath(const QString& path)
@@ -32,11 +31,14 @@ QString FramedAssetKey::stableKey() const
 {
     if (platform == Platform::ios)
         return QStringLiteral("ios:") + base64URLEncoded(localIdentifier.value_or(QString()));
-    return QStringLiteral("mac:") + base64URLEncoded(directoryIdentity.value_or(QString())) + QLatin1Char(':')
-        + base64URLEncoded(relativePath.value_or(QString()));
+    return QStringLiteral("mac:") + base64URLEncoded(directoryIdentity.value_or(QString())) + QLatin1Char(':') +
+        base64URLEncoded(relativePath.value_or(QString()));
 }
 
-QString FramedAssetKey::receiptKey() const { return stableKey() + QLatin1Char(':') + base64URLEncoded(sourceRevision); }
+QString FramedAssetKey::receiptKey() const
+{
+    return stableKey() + QLatin1Char(':') + base64URLEncoded(sourceRevision);
+}
 
 FramedAssetKey FramedAssetKey::normalized() const
 {

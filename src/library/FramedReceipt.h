@@ -24,8 +24,8 @@ struct FramedAssetKey {
 
     Platform platform = Platform::mac;
     std::optional<QString> directoryIdentity; // mac only
-    std::optional<QString> relativePath;      // mac only, "/"-separated
-    std::optional<QString> localIdentifier;   // ios only
+    std::optional<QString> relativePath; // mac only, "/"-separated
+    std::optional<QString> localIdentifier; // ios only
     QString sourceRevision;
 
     // Identifies the source item whatever its revision: "mac:<dir>:<path>" or "ios:<id>", each

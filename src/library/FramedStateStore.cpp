@@ -19,9 +19,10 @@ constexpr qint64 kMaxFileBytes = qint64(256) << 20;
 } // namespace
 
 FramedStateStoreError::FramedStateStoreError(Case which, std::optional<qint64> version, const char* message)
-    : std::runtime_error(message), m_case(which), m_version(version)
-{
-}
+    : std::runtime_error(message),
+      m_case(which),
+      m_version(version)
+{}
 
 FramedStateStoreError FramedStateStoreError::unsupportedSchema(qint64 version)
 {
@@ -33,7 +34,8 @@ FramedStateStoreError FramedStateStoreError::malformedSnapshot()
     return {Case::malformedSnapshot, std::nullopt, "malformed receipts file"};
 }
 
-FramedStateStore::FramedStateStore(std::optional<QString> filePath) : m_filePath(filePath.value_or(defaultFilePath())) {}
+FramedStateStore::FramedStateStore(std::optional<QString> filePath) : m_filePath(filePath.value_or(defaultFilePath()))
+{}
 
 FramedStateStore& FramedStateStore::shared()
 {

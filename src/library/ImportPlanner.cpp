@@ -31,7 +31,8 @@ bool hasSupportedExtension(const QString& path)
 
 bool liesInsideAny(const QString& path, const std::vector<QString>& folders)
 {
-    return std::any_of(folders.begin(), folders.end(), [&](const QString& folder) { return pathLiesInside(path, folder); });
+    return std::any_of(folders.begin(), folders.end(),
+                       [&](const QString& folder) { return pathLiesInside(path, folder); });
 }
 
 } // namespace

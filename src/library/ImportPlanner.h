@@ -23,7 +23,7 @@ struct Candidate {
 };
 
 struct PlannedDirectory {
-    QString path;                    // canonical
+    QString path; // canonical
     std::vector<QString> photoFiles; // canonical, folded-path order, no duplicates
 
     friend bool operator==(const PlannedDirectory&, const PlannedDirectory&) = default;
@@ -31,7 +31,7 @@ struct PlannedDirectory {
 
 struct Plan {
     std::vector<PlannedDirectory> directories; // folded-path order
-    std::vector<QString> looseFiles;           // folded-path order
+    std::vector<QString> looseFiles; // folded-path order
 
     bool isEmpty() const { return directories.empty() && looseFiles.empty(); }
 };

@@ -6,10 +6,12 @@ namespace borealith::library {
 
 ImportResourceScopeSet::ImportResourceScopeSet(std::shared_ptr<platform::SecurityScopedResourceAccessing> accessor)
     : m_accessor(std::move(accessor))
-{
-}
+{}
 
-ImportResourceScopeSet::~ImportResourceScopeSet() { endAll(); }
+ImportResourceScopeSet::~ImportResourceScopeSet()
+{
+    endAll();
+}
 
 bool ImportResourceScopeSet::begin(const QString& path)
 {

@@ -12,7 +12,10 @@ namespace {
 // 2^63: the first double that no longer fits a signed 64-bit integer.
 constexpr double kInt64Limit = 9223372036854775808.0;
 
-bool fitsInt64(double value) { return value > -kInt64Limit && value < kInt64Limit; }
+bool fitsInt64(double value)
+{
+    return value > -kInt64Limit && value < kInt64Limit;
+}
 
 } // namespace
 
@@ -65,7 +68,10 @@ int orientation(const platform::ImageProperties& properties)
     return int(std::clamp<qint64>(value, 1, 8));
 }
 
-bool swapsAxes(int orientation) { return orientation >= 5 && orientation <= 8; }
+bool swapsAxes(int orientation)
+{
+    return orientation >= 5 && orientation <= 8;
+}
 
 QString shutterText(double t)
 {

@@ -23,8 +23,8 @@ enum class PhotoMetadataLoadState { unknown, loading, loaded, unavailable };
 
 struct PhotoAsset {
     QUuid id;
-    QString filename;               // last path component, extension included
-    std::optional<QUrl> fileURL;    // absent in index records and for photos without a file
+    QString filename; // last path component, extension included
+    std::optional<QUrl> fileURL; // absent in index records and for photos without a file
     std::optional<QString> photoLibraryIdentifier;
     PhotoFormat format = PhotoFormat::unknown;
     PhotoMetadata metadata;

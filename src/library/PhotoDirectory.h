@@ -10,9 +10,9 @@ namespace borealith::library {
 
 // One library folder as stored under "photoDirectories": every key is required when read.
 struct PhotoDirectory {
-    QUuid id;              // also names the folder's index file
-    QString name;          // last component of the canonical path when added
-    QString path;          // standardised canonical path; how a folder added again is recognised
+    QUuid id; // also names the folder's index file
+    QString name; // last component of the canonical path when added
+    QString path; // standardised canonical path; how a folder added again is recognised
     QByteArray bookmarkData; // the access bookmark; empty when none could be made
     qint64 photoCount = 0;
 

@@ -40,8 +40,8 @@ const QSet<QString>& rawExtensions()
 {
     static const QSet<QString> extensions = [] {
         QSet<QString> raw;
-        for (const char* ext : {"arw", "cr2", "cr3", "dng", "nef", "nrw", "raf", "orf", "rw2", "pef",
-                                "rwl", "3fr", "iiq", "sr2", "srw"})
+        for (const char* ext :
+             {"arw", "cr2", "cr3", "dng", "nef", "nrw", "raf", "orf", "rw2", "pef", "rwl", "3fr", "iiq", "sr2", "srw"})
             raw.insert(QString::fromLatin1(ext));
         return raw;
     }();
@@ -65,7 +65,10 @@ bool isSupportedFileName(const QString& fileName)
     return !suffix.isEmpty() && supportedExtensions().contains(suffix.toLower());
 }
 
-bool isRaw(PhotoFormat format) { return rawExtensions().contains(rawValue(format).toLower()); }
+bool isRaw(PhotoFormat format)
+{
+    return rawExtensions().contains(rawValue(format).toLower());
+}
 
 const std::vector<PhotoFormat>& rawFormats()
 {

@@ -68,10 +68,10 @@ template <>
 struct borealith::platform::json::EnumTraits<borealith::library::PhotoFormat> {
     using F = borealith::library::PhotoFormat;
     static constexpr std::array<std::pair<F, std::string_view>, 20> values{{
-        {F::arw, "ARW"},  {F::cr2, "CR2"},     {F::cr3, "CR3"}, {F::dng, "DNG"},  {F::nef, "NEF"},
-        {F::nrw, "NRW"},  {F::raf, "RAF"},     {F::orf, "ORF"}, {F::rw2, "RW2"},  {F::pef, "PEF"},
-        {F::rwl, "RWL"},  {F::threeFR, "3FR"}, {F::iiq, "IIQ"}, {F::sr2, "SR2"},  {F::srw, "SRW"},
-        {F::jpeg, "JPEG"}, {F::heic, "HEIC"},  {F::png, "PNG"}, {F::tiff, "TIFF"}, {F::unknown, "FILE"},
+        {F::arw, "ARW"},   {F::cr2, "CR2"},     {F::cr3, "CR3"}, {F::dng, "DNG"},   {F::nef, "NEF"},
+        {F::nrw, "NRW"},   {F::raf, "RAF"},     {F::orf, "ORF"}, {F::rw2, "RW2"},   {F::pef, "PEF"},
+        {F::rwl, "RWL"},   {F::threeFR, "3FR"}, {F::iiq, "IIQ"}, {F::sr2, "SR2"},   {F::srw, "SRW"},
+        {F::jpeg, "JPEG"}, {F::heic, "HEIC"},   {F::png, "PNG"}, {F::tiff, "TIFF"}, {F::unknown, "FILE"},
     }};
 };
 

@@ -6,7 +6,8 @@ namespace json = platform::json;
 
 void to_json(json::Json& j, const PhotoFileFingerprint& value)
 {
-    j = json::Json{{"relativePath", value.relativePath}, {"fileSize", value.fileSize}, {"modifiedAt", value.modifiedAt}};
+    j = json::Json{
+        {"relativePath", value.relativePath}, {"fileSize", value.fileSize}, {"modifiedAt", value.modifiedAt}};
 }
 
 void from_json(const json::Json& j, PhotoFileFingerprint& value)

@@ -44,9 +44,8 @@ QFileInfoList jsonEntries(const QString& rootPath)
 // never exists as one tree). Throws a JSON exception unless every part decodes.
 json::Json decodeIndex(const QByteArray& bytes, const std::function<void(PhotoIndexRecord&&)>& record)
 {
-    json::Json header = json::parseStreamingArray(bytes, "records", [&](json::Json&& entry) {
-        record(entry.get<PhotoIndexRecord>());
-    });
+    json::Json header =
+        json::parseStreamingArray(bytes, "records", [&](json::Json&& entry) { record(entry.get<PhotoIndexRecord>()); });
     json::getRequired<int>(header, "version");
     json::getRequired<QString>(header, "directoryPath");
     json::getRequired<platform::Date>(header, "updatedAt");
@@ -56,11 +55,14 @@ json::Json decodeIndex(const QByteArray& bytes, const std::function<void(PhotoIn
 
 } // namespace
 
-PhotoIndexStoreError::PhotoIndexStoreError(Case which) : std::runtime_error(messageFor(which)), m_case(which) {}
+PhotoIndexStoreError::PhotoIndexStoreError(Case which) : std::runtime_error(messageFor(which)), m_case(which)
+{}
 
-PhotoIndexStore::PhotoIndexStore() : PhotoIndexStore(defaultRootPath()) {}
+PhotoIndexStore::PhotoIndexStore() : PhotoIndexStore(defaultRootPath())
+{}
 
-PhotoIndexStore::PhotoIndexStore(QString rootPath) : m_rootPath(std::move(rootPath)) {}
+PhotoIndexStore::PhotoIndexStore(QString rootPath) : m_rootPath(std::move(rootPath))
+{}
 
 PhotoIndexStore& PhotoIndexStore::shared()
 {
@@ -172,8 +174,7 @@ PhotoIndexStorageStats PhotoIndexStore::storageStatsNow() const
             qint64 count = 0; // only a file that decodes in full adds its photos
             decodeIndex(*bytes, [&](PhotoIndexRecord&&) { ++count; });
             stats.indexedPhotoCount += count;
-        } catch (const json::Json::exception&) {
-        }
+        } catch (const json::Json::exception&) {}
     }
     return stats;
 }
@@ -185,22 +186,23 @@ void PhotoIndexStore::ensureRootDirectoryNow() const
 
 QCoro::Task<std::vector<PhotoIndexRecord>> PhotoIndexStore::loadRecords(QUuid directoryID, QString directoryPath)
 {
-    return detail::runOnExecutor(m_executor, [this, directoryID, directoryPath] {
-        return loadRecordsNow(directoryID, directoryPath);
-    });
+    return detail::runOnExecutor(
+        m_executor, [this, directoryID, directoryPath] { return loadRecordsNow(directoryID, directoryPath); });
 }
 
 QCoro::Task<void> PhotoIndexStore::noteGeneration(quint64 generation, QUuid directoryID)
 {
-    return detail::runOnExecutor(m_executor, [this, generation, directoryID] { noteGenerationNow(generation, directoryID); });
+    return detail::runOnExecutor(m_executor,
+                                 [this, generation, directoryID] { noteGenerationNow(generation, directoryID); });
 }
 
 QCoro::Task<void> PhotoIndexStore::saveRecords(std::vector<PhotoIndexRecord> records, QUuid directoryID,
                                                QString directoryPath, quint64 generation)
 {
-    return detail::runOnExecutor(m_executor, [this, records = std::move(records), directoryID, directoryPath, generation] {
-        saveRecordsNow(records, directoryID, directoryPath, generation);
-    });
+    return detail::runOnExecutor(m_executor,
+                                 [this, records = std::move(records), directoryID, directoryPath, generation] {
+                                     saveRecordsNow(records, directoryID, directoryPath, generation);
+                                 });
 }
 
 QCoro::Task<void> PhotoIndexStore::removeIndex(QUuid directoryID)

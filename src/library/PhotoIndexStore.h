@@ -61,8 +61,8 @@ public:
     // these on the executor. For the bench and for callers already on the executor.
     std::vector<PhotoIndexRecord> loadRecordsNow(const QUuid& directoryID, const QString& directoryPath) const;
     void noteGenerationNow(quint64 generation, const QUuid& directoryID);
-    void saveRecordsNow(std::vector<PhotoIndexRecord> records, const QUuid& directoryID,
-                        const QString& directoryPath, quint64 generation);
+    void saveRecordsNow(std::vector<PhotoIndexRecord> records, const QUuid& directoryID, const QString& directoryPath,
+                        quint64 generation);
     void removeIndexNow(const QUuid& directoryID) const;
     void removeAllIndexesNow() const;
     PhotoIndexStorageStats storageStatsNow() const;

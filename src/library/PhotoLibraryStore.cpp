@@ -24,11 +24,11 @@ constexpr QChar kUnitSeparator = QChar(0x1F);
 
 PhotoLibraryStore::PhotoLibraryStore(std::vector<PhotoAsset> photos, platform::UserDefaults& defaults,
                                      LibraryServices services, Options options)
-    : m_folderName(kLibraryTitle)
-    , m_defaults(defaults)
-    , m_services(std::move(services))
-    , m_clock(options.clock ? options.clock : &platform::Clock::system())
-    , m_launchArguments(options.launchArguments.isEmpty() ? QCoreApplication::arguments() : options.launchArguments)
+    : m_folderName(kLibraryTitle),
+      m_defaults(defaults),
+      m_services(std::move(services)),
+      m_clock(options.clock ? options.clock : &platform::Clock::system()),
+      m_launchArguments(options.launchArguments.isEmpty() ? QCoreApplication::arguments() : options.launchArguments)
 {
     m_lastIndexedAt.set(now());
     m_sampleCatalog = m_services.sampleCatalog.value_or(SampleCollectionCatalog::empty());
@@ -45,7 +45,8 @@ PhotoLibraryStore::PhotoLibraryStore(std::vector<PhotoAsset> photos, platform::U
         if (auto data = m_defaults.dataValue(kDirectoriesKey))
             m_directories.set(decodePhotoDirectories(*data).value_or(std::vector<PhotoDirectory>{}));
         if (auto fixtureCount = perf::perfFixtureCount(m_launchArguments)) {
-            if (m_launchArguments.contains(QStringLiteral("-BorealithPerfColdCache"))) perf::removeThumbnailCacheDirectory();
+            if (m_launchArguments.contains(QStringLiteral("-BorealithPerfColdCache")))
+                perf::removeThumbnailCacheDirectory();
             m_directories.set(std::vector<PhotoDirectory>{});
             m_photos.set(perf::makePerfFixturePhotos(*fixtureCount));
             m_folderName.set(QStringLiteral("Perf Fixture"));
@@ -100,12 +101,9 @@ QString PhotoLibraryStore::searchText(const PhotoAsset& photo)
 {
     auto it = m_photoSearchTextByID.constFind(photo.id);
     if (it != m_photoSearchTextByID.constEnd()) return *it;
-    QString text = QStringList{photo.filename,
-                               photo.metadata.displayCamera(),
-                               photo.metadata.camera,
-                               photo.metadata.displayLens(),
-                               photo.metadata.location,
-                               PhotoFormats::rawValue(photo.format)}
+    QString text = QStringList{photo.filename,          photo.metadata.displayCamera(),
+                               photo.metadata.camera,   photo.metadata.displayLens(),
+                               photo.metadata.location, PhotoFormats::rawValue(photo.format)}
                        .join(kUnitSeparator);
     m_photoSearchTextByID.insert(photo.id, text);
     return text;
@@ -146,9 +144,9 @@ QString foldForSearch(const QString& text)
 }
 } // namespace
 
-std::vector<PhotoAsset> PhotoLibraryStore::visiblePhotos(
-    PhotoLibraryFilter filter, const QString& query, const QString& sortKey,
-    const std::function<bool(const PhotoAsset&, const PhotoAsset&)>& ordering)
+std::vector<PhotoAsset>
+PhotoLibraryStore::visiblePhotos(PhotoLibraryFilter filter, const QString& query, const QString& sortKey,
+                                 const std::function<bool(const PhotoAsset&, const PhotoAsset&)>& ordering)
 {
     QString trimmed = query.trimmed();
     QString key = QString::fromLatin1(filterRawValue(filter)) + kUnitSeparator + trimmed + kUnitSeparator + sortKey;
@@ -274,7 +272,7 @@ QCoro::Task<bool> PhotoLibraryStore::openSampleCollection(QString id, platform::
     if (!self) co_return false;
     auto stillShown = [&] {
         return !token.isCancelled() && m_operations.isActive(operationID, std::nullopt) &&
-               m_selectedSampleCollectionID.peek() == id;
+            m_selectedSampleCollectionID.peek() == id;
     };
     if (!stillShown()) {
         endDirectoryOperation(operationID, token);

@@ -43,7 +43,7 @@ struct PhotoIndexProgress {
 };
 
 struct PhotoLibraryStoreOptions {
-    QStringList launchArguments;      // the process's arguments when empty
+    QStringList launchArguments; // the process's arguments when empty
     platform::Clock* clock = nullptr; // the system clock when none
 };
 
@@ -81,8 +81,9 @@ public:
 
     // Queries.
     std::optional<PhotoAsset> photo(const QUuid& id) const;
-    std::vector<PhotoAsset> visiblePhotos(PhotoLibraryFilter filter, const QString& query, const QString& sortKey,
-                                          const std::function<bool(const PhotoAsset&, const PhotoAsset&)>& ordering = {});
+    std::vector<PhotoAsset>
+    visiblePhotos(PhotoLibraryFilter filter, const QString& query, const QString& sortKey,
+                  const std::function<bool(const PhotoAsset&, const PhotoAsset&)>& ordering = {});
     QString searchText(const PhotoAsset& photo);
     void rebuildPhotoLookup();
     QCoro::Task<void> loadMetadata(QUuid id, platform::CancellationToken token = {});
@@ -104,8 +105,10 @@ public:
     // Favourites and framed marks.
     void toggleFavorite(const QUuid& id);
     QCoro::Task<bool> markFramed(QUuid id);
-    std::optional<FramedIdentity> framedAssetKey(const PhotoAsset& photo, const std::optional<QUuid>& directoryID) const;
-    QCoro::Task<std::vector<PhotoAsset>> applyFramedState(std::vector<PhotoAsset> photos, std::optional<QUuid> directoryID);
+    std::optional<FramedIdentity> framedAssetKey(const PhotoAsset& photo,
+                                                 const std::optional<QUuid>& directoryID) const;
+    QCoro::Task<std::vector<PhotoAsset>> applyFramedState(std::vector<PhotoAsset> photos,
+                                                          std::optional<QUuid> directoryID);
 
     // The scan of one folder (see PhotoLibraryStoreIndexing.cpp).
     QCoro::Task<std::optional<std::vector<PhotoAsset>>> indexDirectory(QString folderPath, QUuid directoryID,
@@ -145,11 +148,12 @@ private:
     void finishDetachedWork(const QUuid& workID);
 
     // Scan steps.
-    QCoro::Task<std::vector<PhotoIndexRecord>> readIndexRecords(std::vector<PhotoFileFingerprint> batch, QString folderPath);
+    QCoro::Task<std::vector<PhotoIndexRecord>> readIndexRecords(std::vector<PhotoFileFingerprint> batch,
+                                                                QString folderPath);
     QCoro::Task<bool> publishReusedRecords(std::vector<PhotoIndexRecord> records, QUuid operationID, QUuid directoryID,
                                            platform::CancellationToken token);
-    QCoro::Task<std::optional<std::vector<PhotoAsset>>> photosInFilenameOrder(const std::vector<PhotoIndexRecord>& records,
-                                                                             platform::CancellationToken token);
+    QCoro::Task<std::optional<std::vector<PhotoAsset>>>
+    photosInFilenameOrder(const std::vector<PhotoIndexRecord>& records, platform::CancellationToken token);
 
     // Folder list and publication (PhotoLibraryStoreDirectories.cpp).
     void refreshDirectoryBookmark(const QUuid& id, const QString& path);
@@ -174,10 +178,10 @@ private:
     platform::Observable<std::optional<QUuid>> m_selectedDirectoryID;
     platform::Observable<std::optional<QString>> m_selectedSampleCollectionID;
     platform::Observable<QSet<QString>> m_hiddenSampleCollectionIDs;
-    platform::Observable<bool> m_isImporting {false};
+    platform::Observable<bool> m_isImporting{false};
     platform::Observable<std::optional<PhotoIndexProgress>> m_indexingProgress;
     platform::Observable<platform::Date> m_lastIndexedAt;
-    platform::Observable<PhotoLibraryAccess> m_photoLibraryAccess {PhotoLibraryAccess::notDetermined};
+    platform::Observable<PhotoLibraryAccess> m_photoLibraryAccess{PhotoLibraryAccess::notDetermined};
     platform::Observable<PhotoIndexStorageStats> m_indexStorageStats;
     platform::Observable<imaging::PhotoThumbnailCacheStats> m_thumbnailCacheStats;
     platform::Observable<std::optional<QString>> m_storageActionMessage;

@@ -51,7 +51,7 @@ QCoro::Task<R> runOnWorkerPool(std::function<R()> job)
 
 template <class T>
 QCoro::Task<T> PhotoLibraryStore::runDetachedWork(std::function<T(const platform::CancellationToken&)> work,
-                                                   platform::CancellationToken caller)
+                                                  platform::CancellationToken caller)
 {
     QUuid workID = QUuid::createUuid();
     platform::CancellationToken detached;

@@ -42,7 +42,8 @@ QCoro::Task<bool> PhotoLibraryStore::openDirectory(QUuid id, platform::Cancellat
     }
     if (!QFileInfo::exists(*url)) {
         m_transientDirectoryURLs.mutate([&](auto& urls) { urls.remove(id); });
-        if (isCurrentDirectoryOperation(operationID, id, false, token)) m_importError.set(notConnectedMessage(folder.name));
+        if (isCurrentDirectoryOperation(operationID, id, false, token))
+            m_importError.set(notConnectedMessage(folder.name));
         endDirectoryOperation(operationID, token);
         co_return false;
     }
@@ -146,8 +147,7 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
         // A change reported for the shown folder while the files were read still gets its rescan.
         if (m_changeDuringLooseImport) {
             m_changeDuringLooseImport = false;
-            if (auto selected = m_selectedDirectoryID.peek())
-                scheduleDirectoryRescan(*selected);
+            if (auto selected = m_selectedDirectoryID.peek()) scheduleDirectoryRescan(*selected);
         }
     }
 
@@ -211,7 +211,8 @@ QCoro::Task<void> PhotoLibraryStore::rebuildCurrentDirectoryIndex()
     auto opening = openDirectory(*selected);
     bool opened = co_await std::move(opening);
     if (!self) co_return;
-    m_storageActionMessage.set(opened ? QStringLiteral("当前目录索引已重建。") : QStringLiteral("无法重建当前目录索引。"));
+    m_storageActionMessage.set(opened ? QStringLiteral("当前目录索引已重建。")
+                                      : QStringLiteral("无法重建当前目录索引。"));
     auto refreshing = refreshStorageStats();
     co_await std::move(refreshing);
 }

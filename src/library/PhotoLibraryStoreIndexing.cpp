@@ -22,7 +22,8 @@ const QString kSaveFailed = QStringLiteral("无法保存目录索引。请检查
 } // namespace
 
 QCoro::Task<std::optional<std::vector<PhotoAsset>>>
-PhotoLibraryStore::photosInFilenameOrder(const std::vector<PhotoIndexRecord>& records, platform::CancellationToken token)
+PhotoLibraryStore::photosInFilenameOrder(const std::vector<PhotoIndexRecord>& records,
+                                         platform::CancellationToken token)
 {
     QSet<QString> keys = m_favoritePhotoKeys.peek();
     std::vector<PhotoIndexRecord> copy = records;
@@ -50,7 +51,7 @@ QCoro::Task<bool> PhotoLibraryStore::publishReusedRecords(std::vector<PhotoIndex
 }
 
 QCoro::Task<std::vector<PhotoIndexRecord>> PhotoLibraryStore::readIndexRecords(std::vector<PhotoFileFingerprint> batch,
-                                                                          QString folderPath)
+                                                                               QString folderPath)
 {
     // One child per file on the shared pool; the records come back in the order they finished.
     auto readAsset = m_services.readAsset;
@@ -118,7 +119,9 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
     FolderEnumeration found;
     try {
         std::function<FolderEnumeration(const platform::CancellationToken&)> job =
-            [enumerator, folderPath](const platform::CancellationToken& cancel) { return enumerator(folderPath, cancel); };
+            [enumerator, folderPath](const platform::CancellationToken& cancel) {
+                return enumerator(folderPath, cancel);
+            };
         auto task = runDetachedWork<FolderEnumeration>(std::move(job), token);
         found = co_await std::move(task);
     } catch (const std::exception&) {
@@ -135,8 +138,10 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
     FingerprintPartition partition;
     try {
         std::function<FingerprintPartition(const platform::CancellationToken&)> job =
-            [stored = std::move(stored), files = std::move(found.files), unreadable = std::move(found.unreadableFolders)](
-                const platform::CancellationToken&) { return partitionByFingerprint(std::move(*stored), files, unreadable); };
+            [stored = std::move(stored), files = std::move(found.files),
+             unreadable = std::move(found.unreadableFolders)](const platform::CancellationToken&) {
+                return partitionByFingerprint(std::move(*stored), files, unreadable);
+            };
         auto task = runDetachedWork<FingerprintPartition>(std::move(job), token);
         partition = co_await std::move(task);
     } catch (const std::exception&) {
@@ -205,16 +210,16 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
     const bool unchanged = partition.keepsEveryStoredRecord;
     m_lastScanChangedIndex = !unchanged;
     if (!unchanged) try {
-        auto saving = m_services.indexStore->saveRecords(gathered, directoryID, folderPath, generation);
-        auto saved = co_await std::move(saving);
-        if (saved == IndexStorage::SaveResult::staleOperation) co_return Result();
-    } catch (const std::exception&) {
-        if (self) {
-            m_importError.set(kSaveFailed);
-            m_indexingProgress.set(std::nullopt);
+            auto saving = m_services.indexStore->saveRecords(gathered, directoryID, folderPath, generation);
+            auto saved = co_await std::move(saving);
+            if (saved == IndexStorage::SaveResult::staleOperation) co_return Result();
+        } catch (const std::exception&) {
+            if (self) {
+                m_importError.set(kSaveFailed);
+                m_indexingProgress.set(std::nullopt);
+            }
+            co_return Result();
         }
-        co_return Result();
-    }
     if (!current()) co_return Result();
 
     m_indexingProgress.set(std::nullopt);

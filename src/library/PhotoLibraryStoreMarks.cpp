@@ -78,8 +78,9 @@ std::optional<FramedIdentity> PhotoLibraryStore::framedAssetKey(const PhotoAsset
     QString base;
     QString directoryIdentity;
     const auto& list = m_directories.peek();
-    auto folder = directoryID ? std::find_if(list.begin(), list.end(), [&](const auto& d) { return d.id == *directoryID; })
-                              : list.end();
+    auto folder = directoryID
+        ? std::find_if(list.begin(), list.end(), [&](const auto& d) { return d.id == *directoryID; })
+        : list.end();
     if (folder != list.end()) {
         base = folder->path;
         directoryIdentity = folder->id.toString(QUuid::WithoutBraces).toUpper();
@@ -88,13 +89,14 @@ std::optional<FramedIdentity> PhotoLibraryStore::framedAssetKey(const PhotoAsset
         directoryIdentity = base;
     }
     identity.directoryIdentity = directoryIdentity;
-    QString relative = file.startsWith(base + QLatin1Char('/')) ? file.mid(base.size() + 1) : QFileInfo(file).fileName();
+    QString relative =
+        file.startsWith(base + QLatin1Char('/')) ? file.mid(base.size() + 1) : QFileInfo(file).fileName();
     identity.relativePath = relative;
     return identity;
 }
 
 QCoro::Task<std::vector<PhotoAsset>> PhotoLibraryStore::applyFramedState(std::vector<PhotoAsset> photos,
-                                                                        std::optional<QUuid> directoryID)
+                                                                         std::optional<QUuid> directoryID)
 {
     QPointer<PhotoLibraryStore> self(this);
     if (!m_services.framedStateStore) co_return photos;

@@ -13,14 +13,14 @@ namespace json = platform::json;
 
 bool isCameraPlaceholder(const QString& text)
 {
-    return text == QStringView(MetadataPlaceholder::cameraNotRead)
-        || text == QStringView(MetadataPlaceholder::cameraLoadsOnRead);
+    return text == QStringView(MetadataPlaceholder::cameraNotRead) ||
+        text == QStringView(MetadataPlaceholder::cameraLoadsOnRead);
 }
 
 bool isLensPlaceholder(const QString& text)
 {
-    return text == QStringView(MetadataPlaceholder::lensNotRead)
-        || text == QStringView(MetadataPlaceholder::lensLoadsOnRead);
+    return text == QStringView(MetadataPlaceholder::lensNotRead) ||
+        text == QStringView(MetadataPlaceholder::lensLoadsOnRead);
 }
 
 std::pair<QString, QString> PhotoMetadata::cameraMakerAndModel() const
@@ -45,8 +45,8 @@ std::pair<QString, QString> PhotoMetadata::cameraMakerAndModel() const
     }
     maker = maker.section(QLatin1Char(' '), 0, 0);
     // "Canon" + "Canon EOS R5" shows as Canon EOS R5, not Canon Canon EOS R5.
-    if (!maker.isEmpty() && maker.size() < model.size()
-        && model.toLower().startsWith(maker.toLower() + QLatin1Char(' ')))
+    if (!maker.isEmpty() && maker.size() < model.size() &&
+        model.toLower().startsWith(maker.toLower() + QLatin1Char(' ')))
         model = model.mid(maker.size() + 1);
     return {maker, model};
 }

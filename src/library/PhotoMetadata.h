@@ -23,9 +23,9 @@ inline const char16_t* const lensLoadsOnRead = u"读取照片时载入镜头信�
 } // namespace MetadataPlaceholder
 
 struct PhotoMetadata {
-    QString camera;     // maker and model joined by one space, or a placeholder
+    QString camera; // maker and model joined by one space, or a placeholder
     QString cameraCode; // the model as read (the maker when the file names no model)
-    QString lens;       // lens model, or a placeholder
+    QString lens; // lens model, or a placeholder
     std::optional<qint64> iso;
     std::optional<double> aperture;
     std::optional<QString> shutter; // e.g. "1/250", "2s"

@@ -117,13 +117,17 @@ PhotoAsset readAsset(const QString& path)
     asset.fileURL = QUrl::fromLocalFile(path);
     asset.format = PhotoFormats::fromFileName(asset.filename);
     asset.metadata = metadataFromProperties(platform::ImageMetadataReader::readProperties(path));
-    asset.decodeState = PhotoFormats::isRaw(asset.format) ? RawDecodeState::embeddedPreview : RawDecodeState::standardImage;
+    asset.decodeState =
+        PhotoFormats::isRaw(asset.format) ? RawDecodeState::embeddedPreview : RawDecodeState::standardImage;
     asset.metadataLoadState = PhotoMetadataLoadState::loaded;
     asset.sourceModifiedAt = modificationDate(path);
     return asset;
 }
 
-PhotoAsset readAsset(const QUrl& fileURL) { return readAsset(fileURL.toLocalFile()); }
+PhotoAsset readAsset(const QUrl& fileURL)
+{
+    return readAsset(fileURL.toLocalFile());
+}
 
 PhotoMetadata readMetadata(const QByteArray& bytes, const PhotoMetadata& base, std::optional<int> orientation)
 {

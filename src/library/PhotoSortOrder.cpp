@@ -29,8 +29,7 @@ bool areInIncreasingOrder(PhotoSortOrder order, const PhotoAsset& lhs, const Pho
     case PhotoSortOrder::captureDateAscending: {
         const double left = sortDate(lhs);
         const double right = sortDate(rhs);
-        if (left != right)
-            return order == PhotoSortOrder::captureDateDescending ? left > right : left < right;
+        if (left != right) return order == PhotoSortOrder::captureDateDescending ? left > right : left < right;
         const int names = localizedStandardCompare(lhs.filename, rhs.filename);
         if (names != 0) return names < 0;
         return uuidTextLess(lhs, rhs);

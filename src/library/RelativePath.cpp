@@ -6,8 +6,7 @@ namespace borealith::library {
 
 bool staysInsideRoot(const QString& relativePath)
 {
-    if (relativePath.isEmpty() || relativePath.startsWith(QLatin1Char('/'))
-        || relativePath.contains(QLatin1Char('\0')))
+    if (relativePath.isEmpty() || relativePath.startsWith(QLatin1Char('/')) || relativePath.contains(QLatin1Char('\0')))
         return false;
     int depth = 0;
     for (const QString& component : relativePath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {

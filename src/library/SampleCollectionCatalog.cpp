@@ -17,7 +17,10 @@ namespace {
 
 constexpr qint64 kMaxManifestBytes = 16 << 20;
 
-QString text(const json::Json& object, const char* key) { return json::getRequired<QString>(object, key); }
+QString text(const json::Json& object, const char* key)
+{
+    return json::getRequired<QString>(object, key);
+}
 
 SamplePhotoCredit creditFrom(const json::Json& photo)
 {
@@ -78,7 +81,8 @@ SampleCollectionCatalog SampleCollectionCatalog::load(const QString& resourcesRo
             // A photo outside the collections folder is no sample: refuse it.
             if (staysInsideRoot(credit.file)) catalog.credits.push_back(std::move(credit));
         }
-        for (const json::Json& object : manifest.at("collections")) catalog.collections.push_back(collectionFrom(object));
+        for (const json::Json& object : manifest.at("collections"))
+            catalog.collections.push_back(collectionFrom(object));
     } catch (const json::Json::exception&) {
         return empty();
     }
@@ -96,7 +100,10 @@ SampleCollectionCatalog SampleCollectionCatalog::load(const QString& resourcesRo
     return catalog;
 }
 
-SampleCollectionCatalog SampleCollectionCatalog::loadBundled() { return load(platform::ResourceLocator::resourcesRoot()); }
+SampleCollectionCatalog SampleCollectionCatalog::loadBundled()
+{
+    return load(platform::ResourceLocator::resourcesRoot());
+}
 
 const SampleCollectionCatalog& SampleCollectionCatalog::empty()
 {

@@ -31,10 +31,10 @@ struct SamplePhotoCredit {
 
 struct SampleCollection {
     QString id;
-    QString title;                 // Simplified Chinese; also the translation key
+    QString title; // Simplified Chinese; also the translation key
     QMap<QString, QString> titles; // language identifier → title
     QString symbol;
-    std::vector<QUrl> photoURLs;   // manifest order; existence not checked
+    std::vector<QUrl> photoURLs; // manifest order; existence not checked
     qint64 byteCount = 0;
 
     // The title in `language`, else the English one, else `title` translated.

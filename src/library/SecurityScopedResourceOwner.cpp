@@ -7,16 +7,18 @@ namespace borealith::library {
 SecurityScopedResourceOwner::SecurityScopedResourceOwner(
     std::shared_ptr<platform::SecurityScopedResourceAccessing> accessor)
     : m_accessor(std::move(accessor))
-{
-}
+{}
 
-SecurityScopedResourceOwner::~SecurityScopedResourceOwner() { release(); }
+SecurityScopedResourceOwner::~SecurityScopedResourceOwner()
+{
+    release();
+}
 
 bool SecurityScopedResourceOwner::activate(const QString& path)
 {
     const QString canonical = canonicalPath(path);
-    if (m_activePath
-        && m_activePath->normalized(QString::NormalizationForm_C) == canonical.normalized(QString::NormalizationForm_C))
+    if (m_activePath &&
+        m_activePath->normalized(QString::NormalizationForm_C) == canonical.normalized(QString::NormalizationForm_C))
         return true;
     release();
     if (!m_accessor->startAccessing(canonical)) return false;

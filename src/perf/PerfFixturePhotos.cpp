@@ -106,7 +106,10 @@ QImage drawFixture(int index)
     return image;
 }
 
-QString fixtureFileName(int number) { return QString::asprintf("perf-%05d.jpg", number); }
+QString fixtureFileName(int number)
+{
+    return QString::asprintf("perf-%05d.jpg", number);
+}
 
 platform::Date fixtureCaptureDate(int index)
 {
@@ -147,7 +150,7 @@ QSize perfFixtureSize(int index)
         int width;
         int height;
     };
-    static constexpr Ratio ratios[10] = {{3, 2}, {2, 3}, {4, 3}, {3, 4}, {16, 9},
+    static constexpr Ratio ratios[10] = {{3, 2}, {2, 3}, {4, 3},  {3, 4}, {16, 9},
                                          {1, 1}, {5, 4}, {9, 16}, {3, 2}, {21, 9}};
     const Ratio ratio = ratios[((index % 10) + 10) % 10];
     if (ratio.width < ratio.height) return {ratio.width * kLongEdge / ratio.height, kLongEdge};

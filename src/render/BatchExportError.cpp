@@ -9,8 +9,14 @@ const char* text(BatchExportError::Case which)
 }
 } // namespace
 
-QString BatchExportError::message() const { return QString::fromUtf8(text(m_case)); }
+QString BatchExportError::message() const
+{
+    return QString::fromUtf8(text(m_case));
+}
 
-const char* BatchExportError::what() const noexcept { return text(m_case); }
+const char* BatchExportError::what() const noexcept
+{
+    return text(m_case);
+}
 
 } // namespace borealith::render

@@ -37,7 +37,7 @@ public:
 
 private:
     friend QCoro::Task<QList<QString>> writeBatchExports(QList<RenderedExport>, QString, platform::CancellationToken);
-    platform::SerialExecutor m_executor {QStringLiteral("BatchExportWriter")};
+    platform::SerialExecutor m_executor{QStringLiteral("BatchExportWriter")};
 };
 
 // write() on the shared writer with the errors callers show: CancellationError and

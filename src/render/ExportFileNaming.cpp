@@ -40,8 +40,8 @@ QString magazineExportFilename(const QString& filename, const QUuid& photoID, fr
 QString sequenceCardFilename(const QString& filename, const QUuid& photoID, int cardIndex,
                              framemodel::ExportFormat format)
 {
-    return stemOf(filename, photoID) + QStringLiteral("_%1.").arg(cardIndex + 1, 2, 10, QLatin1Char('0'))
-        + framemodel::fileExtension(format);
+    return stemOf(filename, photoID) + QStringLiteral("_%1.").arg(cardIndex + 1, 2, 10, QLatin1Char('0')) +
+        framemodel::fileExtension(format);
 }
 
 QString exportContentType(framemodel::ExportFormat format)

@@ -23,7 +23,10 @@ bool existsWithoutFollowing(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
-QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString errnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 bool writeAll(int fd, const QByteArray& bytes)
 {
@@ -62,8 +65,7 @@ QString uniqueExportPath(const QString& filename, const QString& folder)
 NewFileResult writeNewFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     const QFileInfo target(path);
-    const QByteArray temporary =
-        QFile::encodeName(target.absolutePath() + QStringLiteral("/.borealith-export-XXXXXX"));
+    const QByteArray temporary = QFile::encodeName(target.absolutePath() + QStringLiteral("/.borealith-export-XXXXXX"));
     QByteArray templ = temporary;
     const int fd = ::mkstemp(templ.data());
     if (fd < 0) {

@@ -6,7 +6,10 @@
 namespace borealith::render {
 
 namespace {
-qint64 clampedOutputEdge(qint64 edge) { return std::clamp(edge, kMinimumOutputLongEdge, kMaximumOutputLongEdge); }
+qint64 clampedOutputEdge(qint64 edge)
+{
+    return std::clamp(edge, kMinimumOutputLongEdge, kMaximumOutputLongEdge);
+}
 } // namespace
 
 qint64 exportSourceTarget(const framemodel::ExportConfiguration& exportSettings, qint64 photoPixelWidth,
@@ -25,7 +28,8 @@ qint64 exportSourceTarget(const framemodel::ExportConfiguration& exportSettings,
 qint64 exportDecodeSize(qint64 sourceTarget)
 {
     // Saturate before doubling: a huge recorded size must not overflow.
-    const qint64 doubled = sourceTarget >= kMaximumOutputLongEdge ? kMaximumOutputLongEdge : kDecodeFactor * sourceTarget;
+    const qint64 doubled =
+        sourceTarget >= kMaximumOutputLongEdge ? kMaximumOutputLongEdge : kDecodeFactor * sourceTarget;
     return std::min(std::max(kMinimumDecodeSize, doubled), kMaximumOutputLongEdge);
 }
 
@@ -51,7 +55,10 @@ QSize canvasSizeForAspect(double canvasAspect, qint64 longEdge)
     return QSize(side(canvasAspect * edge), side(edge));
 }
 
-bool rendersInTiles(QSize canvas) { return std::max(canvas.width(), canvas.height()) >= kTiledRenderThreshold; }
+bool rendersInTiles(QSize canvas)
+{
+    return std::max(canvas.width(), canvas.height()) >= kTiledRenderThreshold;
+}
 
 QSize magazineCoverSize(MagazineCoverShape shape, qint64 longEdge)
 {

@@ -8,10 +8,9 @@ ExportSourceLoader standardExportSourceLoader()
 {
     return [](library::PhotoAsset photo, int decodeSize,
               platform::CancellationToken token) -> QCoro::Task<std::optional<QImage>> {
-        auto load = imaging::PhotoImageLoader::shared().image(std::move(photo), decodeSize,
-                                                              imaging::PhotoResourceKind::exportImage,
-                                                              imaging::PhotoImageLoadPriority::userInitiated,
-                                                              false, token);
+        auto load = imaging::PhotoImageLoader::shared().image(
+            std::move(photo), decodeSize, imaging::PhotoResourceKind::exportImage,
+            imaging::PhotoImageLoadPriority::userInitiated, false, token);
         std::optional<QImage> image = co_await std::move(load);
         co_return image;
     };

@@ -16,8 +16,8 @@
 
 namespace borealith::render {
 
-using ExportSourceLoader = std::function<QCoro::Task<std::optional<QImage>>(
-    library::PhotoAsset photo, int decodeSize, platform::CancellationToken token)>;
+using ExportSourceLoader = std::function<QCoro::Task<std::optional<QImage>>(library::PhotoAsset photo, int decodeSize,
+                                                                            platform::CancellationToken token)>;
 
 // The shared image loader's export images: one attempt, 30 seconds, user-initiated priority,
 // keyed by the photo's identity and "pixels-" with the decode size. Main thread.

@@ -109,12 +109,11 @@ QByteArray FrameImageEncoder::encodeNow(const FrameEncodingRequest& request)
 
 std::optional<FrameSourceProperties> FrameImageEncoder::readSourcePropertiesNow(const FrameSourceMetadata& source)
 {
-    std::optional<platform::imageio::SourceMetadataSnapshot> snapshot =
-        std::holds_alternative<FrameSourceFile>(source)
-            ? platform::imageio::SourceMetadataSnapshot::readFile(std::get<FrameSourceFile>(source).path)
-            : platform::imageio::SourceMetadataSnapshot::readData(std::get<QByteArray>(source));
+    std::optional<platform::imageio::SourceMetadataSnapshot> snapshot = std::holds_alternative<FrameSourceFile>(source)
+        ? platform::imageio::SourceMetadataSnapshot::readFile(std::get<FrameSourceFile>(source).path)
+        : platform::imageio::SourceMetadataSnapshot::readData(std::get<QByteArray>(source));
     if (!snapshot) return std::nullopt;
-    return FrameSourceProperties {*snapshot};
+    return FrameSourceProperties{*snapshot};
 }
 
 QCoro::Task<QByteArray> FrameImageEncoder::encode(FrameEncodingRequest request, platform::CancellationToken token)
@@ -137,7 +136,7 @@ QCoro::Task<std::optional<FrameSourceProperties>> sourceProperties(library::Phot
         // them the export carries only its own stamp.
         co_return std::nullopt;
     }
-    auto read = FrameImageEncoder::shared().readSourceProperties(FrameSourceFile {photo.filePath()});
+    auto read = FrameImageEncoder::shared().readSourceProperties(FrameSourceFile{photo.filePath()});
     auto properties = co_await read;
     co_return properties;
 }

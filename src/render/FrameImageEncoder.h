@@ -59,7 +59,7 @@ public:
     static std::optional<platform::imageio::MetadataStamp> destinationStamp(const FrameEncodingRequest& request);
 
 private:
-    platform::SerialExecutor m_executor {QStringLiteral("FrameImageEncoder")};
+    platform::SerialExecutor m_executor{QStringLiteral("FrameImageEncoder")};
 };
 
 // The source properties an export of `photo` carries under `policy`: none under removeAll

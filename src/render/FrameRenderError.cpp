@@ -14,8 +14,14 @@ const char* text(FrameRenderError::Case which)
 }
 } // namespace
 
-QString FrameRenderError::message() const { return QString::fromUtf8(text(m_case)); }
+QString FrameRenderError::message() const
+{
+    return QString::fromUtf8(text(m_case));
+}
 
-const char* FrameRenderError::what() const noexcept { return text(m_case); }
+const char* FrameRenderError::what() const noexcept
+{
+    return text(m_case);
+}
 
 } // namespace borealith::render

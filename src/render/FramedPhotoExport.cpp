@@ -38,9 +38,9 @@ QCoro::Task<RenderedExport> renderFramedExport(library::PhotoAsset photo, framem
     }
     image = QImage(); // the decoded source is no longer needed while the file is encoded
 
-    auto encode = encodeExport(std::move(rendered), exportSettings, std::move(properties),
-                               configuration.resolvedMetadata(photo),
-                               framedExportFilename(photo.filename, photo.id, exportSettings.format), token);
+    auto encode =
+        encodeExport(std::move(rendered), exportSettings, std::move(properties), configuration.resolvedMetadata(photo),
+                     framedExportFilename(photo.filename, photo.id, exportSettings.format), token);
     RenderedExport file = co_await std::move(encode);
     co_return file;
 }

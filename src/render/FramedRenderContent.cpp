@@ -21,19 +21,21 @@ view::Node framedCanvas(const view::Node& content, QSize canvas)
     return content.frame(double(canvas.width()), double(canvas.height())).coordinateSpace(kFramePhotoCanvasSpace);
 }
 
-QSize canvasSize(QSize imagePixels, const library::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration,
-                 qint64 longEdge)
+QSize canvasSize(QSize imagePixels, const library::PhotoAsset& photo,
+                 const framemodel::FrameConfiguration& configuration, qint64 longEdge)
 {
     const framemodel::FrameTemplateOptions options = configuration.options(configuration.preset);
-    const FrameShape shape{configuration.preset, configuration.ratio, configuration.customRatioWidth,
-                           configuration.customRatioHeight, &options,
+    const FrameShape shape{configuration.preset,
+                           configuration.ratio,
+                           configuration.customRatioWidth,
+                           configuration.customRatioHeight,
+                           &options,
                            framemodel::canvasPhotoFacts(configuration, photo)};
     return frameCanvasSize(imagePixels, shape, longEdge);
 }
 
 std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const library::PhotoAsset& photo,
-                                               const framemodel::FrameConfiguration& configuration,
-                                               QSizeF sourceSize)
+                                               const framemodel::FrameConfiguration& configuration, QSizeF sourceSize)
 {
     platform::assertMainThread();
     const QSize probeCanvas = canvasSize(image.size(), photo, configuration, kNativeResolutionProbeLongEdge);

@@ -28,14 +28,13 @@ view::Node framedCanvas(const view::Node& content, QSize canvas);
 
 // The framed canvas of an image at `longEdge` (not clamped here): the preset's shape under the
 // configuration's ratio, the long side exactly `longEdge`, the short side rounded up.
-QSize canvasSize(QSize imagePixels, const library::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration,
-                 qint64 longEdge);
+QSize canvasSize(QSize imagePixels, const library::PhotoAsset& photo,
+                 const framemodel::FrameConfiguration& configuration, qint64 longEdge);
 
 // The canvas long edge at which the photo of `sourceSize` pixels is drawn at its own width, found
 // by laying the composition out at a 2048-pixel long edge; none when the template places no
 // movable photo or the sizes say nothing. Main thread.
 std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const library::PhotoAsset& photo,
-                                               const framemodel::FrameConfiguration& configuration,
-                                               QSizeF sourceSize);
+                                               const framemodel::FrameConfiguration& configuration, QSizeF sourceSize);
 
 } // namespace borealith::render

@@ -31,9 +31,9 @@ QCoro::Task<RenderedExport> renderMagazineExport(library::PhotoAsset photo, fram
     if (!content) throw FrameRenderError(FrameRenderError::Case::renderFailed);
     QImage rendered = renderContent(framedCanvas(*content, cover), cover);
 
-    auto encode = encodeExport(std::move(rendered), exportSettings, std::move(properties),
-                               configuration.resolvedMetadata(photo),
-                               magazineExportFilename(photo.filename, photo.id, exportSettings.format), token);
+    auto encode =
+        encodeExport(std::move(rendered), exportSettings, std::move(properties), configuration.resolvedMetadata(photo),
+                     magazineExportFilename(photo.filename, photo.id, exportSettings.format), token);
     RenderedExport file = co_await std::move(encode);
     co_return file;
 }

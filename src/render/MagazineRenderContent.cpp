@@ -10,9 +10,15 @@ MagazineCoverBuilder& installedBuilder()
 }
 } // namespace
 
-void installMagazineCoverBuilder(MagazineCoverBuilder builder) { installedBuilder() = std::move(builder); }
+void installMagazineCoverBuilder(MagazineCoverBuilder builder)
+{
+    installedBuilder() = std::move(builder);
+}
 
-bool hasMagazineCoverBuilder() { return bool(installedBuilder()); }
+bool hasMagazineCoverBuilder()
+{
+    return bool(installedBuilder());
+}
 
 std::optional<view::Node> makeMagazineRenderView(const QImage& image, const library::PhotoAsset& photo,
                                                  const framemodel::MagazineConfiguration& configuration)

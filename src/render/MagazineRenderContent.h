@@ -18,8 +18,8 @@ namespace borealith::render {
 
 // The cover of `configuration` over the photo, laid out in whatever size it is offered, with no
 // editing hooks. Its text elements report where they sit through the frame-photo-canvas space.
-using MagazineCoverBuilder = std::function<view::Node(
-    const QImage& image, const library::PhotoAsset& photo, const framemodel::MagazineConfiguration& configuration)>;
+using MagazineCoverBuilder = std::function<view::Node(const QImage& image, const library::PhotoAsset& photo,
+                                                      const framemodel::MagazineConfiguration& configuration)>;
 
 // Installs (or, with an empty function, removes) the cover builder. Main thread.
 void installMagazineCoverBuilder(MagazineCoverBuilder builder);

@@ -15,7 +15,10 @@ namespace borealith::render {
 
 namespace {
 
-[[noreturn]] void renderFailed() { throw FrameRenderError(FrameRenderError::Case::renderFailed); }
+[[noreturn]] void renderFailed()
+{
+    throw FrameRenderError(FrameRenderError::Case::renderFailed);
+}
 
 QImage makeBitmap(QSize canvas)
 {
@@ -60,7 +63,7 @@ void paintTile(const view::LayoutResult& layout, const QRect& tile, QImage& bitm
 
 QImage renderContent(const view::Node& content, QSize canvas)
 {
-    QImage image = view::renderImage(content, QSizeF(canvas), view::RenderOptions {true, 1});
+    QImage image = view::renderImage(content, QSizeF(canvas), view::RenderOptions{true, 1});
     if (image.isNull()) renderFailed();
     return image;
 }
@@ -86,7 +89,7 @@ QCoro::Task<QImage> renderTiled(view::Node content, QSizeF canvas, int tileSize,
     for (const QRect& tile : tileWalk(pixels, tileSize)) {
         token.throwIfCancelled();
         paintTile(layout, tile, bitmap);
-        co_await YieldToEventLoop {};
+        co_await YieldToEventLoop{};
     }
     co_return bitmap;
 }

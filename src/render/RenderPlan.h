@@ -62,8 +62,8 @@ struct RenderPlanTextBlock {
 
 struct RenderPlanOutput {
     RenderPlanOutputKind kind = RenderPlanOutputKind::draft;
-    QString format;         // "JPEG", "HEIC", "PNG", "TIFF"
-    double quality = 0.92;  // 0…1
+    QString format; // "JPEG", "HEIC", "PNG", "TIFF"
+    double quality = 0.92; // 0…1
     QString metadataPolicy; // "preserve", "removeLocation", "removeAll"
     friend bool operator==(const RenderPlanOutput&, const RenderPlanOutput&) = default;
 };

@@ -56,7 +56,10 @@ QString policyName(framemodel::MetadataExportPolicy policy)
     return QString::fromLatin1(platform::json::rawValue(policy).data());
 }
 
-double clamp01(double value) { return value >= 0 ? std::min(value, 1.0) : 0; } // NaN gives 0
+double clamp01(double value)
+{
+    return value >= 0 ? std::min(value, 1.0) : 0;
+} // NaN gives 0
 
 qint64 roundedSide(double value)
 {
@@ -64,7 +67,10 @@ qint64 roundedSide(double value)
     return rounded >= 1 ? qint64(std::min(rounded, 9.2e18)) : 1;
 }
 
-double nonNegative(double value) { return value > 0 ? value : 0; }
+double nonNegative(double value)
+{
+    return value > 0 ? value : 0;
+}
 
 // The date with the year, a two-digit month and a two-digit day, in the locale's own order.
 QString numericDate(const QDateTime& date, const QLocale& locale)
@@ -96,7 +102,8 @@ QStringList shownMetadataParts(const framemodel::ResolvedFrameMetadata& metadata
         if (exposure != QStringLiteral("暂无曝光数据")) parts.append(exposure);
     }
     if (configuration.showsDate && metadata.captureDate) parts.append(formatDate(metadata.captureDate->toQDateTime()));
-    if (configuration.showsLocation && !metadata.location.isEmpty() && metadata.location != QStringLiteral("未记录地点"))
+    if (configuration.showsLocation && !metadata.location.isEmpty() &&
+        metadata.location != QStringLiteral("未记录地点"))
         parts.append(metadata.location);
     return parts;
 }
@@ -152,8 +159,8 @@ RenderPlan RenderPlan::build(const library::PhotoAsset& photo, const framemodel:
             edge = exportSettings.resolvedLongEdge(edge);
         if (outputKind == RenderPlanOutputKind::draft) edge = std::min(edge, kDraftCap);
         if (outputKind == RenderPlanOutputKind::settled) edge = std::min(edge, kSettledCap);
-        canvas = aspect >= 1 ? RenderPlanPixelSize {edge, roundedSide(double(edge) / aspect)}
-                             : RenderPlanPixelSize {roundedSide(aspect * double(edge)), edge};
+        canvas = aspect >= 1 ? RenderPlanPixelSize{edge, roundedSide(double(edge) / aspect)}
+                             : RenderPlanPixelSize{roundedSide(aspect * double(edge)), edge};
     }
     const double canvasWidth = double(canvas.width);
     const double canvasHeight = double(canvas.height);
@@ -178,8 +185,8 @@ RenderPlan RenderPlan::build(const library::PhotoAsset& photo, const framemodel:
 
     RenderPlanFont font;
     font.family = planFontFamily(options.fontFamily);
-    font.style = options.fontStyle == framemodel::PluginFontStyle::italic ? QStringLiteral("italic")
-                                                                          : QStringLiteral("normal");
+    font.style =
+        options.fontStyle == framemodel::PluginFontStyle::italic ? QStringLiteral("italic") : QStringLiteral("normal");
     font.weight = std::clamp(options.fontWeight, 100.0, 900.0);
     font.pointSize = std::max(kMinimumPointSize, options.fontSize * unit);
     font.fallbackFamilies = kFallbackFamilies;
@@ -187,20 +194,23 @@ RenderPlan RenderPlan::build(const library::PhotoAsset& photo, const framemodel:
     RenderPlan plan;
     plan.localeIdentifier = localeIdentifier.isEmpty() ? QLocale().name() : localeIdentifier;
     const QString metadataSeparator = QStringLiteral("  \u00B7  ");
-    const QList<QString> lines = metadataLines(configuration.resolvedMetadata(photo), configuration,
-                                               localeIdentifier, metadataSeparator);
+    const QList<QString> lines =
+        metadataLines(configuration.resolvedMetadata(photo), configuration, localeIdentifier, metadataSeparator);
     const double blockHeight = std::max(kMinimumBlockHeight, font.pointSize * kLineHeightFactor);
     const double blockWidth = std::max(1.0, image.width);
     const double firstTop =
         std::max(0.0, canvasHeight - bottom - blockHeight * double(std::max<qsizetype>(lines.size(), 1)));
     for (qsizetype i = 0; i < lines.size(); ++i)
-        plan.textBlocks.append({lines[i], {image.x, firstTop + double(i) * blockHeight, blockWidth, blockHeight},
-                                options.textColor, font, options.textAlignment, 0.25});
+        plan.textBlocks.append({lines[i],
+                                {image.x, firstTop + double(i) * blockHeight, blockWidth, blockHeight},
+                                options.textColor,
+                                font,
+                                options.textAlignment,
+                                0.25});
 
     plan.photoIdentity = library::favoriteKey(photo);
-    plan.sourceRevision = photo.sourceModifiedAt
-        ? QString::asprintf("%.6f", photo.sourceModifiedAt->unixSeconds())
-        : QStringLiteral("0");
+    plan.sourceRevision =
+        photo.sourceModifiedAt ? QString::asprintf("%.6f", photo.sourceModifiedAt->unixSeconds()) : QStringLiteral("0");
     plan.presetID = QString::fromLatin1(platform::json::rawValue(configuration.preset).data());
     plan.templateID = plan.presetID;
     plan.optionsFingerprint = render::optionsFingerprint(configuration, exportSettings);
@@ -218,7 +228,7 @@ RenderPlan RenderPlan::build(const library::PhotoAsset& photo, const framemodel:
     plan.backgroundColorHex = options.backgroundColor;
     plan.textColorHex = options.textColor;
     plan.textAlpha = clamp01(options.textAlpha);
-    plan.photoPosition = configuration.photoPosition.value_or(framemodel::FramePhotoPosition {});
+    plan.photoPosition = configuration.photoPosition.value_or(framemodel::FramePhotoPosition{});
     plan.fitsPhoto = configuration.fitsPhoto;
     return plan;
 }

@@ -17,7 +17,10 @@ namespace strict = framemodel::strictjson;
 namespace {
 
 // 0 and -0 compare equal, so they must hash alike.
-size_t hashDouble(double value, size_t seed) { return ::qHash(value == 0 ? 0.0 : value, seed); }
+size_t hashDouble(double value, size_t seed)
+{
+    return ::qHash(value == 0 ? 0.0 : value, seed);
+}
 
 template <class E>
 E requireEnum(const Json& object, const char* key)
@@ -50,13 +53,16 @@ RenderPlanPixelSize RenderPlanPixelSize::fromSize(QSizeF size)
 {
     auto side = [](double value) -> qint64 {
         const double rounded = std::round(value); // halves away from zero
-        if (!(rounded >= 1)) return 1;             // also NaN
+        if (!(rounded >= 1)) return 1; // also NaN
         return qint64(std::min(rounded, 9.2e18));
     };
     return {side(size.width()), side(size.height())};
 }
 
-size_t qHash(const RenderPlanPixelSize& v, size_t seed) { return qHashMulti(seed, v.width, v.height); }
+size_t qHash(const RenderPlanPixelSize& v, size_t seed)
+{
+    return qHashMulti(seed, v.width, v.height);
+}
 
 size_t qHash(const RenderPlanRect& v, size_t seed)
 {
@@ -106,7 +112,10 @@ size_t qHash(const RenderPlan& v, size_t seed)
     return ::qHash(v.fitsPhoto, seed);
 }
 
-void to_json(Json& j, const RenderPlanPixelSize& v) { j = Json{{"width", v.width}, {"height", v.height}}; }
+void to_json(Json& j, const RenderPlanPixelSize& v)
+{
+    j = Json{{"width", v.width}, {"height", v.height}};
+}
 
 void from_json(const Json& j, RenderPlanPixelSize& v)
 {
@@ -114,7 +123,10 @@ void from_json(const Json& j, RenderPlanPixelSize& v)
     v = {strict::requireInteger(j, "width"), strict::requireInteger(j, "height")};
 }
 
-void to_json(Json& j, const RenderPlanRect& v) { j = Json{{"x", v.x}, {"y", v.y}, {"width", v.width}, {"height", v.height}}; }
+void to_json(Json& j, const RenderPlanRect& v)
+{
+    j = Json{{"x", v.x}, {"y", v.y}, {"width", v.width}, {"height", v.height}};
+}
 
 void from_json(const Json& j, RenderPlanRect& v)
 {
@@ -125,7 +137,10 @@ void from_json(const Json& j, RenderPlanRect& v)
 
 void to_json(Json& j, const RenderPlanFont& v)
 {
-    j = Json{{"family", v.family}, {"style", v.style}, {"weight", v.weight}, {"pointSize", v.pointSize},
+    j = Json{{"family", v.family},
+             {"style", v.style},
+             {"weight", v.weight},
+             {"pointSize", v.pointSize},
              {"fallbackFamilies", textList(v.fallbackFamilies)}};
 }
 
@@ -138,15 +153,18 @@ void from_json(const Json& j, RenderPlanFont& v)
 
 void to_json(Json& j, const RenderPlanTextBlock& v)
 {
-    j = Json{{"text", v.text},   {"rect", v.rect},           {"colorHex", v.colorHex},
-             {"font", v.font},   {"alignment", v.alignment}, {"minimumScaleFactor", v.minimumScaleFactor}};
+    j = Json{{"text", v.text}, {"rect", v.rect},           {"colorHex", v.colorHex},
+             {"font", v.font}, {"alignment", v.alignment}, {"minimumScaleFactor", v.minimumScaleFactor}};
 }
 
 void from_json(const Json& j, RenderPlanTextBlock& v)
 {
     strict::requireObject(j);
-    v = {strict::requireText(j, "text"), j.at("rect").get<RenderPlanRect>(), strict::requireText(j, "colorHex"),
-         j.at("font").get<RenderPlanFont>(), requireEnum<framemodel::PluginTextAlignment>(j, "alignment"),
+    v = {strict::requireText(j, "text"),
+         j.at("rect").get<RenderPlanRect>(),
+         strict::requireText(j, "colorHex"),
+         j.at("font").get<RenderPlanFont>(),
+         requireEnum<framemodel::PluginTextAlignment>(j, "alignment"),
          strict::requireDouble(j, "minimumScaleFactor")};
 }
 
@@ -164,8 +182,10 @@ void from_json(const Json& j, RenderPlanOutput& v)
 
 void to_json(Json& j, const RenderPlanMetadataFormat& v)
 {
-    j = Json{{"localeIdentifier", v.localeIdentifier}, {"dateFormat", v.dateFormat},
-             {"exposureSeparator", v.exposureSeparator}, {"metadataSeparator", v.metadataSeparator},
+    j = Json{{"localeIdentifier", v.localeIdentifier},
+             {"dateFormat", v.dateFormat},
+             {"exposureSeparator", v.exposureSeparator},
+             {"metadataSeparator", v.metadataSeparator},
              {"missingValue", v.missingValue}};
 }
 

@@ -11,7 +11,7 @@ namespace borealith::render {
 struct RenderedExport {
     QByteArray data;
     QString contentType; // MIME name: "image/jpeg", "image/heic", "image/png", "image/tiff"
-    QString filename;    // with extension, without a folder
+    QString filename; // with extension, without a folder
 
     friend bool operator==(const RenderedExport&, const RenderedExport&) = default;
 };

@@ -15,13 +15,16 @@
 namespace borealith::render {
 
 namespace {
-qint64 costOf(const QImage& image) { return qint64(image.bytesPerLine()) * image.height(); }
+qint64 costOf(const QImage& image)
+{
+    return qint64(image.bytesPerLine()) * image.height();
+}
 } // namespace
 
 RenderedPreviewCache::RenderedPreviewCache(std::optional<QString> root, Limits limits)
-    : m_root(root ? *root : platform::AppPaths::caches() + QStringLiteral("/RenderedPreviews")), m_limits(limits)
-{
-}
+    : m_root(root ? *root : platform::AppPaths::caches() + QStringLiteral("/RenderedPreviews")),
+      m_limits(limits)
+{}
 
 RenderedPreviewCache& RenderedPreviewCache::shared()
 {
@@ -45,8 +48,8 @@ void RenderedPreviewCache::remember(const QString& stem, const QImage& image)
     m_entries.push_front({stem, image, cost});
     m_index.insert(stem, m_entries.begin());
     m_memoryCost += cost;
-    while (!m_entries.empty()
-           && (qsizetype(m_entries.size()) > m_limits.countLimit || m_memoryCost > m_limits.costLimit)) {
+    while (!m_entries.empty() &&
+           (qsizetype(m_entries.size()) > m_limits.countLimit || m_memoryCost > m_limits.costLimit)) {
         m_memoryCost -= m_entries.back().cost;
         m_index.remove(m_entries.back().stem);
         m_entries.pop_back();

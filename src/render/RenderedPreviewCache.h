@@ -20,9 +20,9 @@ namespace borealith::render {
 
 struct RenderedPreviewCacheLimits {
     int countLimit = 96;
-    qint64 costLimit = 402'653'184;       // 384 MiB of decoded pixels
+    qint64 costLimit = 402'653'184; // 384 MiB of decoded pixels
     qint64 trimThreshold = 2'147'483'648; // 2 GiB of files start a trim…
-    qint64 trimTarget = 1'717'986'918;    // …that stops at 1.6 GiB
+    qint64 trimTarget = 1'717'986'918; // …that stops at 1.6 GiB
     int storesPerTrim = 24;
 };
 
@@ -63,7 +63,7 @@ private:
     std::list<Entry> m_entries; // most recently used first
     QHash<QString, std::list<Entry>::iterator> m_index;
     qint64 m_memoryCost = 0;
-    platform::SerialExecutor m_executor {QStringLiteral("RenderedPreviewCache")};
+    platform::SerialExecutor m_executor{QStringLiteral("RenderedPreviewCache")};
 };
 
 } // namespace borealith::render

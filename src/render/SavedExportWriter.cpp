@@ -21,9 +21,15 @@ std::optional<std::pair<dev_t, ino_t>> fileIdentity(const QString& path)
 }
 } // namespace
 
-QString SaveTargetIsSourceError::message() const { return QString::fromUtf8(kRefusal); }
+QString SaveTargetIsSourceError::message() const
+{
+    return QString::fromUtf8(kRefusal);
+}
 
-const char* SaveTargetIsSourceError::what() const noexcept { return kRefusal; }
+const char* SaveTargetIsSourceError::what() const noexcept
+{
+    return kRefusal;
+}
 
 bool isSourcePhoto(const QString& target, const QList<QString>& sourcePaths)
 {

@@ -20,7 +20,7 @@ QString sequenceCardMetadataText(const framemodel::ResolvedFrameMetadata& metada
                               [&](const QDateTime& taken) {
                                   const QDateTime local = taken.toLocalTime();
                                   return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                                         locale.toString(local.time(), QLocale::ShortFormat);
+                                      locale.toString(local.time(), QLocale::ShortFormat);
                               })
         .join(QStringLiteral("  ·  "));
 }

@@ -11,7 +11,6 @@
 #include "render/SequenceBorderlessRenderView.h"
 #include "render/YieldToEventLoop.h"
 
-
 namespace borealith::render {
 
 namespace {
@@ -22,8 +21,8 @@ view::Node independentCard(const QImage& crop, const library::PhotoAsset& photo,
                            const framemodel::FrameConfiguration& configuration,
                            const framemodel::SequenceConfiguration& sequence, int index, QSizeF card)
 {
-    const composition::FrameCompositionView framed{crop, photo,
-                                                   composition::sequenceCardConfiguration(configuration, sequence, index)};
+    const composition::FrameCompositionView framed{
+        crop, photo, composition::sequenceCardConfiguration(configuration, sequence, index)};
     const composition::SequenceCardOverlay overlay{sequence.caption(index), QString(), card.width(),
                                                    configuration.captionFont};
     return view::ZStack({view::Color(Qt::black), framed.body(), overlay.body()})
@@ -43,12 +42,10 @@ view::Node continuousCard(const QImage& image, const library::PhotoAsset& photo,
 
 } // namespace
 
-QCoro::Task<QList<RenderedExport>> renderSequenceExports(library::PhotoAsset photo,
-                                                         framemodel::FrameConfiguration configuration,
-                                                         framemodel::SequenceConfiguration sequence,
-                                                         framemodel::ExportConfiguration exportSettings,
-                                                         platform::CancellationToken token,
-                                                         ExportSourceLoader loadSource)
+QCoro::Task<QList<RenderedExport>>
+renderSequenceExports(library::PhotoAsset photo, framemodel::FrameConfiguration configuration,
+                      framemodel::SequenceConfiguration sequence, framemodel::ExportConfiguration exportSettings,
+                      platform::CancellationToken token, ExportSourceLoader loadSource)
 {
     const platform::SignpostScope interval = platform::Signposter::library().scoped("SequenceExport");
     if (sequence.outputMode == framemodel::SequenceOutputMode::single) {

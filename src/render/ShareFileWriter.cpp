@@ -20,7 +20,10 @@ namespace borealith::render {
 
 namespace {
 
-QString defaultRoot() { return platform::AppPaths::privateTemporary() + QStringLiteral("/BorealithShare"); }
+QString defaultRoot()
+{
+    return platform::AppPaths::privateTemporary() + QStringLiteral("/BorealithShare");
+}
 
 struct FdCloser {
     int fd;
@@ -58,8 +61,7 @@ bool removeTreeAt(int parentFd, const char* name)
 ShareFileWriter::ShareFileWriter(QString root, std::function<QDateTime()> now)
     : m_root(root.isEmpty() ? QString() : QDir::cleanPath(root)),
       m_now(now ? std::move(now) : [] { return QDateTime::currentDateTimeUtc(); })
-{
-}
+{}
 
 ShareFileWriter& ShareFileWriter::shared()
 {
@@ -70,8 +72,7 @@ ShareFileWriter& ShareFileWriter::shared()
 QString ShareFileWriter::makeSessionDirectory()
 {
     if (m_root.isEmpty()) m_root = defaultRoot();
-    if (!platform::files::ensurePrivateDirectory(m_root))
-        throw std::runtime_error("cannot create the share folder");
+    if (!platform::files::ensurePrivateDirectory(m_root)) throw std::runtime_error("cannot create the share folder");
     purgeStaleSessions();
     const QString session = m_root + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     if (::mkdir(QFile::encodeName(session).constData(), 0700) != 0)
@@ -139,7 +140,7 @@ void ShareFileWriter::removeSessionDirectory(const QString& folder)
     if (QDir::cleanPath(info.absolutePath()) != m_root) return; // only a direct child of the root
     const int rootFd = ::open(QFile::encodeName(m_root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (rootFd < 0) return;
-    FdCloser closer {rootFd};
+    FdCloser closer{rootFd};
     const QByteArray name = QFile::encodeName(info.fileName());
     struct stat st {};
     if (::fstatat(rootFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) return;

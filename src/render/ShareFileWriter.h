@@ -51,7 +51,7 @@ private:
 
     QString m_root;
     std::function<QDateTime()> m_now;
-    platform::SerialExecutor m_executor {QStringLiteral("ShareFileWriter")};
+    platform::SerialExecutor m_executor{QStringLiteral("ShareFileWriter")};
 };
 
 // Removes `name` inside the open folder `parentFd` and, for a folder, everything below it;

@@ -14,21 +14,37 @@ std::shared_ptr<ShareSession>& active()
 constexpr const char* kUnavailable = "无法准备分享文件。";
 } // namespace
 
-QString ShareUnavailableError::message() const { return QString::fromUtf8(kUnavailable); }
+QString ShareUnavailableError::message() const
+{
+    return QString::fromUtf8(kUnavailable);
+}
 
-const char* ShareUnavailableError::what() const noexcept { return kUnavailable; }
+const char* ShareUnavailableError::what() const noexcept
+{
+    return kUnavailable;
+}
 
 ShareSession::ShareSession(SharePayload payload, std::function<void(ShareActivityResult)> completion,
                            ShareFileWriter& writer)
-    : m_payload(std::move(payload)), m_completion(std::move(completion)), m_writer(writer)
+    : m_payload(std::move(payload)),
+      m_completion(std::move(completion)),
+      m_writer(writer)
+{}
+
+void ShareSession::pickerClosedWithoutChoice()
 {
+    finish({ShareActivityResult::Kind::cancelled, {}});
 }
 
-void ShareSession::pickerClosedWithoutChoice() { finish({ShareActivityResult::Kind::cancelled, {}}); }
+void ShareSession::actionSucceeded()
+{
+    finish({ShareActivityResult::Kind::completed, {}});
+}
 
-void ShareSession::actionSucceeded() { finish({ShareActivityResult::Kind::completed, {}}); }
-
-void ShareSession::actionFailed(const QString& message) { finish({ShareActivityResult::Kind::failed, message}); }
+void ShareSession::actionFailed(const QString& message)
+{
+    finish({ShareActivityResult::Kind::failed, message});
+}
 
 void ShareSession::finish(ShareActivityResult result)
 {
@@ -66,7 +82,10 @@ void present(const SharePayload& payload, std::function<void(ShareActivityResult
     }
 }
 
-std::shared_ptr<ShareSession> activeSession() { return active(); }
+std::shared_ptr<ShareSession> activeSession()
+{
+    return active();
+}
 
 } // namespace SharePresenter
 

@@ -18,7 +18,7 @@ class ShareFileWriter;
 
 struct SharePayload {
     QUuid id;
-    QList<QString> urls;      // the files to share, in output order
+    QList<QString> urls; // the files to share, in output order
     QString cleanupDirectory; // the session folder
 };
 

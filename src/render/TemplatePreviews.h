@@ -52,9 +52,9 @@ FramePresetPreviewTaskID presetPreviewTaskID(const FramePresetPreviewContext& co
 
 // Draws a thumbnail's content over black at `size` pixels: the frame composition of the
 // configuration, or, when `sequence` is given, the sequence composition. Null when it fails.
-using PresetPreviewDrawer = std::function<QImage(const FramePresetPreviewContext& context,
-                                                 const framemodel::FrameConfiguration& configuration,
-                                                 const framemodel::SequenceConfiguration* sequence, QSize size)>;
+using PresetPreviewDrawer =
+    std::function<QImage(const FramePresetPreviewContext& context, const framemodel::FrameConfiguration& configuration,
+                         const framemodel::SequenceConfiguration* sequence, QSize size)>;
 
 // The drawer of the app: black under the frame or sequence composition, rendered in one pass.
 PresetPreviewDrawer standardPresetPreviewDrawer();

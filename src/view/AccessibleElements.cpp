@@ -31,8 +31,7 @@ void collect(const LayoutBox& box, std::vector<AccessibleElement>& out)
         AccessibleElement element;
         next = mergeChain(box, element);
         element.frame = box.frame;
-        if (!element.label.isEmpty() || !element.hint.isEmpty() || !element.help.isEmpty() ||
-            !element.actions.empty())
+        if (!element.label.isEmpty() || !element.hint.isEmpty() || !element.help.isEmpty() || !element.actions.empty())
             out.push_back(std::move(element));
         if (next->node && next->node->asAttribute()) return; // a chain that ends without content
     }

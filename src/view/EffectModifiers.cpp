@@ -19,7 +19,9 @@ namespace {
 class LeafEffectImpl final : public ModifierImpl {
 public:
     LeafEffectImpl(std::shared_ptr<const NodeImpl> child, Painter::LeafEffect effect)
-        : ModifierImpl(std::move(child)), effect_(effect) {}
+        : ModifierImpl(std::move(child)),
+          effect_(effect)
+    {}
     const char* kind() const override
     {
         switch (effect_.kind) {
@@ -54,8 +56,8 @@ public:
 
     void paint(const LayoutBox& box, Painter& painter) const override
     {
-        const auto layer = painter.renderLayer(subtreeBounds(box), overhang(box),
-                                               [&](Painter& inner) { inner.paintChildren(box); });
+        const auto layer =
+            painter.renderLayer(subtreeBounds(box), overhang(box), [&](Painter& inner) { inner.paintChildren(box); });
         painter.drawLayer(box, layer);
     }
 };
@@ -63,7 +65,10 @@ public:
 class BlurImpl final : public ModifierImpl {
 public:
     BlurImpl(std::shared_ptr<const NodeImpl> child, double radius, bool opaque)
-        : ModifierImpl(std::move(child)), radius_(radius), opaque_(opaque) {}
+        : ModifierImpl(std::move(child)),
+          radius_(radius),
+          opaque_(opaque)
+    {}
     const char* kind() const override { return "blur"; }
     double radius() const { return radius_; }
 
@@ -75,8 +80,8 @@ public:
         auto layer = painter.renderLayer(bounds, margin, [&](Painter& inner) { inner.paintChildren(box); });
         if (layer.image.isNull()) return;
         const double sigma = sigmaForRadius(radius_) * painter.deviceScale();
-        QImage blurred = platform::imageops::gaussianBlur(layer.image, sigma,
-                                                          opaque_ ? BlurEdges::extend : BlurEdges::transparent);
+        QImage blurred =
+            platform::imageops::gaussianBlur(layer.image, sigma, opaque_ ? BlurEdges::extend : BlurEdges::transparent);
         if (!blurred.isNull()) layer.image = blurred;
         painter.drawLayer(box, layer);
     }
@@ -89,7 +94,10 @@ private:
 class ClipImpl final : public ModifierImpl {
 public:
     ClipImpl(std::shared_ptr<const NodeImpl> child, std::optional<Shape> shape, bool antialiased)
-        : ModifierImpl(std::move(child)), shape_(std::move(shape)), antialiased_(antialiased) {}
+        : ModifierImpl(std::move(child)),
+          shape_(std::move(shape)),
+          antialiased_(antialiased)
+    {}
     const char* kind() const override { return "clip"; }
 
     void paint(const LayoutBox& box, Painter& painter) const override
@@ -99,8 +107,10 @@ public:
         if (!antialiased_) {
             QPainter& p = painter.qpainter();
             p.save();
-            if (shape_) p.setClipPath(path, Qt::IntersectClip);
-            else p.setClipRect(box.frame, Qt::IntersectClip);
+            if (shape_)
+                p.setClipPath(path, Qt::IntersectClip);
+            else
+                p.setClipRect(box.frame, Qt::IntersectClip);
             painter.paintChildren(box);
             p.restore();
             return;
@@ -130,7 +140,9 @@ private:
 class MaskImpl final : public ModifierImpl {
 public:
     MaskImpl(std::shared_ptr<const NodeImpl> child, std::shared_ptr<const NodeImpl> mask)
-        : ModifierImpl(std::move(child)), mask_(std::move(mask)) {}
+        : ModifierImpl(std::move(child)),
+          mask_(std::move(mask))
+    {}
     const char* kind() const override { return "mask"; }
 
     void place(LayoutBox& box, LayoutContext& ctx) const override
@@ -165,7 +177,12 @@ class TransformImpl final : public ModifierImpl {
 public:
     enum class Kind { offset, rotation, scale };
     TransformImpl(std::shared_ptr<const NodeImpl> child, Kind kind, double a, double b, QPointF anchor)
-        : ModifierImpl(std::move(child)), kind_(kind), a_(a), b_(b), anchor_(anchor) {}
+        : ModifierImpl(std::move(child)),
+          kind_(kind),
+          a_(a),
+          b_(b),
+          anchor_(anchor)
+    {}
     const char* kind() const override
     {
         return kind_ == Kind::offset ? "offset" : kind_ == Kind::rotation ? "rotation" : "scale";
@@ -178,8 +195,10 @@ public:
         const QPointF pivot(box.frame.x() + anchor_.x() * box.frame.width(),
                             box.frame.y() + anchor_.y() * box.frame.height());
         QTransform t = QTransform::fromTranslate(-pivot.x(), -pivot.y());
-        if (kind_ == Kind::rotation) t *= QTransform().rotate(a_);
-        else t *= QTransform::fromScale(a_, b_);
+        if (kind_ == Kind::rotation)
+            t *= QTransform().rotate(a_);
+        else
+            t *= QTransform::fromScale(a_, b_);
         return t * QTransform::fromTranslate(pivot.x(), pivot.y());
     }
 
@@ -277,11 +296,20 @@ Node Node::blur(double radius, bool opaque) const
     return wrap<BlurImpl>(*this, std::isfinite(radius) ? std::max(0.0, radius) : 0, opaque);
 }
 
-Node Node::compositingGroup() const { return wrap<CompositingGroupImpl>(*this); }
+Node Node::compositingGroup() const
+{
+    return wrap<CompositingGroupImpl>(*this);
+}
 
-Node Node::clipped(bool antialiased) const { return wrap<ClipImpl>(*this, std::nullopt, antialiased); }
+Node Node::clipped(bool antialiased) const
+{
+    return wrap<ClipImpl>(*this, std::nullopt, antialiased);
+}
 
-Node Node::clipShape(const Shape& shape, bool antialiased) const { return wrap<ClipImpl>(*this, shape, antialiased); }
+Node Node::clipShape(const Shape& shape, bool antialiased) const
+{
+    return wrap<ClipImpl>(*this, shape, antialiased);
+}
 
 Node Node::mask(const Node& mask) const
 {

@@ -18,13 +18,13 @@ enum class TextAlignment { leading, center, trailing };
 struct Environment {
     Font font = Font::system(17);
     QColor foreground = Qt::black;
-    std::optional<int> lineLimit;            // absent: as many lines as the text needs
-    double minimumScaleFactor = 1;           // 0 … 1
+    std::optional<int> lineLimit; // absent: as many lines as the text needs
+    double minimumScaleFactor = 1; // 0 … 1
     bool allowsTightening = false;
     TruncationMode truncationMode = TruncationMode::tail;
     TextAlignment multilineTextAlignment = TextAlignment::leading;
-    double tracking = 0;                     // extra points after every character
-    bool monospacedDigit = false;            // digits take equal widths
+    double tracking = 0; // extra points after every character
+    bool monospacedDigit = false; // digits take equal widths
 };
 
 } // namespace borealith::view

@@ -23,7 +23,9 @@ struct EnvironmentChange {
 class EnvironmentModifierImpl final : public ModifierImpl {
 public:
     EnvironmentModifierImpl(std::shared_ptr<const NodeImpl> child, EnvironmentChange change)
-        : ModifierImpl(std::move(child)), change_(std::move(change)) {}
+        : ModifierImpl(std::move(child)),
+          change_(std::move(change))
+    {}
     const char* kind() const override { return "environment"; }
     const EnvironmentChange& change() const { return change_; }
 

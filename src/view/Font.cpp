@@ -10,8 +10,14 @@ Q_GUI_EXPORT int qt_defaultDpiY();
 
 namespace borealith::view {
 
-QString defaultLatinFamily() { return QStringLiteral("Noto Sans"); }
-QString cjkFamily() { return QStringLiteral("Noto Sans CJK SC"); }
+QString defaultLatinFamily()
+{
+    return QStringLiteral("Noto Sans");
+}
+QString cjkFamily()
+{
+    return QStringLiteral("Noto Sans CJK SC");
+}
 
 double Font::resolvedSize() const
 {

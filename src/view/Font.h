@@ -10,15 +10,30 @@
 namespace borealith::view {
 
 struct Font {
-    QString family;     // empty: the engine's default sans face
-    double size = 17;   // points (= pixels in renders)
-    int weight = 400;   // 100 … 900
+    QString family; // empty: the engine's default sans face
+    double size = 17; // points (= pixels in renders)
+    int weight = 400; // 100 … 900
     bool italic = false;
 
     static Font system(double size, int weight = 400) { return Font{QString(), size, weight, false}; }
-    Font withSize(double points) const { Font f = *this; f.size = points; return f; }
-    Font withWeight(int w) const { Font f = *this; f.weight = w; return f; }
-    Font withItalic(bool on = true) const { Font f = *this; f.italic = on; return f; }
+    Font withSize(double points) const
+    {
+        Font f = *this;
+        f.size = points;
+        return f;
+    }
+    Font withWeight(int w) const
+    {
+        Font f = *this;
+        f.weight = w;
+        return f;
+    }
+    Font withItalic(bool on = true) const
+    {
+        Font f = *this;
+        f.italic = on;
+        return f;
+    }
 
     // Size after the 1-point floor.
     double resolvedSize() const;

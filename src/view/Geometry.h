@@ -47,8 +47,14 @@ enum class Edges : std::uint8_t {
     vertical = 1 | 4,
     all = 15,
 };
-inline constexpr Edges operator|(Edges a, Edges b) { return Edges(std::uint8_t(a) | std::uint8_t(b)); }
-inline constexpr bool contains(Edges set, Edges edge) { return (std::uint8_t(set) & std::uint8_t(edge)) != 0; }
+inline constexpr Edges operator|(Edges a, Edges b)
+{
+    return Edges(std::uint8_t(a) | std::uint8_t(b));
+}
+inline constexpr bool contains(Edges set, Edges edge)
+{
+    return (std::uint8_t(set) & std::uint8_t(edge)) != 0;
+}
 
 struct EdgeInsets {
     double top = 0, leading = 0, bottom = 0, trailing = 0;

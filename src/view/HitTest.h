@@ -15,10 +15,10 @@
 namespace borealith::view {
 
 struct PointerHit {
-    const LayoutBox* box = nullptr;    // the node that carries the handlers
+    const LayoutBox* box = nullptr; // the node that carries the handlers
     PointerHandlers handlers;
-    QPointF location;                  // the point in that node's own coordinates
-    QTransform rootToLocal;            // maps later root points to the same coordinates
+    QPointF location; // the point in that node's own coordinates
+    QTransform rootToLocal; // maps later root points to the same coordinates
 };
 
 // `wants` picks which handlers count (for example: has onWheel).

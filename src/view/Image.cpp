@@ -117,7 +117,8 @@ protected:
     {
         const QSizeF natural(image.width(), image.height());
         if (!resizable) return natural;
-        return {p.width ? std::max(0.0, *p.width) : natural.width(), p.height ? std::max(0.0, *p.height) : natural.height()};
+        return {p.width ? std::max(0.0, *p.width) : natural.width(),
+                p.height ? std::max(0.0, *p.height) : natural.height()};
     }
 };
 

@@ -10,11 +10,20 @@ namespace borealith::view {
 
 namespace {
 
-double keyOf(const std::optional<double>& v) { return v ? *v : std::nan(""); }
+double keyOf(const std::optional<double>& v)
+{
+    return v ? *v : std::nan("");
+}
 
-bool sameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameDouble(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
-size_t mix(size_t seed, size_t value) { return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2)); }
+size_t mix(size_t seed, size_t value)
+{
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
 
 const LayoutBox* findIn(const LayoutBox& box, const QString& identifier)
 {
@@ -29,7 +38,8 @@ const LayoutBox* findIn(const LayoutBox& box, const QString& identifier)
 
 bool LayoutContext::MemoKey::operator==(const MemoKey& o) const
 {
-    return node == o.node && env == o.env && axis == o.axis && sameDouble(width, o.width) && sameDouble(height, o.height);
+    return node == o.node && env == o.env && axis == o.axis && sameDouble(width, o.width) &&
+        sameDouble(height, o.height);
 }
 
 size_t LayoutContext::MemoHash::operator()(const MemoKey& k) const
@@ -88,7 +98,9 @@ QPointF alignedOrigin(const QSizeF& size, const QRectF& container, Alignment ali
 }
 
 EnvironmentScope::EnvironmentScope(LayoutContext& ctx, const void* changer)
-    : ctx_(ctx), saved_(ctx.env), savedKey_(ctx.envKey)
+    : ctx_(ctx),
+      saved_(ctx.env),
+      savedKey_(ctx.envKey)
 {
     ctx.envKey = mix(ctx.envKey, std::hash<const void*>()(changer));
 }

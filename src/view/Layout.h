@@ -24,9 +24,9 @@ struct LayoutBox {
     const NodeImpl* node = nullptr;
     QRectF frame;
     std::vector<LayoutBox> children;
-    std::shared_ptr<const TextBlock> text;    // texts: the fitted, shaped lines
-    QColor foreground;                        // shapes and template images: the inherited colour
-    std::shared_ptr<const NodeImpl> content;  // geometry readers: the content built for this size
+    std::shared_ptr<const TextBlock> text; // texts: the fitted, shaped lines
+    QColor foreground; // shapes and template images: the inherited colour
+    std::shared_ptr<const NodeImpl> content; // geometry readers: the content built for this size
 };
 
 class LayoutResult {

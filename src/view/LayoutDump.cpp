@@ -13,7 +13,10 @@ namespace {
 
 using platform::json::Json;
 
-Json frameJson(const QRectF& r) { return Json::array({r.x(), r.y(), r.width(), r.height()}); }
+Json frameJson(const QRectF& r)
+{
+    return Json::array({r.x(), r.y(), r.width(), r.height()});
+}
 
 void dumpBox(const LayoutBox& box, double opacity, Json& out)
 {
@@ -103,7 +106,8 @@ Json layoutDump(const LayoutResult& layout)
     root["canvas"] = Json::array({layout.canvasSize.width(), layout.canvasSize.height()});
     root["nodes"] = std::move(nodes);
     Json probes = Json::object();
-    for (auto it = layout.probes.cbegin(); it != layout.probes.cend(); ++it) probes[it.key().toStdString()] = frameJson(*it);
+    for (auto it = layout.probes.cbegin(); it != layout.probes.cend(); ++it)
+        probes[it.key().toStdString()] = frameJson(*it);
     root["probes"] = std::move(probes);
     return root;
 }

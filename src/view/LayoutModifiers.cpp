@@ -12,12 +12,19 @@ namespace borealith::view {
 
 namespace {
 
-std::shared_ptr<const NodeImpl> ptr(const Node& n) { return n.impl(); }
+std::shared_ptr<const NodeImpl> ptr(const Node& n)
+{
+    return n.impl();
+}
 
 class FixedFrameImpl final : public ModifierImpl {
 public:
     FixedFrameImpl(std::shared_ptr<const NodeImpl> child, std::optional<double> w, std::optional<double> h, Alignment a)
-        : ModifierImpl(std::move(child)), width_(w), height_(h), alignment_(a) {}
+        : ModifierImpl(std::move(child)),
+          width_(w),
+          height_(h),
+          alignment_(a)
+    {}
     const char* kind() const override { return "frame"; }
 
     void place(LayoutBox& box, LayoutContext& ctx) const override
@@ -98,7 +105,8 @@ private:
 
 class PaddingImpl final : public ModifierImpl {
 public:
-    PaddingImpl(std::shared_ptr<const NodeImpl> child, EdgeInsets insets) : ModifierImpl(std::move(child)), in_(insets) {}
+    PaddingImpl(std::shared_ptr<const NodeImpl> child, EdgeInsets insets) : ModifierImpl(std::move(child)), in_(insets)
+    {}
     const char* kind() const override { return "padding"; }
 
     void place(LayoutBox& box, LayoutContext& ctx) const override
@@ -150,7 +158,10 @@ private:
 class AspectRatioImpl final : public ModifierImpl {
 public:
     AspectRatioImpl(std::shared_ptr<const NodeImpl> child, std::optional<double> ratio, ContentMode mode)
-        : ModifierImpl(std::move(child)), ratio_(ratio), mode_(mode) {}
+        : ModifierImpl(std::move(child)),
+          ratio_(ratio),
+          mode_(mode)
+    {}
     const char* kind() const override { return "aspectRatio"; }
 
     void place(LayoutBox& box, LayoutContext& ctx) const override
@@ -199,7 +210,8 @@ private:
 
 class FixedSizeImpl final : public ModifierImpl {
 public:
-    FixedSizeImpl(std::shared_ptr<const NodeImpl> child, bool h, bool v) : ModifierImpl(std::move(child)), h_(h), v_(v) {}
+    FixedSizeImpl(std::shared_ptr<const NodeImpl> child, bool h, bool v) : ModifierImpl(std::move(child)), h_(h), v_(v)
+    {}
     const char* kind() const override { return "fixedSize"; }
 
     void place(LayoutBox& box, LayoutContext& ctx) const override
@@ -225,7 +237,11 @@ private:
 class LayerImpl final : public ModifierImpl {
 public:
     LayerImpl(std::shared_ptr<const NodeImpl> child, std::shared_ptr<const NodeImpl> layer, Alignment a, bool behind)
-        : ModifierImpl(std::move(child)), layer_(std::move(layer)), alignment_(a), behind_(behind) {}
+        : ModifierImpl(std::move(child)),
+          layer_(std::move(layer)),
+          alignment_(a),
+          behind_(behind)
+    {}
     const char* kind() const override { return behind_ ? "background" : "overlay"; }
 
     void place(LayoutBox& box, LayoutContext& ctx) const override
@@ -264,7 +280,10 @@ Node Node::frame(std::optional<double> width, std::optional<double> height, Alig
     return wrap<FixedFrameImpl>(*this, width, height, alignment);
 }
 
-Node Node::frame(const FlexibleFrame& bounds) const { return wrap<FlexibleFrameImpl>(*this, bounds); }
+Node Node::frame(const FlexibleFrame& bounds) const
+{
+    return wrap<FlexibleFrameImpl>(*this, bounds);
+}
 
 Node Node::padding(Edges edges, double length) const
 {
@@ -276,16 +295,25 @@ Node Node::padding(Edges edges, double length) const
     return padding(in);
 }
 
-Node Node::padding(const EdgeInsets& insets) const { return wrap<PaddingImpl>(*this, insets); }
+Node Node::padding(const EdgeInsets& insets) const
+{
+    return wrap<PaddingImpl>(*this, insets);
+}
 
-Node Node::position(double x, double y) const { return wrap<PositionImpl>(*this, QPointF(x, y)); }
+Node Node::position(double x, double y) const
+{
+    return wrap<PositionImpl>(*this, QPointF(x, y));
+}
 
 Node Node::aspectRatio(std::optional<double> ratio, ContentMode mode) const
 {
     return wrap<AspectRatioImpl>(*this, ratio, mode);
 }
 
-Node Node::fixedSize(bool horizontal, bool vertical) const { return wrap<FixedSizeImpl>(*this, horizontal, vertical); }
+Node Node::fixedSize(bool horizontal, bool vertical) const
+{
+    return wrap<FixedSizeImpl>(*this, horizontal, vertical);
+}
 
 Node Node::background(const Node& layer, Alignment alignment) const
 {
@@ -299,6 +327,9 @@ Node Node::overlay(const Node& layer, Alignment alignment) const
     return wrap<LayerImpl>(*this, ptr(layer), alignment, false);
 }
 
-Node Node::background(const QColor& colour) const { return background(Color(colour)); }
+Node Node::background(const QColor& colour) const
+{
+    return background(Color(colour));
+}
 
 } // namespace borealith::view

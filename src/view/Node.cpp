@@ -24,18 +24,42 @@ Node withAttribute(const Node& node, Set set)
 
 } // namespace
 
-Node Node::font(const Font& font) const { return withEnvironment(*this, {.font = font}); }
-Node Node::foregroundColor(const QColor& colour) const { return withEnvironment(*this, {.foreground = colour}); }
-Node Node::lineLimit(std::optional<int> lines) const { return withEnvironment(*this, {.lineLimit = lines}); }
-Node Node::minimumScaleFactor(double factor) const { return withEnvironment(*this, {.minimumScaleFactor = factor}); }
-Node Node::allowsTightening(bool on) const { return withEnvironment(*this, {.allowsTightening = on}); }
-Node Node::truncationMode(TruncationMode mode) const { return withEnvironment(*this, {.truncationMode = mode}); }
+Node Node::font(const Font& font) const
+{
+    return withEnvironment(*this, {.font = font});
+}
+Node Node::foregroundColor(const QColor& colour) const
+{
+    return withEnvironment(*this, {.foreground = colour});
+}
+Node Node::lineLimit(std::optional<int> lines) const
+{
+    return withEnvironment(*this, {.lineLimit = lines});
+}
+Node Node::minimumScaleFactor(double factor) const
+{
+    return withEnvironment(*this, {.minimumScaleFactor = factor});
+}
+Node Node::allowsTightening(bool on) const
+{
+    return withEnvironment(*this, {.allowsTightening = on});
+}
+Node Node::truncationMode(TruncationMode mode) const
+{
+    return withEnvironment(*this, {.truncationMode = mode});
+}
 Node Node::multilineTextAlignment(TextAlignment a) const
 {
     return withEnvironment(*this, {.multilineTextAlignment = a});
 }
-Node Node::tracking(double points) const { return withEnvironment(*this, {.tracking = points}); }
-Node Node::monospacedDigit(bool on) const { return withEnvironment(*this, {.monospacedDigit = on}); }
+Node Node::tracking(double points) const
+{
+    return withEnvironment(*this, {.tracking = points});
+}
+Node Node::monospacedDigit(bool on) const
+{
+    return withEnvironment(*this, {.monospacedDigit = on});
+}
 
 Node Node::accessibilityLabel(const QString& label) const
 {

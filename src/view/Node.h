@@ -116,6 +116,9 @@ private:
 };
 
 // An absent child (stacks skip it, including its spacing).
-inline Node EmptyNode() { return Node(); }
+inline Node EmptyNode()
+{
+    return Node();
+}
 
 } // namespace borealith::view

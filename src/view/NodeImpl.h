@@ -23,20 +23,20 @@ class Painter;
 
 struct LayoutContext {
     Environment env;
-    std::uint64_t envKey = 0;          // identifies `env` for the size memo
-    std::optional<Axis> stackAxis;     // the axis of the stack whose direct child is being sized
+    std::uint64_t envKey = 0; // identifies `env` for the size memo
+    std::optional<Axis> stackAxis; // the axis of the stack whose direct child is being sized
     struct Space {
         QString name;
         QRectF frame;
     };
-    std::vector<Space> spaces;         // named coordinate spaces enclosing the node being placed
+    std::vector<Space> spaces; // named coordinate spaces enclosing the node being placed
     LayoutResult* result = nullptr;
 
     struct MemoKey {
         const void* node;
         std::uint64_t env;
         int axis;
-        double width, height;          // NaN for an absent dimension
+        double width, height; // NaN for an absent dimension
         bool operator==(const MemoKey& o) const;
     };
     struct MemoHash {
@@ -58,7 +58,11 @@ public:
     // The size this node chooses for a proposal (memoised per environment and proposal).
     QSizeF sizeThatFits(const ProposedSize& proposal, LayoutContext& ctx) const;
     // Fills `box` (whose node and frame the caller set) with the children's boxes.
-    virtual void place(LayoutBox& box, LayoutContext& ctx) const { (void)box; (void)ctx; }
+    virtual void place(LayoutBox& box, LayoutContext& ctx) const
+    {
+        (void)box;
+        (void)ctx;
+    }
     virtual void paint(const LayoutBox& box, Painter& painter) const;
 
     // Groups (ForEach, Group) splice their children into the enclosing stack.
@@ -66,11 +70,20 @@ public:
     // Spacers' minimum length along a stack's axis, and whether this is one.
     virtual bool isSpacer() const { return false; }
     // Whether a point (root coordinates, untransformed) hits what this leaf draws.
-    virtual bool hitsContent(const LayoutBox& box, QPointF point) const { (void)box; (void)point; return false; }
+    virtual bool hitsContent(const LayoutBox& box, QPointF point) const
+    {
+        (void)box;
+        (void)point;
+        return false;
+    }
 
     // A rectangle (root coordinates) that this leaf paints fully opaque, if any: a shadow under it
     // cannot show there.
-    virtual std::optional<QRectF> opaqueRect(const LayoutBox& box) const { (void)box; return std::nullopt; }
+    virtual std::optional<QRectF> opaqueRect(const LayoutBox& box) const
+    {
+        (void)box;
+        return std::nullopt;
+    }
 
     // Identity, input and geometry attributes live on one modifier kind; see AttributeImpl.
     virtual const class AttributeImpl* asAttribute() const { return nullptr; }
@@ -94,7 +107,10 @@ public:
     void place(LayoutBox& box, LayoutContext& ctx) const override { placeChild(*child_, box.frame, box, ctx); }
 
 protected:
-    QSizeF computeSize(const ProposedSize& p, LayoutContext& ctx) const override { return child_->sizeThatFits(p, ctx); }
+    QSizeF computeSize(const ProposedSize& p, LayoutContext& ctx) const override
+    {
+        return child_->sizeThatFits(p, ctx);
+    }
 
 private:
     std::shared_ptr<const NodeImpl> child_;
@@ -120,6 +136,9 @@ double ownOpacity(const NodeImpl* node);
 std::optional<QTransform> drawingTransform(const LayoutBox& box);
 
 // Treat an absent proposal dimension as `fallback` (the engine's default of 10 for shapes).
-inline double orDefault(const std::optional<double>& v, double fallback = 10) { return v ? *v : fallback; }
+inline double orDefault(const std::optional<double>& v, double fallback = 10)
+{
+    return v ? *v : fallback;
+}
 
 } // namespace borealith::view

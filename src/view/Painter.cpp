@@ -46,9 +46,13 @@ QImage withShadow(const QImage& content, const QColor& colour, double sigma, QPo
 
 } // namespace
 
-void NodeImpl::paint(const LayoutBox& box, Painter& painter) const { painter.paintChildren(box); }
+void NodeImpl::paint(const LayoutBox& box, Painter& painter) const
+{
+    painter.paintChildren(box);
+}
 
-Painter::Painter(QPainter& painter, QRect deviceRect) : painter_(painter), deviceRect_(deviceRect) {}
+Painter::Painter(QPainter& painter, QRect deviceRect) : painter_(painter), deviceRect_(deviceRect)
+{}
 
 void Painter::paint(const LayoutBox& box)
 {
@@ -103,7 +107,8 @@ void Painter::drawLeaf(const LayoutBox& box, const QRectF& bounds, const std::fu
     for (auto it = effects_.rbegin(); it != effects_.rend(); ++it) {
         if (it->kind == LeafEffect::Kind::opacity) pending *= it->opacity;
         if (it->kind != LeafEffect::Kind::shadow) continue;
-        const QPointF offset = painter_.transform().map(QPointF(it->dx, it->dy)) - painter_.transform().map(QPointF(0, 0));
+        const QPointF offset =
+            painter_.transform().map(QPointF(it->dx, it->dy)) - painter_.transform().map(QPointF(0, 0));
         layer.image = withShadow(layer.image, it->colour, sigmaForRadius(it->radius) * scale, offset, pending);
         pending = 1;
     }

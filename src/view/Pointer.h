@@ -12,10 +12,10 @@
 namespace borealith::view {
 
 struct PointerEvent {
-    QPointF location;        // in the receiving node's own coordinates (its frame's top-left is 0, 0)
-    QPointF startLocation;   // where the press began, same coordinates
-    QPointF translation;     // location − startLocation
-    QPointF wheelDelta;      // wheel: angle delta in eighths of a degree, x and y
+    QPointF location; // in the receiving node's own coordinates (its frame's top-left is 0, 0)
+    QPointF startLocation; // where the press began, same coordinates
+    QPointF translation; // location − startLocation
+    QPointF wheelDelta; // wheel: angle delta in eighths of a degree, x and y
     double magnification = 1; // pinch: the scale factor since the pinch began
     Qt::MouseButton button = Qt::NoButton;
     Qt::KeyboardModifiers modifiers;

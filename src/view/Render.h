@@ -12,8 +12,8 @@ class QPainter;
 namespace borealith::view {
 
 struct RenderOptions {
-    bool opaque = true;                 // RGB32 (what the content leaves uncovered is black) or premultiplied ARGB
-    double scale = 1;                   // device pixels per point
+    bool opaque = true; // RGB32 (what the content leaves uncovered is black) or premultiplied ARGB
+    double scale = 1; // device pixels per point
 };
 
 // Lays `root` out in `size` points and paints it into an image of ceil(size × scale) pixels.

@@ -16,11 +16,17 @@ namespace {
 class ShapeImpl final : public NodeImpl {
 public:
     ShapeImpl(Shape shape, std::optional<QColor> colour, std::optional<StrokeStyle> stroke)
-        : shape_(std::move(shape)), colour_(colour), stroke_(std::move(stroke)) {}
+        : shape_(std::move(shape)),
+          colour_(colour),
+          stroke_(std::move(stroke))
+    {}
 
     const char* kind() const override { return shape_.kind(); }
 
-    void place(LayoutBox& box, LayoutContext& ctx) const override { box.foreground = colour_.value_or(ctx.env.foreground); }
+    void place(LayoutBox& box, LayoutContext& ctx) const override
+    {
+        box.foreground = colour_.value_or(ctx.env.foreground);
+    }
 
     void paint(const LayoutBox& box, Painter& painter) const override
     {
@@ -49,7 +55,8 @@ public:
 
     std::optional<QRectF> opaqueRect(const LayoutBox& box) const override
     {
-        const bool rectangular = std::strcmp(shape_.kind(), "color") == 0 || std::strcmp(shape_.kind(), "rectangle") == 0;
+        const bool rectangular =
+            std::strcmp(shape_.kind(), "color") == 0 || std::strcmp(shape_.kind(), "rectangle") == 0;
         if (!rectangular || stroke_ || box.foreground.alpha() != 255) return std::nullopt;
         return box.frame;
     }
@@ -116,14 +123,20 @@ QPainterPath continuousRoundedRect(const QRectF& rect, double radius)
     return path;
 }
 
-Node Shape::fill(const QColor& colour) const { return Node(std::make_shared<ShapeImpl>(*this, colour, std::nullopt)); }
+Node Shape::fill(const QColor& colour) const
+{
+    return Node(std::make_shared<ShapeImpl>(*this, colour, std::nullopt));
+}
 
 Node Shape::stroke(const QColor& colour, const StrokeStyle& style) const
 {
     return Node(std::make_shared<ShapeImpl>(*this, colour, style));
 }
 
-Shape::operator Node() const { return Node(std::make_shared<ShapeImpl>(*this, std::nullopt, std::nullopt)); }
+Shape::operator Node() const
+{
+    return Node(std::make_shared<ShapeImpl>(*this, std::nullopt, std::nullopt));
+}
 
 Shape Rectangle()
 {
@@ -179,15 +192,19 @@ Shape Path(const QPainterPath& path)
     return Shape("path", [path](const QRectF& r) { return path.translated(r.topLeft()); });
 }
 
-Shape Path(Shape::PathFunction make) { return Shape("path", std::move(make)); }
+Shape Path(Shape::PathFunction make)
+{
+    return Shape("path", std::move(make));
+}
 
 Node Color(const QColor& colour)
 {
-    return Node(std::make_shared<ShapeImpl>(Shape("color", [](const QRectF& r) {
-                                                QPainterPath p;
-                                                p.addRect(r);
-                                                return p;
-                                            }),
+    return Node(std::make_shared<ShapeImpl>(Shape("color",
+                                                  [](const QRectF& r) {
+                                                      QPainterPath p;
+                                                      p.addRect(r);
+                                                      return p;
+                                                  }),
                                             colour, std::nullopt));
 }
 

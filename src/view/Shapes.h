@@ -22,10 +22,10 @@ namespace borealith::view {
 
 struct StrokeStyle {
     double lineWidth = 1;
-    Qt::PenCapStyle lineCap = Qt::FlatCap;   // butt
+    Qt::PenCapStyle lineCap = Qt::FlatCap; // butt
     Qt::PenJoinStyle lineJoin = Qt::MiterJoin;
     double miterLimit = 10;
-    QVector<double> dash;                    // lengths in points, on/off alternating
+    QVector<double> dash; // lengths in points, on/off alternating
     double dashPhase = 0;
 };
 
@@ -53,7 +53,7 @@ Shape Rectangle();
 // Continuous corners blend into the straight edges with continuous curvature.
 Shape RoundedRectangle(double cornerRadius, RoundedCornerStyle style = RoundedCornerStyle::continuous);
 Shape Capsule();
-Shape Circle();   // the largest circle centred in the rectangle
+Shape Circle(); // the largest circle centred in the rectangle
 Shape Ellipse();
 // A path in the node's own coordinates (its frame's top-left is 0, 0).
 Shape Path(const QPainterPath& path);

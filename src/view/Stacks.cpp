@@ -17,8 +17,10 @@ void flatten(const std::vector<Node>& in, std::vector<std::shared_ptr<const Node
 {
     for (const Node& node : in) {
         if (!node.impl()) continue;
-        if (const auto* group = node.impl()->groupChildren()) flatten(*group, out);
-        else out.push_back(node.impl());
+        if (const auto* group = node.impl()->groupChildren())
+            flatten(*group, out);
+        else
+            out.push_back(node.impl());
     }
 }
 
@@ -100,17 +102,15 @@ public:
     std::optional<double> spacing;
     std::vector<std::shared_ptr<const NodeImpl>> children;
 
-    const char* kind() const override
-    {
-        return !axis ? "zstack" : *axis == Axis::horizontal ? "hstack" : "vstack";
-    }
+    const char* kind() const override { return !axis ? "zstack" : *axis == Axis::horizontal ? "hstack" : "vstack"; }
 
     void place(LayoutBox& box, LayoutContext& ctx) const override
     {
         if (!axis) {
             const std::optional<Axis> savedAxis = std::exchange(ctx.stackAxis, std::nullopt);
             std::vector<QSizeF> sizes;
-            for (const auto& child : children) sizes.push_back(child->sizeThatFits({box.frame.width(), box.frame.height()}, ctx));
+            for (const auto& child : children)
+                sizes.push_back(child->sizeThatFits({box.frame.width(), box.frame.height()}, ctx));
             ctx.stackAxis = savedAxis;
             for (size_t i = 0; i < children.size(); ++i)
                 placeChild(*children[i], QRectF(alignedOrigin(sizes[i], box.frame, alignment), sizes[i]), box, ctx);
@@ -189,7 +189,8 @@ private:
         const std::optional<Axis> savedAxis = std::exchange(ctx.stackAxis, axis);
         std::vector<QSizeF> sizes(children.size());
         if (!along) {
-            for (size_t i = 0; i < children.size(); ++i) sizes[i] = children[i]->sizeThatFits(proposal(std::nullopt), ctx);
+            for (size_t i = 0; i < children.size(); ++i)
+                sizes[i] = children[i]->sizeThatFits(proposal(std::nullopt), ctx);
             ctx.stackAxis = savedAxis;
             return sizes;
         }
@@ -201,9 +202,8 @@ private:
         }
         std::vector<size_t> order(children.size());
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return flexibility[a] < flexibility[b];
-        });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return flexibility[a] < flexibility[b]; });
         double remaining = *along - spacing.value_or(kDefaultSpacing) * double(children.size() - 1);
         size_t left = children.size();
         for (size_t i : order) {
@@ -257,12 +257,27 @@ StackNode StackNode::alignment(Alignment a) const
     return changed(*this, [&](StackImpl& s) { s.alignment = a; });
 }
 
-StackNode HStack(std::vector<Node> children) { return makeStack(Axis::horizontal, std::move(children)); }
-StackNode VStack(std::vector<Node> children) { return makeStack(Axis::vertical, std::move(children)); }
-StackNode ZStack(std::vector<Node> children) { return makeStack(std::nullopt, std::move(children)); }
+StackNode HStack(std::vector<Node> children)
+{
+    return makeStack(Axis::horizontal, std::move(children));
+}
+StackNode VStack(std::vector<Node> children)
+{
+    return makeStack(Axis::vertical, std::move(children));
+}
+StackNode ZStack(std::vector<Node> children)
+{
+    return makeStack(std::nullopt, std::move(children));
+}
 
-Node Spacer(std::optional<double> minLength) { return Node(std::make_shared<SpacerImpl>(minLength)); }
+Node Spacer(std::optional<double> minLength)
+{
+    return Node(std::make_shared<SpacerImpl>(minLength));
+}
 
-Node Group(std::vector<Node> children) { return Node(std::make_shared<GroupImpl>(std::move(children))); }
+Node Group(std::vector<Node> children)
+{
+    return Node(std::make_shared<GroupImpl>(std::move(children)));
+}
 
 } // namespace borealith::view

@@ -24,8 +24,8 @@ public:
     // Space between neighbouring present children; default 8.
     StackNode spacing(std::optional<double> points) const;
     StackNode alignment(HorizontalAlignment a) const; // VStack
-    StackNode alignment(VerticalAlignment a) const;   // HStack
-    StackNode alignment(Alignment a) const;           // ZStack
+    StackNode alignment(VerticalAlignment a) const; // HStack
+    StackNode alignment(Alignment a) const; // ZStack
 };
 
 StackNode HStack(std::vector<Node> children);

@@ -55,7 +55,8 @@ public:
         // a hair for rounding) reproduces the same lines, scale and truncation.
         constexpr double hair = 1e-6;
         const LayoutContext::MemoKey key{this, ctx.envKey, 0, box.frame.width(), box.frame.height()};
-        if (auto it = ctx.textFits.find(key); it != ctx.textFits.end()) box.text = it->second;
+        if (auto it = ctx.textFits.find(key); it != ctx.textFits.end())
+            box.text = it->second;
         else
             box.text = TextBlock::fit(resolve(ctx.env), fitting(ctx.env),
                                       ProposedSize{box.frame.width() + hair, box.frame.height() + hair});
@@ -127,7 +128,8 @@ bool collectRuns(const NodeImpl* node, const EnvironmentChange& outer, std::vect
         if (c.monospacedDigit) merged.monospacedDigit = c.monospacedDigit;
         return collectRuns(&env->child(), merged, out);
     }
-    if (const auto* modifier = dynamic_cast<const ModifierImpl*>(node)) return collectRuns(&modifier->child(), outer, out);
+    if (const auto* modifier = dynamic_cast<const ModifierImpl*>(node))
+        return collectRuns(&modifier->child(), outer, out);
     return false;
 }
 

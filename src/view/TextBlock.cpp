@@ -57,7 +57,7 @@ struct Content {
 
 struct Shaped {
     std::shared_ptr<QTextLayout> layout;
-    double unit = 1;       // reference pixels per point
+    double unit = 1; // reference pixels per point
     double width = 0, height = 0;
     int lines = 0;
     bool overflow = false; // text left over beyond the allowed lines or height
@@ -72,7 +72,10 @@ QFont fontFor(const StyledRun& run, double scale, double tighten, double unit, d
     return font;
 }
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Extra spacing that gives digit `c` the width of the widest digit of `font`.
 double tabularPadding(const QFont& font, QChar c)
@@ -158,7 +161,10 @@ Shaped shape(const Content& c, const std::vector<StyledRun>& runs, double scale,
     return s;
 }
 
-double pointSize(const StyledRun& run, double scale) { return run.font.resolvedSize() * scale; }
+double pointSize(const StyledRun& run, double scale)
+{
+    return run.font.resolvedSize() * scale;
+}
 
 double ellipsisWidth(const StyledRun& run, double scale, double tighten)
 {
@@ -172,8 +178,8 @@ bool isBoundary(const QString& text, int i)
 }
 
 // One line of `c` cut to `width` with an ellipsis where the mode says.
-Content truncateLine(const Content& c, const std::vector<StyledRun>& runs, double scale, double tighten,
-                     double width, TruncationMode mode)
+Content truncateLine(const Content& c, const std::vector<StyledRun>& runs, double scale, double tighten, double width,
+                     TruncationMode mode)
 {
     if (c.text.isEmpty()) return c;
     const Shaped full = shape(c, runs, scale, tighten, std::nullopt, 1, std::nullopt);
@@ -249,9 +255,9 @@ public:
         for (const StyledRun& r : runs)
             out << r.text << r.font.family << r.font.size << qint32(r.font.weight) << r.font.italic << r.colour.rgba()
                 << r.tracking << r.monospacedDigit;
-        out << qint32(f.lineLimit.value_or(-1)) << f.minimumScaleFactor << f.allowsTightening << qint32(f.truncationMode)
-            << qint32(f.alignment) << p.width.has_value() << p.width.value_or(0) << p.height.has_value()
-            << p.height.value_or(0);
+        out << qint32(f.lineLimit.value_or(-1)) << f.minimumScaleFactor << f.allowsTightening
+            << qint32(f.truncationMode) << qint32(f.alignment) << p.width.has_value() << p.width.value_or(0)
+            << p.height.has_value() << p.height.value_or(0);
         return key;
     }
 
@@ -292,7 +298,10 @@ private:
 
 } // namespace
 
-void TextBlock::clearCache() { FitCache::instance().clear(); }
+void TextBlock::clearCache()
+{
+    FitCache::instance().clear();
+}
 
 std::shared_ptr<const TextBlock> TextBlock::fit(const std::vector<StyledRun>& runs, const TextFitting& fitting,
                                                 const ProposedSize& proposal)
@@ -320,8 +329,9 @@ std::shared_ptr<const TextBlock> TextBlock::fitUncached(const std::vector<Styled
     const int lineLimit = fitting.lineLimit ? std::max(1, *fitting.lineLimit) : INT_MAX;
     const std::optional<double> width =
         proposal.width && std::isfinite(*proposal.width) ? std::optional(std::max(0.0, *proposal.width)) : std::nullopt;
-    const std::optional<double> height =
-        proposal.height && std::isfinite(*proposal.height) ? std::optional(std::max(0.0, *proposal.height)) : std::nullopt;
+    const std::optional<double> height = proposal.height && std::isfinite(*proposal.height)
+        ? std::optional(std::max(0.0, *proposal.height))
+        : std::nullopt;
     const bool singleLine = lineLimit == 1;
     const int chars = std::max(1, int(content.text.size()));
     const StyledRun& lead = runs.front();
@@ -335,8 +345,10 @@ std::shared_ptr<const TextBlock> TextBlock::fitUncached(const std::vector<Styled
             if (line.y() < -1) continue;
             double dx = 0;
             const double lineWidth = line.naturalTextWidth();
-            if (fitting.alignment == TextAlignment::center) dx = (s.width * s.unit - lineWidth) / 2;
-            else if (fitting.alignment == TextAlignment::trailing) dx = s.width * s.unit - lineWidth;
+            if (fitting.alignment == TextAlignment::center)
+                dx = (s.width * s.unit - lineWidth) / 2;
+            else if (fitting.alignment == TextAlignment::trailing)
+                dx = s.width * s.unit - lineWidth;
             line.setPosition(QPointF(dx, line.y()));
         }
         block->layout_ = s.layout;
@@ -359,7 +371,8 @@ std::shared_ptr<const TextBlock> TextBlock::fitUncached(const std::vector<Styled
     if (*width <= 1e-3) {
         // Nothing of the text fits: one empty line at the smallest size (the minimum a stack
         // measures to find how flexible the text is).
-        const double minimum = std::clamp(std::isnan(fitting.minimumScaleFactor) ? 1.0 : fitting.minimumScaleFactor, 0.01, 1.0);
+        const double minimum =
+            std::clamp(std::isnan(fitting.minimumScaleFactor) ? 1.0 : fitting.minimumScaleFactor, 0.01, 1.0);
         Shaped s = shape(Content{QString(), {}}, runs, minimum, 0, std::nullopt, 1, std::nullopt);
         s.width = 0;
         return finish(s, Content{}, minimum, 0, !content.text.isEmpty());
@@ -393,7 +406,8 @@ std::shared_ptr<const TextBlock> TextBlock::fitUncached(const std::vector<Styled
     const Attempt natural = attempt(1);
     if (natural.shaped) return finish(*natural.shaped, content, 1, natural.tighten, false);
 
-    const double minimum = std::clamp(std::isnan(fitting.minimumScaleFactor) ? 1.0 : fitting.minimumScaleFactor, 0.01, 1.0);
+    const double minimum =
+        std::clamp(std::isnan(fitting.minimumScaleFactor) ? 1.0 : fitting.minimumScaleFactor, 0.01, 1.0);
     if (minimum < 1) {
         Attempt best = attempt(minimum);
         if (best.shaped) {
@@ -401,7 +415,7 @@ std::shared_ptr<const TextBlock> TextBlock::fitUncached(const std::vector<Styled
             if (singleLine) {
                 // Widths grow linearly with size: start from the estimate and search a narrow bracket.
                 const double full = layoutAt(1, 0).width -
-                                    (fitting.allowsTightening ? chars * kMaxTighteningEm * pointSize(lead, 1) : 0);
+                    (fitting.allowsTightening ? chars * kMaxTighteningEm * pointSize(lead, 1) : 0);
                 const double estimate = std::clamp(full > 0 ? *width / full : minimum, lo, hi);
                 for (double probe : {estimate * 1.01, estimate, estimate * 0.99}) {
                     probe = std::clamp(probe, lo, hi);

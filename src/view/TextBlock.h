@@ -50,7 +50,7 @@ public:
     static void clearCache();
 
     QSizeF size() const { return size_; }
-    double scale() const { return scale_; }           // applied size factor (1 = as specified)
+    double scale() const { return scale_; } // applied size factor (1 = as specified)
     double tightening() const { return tightening_; } // points removed after each character
     bool truncated() const { return truncated_; }
     int lineCount() const { return lineCount_; }

@@ -50,17 +50,36 @@ TEST(AppCommandContext, StartsEmpty)
 TEST(AppCommandContext, NotifiesOnlyOnChangeExceptForActions)
 {
     AppCommandContext context;
-    EXPECT_EQ(notificationsAfter(context, [](auto& c) { c.isSelecting(); }, [&] { context.setIsSelecting(false); }), 0);
-    EXPECT_EQ(notificationsAfter(context, [](auto& c) { c.isSelecting(); }, [&] { context.setIsSelecting(true); }), 1);
+    EXPECT_EQ(notificationsAfter(
+                  context, [](auto& c) { c.isSelecting(); }, [&] { context.setIsSelecting(false); }),
+              0);
+    EXPECT_EQ(notificationsAfter(
+                  context, [](auto& c) { c.isSelecting(); }, [&] { context.setIsSelecting(true); }),
+              1);
 
     context.setSelectedPhotoIDs({a, b});
-    EXPECT_EQ(notificationsAfter(context, [](auto& c) { c.selectedPhotoIDs(); }, [&] { context.setSelectedPhotoIDs({a, b}); }), 0);
-    EXPECT_EQ(notificationsAfter(context, [](auto& c) { c.selectedPhotoIDs(); }, [&] { context.setSelectedPhotoIDs({b, a}); }), 1);
+    EXPECT_EQ(notificationsAfter(
+                  context, [](auto& c) { c.selectedPhotoIDs(); },
+                  [&] {
+                      context.setSelectedPhotoIDs({a, b});
+                  }),
+              0);
+    EXPECT_EQ(notificationsAfter(
+                  context, [](auto& c) { c.selectedPhotoIDs(); },
+                  [&] {
+                      context.setSelectedPhotoIDs({b, a});
+                  }),
+              1);
 
     int zooms = 0;
     auto zoom = [&] { ++zooms; };
-    EXPECT_EQ(notificationsAfter(context, [](auto& c) { c.zoomIn(); }, [&] { context.setZoomIn(zoom); }), 1);
-    EXPECT_EQ(notificationsAfter(context, [](auto& c) { c.zoomIn(); }, [&] { context.setZoomIn(zoom); }), 1) << "same action again";
+    EXPECT_EQ(notificationsAfter(
+                  context, [](auto& c) { c.zoomIn(); }, [&] { context.setZoomIn(zoom); }),
+              1);
+    EXPECT_EQ(notificationsAfter(
+                  context, [](auto& c) { c.zoomIn(); }, [&] { context.setZoomIn(zoom); }),
+              1)
+        << "same action again";
     EXPECT_TRUE(AppCommandContext::perform(context.zoomIn()));
     EXPECT_EQ(zooms, 1);
 }

@@ -26,7 +26,8 @@ TEST(AppLanguage, ResolvesFromPreferredLanguages)
         {{"EN-gb"}, AppLanguage::english},
         {{}, AppLanguage::english},
     };
-    for (const Case& c : cases) EXPECT_EQ(resolvedAppLanguage(c.preferred), c.expected) << c.preferred.join(',').toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(resolvedAppLanguage(c.preferred), c.expected) << c.preferred.join(',').toStdString();
 }
 
 TEST(AppLanguage, RawValuesAreExactAndDisplayNamesAreNative)

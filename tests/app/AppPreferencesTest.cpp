@@ -13,13 +13,13 @@
 using namespace borealith::app;
 using borealith::framemodel::ExportFormat;
 using borealith::framemodel::MetadataExportPolicy;
-using borealith::platform::json::Json;
 using borealith::platform::ObservationToken;
 using borealith::platform::UserDefaults;
+using borealith::platform::json::Json;
 
 namespace {
 
-const QStringList kEnglishSystem {"en-US"};
+const QStringList kEnglishSystem{"en-US"};
 
 } // namespace
 
@@ -78,8 +78,10 @@ TEST(AppPreferences, ReadsStoredValuesWithTheirNormalisations)
         {"exportQuality", 40.0, [](auto& p) { return p.exportQuality() == 1.0; }},
         {"exportQuality", 0.1, [](auto& p) { return p.exportQuality() == 0.72; }},
         {"exportQuality", -3.0, [](auto& p) { return p.exportQuality() == 0.72; }},
-        {"metadataExportPolicy", "removeAll", [](auto& p) { return p.metadataExportPolicy() == MetadataExportPolicy::removeAll; }},
-        {"metadataExportPolicy", "strip", [](auto& p) { return p.metadataExportPolicy() == MetadataExportPolicy::removeLocation; }},
+        {"metadataExportPolicy", "removeAll",
+         [](auto& p) { return p.metadataExportPolicy() == MetadataExportPolicy::removeAll; }},
+        {"metadataExportPolicy", "strip",
+         [](auto& p) { return p.metadataExportPolicy() == MetadataExportPolicy::removeLocation; }},
     };
     for (const Case& c : cases) {
         auto defaults = UserDefaults::inMemory();

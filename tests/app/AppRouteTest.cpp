@@ -15,7 +15,7 @@ const QUuid c = QUuid::createUuid();
 
 TEST(AppRoute, EqualityByCaseAndPayload)
 {
-    const PhotoBrowsingContext context {c, {a, b}};
+    const PhotoBrowsingContext context{c, {a, b}};
     struct Case {
         AppRoute left;
         AppRoute right;
@@ -39,10 +39,15 @@ TEST(AppRoute, EqualityByCaseAndPayload)
 
 TEST(AppRoute, HashesTellCasesAndPayloadsApart)
 {
-    const PhotoBrowsingContext context {c, {a}};
-    std::unordered_set<AppRoute> routes {
-        AppRoute::viewer(a, context), AppRoute::viewer(a, context, 0), AppRoute::viewer(a, context, 1),
-        AppRoute::editor(a), AppRoute::editor(b), AppRoute::batchEditor({a}), AppRoute::batchEditor({a, b}),
+    const PhotoBrowsingContext context{c, {a}};
+    std::unordered_set<AppRoute> routes{
+        AppRoute::viewer(a, context),
+        AppRoute::viewer(a, context, 0),
+        AppRoute::viewer(a, context, 1),
+        AppRoute::editor(a),
+        AppRoute::editor(b),
+        AppRoute::batchEditor({a}),
+        AppRoute::batchEditor({a, b}),
         AppRoute::batchEditor({}),
     };
     EXPECT_EQ(routes.size(), 8u);
@@ -53,8 +58,8 @@ TEST(AppRoute, HashesTellCasesAndPayloadsApart)
 
 TEST(PhotoBrowsingContext, SameIdDifferentPhotosAreUnequalButHashAlike)
 {
-    const PhotoBrowsingContext first {c, {a}};
-    const PhotoBrowsingContext second {c, {a, b}};
+    const PhotoBrowsingContext first{c, {a}};
+    const PhotoBrowsingContext second{c, {a, b}};
     EXPECT_NE(first, second);
     EXPECT_EQ(std::hash<PhotoBrowsingContext>()(first), std::hash<PhotoBrowsingContext>()(second));
 }
@@ -66,10 +71,12 @@ TEST(SidebarSelection, EqualityHashingAndCollections)
     EXPECT_EQ(SidebarSelection::sample("tokyo"), SidebarSelection::sample("tokyo"));
     EXPECT_NE(SidebarSelection::sample("tokyo"), SidebarSelection::sample("kyoto"));
     EXPECT_NE(SidebarSelection::all(), SidebarSelection::raw());
-    EXPECT_EQ(std::hash<SidebarSelection>()(SidebarSelection::sample("x")), std::hash<SidebarSelection>()(SidebarSelection::sample("x")));
+    EXPECT_EQ(std::hash<SidebarSelection>()(SidebarSelection::sample("x")),
+              std::hash<SidebarSelection>()(SidebarSelection::sample("x")));
 
-    std::unordered_set<SidebarSelection> all {SidebarSelection::all(), SidebarSelection::raw(), SidebarSelection::favorites(),
-                                              SidebarSelection::framed(), SidebarSelection::directory(a), SidebarSelection::sample("x")};
+    std::unordered_set<SidebarSelection> all{SidebarSelection::all(),        SidebarSelection::raw(),
+                                             SidebarSelection::favorites(),  SidebarSelection::framed(),
+                                             SidebarSelection::directory(a), SidebarSelection::sample("x")};
     EXPECT_EQ(all.size(), 6u);
 
     const auto& collections = SidebarSelection::collections();

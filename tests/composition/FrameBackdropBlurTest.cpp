@@ -62,9 +62,9 @@ TEST(FrameBackdropBlurTest, OneEntryKeyedBySourceSizeAndRoundedStrength)
         bool renders;
     };
     const Step steps[] = {
-        {&first, 1.0, true},  {&first, 1.7, false},  // capped at 1
+        {&first, 1.0, true},   {&first, 1.7, false}, // capped at 1
         {&first, 0.504, true}, {&first, 0.496, false}, // both round to 50
-        {&twin, 0.5, true},   {&first, 0.5, true},   {&twin, 0.5, true}, // one entry only
+        {&twin, 0.5, true},    {&first, 0.5, true},    {&twin, 0.5, true}, // one entry only
     };
     for (const Step& step : steps) {
         const int before = FrameBackdropBlur::renderCount();

@@ -45,7 +45,8 @@ TEST(FrameCompositionViewTest, NonFiniteInputsNeverReachATextOrASize)
             view.layoutReferenceSize = reference;
             const auto layout = view::layout(view.body(), {800, 600});
             std::string text;
-            ASSERT_NO_THROW(text = platform::json::dump(view::layoutDump(layout))) << framemodel::englishTitle(preset).toStdString();
+            ASSERT_NO_THROW(text = platform::json::dump(view::layoutDump(layout)))
+                << framemodel::englishTitle(preset).toStdString();
             EXPECT_EQ(text.find("nan"), std::string::npos);
             EXPECT_EQ(text.find("inf"), std::string::npos);
         }

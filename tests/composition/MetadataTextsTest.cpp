@@ -19,12 +19,12 @@ TEST(ColorHexTest, SixDigitsOrBlack)
         QColor expected;
     };
     const Row rows[] = {
-        {"#ffcc00", QColor(255, 204, 0)},       {"ffcc00", QColor(255, 204, 0)},
-        {"  #FFCC00\n", QColor(255, 204, 0)},   {"#fc0", QColor(0, 0, 0)},
-        {"#ffcc0080", QColor(0, 0, 0)},         {"ffcc0g", QColor(0, 0, 0)},
-        {"ff cc00", QColor(0, 0, 0)},           {"", QColor(0, 0, 0)},
+        {"#ffcc00", QColor(255, 204, 0)}, {"ffcc00", QColor(255, 204, 0)}, {"  #FFCC00\n", QColor(255, 204, 0)},
+        {"#fc0", QColor(0, 0, 0)},        {"#ffcc0080", QColor(0, 0, 0)},  {"ffcc0g", QColor(0, 0, 0)},
+        {"ff cc00", QColor(0, 0, 0)},     {"", QColor(0, 0, 0)},
     };
-    for (const Row& row : rows) EXPECT_EQ(composition::colorFromHex(QString::fromUtf8(row.text)), row.expected) << row.text;
+    for (const Row& row : rows)
+        EXPECT_EQ(composition::colorFromHex(QString::fromUtf8(row.text)), row.expected) << row.text;
 }
 
 TEST(ColorHexTest, NumericWeightBands)
@@ -75,8 +75,8 @@ TEST_F(MetadataTextsTest, ImpossibleValuesPrintNothing)
         std::optional<double> aperture, focalLength;
     };
     const Case cases[] = {
-        {0, 0.0, 0.0},          // what cameras write for an unknown manual lens
-        {-100, -2.8, -35.0},    // negative overrides
+        {0, 0.0, 0.0}, // what cameras write for an unknown manual lens
+        {-100, -2.8, -35.0}, // negative overrides
         {std::nullopt, NAN, NAN},
         {std::nullopt, INFINITY, -INFINITY},
     };

@@ -171,7 +171,6 @@ TEST(PhotoSlotInteractionTest, HelpTextsFollowTheBindings)
 
 } // namespace
 
-
 namespace {
 
 // The host finds the slot's handlers under the pointer and feeds them the drag.
@@ -184,15 +183,14 @@ TEST(PhotoSlotInteractionTest, CompositionRoutesDragAndDoubleClickToTheSlot)
     view.image.fill(Qt::gray);
     view.configuration.preset = framemodel::FramePreset::original;
     view.configuration.fitsPhoto = false;
-    view.editablePhotoPosition = composition::PhotoPositionEditing{
-        [&] { return stored; }, [&](Position p) { stored = p; },
-        [&](Position before, Position after) { edits.emplace_back(before, after); }};
+    view.editablePhotoPosition =
+        composition::PhotoPositionEditing{[&] { return stored; }, [&](Position p) { stored = p; },
+                                          [&](Position before, Position after) { edits.emplace_back(before, after); }};
     view.photoInteraction = std::make_shared<PhotoSlotInteraction>();
 
     const auto layout = view::layout(view.body(), {400, 200}); // fill: maximum offset 0 × 100
-    const auto hit = view::hitTest(layout, {200, 100}, [](const view::PointerHandlers& h) {
-        return bool(h.onDragChanged);
-    });
+    const auto hit =
+        view::hitTest(layout, {200, 100}, [](const view::PointerHandlers& h) { return bool(h.onDragChanged); });
     ASSERT_TRUE(hit);
     view::PointerEvent event;
     event.translation = {30, 50};

@@ -19,13 +19,8 @@ TEST(CinemaBandsTest, BandAndBarsForOfferedSizes)
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double inf = std::numeric_limits<double>::infinity();
     const CinemaCase cases[] = {
-        {4096, 2000, 1742.98, 128.51},
-        {2350, 1000, 1000, 0},
-        {4096, 1000, 1742.98, 0}, // wider than the band allows: no negative bars
-        {nan, 2000, 0, 1000},
-        {inf, 2000, 0, 1000},
-        {4096, nan, 1742.98, 0},
-        {0, 0, 0, 0},
+        {4096, 2000, 1742.98, 128.51}, {2350, 1000, 1000, 0}, {4096, 1000, 1742.98, 0}, // wider than the band allows: no negative bars
+        {nan, 2000, 0, 1000},          {inf, 2000, 0, 1000},  {4096, nan, 1742.98, 0},  {0, 0, 0, 0},
     };
     for (const CinemaCase& c : cases) {
         const auto bands = cinemaBands(c.W, c.H);

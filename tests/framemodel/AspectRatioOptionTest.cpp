@@ -14,7 +14,8 @@ TEST(AspectRatioOptionTest, FixedRatios)
     EXPECT_EQ(fixedAspectRatio(AspectRatioOption::custom, -3, -1), 1);
     EXPECT_EQ(fixedAspectRatio(AspectRatioOption::custom, 4, 5), 0.8);
     EXPECT_EQ(fixedAspectRatio(AspectRatioOption::printA, 4, 5), 0.7071067811865475);
-    EXPECT_EQ(fixedAspectRatio(AspectRatioOption::print810, 1, 1), fixedAspectRatio(AspectRatioOption::portrait45, 1, 1));
+    EXPECT_EQ(fixedAspectRatio(AspectRatioOption::print810, 1, 1),
+              fixedAspectRatio(AspectRatioOption::portrait45, 1, 1));
     for (const auto& row : kAspectRatioOptionTable) {
         EXPECT_EQ(fromRawValue<AspectRatioOption>(rawValueOf(row.option)), row.option);
         EXPECT_FALSE(title(row.option).isEmpty());
@@ -28,18 +29,17 @@ TEST(AspectRatioOptionTest, PrintRatiosTurnToThePhoto)
         AspectRatioOption option;
         double fixed, photo, expected;
     };
-    for (const Row& row : {Row{AspectRatioOption::print23, 2.0 / 3.0, 1.5, 1.5},
-                           Row{AspectRatioOption::print23, 2.0 / 3.0, 0.75, 2.0 / 3.0},
-                           Row{AspectRatioOption::print23, 2.0 / 3.0, 1.0, 1.5},
-                           Row{AspectRatioOption::printA, 1.5, 0.5, 1 / 1.5},
-                           Row{AspectRatioOption::print810, 0.8, 2, 1.25},
-                           Row{AspectRatioOption::portrait45, 0.8, 2, 0.8},
-                           Row{AspectRatioOption::wide169, 16.0 / 9.0, 0.5, 16.0 / 9.0}})
+    for (const Row& row :
+         {Row{AspectRatioOption::print23, 2.0 / 3.0, 1.5, 1.5},
+          Row{AspectRatioOption::print23, 2.0 / 3.0, 0.75, 2.0 / 3.0},
+          Row{AspectRatioOption::print23, 2.0 / 3.0, 1.0, 1.5}, Row{AspectRatioOption::printA, 1.5, 0.5, 1 / 1.5},
+          Row{AspectRatioOption::print810, 0.8, 2, 1.25}, Row{AspectRatioOption::portrait45, 0.8, 2, 0.8},
+          Row{AspectRatioOption::wide169, 16.0 / 9.0, 0.5, 16.0 / 9.0}})
         EXPECT_DOUBLE_EQ(orientedFixedRatio(row.option, row.fixed, row.photo), row.expected);
     for (const auto& row : kAspectRatioOptionTable)
         EXPECT_EQ(matchesPhotoOrientation(row.option),
-                  row.option == AspectRatioOption::print23 || row.option == AspectRatioOption::print57
-                      || row.option == AspectRatioOption::print810 || row.option == AspectRatioOption::printA);
+                  row.option == AspectRatioOption::print23 || row.option == AspectRatioOption::print57 ||
+                      row.option == AspectRatioOption::print810 || row.option == AspectRatioOption::printA);
 }
 
 TEST(AspectRatioOptionTest, PhotoPositionJson)

@@ -29,28 +29,27 @@ TEST_P(PostScriptNameTest, PicksTheFaceOrNone)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faces, PostScriptNameTest,
-    ::testing::Values(
-        // A missing weight takes the next heavier face, never a lighter one.
-        FaceCase{"Figtree", FontWeight::thin, false, "Figtree-Light"},
-        FaceCase{"Figtree", FontWeight::ultraLight, false, "Figtree-Light"},
-        FaceCase{"Figtree", FontWeight::black, false, "Figtree-Black"},
-        FaceCase{"Barlow", FontWeight::regular, true, "Barlow-Italic"},
-        FaceCase{"Barlow", FontWeight::thin, true, "Barlow-ThinItalic"},
-        FaceCase{"Barlow", FontWeight::black, true, "Barlow-BlackItalic"},
-        FaceCase{"Barlow", FontWeight::semibold, true, "Barlow-SemiBoldItalic"},
-        FaceCase{"Barlow", FontWeight::regular, false, "Barlow-Regular"},
-        FaceCase{"Poppins", FontWeight::heavy, false, "Poppins-ExtraBold"},
-        FaceCase{"Poppins", FontWeight::ultraLight, false, "Poppins-ExtraLight"},
-        // Italic only where the family has italic faces: no upright fallback.
-        FaceCase{"Poppins", FontWeight::regular, true, nullptr},
-        FaceCase{"Figtree", FontWeight::bold, true, nullptr},
-        // Unknown family, exact-text lookup, weight outside the nine.
-        FaceCase{"Space Mono", FontWeight::regular, false, nullptr},
-        FaceCase{"barlow", FontWeight::regular, false, nullptr},
-        FaceCase{"Barlow", FontWeight(450), false, nullptr},
-        FaceCase{"Barlow", FontWeight(0), false, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Faces, PostScriptNameTest,
+                         ::testing::Values(
+                             // A missing weight takes the next heavier face, never a lighter one.
+                             FaceCase{"Figtree", FontWeight::thin, false, "Figtree-Light"},
+                             FaceCase{"Figtree", FontWeight::ultraLight, false, "Figtree-Light"},
+                             FaceCase{"Figtree", FontWeight::black, false, "Figtree-Black"},
+                             FaceCase{"Barlow", FontWeight::regular, true, "Barlow-Italic"},
+                             FaceCase{"Barlow", FontWeight::thin, true, "Barlow-ThinItalic"},
+                             FaceCase{"Barlow", FontWeight::black, true, "Barlow-BlackItalic"},
+                             FaceCase{"Barlow", FontWeight::semibold, true, "Barlow-SemiBoldItalic"},
+                             FaceCase{"Barlow", FontWeight::regular, false, "Barlow-Regular"},
+                             FaceCase{"Poppins", FontWeight::heavy, false, "Poppins-ExtraBold"},
+                             FaceCase{"Poppins", FontWeight::ultraLight, false, "Poppins-ExtraLight"},
+                             // Italic only where the family has italic faces: no upright fallback.
+                             FaceCase{"Poppins", FontWeight::regular, true, nullptr},
+                             FaceCase{"Figtree", FontWeight::bold, true, nullptr},
+                             // Unknown family, exact-text lookup, weight outside the nine.
+                             FaceCase{"Space Mono", FontWeight::regular, false, nullptr},
+                             FaceCase{"barlow", FontWeight::regular, false, nullptr},
+                             FaceCase{"Barlow", FontWeight(450), false, nullptr},
+                             FaceCase{"Barlow", FontWeight(0), false, nullptr}));
 
 TEST(BundledFontFaceTest, WeightStyleNamesAreTheNineWeightsAscending)
 {

@@ -29,7 +29,8 @@ TEST_F(BundledFontRegistryTest, RegistersEveryShippedFileOnce)
     QList<RegisteredFace> faces = registeredFaces();
     ASSERT_EQ(faces.size(), bundledFontFileNames().size());
     for (int i = 0; i < faces.size(); ++i)
-        EXPECT_EQ(faces[i].faceName + QLatin1Char('.'), bundledFontFileNames()[i].section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'));
+        EXPECT_EQ(faces[i].faceName + QLatin1Char('.'),
+                  bundledFontFileNames()[i].section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'));
 
     // Another run (from any caller) and another wait register nothing twice.
     const int familiesBefore = QFontDatabase::families().size();

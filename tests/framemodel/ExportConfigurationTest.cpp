@@ -14,8 +14,9 @@ TEST(ExportConfigurationTest, FormatsHaveUpperCaseRawValuesAndLowerCaseExtension
         const char* extension;
         bool quality;
     };
-    for (const Row& row : {Row{ExportFormat::jpeg, "JPEG", "jpeg", true}, Row{ExportFormat::heic, "HEIC", "heic", true},
-                           Row{ExportFormat::png, "PNG", "png", false}, Row{ExportFormat::tiff, "TIFF", "tiff", false}}) {
+    for (const Row& row :
+         {Row{ExportFormat::jpeg, "JPEG", "jpeg", true}, Row{ExportFormat::heic, "HEIC", "heic", true},
+          Row{ExportFormat::png, "PNG", "png", false}, Row{ExportFormat::tiff, "TIFF", "tiff", false}}) {
         EXPECT_EQ(rawValueOf(row.format), QString::fromLatin1(row.raw));
         EXPECT_EQ(fromRawValue<ExportFormat>(QString::fromLatin1(row.raw)), row.format);
         EXPECT_EQ(fileExtension(row.format), QString::fromLatin1(row.extension));
@@ -31,8 +32,9 @@ TEST(ExportConfigurationTest, FormatsHaveUpperCaseRawValuesAndLowerCaseExtension
 TEST(ExportConfigurationTest, DefaultsAndJsonKeys)
 {
     ExportConfiguration configuration;
-    EXPECT_EQ(json::dump(Json(configuration)),
-              R"({"customLongEdge":5000,"format":"JPEG","longEdge":3840,"metadataPolicy":"removeLocation","quality":0.92})");
+    EXPECT_EQ(
+        json::dump(Json(configuration)),
+        R"({"customLongEdge":5000,"format":"JPEG","longEdge":3840,"metadataPolicy":"removeLocation","quality":0.92})");
 }
 
 TEST(ExportConfigurationTest, RoundTripIsByteExact)
@@ -59,9 +61,8 @@ TEST(ExportConfigurationTest, StrictDecodingFailures)
     };
     for (const Json& bad : {with("format", "jpeg"), with("format", "JPG"), with("metadataPolicy", "RemoveAll"),
                             with("longEdge", 2048.5), with("longEdge", "2048"), with("longEdge", true),
-                            with("quality", "0.9"), with("quality", false), without("format"),
-                            without("longEdge"), without("customLongEdge"), without("quality"),
-                            without("metadataPolicy"), Json::array()})
+                            with("quality", "0.9"), with("quality", false), without("format"), without("longEdge"),
+                            without("customLongEdge"), without("quality"), without("metadataPolicy"), Json::array()})
         EXPECT_THROW(bad.get<ExportConfiguration>(), Json::exception) << bad.dump();
     EXPECT_EQ(with("longEdge", 2048.0).get<ExportConfiguration>().longEdge, 2048);
 }

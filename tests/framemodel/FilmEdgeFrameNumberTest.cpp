@@ -18,14 +18,14 @@ TEST(FilmEdgeFrameNumberTest, FromTrailingDigitsOfTheFileName)
              Row{u"photo.jpg", 1},
              Row{u"scan12", 13},
              Row{u"IMG_0000.JPG", 1},
-             Row{u"roll.2024.07", 9},          // only the last extension goes
-             Row{u".35", 36},                  // a leading dot starts a name, not an extension
+             Row{u"roll.2024.07", 9}, // only the last extension goes
+             Row{u".35", 36}, // a leading dot starts a name, not an extension
              Row{u"IMG_12345678901234567890.JPG", 1}, // beyond the 64-bit range
              Row{u"IMG_9223372036854775807.JPG", int(9223372036854775807LL % 36) + 1},
              Row{u"IMG_9223372036854775808.JPG", 1},
              Row{u"IMG_99999999999999999999999999999999999999999999999999.JPG", 1},
-             Row{u"IMG_\u0663.JPG", 1},         // Arabic-Indic three is numeric but does not parse
-             Row{u"IMG_12\u00BD.JPG", 1},       // a fraction counts as numeric, then fails to parse
+             Row{u"IMG_\u0663.JPG", 1}, // Arabic-Indic three is numeric but does not parse
+             Row{u"IMG_12\u00BD.JPG", 1}, // a fraction counts as numeric, then fails to parse
              Row{u"IMG_7\u0663.JPG", 1},
              Row{u"", 1},
              Row{u".JPG", 1},

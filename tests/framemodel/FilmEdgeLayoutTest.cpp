@@ -120,8 +120,8 @@ TEST(FilmEdgeLayoutTest, PerforationsOf135Film)
         FilmEdgeFormat format;
         std::size_t perRow;
     };
-    for (const Row& row : {Row{FilmEdgeFormat::f135, 10}, Row{FilmEdgeFormat::f135Half, 6},
-                           Row{FilmEdgeFormat::f135Pan, 16}})
+    for (const Row& row :
+         {Row{FilmEdgeFormat::f135, 10}, Row{FilmEdgeFormat::f135Half, 6}, Row{FilmEdgeFormat::f135Pan, 16}})
         EXPECT_EQ((FilmEdgeLayout{row.format, false, false}.perforationRects().size()), 2 * row.perRow);
 
     auto holes = FilmEdgeLayout{FilmEdgeFormat::f135, false, false}.perforationRects();

@@ -51,9 +51,10 @@ TEST(FrameConfigurationTest, DefaultJson)
     Json stored = storedDefault();
     std::set<std::string> keys;
     for (const auto& [key, value] : stored.items()) keys.insert(key);
-    EXPECT_EQ(keys, (std::set<std::string>{"preset", "ratio", "customRatioWidth", "customRatioHeight", "fitsPhoto",
-                                           "showsCameraMaker", "showsCameraModel", "showsLensModel", "showsExposure",
-                                           "showsDate", "showsLocation", "metadataOverrides", "optionsByPreset"}));
+    EXPECT_EQ(keys,
+              (std::set<std::string>{"preset", "ratio", "customRatioWidth", "customRatioHeight", "fitsPhoto",
+                                     "showsCameraMaker", "showsCameraModel", "showsLensModel", "showsExposure",
+                                     "showsDate", "showsLocation", "metadataOverrides", "optionsByPreset"}));
     EXPECT_EQ(stored["preset"], "strap");
     EXPECT_EQ(stored["ratio"], "original");
     EXPECT_EQ(stored["customRatioWidth"], 4.0);
@@ -78,7 +79,8 @@ TEST(FrameConfigurationTest, EveryStoredValueRoundTripsByteForByte)
 TEST(FrameConfigurationTest, OptionalKeysMayBeMissingOrNull)
 {
     Json stored = everyFieldSet();
-    for (const char* key : {"photoPosition", "signature", "dateFormat", "showsMakerLogo", "signatureFont", "captionFont"}) {
+    for (const char* key :
+         {"photoPosition", "signature", "dateFormat", "showsMakerLogo", "signatureFont", "captionFont"}) {
         Json missing = stored;
         missing.erase(key);
         Json null = stored;
@@ -105,16 +107,19 @@ TEST(FrameConfigurationTest, StrictDecodingFailures)
         {"unreadable options", [](Json& j) { j["optionsByPreset"][1].erase("textColor"); }},
         {"unknown date format", [](Json& j) { j["dateFormat"] = "DOTTED"; }},
         {"unknown font", [](Json& j) { j["signatureFont"] = "Barlow"; }},
-        {"mistyped position", [](Json& j) { j["photoPosition"] = Json{{"x", 0}}; }},
+        {"mistyped position",
+         [](Json& j) {
+             j["photoPosition"] = Json{{"x", 0}};
+         }},
         {"mistyped logo switch", [](Json& j) { j["showsMakerLogo"] = 1; }},
         {"mistyped signature", [](Json& j) { j["signature"] = 7; }},
         {"mistyped custom term", [](Json& j) { j["customRatioWidth"] = "4"; }},
         {"overrides missing a key", [](Json& j) { j["metadataOverrides"].erase("captureDate"); }},
         {"not an object", [](Json& j) { j = Json::array(); }},
     };
-    for (const char* key : {"preset", "ratio", "customRatioWidth", "customRatioHeight", "fitsPhoto",
-                            "showsCameraMaker", "showsCameraModel", "showsLensModel", "showsExposure", "showsDate",
-                            "showsLocation", "metadataOverrides", "optionsByPreset"})
+    for (const char* key : {"preset", "ratio", "customRatioWidth", "customRatioHeight", "fitsPhoto", "showsCameraMaker",
+                            "showsCameraModel", "showsLensModel", "showsExposure", "showsDate", "showsLocation",
+                            "metadataOverrides", "optionsByPreset"})
         rows.push_back({key, [key](Json& j) { j.erase(key); }});
     for (const Row& row : rows) {
         Json bad = good;

@@ -19,13 +19,11 @@ TEST(FrameDateFormatTest, PatternsWithThePosixLocale)
         Date date;
         const char* expected;
     };
-    for (const Row& row : {Row{FrameDateFormat::dotted, may17, "2024.05.17"},
-                           Row{FrameDateFormat::dottedTime, may17, "2024.05.17 14:03"},
-                           Row{FrameDateFormat::iso, may17, "2024-05-17"},
-                           Row{FrameDateFormat::filmStamp, may17, "'24 05 17"},
-                           Row{FrameDateFormat::english, may17, "17 May 2024"},
-                           Row{FrameDateFormat::filmStamp, jan3, "'09 01 03"},
-                           Row{FrameDateFormat::english, jan3, "3 Jan 2009"}})
+    for (const Row& row :
+         {Row{FrameDateFormat::dotted, may17, "2024.05.17"},
+          Row{FrameDateFormat::dottedTime, may17, "2024.05.17 14:03"}, Row{FrameDateFormat::iso, may17, "2024-05-17"},
+          Row{FrameDateFormat::filmStamp, may17, "'24 05 17"}, Row{FrameDateFormat::english, may17, "17 May 2024"},
+          Row{FrameDateFormat::filmStamp, jan3, "'09 01 03"}, Row{FrameDateFormat::english, jan3, "3 Jan 2009"}})
         EXPECT_EQ(formatDate(row.format, row.date, utc), QString::fromLatin1(row.expected));
     // The time zone decides the calendar day.
     EXPECT_EQ(formatDate(FrameDateFormat::dottedTime, may17, QTimeZone(9 * 3600)), QStringLiteral("2024.05.17 23:03"));

@@ -13,9 +13,10 @@ TEST(FramePaperSwatchTest, HexColorsMatch)
         const char* b;
         bool match;
     };
-    for (const Row& row : {Row{"#FFFFFF", "#ffffff", true}, Row{"ffffff", "#FFFFFF", true}, Row{" #f6f4ed ", "#F6F4ED", true},
-                           Row{"##000000", "000000", true}, Row{"#FFF", "#FFFFFF", false},
-                           Row{"#FF FFFF", "#FFFFFF", false}, Row{"#D7D1C3", "#D7D1C4", false}, Row{"", "#", true}})
+    for (const Row& row :
+         {Row{"#FFFFFF", "#ffffff", true}, Row{"ffffff", "#FFFFFF", true}, Row{" #f6f4ed ", "#F6F4ED", true},
+          Row{"##000000", "000000", true}, Row{"#FFF", "#FFFFFF", false}, Row{"#FF FFFF", "#FFFFFF", false},
+          Row{"#D7D1C3", "#D7D1C4", false}, Row{"", "#", true}})
         EXPECT_EQ(hexColorsMatch(row.a, row.b), row.match) << row.a << " vs " << row.b;
 }
 

@@ -30,15 +30,14 @@ TEST(FramePresetTest, RawValuesAndTitlesAreTheStoredOnes)
         const char* raw;
         const char* title;
     };
-    for (const Row& row : {Row{FramePreset::info, "strap", "Info Strip"},
-                           Row{FramePreset::metadataBar, "lightroom", nullptr},
-                           Row{FramePreset::editorialNote, "tip", "Editorial Note"},
-                           Row{FramePreset::cinema, "cinema_scope", "Cinema Matte"},
-                           Row{FramePreset::original, "no_frame", "Original"},
-                           Row{FramePreset::sequence, "sequence", "Continuous Sequence"},
-                           Row{FramePreset::poster, "poster", "Editorial Poster"},
-                           Row{FramePreset::darkroomTimestamp, "darkroom_timestamp", "Darkroom Time"},
-                           Row{FramePreset::double_, "two_line", "Double Line"}}) {
+    for (const Row& row :
+         {Row{FramePreset::info, "strap", "Info Strip"}, Row{FramePreset::metadataBar, "lightroom", nullptr},
+          Row{FramePreset::editorialNote, "tip", "Editorial Note"},
+          Row{FramePreset::cinema, "cinema_scope", "Cinema Matte"}, Row{FramePreset::original, "no_frame", "Original"},
+          Row{FramePreset::sequence, "sequence", "Continuous Sequence"},
+          Row{FramePreset::poster, "poster", "Editorial Poster"},
+          Row{FramePreset::darkroomTimestamp, "darkroom_timestamp", "Darkroom Time"},
+          Row{FramePreset::double_, "two_line", "Double Line"}}) {
         EXPECT_EQ(rawValueOf(row.preset), QString::fromLatin1(row.raw));
         EXPECT_EQ(framePresetFromRawValue(QString::fromLatin1(row.raw)), row.preset);
         if (row.title) {

@@ -20,7 +20,12 @@ namespace {
 class RunCounter {
 public:
     template <class Read>
-    explicit RunCounter(Read read) : m_token([this, read] { read(); ++m_runs; }) {}
+    explicit RunCounter(Read read)
+        : m_token([this, read] {
+              read();
+              ++m_runs;
+          })
+    {}
     int changes()
     {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();

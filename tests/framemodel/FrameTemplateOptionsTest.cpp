@@ -109,12 +109,11 @@ TEST(FrameTemplateOptionsTest, MistypedValuesFail)
         Json value;
     };
     for (const Row& row : {Row{"fontFamily", "barlow"}, Row{"fontFamily", "Space mono"}, Row{"fontStyle", "Italic"},
-                           Row{"textAlignment", 1}, Row{"backdropStyle", "blurredPhoto"},
-                           Row{"filmEdgeFormat", "f135"}, Row{"filmEdgeFilm", "Kodak_portra_400"},
-                           Row{"textAlpha", "1"}, Row{"textAlpha", true}, Row{"paddingInside", 1},
-                           Row{"backgroundColor", 0xffffff}, Row{"shotOnLabel", 0}, Row{"filmEdgeFrameNumber", 2.5},
-                           Row{"slideFrameNumber", "3"}, Row{"overlayShowsLogo", "true"},
-                           Row{"blurCornerRadius", Json::array()}}) {
+                           Row{"textAlignment", 1}, Row{"backdropStyle", "blurredPhoto"}, Row{"filmEdgeFormat", "f135"},
+                           Row{"filmEdgeFilm", "Kodak_portra_400"}, Row{"textAlpha", "1"}, Row{"textAlpha", true},
+                           Row{"paddingInside", 1}, Row{"backgroundColor", 0xffffff}, Row{"shotOnLabel", 0},
+                           Row{"filmEdgeFrameNumber", 2.5}, Row{"slideFrameNumber", "3"},
+                           Row{"overlayShowsLogo", "true"}, Row{"blurCornerRadius", Json::array()}}) {
         Json bad = full;
         bad[row.key] = row.value;
         EXPECT_THROW(bad.get<FrameTemplateOptions>(), Json::exception) << row.key << " = " << row.value.dump();
@@ -168,10 +167,10 @@ TEST(FrameTemplateOptionsTest, SecondLineColour)
         std::optional<QString> color;
         const char* expected;
     };
-    for (const Row& row : {Row{true, QString(), "#888888"}, Row{true, std::nullopt, "#888888"},
-                           Row{true, QStringLiteral("#ff0000"), "#ff0000"},
-                           Row{std::nullopt, QStringLiteral("#ff0000"), "#010203"},
-                           Row{false, QStringLiteral("#ff0000"), "#010203"}}) {
+    for (const Row& row :
+         {Row{true, QString(), "#888888"}, Row{true, std::nullopt, "#888888"},
+          Row{true, QStringLiteral("#ff0000"), "#ff0000"}, Row{std::nullopt, QStringLiteral("#ff0000"), "#010203"},
+          Row{false, QStringLiteral("#ff0000"), "#010203"}}) {
         FrameTemplateOptions o;
         o.textColor = QStringLiteral("#010203");
         o.doubleLine2Style = row.style;

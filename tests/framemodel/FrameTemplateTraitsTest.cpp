@@ -16,7 +16,8 @@ TEST(FrameTemplateTraitsTest, TableRows)
     for (const Row& row : {
              Row{FramePreset::original, {false, W::none, true, {M::location}}},
              Row{FramePreset::sequence, {true, W::uniformBorder, false, {M::location}}},
-             Row{FramePreset::galleryLabel, {false, W::scaledBorder, true, {M::maker, M::model, M::exposure, M::date, M::location}}},
+             Row{FramePreset::galleryLabel,
+                 {false, W::scaledBorder, true, {M::maker, M::model, M::exposure, M::date, M::location}}},
              Row{FramePreset::filmBorder, {true, W::bottomBar, true, all}},
              Row{FramePreset::shotLine, {true, W::none, true, {M::maker, M::model, M::lens, M::exposure, M::location}}},
              Row{FramePreset::filmRecord, {true, W::scaledBorder, true, {M::maker, M::model, M::lens}}},

@@ -36,12 +36,14 @@ TEST(MagazineConfigurationTest, DefaultLayersAreSevenPerTemplateInRoleOrder)
     }
     EXPECT_EQ(rotated, 1);
     EXPECT_EQ(mastheads.size(), 12u);
-    EXPECT_EQ(layerOf(MagazineConfiguration::defaultLayers(MagazineTemplate::typeFrame), MagazineTextRole::title).rotation, -4);
+    EXPECT_EQ(
+        layerOf(MagazineConfiguration::defaultLayers(MagazineTemplate::typeFrame), MagazineTextRole::title).rotation,
+        -4);
 
     // Spot checks against the table: first, a middle and the last row.
     EXPECT_EQ(MagazineConfiguration::defaultLayers(MagazineTemplate::pastoralNotes)[0],
-              (MagazineTextLayer{MagazineTextRole::masthead, "PASTORAL", TextFontFamily::barlowBlack, 0.115, 800, 0.36, 0.12,
-                                 0.64, MagazineTextAlignment::leading, "#F4C400", 0, false}));
+              (MagazineTextLayer{MagazineTextRole::masthead, "PASTORAL", TextFontFamily::barlowBlack, 0.115, 800, 0.36,
+                                 0.12, 0.64, MagazineTextAlignment::leading, "#F4C400", 0, false}));
     EXPECT_EQ(layerOf(MagazineConfiguration::defaultLayers(MagazineTemplate::dailyLife), MagazineTextRole::title).text,
               QStringLiteral("わが家の\nベストルーティン"));
     EXPECT_EQ(MagazineConfiguration::defaultLayers(MagazineTemplate::photoJournal)[6],
@@ -108,7 +110,8 @@ TEST(MagazineConfigurationTest, ApplyFontPairSplitsDisplayAndTextRoles)
             bool display = layer.role == MagazineTextRole::masthead || layer.role == MagazineTextRole::title;
             EXPECT_EQ(layer.font, display ? row.display : row.text);
         }
-        EXPECT_EQ(config.currentLayers()[2].text, MagazineConfiguration::defaultLayers(MagazineTemplate::table)[2].text);
+        EXPECT_EQ(config.currentLayers()[2].text,
+                  MagazineConfiguration::defaultLayers(MagazineTemplate::table)[2].text);
     }
 }
 
@@ -134,7 +137,8 @@ TEST(MagazineConfigurationTest, JsonRoundTripAndStrictReading)
 
     // A configuration read with only some templates keeps exactly those entries.
     Json partial = plainJson;
-    partial["layersByTemplate"] = Json::array({"moderne", Json(MagazineConfiguration::defaultLayers(MagazineTemplate::moderne))});
+    partial["layersByTemplate"] =
+        Json::array({"moderne", Json(MagazineConfiguration::defaultLayers(MagazineTemplate::moderne))});
     EXPECT_EQ(partial.get<MagazineConfiguration>().layersByTemplate.size(), 1u);
 
     Json objectForm = plainJson;

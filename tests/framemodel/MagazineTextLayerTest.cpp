@@ -13,11 +13,12 @@ TEST(MagazineTextLayerTest, FontWeightBands)
         double weight;
         FontWeight expected;
     };
-    for (const Row& row : {Row{0, FontWeight::ultraLight}, Row{100, FontWeight::ultraLight}, Row{200, FontWeight::ultraLight},
-                           Row{250, FontWeight::light}, Row{349.9, FontWeight::light}, Row{400, FontWeight::regular},
-                           Row{450, FontWeight::medium}, Row{600, FontWeight::semibold}, Row{749.9, FontWeight::bold},
-                           Row{750, FontWeight::black}, Row{900, FontWeight::black}, Row{-1, FontWeight::black},
-                           Row{std::numeric_limits<double>::quiet_NaN(), FontWeight::black}}) {
+    for (const Row& row :
+         {Row{0, FontWeight::ultraLight}, Row{100, FontWeight::ultraLight}, Row{200, FontWeight::ultraLight},
+          Row{250, FontWeight::light}, Row{349.9, FontWeight::light}, Row{400, FontWeight::regular},
+          Row{450, FontWeight::medium}, Row{600, FontWeight::semibold}, Row{749.9, FontWeight::bold},
+          Row{750, FontWeight::black}, Row{900, FontWeight::black}, Row{-1, FontWeight::black},
+          Row{std::numeric_limits<double>::quiet_NaN(), FontWeight::black}}) {
         MagazineTextLayer layer;
         layer.weight = row.weight;
         EXPECT_EQ(layer.fontWeight(), row.expected) << row.weight;
@@ -44,8 +45,18 @@ TEST(MagazineTextLayerTest, MovedKeepsFractionsInsideTheCover)
 
 TEST(MagazineTextLayerTest, JsonHasTwelveRequiredKeys)
 {
-    MagazineTextLayer layer{MagazineTextRole::badge, QStringLiteral("特集\n慢生活"), TextFontFamily::notoSansCJK, 0.022, 700,
-                            0.82, 0.86, 0.18, MagazineTextAlignment::center, QStringLiteral("#111111"), -4, true};
+    MagazineTextLayer layer{MagazineTextRole::badge,
+                            QStringLiteral("特集\n慢生活"),
+                            TextFontFamily::notoSansCJK,
+                            0.022,
+                            700,
+                            0.82,
+                            0.86,
+                            0.18,
+                            MagazineTextAlignment::center,
+                            QStringLiteral("#111111"),
+                            -4,
+                            true};
     Json json = layer;
     EXPECT_EQ(json.size(), 12u);
     EXPECT_EQ(json["role"], "badge");

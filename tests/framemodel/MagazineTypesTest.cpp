@@ -28,8 +28,9 @@ TEST(MagazineTypesTest, OutputRatioWidths)
         double factor;
         int widthFor1000;
     };
-    for (const Row& row : {Row{MagazineOutputRatio::portrait45, 0.8, 800}, Row{MagazineOutputRatio::square, 1, 1000},
-                           Row{MagazineOutputRatio::story916, 0.5625, 563}, Row{MagazineOutputRatio::a4, 210.0 / 297.0, 708}}) {
+    for (const Row& row :
+         {Row{MagazineOutputRatio::portrait45, 0.8, 800}, Row{MagazineOutputRatio::square, 1, 1000},
+          Row{MagazineOutputRatio::story916, 0.5625, 563}, Row{MagazineOutputRatio::a4, 210.0 / 297.0, 708}}) {
         EXPECT_DOUBLE_EQ(widthFactor(row.ratio), row.factor);
         EXPECT_EQ(coverWidth(row.ratio, 1000), row.widthFor1000);
     }

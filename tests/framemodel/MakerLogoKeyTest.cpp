@@ -16,13 +16,13 @@ TEST(MakerLogoKeyTest, KeysForMakersAndModels)
     for (const Row& row : {
              Row{"NIKON CORPORATION", "NIKON Z 6_2", "nikon"},
              Row{"Canon", "Canon EOS R5", "canon"},
-             Row{" canon", "", "canon"},                     // substring test finds it after a space
+             Row{" canon", "", "canon"}, // substring test finds it after a space
              Row{"RICOH IMAGING COMPANY, LTD.", "PENTAX K-3 Mark III", "pentax"},
-             Row{"", "pentax 645Z", "pentax"},                // the model decides, even without a maker
+             Row{"", "pentax 645Z", "pentax"}, // the model decides, even without a maker
              Row{"OM Digital Solutions", "OM-1", "om-digital-solutions"},
              Row{"OM", "OM-5", "om-digital-solutions"},
              Row{"om system", "", "om-digital-solutions"},
-             Row{" om", "", ""},                              // not "om", and the table has no match
+             Row{" om", "", ""}, // not "om", and the table has no match
              Row{"HP", "", "hp"},
              Row{"Hewlett-Packard", "", "hp"},
              Row{"LG", "", "lg"},
@@ -41,7 +41,8 @@ TEST(MakerLogoKeyTest, KeysForMakersAndModels)
              Row{"", "X100V", ""},
              Row{"Acme Cameras", "", ""},
          })
-        EXPECT_EQ(makerLogoAssetName(QString::fromUtf8(row.maker), QString::fromUtf8(row.model)), QString::fromUtf8(row.key))
+        EXPECT_EQ(makerLogoAssetName(QString::fromUtf8(row.maker), QString::fromUtf8(row.model)),
+                  QString::fromUtf8(row.key))
             << row.maker << " / " << row.model;
 }
 

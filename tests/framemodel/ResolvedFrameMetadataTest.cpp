@@ -87,10 +87,10 @@ TEST(ResolvedFrameMetadataTest, IsoOverridesArePositiveWholeNumbers)
         const char* text;
         std::optional<qint64> expected; // none: the photo's 160
     };
-    for (const Row& row : {Row{"400", 400}, Row{"+400", 400}, Row{"9223372036854775807", 9223372036854775807LL},
-                           Row{"-5", {}}, Row{"0", {}}, Row{"400 ", {}}, Row{" 400", {}}, Row{"ISO 400", {}},
-                           Row{"4e2", {}}, Row{"400.0", {}}, Row{"", {}}, Row{"+", {}}, Row{"0x190", {}},
-                           Row{"9223372036854775808", {}}, Row{"\u0664\u0660\u0660", {}}}) {
+    for (const Row& row :
+         {Row{"400", 400}, Row{"+400", 400}, Row{"9223372036854775807", 9223372036854775807LL}, Row{"-5", {}},
+          Row{"0", {}}, Row{"400 ", {}}, Row{" 400", {}}, Row{"ISO 400", {}}, Row{"4e2", {}}, Row{"400.0", {}},
+          Row{"", {}}, Row{"+", {}}, Row{"0x190", {}}, Row{"9223372036854775808", {}}, Row{"\u0664\u0660\u0660", {}}}) {
         auto o = noOverrides();
         o.iso = QString::fromUtf8(row.text);
         EXPECT_EQ(resolveFrameMetadata(o, photo()).iso, row.expected.value_or(160)) << row.text;
@@ -103,11 +103,11 @@ TEST(ResolvedFrameMetadataTest, NumberOverridesAreFiniteDecimals)
         const char* text;
         std::optional<double> expected; // none: the photo's value
     };
-    for (const Row& row : {Row{"2.8", 2.8}, Row{"50", 50}, Row{"1e1", 10}, Row{"+1.4", 1.4}, Row{".5", 0.5},
-                           Row{"2.", 2}, Row{"2,8", {}}, Row{"f/2.8", {}}, Row{" 2.8", {}}, Row{"2.8 ", {}},
-                           Row{"2.8mm", {}}, Row{"nan", {}}, Row{"NaN", {}}, Row{"inf", {}}, Row{"-infinity", {}},
-                           Row{"0x1p3", {}}, Row{"1e400", {}}, Row{"", {}}, Row{".", {}}, Row{"1e", {}},
-                           Row{"--1", {}}}) {
+    for (const Row& row :
+         {Row{"2.8", 2.8}, Row{"50", 50},    Row{"1e1", 10},       Row{"+1.4", 1.4}, Row{".5", 0.5},   Row{"2.", 2},
+          Row{"2,8", {}},  Row{"f/2.8", {}}, Row{" 2.8", {}},      Row{"2.8 ", {}},  Row{"2.8mm", {}}, Row{"nan", {}},
+          Row{"NaN", {}},  Row{"inf", {}},   Row{"-infinity", {}}, Row{"0x1p3", {}}, Row{"1e400", {}}, Row{"", {}},
+          Row{".", {}},    Row{"1e", {}},    Row{"--1", {}}}) {
         auto o = noOverrides();
         o.aperture = QString::fromUtf8(row.text);
         o.focalLength = QString::fromUtf8(row.text);
@@ -175,8 +175,8 @@ TEST(ResolvedFrameMetadataTest, CameraText)
         const char* model;
         const char* expected;
     };
-    for (const Row& row : {Row{"Leica", "", "Leica"}, Row{"", "", ""}, Row{"", "M6", "M6"},
-                           Row{"Leica", "M6", "Leica M6"}}) {
+    for (const Row& row :
+         {Row{"Leica", "", "Leica"}, Row{"", "", ""}, Row{"", "M6", "M6"}, Row{"Leica", "M6", "Leica M6"}}) {
         ResolvedFrameMetadata r;
         r.maker = QString::fromUtf8(row.maker);
         r.cameraModel = QString::fromUtf8(row.model);

@@ -38,9 +38,13 @@ TEST(SequenceConfigurationTest, DecodingIsStrict)
         missing.erase(key);
         bad.push_back(missing);
     }
-    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, Json>>{
-             {"pieceCount", 5}, {"pieceCount", "3"}, {"fitMode", "fit"}, {"cropPosition", Json{{"x", 0}}},
-             {"captions", Json::array({1})}, {"direction", "Horizontal"}}) {
+    for (const auto& [key, value] :
+         std::initializer_list<std::pair<const char*, Json>>{{"pieceCount", 5},
+                                                             {"pieceCount", "3"},
+                                                             {"fitMode", "fit"},
+                                                             {"cropPosition", Json{{"x", 0}}},
+                                                             {"captions", Json::array({1})},
+                                                             {"direction", "Horizontal"}}) {
         Json changed = good;
         changed[key] = value;
         bad.push_back(changed);
@@ -79,11 +83,12 @@ TEST(SequenceConfigurationTest, MetadataPlacement)
         SequencePieceCount count;
         std::vector<bool> shown; // indexes 0…3
     };
-    for (const Row& row : {Row{SequenceMetadataPlacement::last, SequencePieceCount::four, {false, false, false, true}},
-                           Row{SequenceMetadataPlacement::last, SequencePieceCount::three, {false, false, true, false}},
-                           Row{SequenceMetadataPlacement::first, SequencePieceCount::three, {true, false, false, false}},
-                           Row{SequenceMetadataPlacement::every, SequencePieceCount::three, {true, true, true, true}},
-                           Row{SequenceMetadataPlacement::hidden, SequencePieceCount::four, {false, false, false, false}}}) {
+    for (const Row& row :
+         {Row{SequenceMetadataPlacement::last, SequencePieceCount::four, {false, false, false, true}},
+          Row{SequenceMetadataPlacement::last, SequencePieceCount::three, {false, false, true, false}},
+          Row{SequenceMetadataPlacement::first, SequencePieceCount::three, {true, false, false, false}},
+          Row{SequenceMetadataPlacement::every, SequencePieceCount::three, {true, true, true, true}},
+          Row{SequenceMetadataPlacement::hidden, SequencePieceCount::four, {false, false, false, false}}}) {
         config.metadataPlacement = row.placement;
         config.pieceCount = row.count;
         for (int i = 0; i < 4; ++i) EXPECT_EQ(config.showsMetadata(i), row.shown[i]) << int(row.placement) << " " << i;

@@ -22,7 +22,8 @@ const QHash<QString, QString> kAll{
 QHash<QString, QString> with(std::initializer_list<std::pair<const char*, const char*>> present)
 {
     QHash<QString, QString> values;
-    for (const char* name : {"MAKER", "BODY", "LENS", "ISO", "MM", "F", "SEC", "TAKEN_AT"}) values.insert(name, QString());
+    for (const char* name : {"MAKER", "BODY", "LENS", "ISO", "MM", "F", "SEC", "TAKEN_AT"})
+        values.insert(name, QString());
     for (const auto& [name, value] : present) values.insert(QString::fromUtf8(name), QString::fromUtf8(value));
     return values;
 }
@@ -47,11 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"ExposureOnKeepsPipe", "{MM} {F} {SEC} {ISO} | {TAKEN_AT}", kAll, sp,
                   "23mm ƒ/2 1/250s ISO 200 | 2026.06.19"},
         TokenCase{"AdjacentTokensArePartsOfTheirOwn", "{MM}{F}{SEC}{ISO}", kAll, "  ", "23mm  ƒ/2  1/250s  ISO 200"},
-        TokenCase{"PunctuationOnlyLineIsEmpty", " | · / ", kAll, sp, ""},
-        TokenCase{"EmptyLine", "", kAll, sp, ""},
+        TokenCase{"PunctuationOnlyLineIsEmpty", " | · / ", kAll, sp, ""}, TokenCase{"EmptyLine", "", kAll, sp, ""},
         TokenCase{"BlankLine", "  \n ", kAll, sp, ""},
-        TokenCase{"DotPrefixDroppedOnlyFirst", "{ISO} · {MM} · {F} · {SEC}", with({{"F", "ƒ/2"}, {"SEC", "1/250s"}}), sp,
-                  "ƒ/2 · 1/250s"},
+        TokenCase{"DotPrefixDroppedOnlyFirst", "{ISO} · {MM} · {F} · {SEC}", with({{"F", "ƒ/2"}, {"SEC", "1/250s"}}),
+                  sp, "ƒ/2 · 1/250s"},
         TokenCase{"UnknownPlaceholderStaysWithPrefix", "Shot {WHO} on {BODY}", kAll, sp, "Shot {WHO} on X-T5"},
         TokenCase{"EmptyBracesStay", "a {} b", kAll, sp, "a {} b"},
         TokenCase{"EmptyNameKnown", "x{}", QHash<QString, QString>{{"", "value"}}, sp, "x value"},

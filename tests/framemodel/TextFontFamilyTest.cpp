@@ -101,9 +101,11 @@ TEST_F(TextFontFamilyTest, EveryFamilyAtEveryWeightResolvesToAnInstalledFace)
 
 TEST_F(TextFontFamilyTest, StandInsAnswerForFacesThatCannotBeShipped)
 {
-    EXPECT_EQ(QFontInfo(font(TextFontFamily::digital7, 20, FontWeight::regular)).family(), QStringLiteral("DSEG7 Classic"));
+    EXPECT_EQ(QFontInfo(font(TextFontFamily::digital7, 20, FontWeight::regular)).family(),
+              QStringLiteral("DSEG7 Classic"));
     EXPECT_EQ(QFontInfo(font(TextFontFamily::dinAlternate, 20, FontWeight::bold)).family(), QStringLiteral("OSP-DIN"));
-    EXPECT_EQ(QFontInfo(font(TextFontFamily::pretendard, 20, FontWeight::regular)).family(), QStringLiteral("Pretendard"));
+    EXPECT_EQ(QFontInfo(font(TextFontFamily::pretendard, 20, FontWeight::regular)).family(),
+              QStringLiteral("Pretendard"));
     // Qt's own substitution table knows the same aliases, for code that names a family directly.
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Digital-7"))).family(), QStringLiteral("DSEG7 Classic"));
 }
@@ -139,7 +141,8 @@ TEST_F(TextFontFamilyTest, ItalicFacesExistOnlyForBarlow)
         EXPECT_TRUE(QFontInfo(fontForFace(*face, 20)).italic());
     }
     for (const RegisteredFace& face : registeredFaces()) {
-        if (face.italic) EXPECT_TRUE(face.faceName.startsWith(QStringLiteral("Barlow-"))) << face.faceName.toStdString();
+        if (face.italic)
+            EXPECT_TRUE(face.faceName.startsWith(QStringLiteral("Barlow-"))) << face.faceName.toStdString();
     }
 }
 

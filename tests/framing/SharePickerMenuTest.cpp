@@ -31,8 +31,8 @@ protected:
 
     QMenu* openMenu()
     {
-        render::SharePresenter::present(payload, [this](render::ShareActivityResult r) { results.append(r); }, picker,
-                                        writer);
+        render::SharePresenter::present(
+            payload, [this](render::ShareActivityResult r) { results.append(r); }, picker, writer);
         return window.findChild<QMenu*>(QStringLiteral("share-picker-menu"));
     }
 
@@ -44,9 +44,9 @@ protected:
     }
 
     borealith::testing::TempFolder scratch;
-    render::ShareFileWriter writer {scratch.file("share")};
+    render::ShareFileWriter writer{scratch.file("share")};
     QWidget window;
-    SharePickerMenu picker {[this] { return &window; }};
+    SharePickerMenu picker{[this] { return &window; }};
     render::SharePayload payload;
     QList<render::ShareActivityResult> results;
 };

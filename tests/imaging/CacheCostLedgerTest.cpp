@@ -75,7 +75,8 @@ TEST(CacheCostLedgerTest, EvictionsFollowTheCountAndCostLimits)
 
 TEST(CacheCostLedgerTest, DigestNamesAreLowerCaseSha256OfTheExactBytes)
 {
-    EXPECT_EQ(thumbnailCacheName(QString()), QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+    EXPECT_EQ(thumbnailCacheName(QString()),
+              QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
     EXPECT_EQ(thumbnailCacheName(QStringLiteral("abc")),
               QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
     // Composed and decomposed "é" are different bytes, hence different names.

@@ -52,9 +52,9 @@ inline bool vipsCopy(const QString& from, const QString& to)
 
 inline bool setOrientation(const QString& path, int orientation)
 {
-    return run(QStringLiteral("exiftool"), {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                                            QStringLiteral("-n"), QStringLiteral("-Orientation=%1").arg(orientation),
-                                            path});
+    return run(QStringLiteral("exiftool"),
+               {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-n"),
+                QStringLiteral("-Orientation=%1").arg(orientation), path});
 }
 
 inline bool writeBytes(const QString& path, const QByteArray& bytes)
@@ -98,14 +98,17 @@ public:
             QByteArray payload = entry.text;
             if (payload.isEmpty()) {
                 for (quint32 value : entry.values) {
-                    if (entry.type == byte) payload.append(char(value));
-                    else if (entry.type == shortType) appendLE<quint16>(payload, quint16(value));
-                    else appendLE<quint32>(payload, value);
+                    if (entry.type == byte)
+                        payload.append(char(value));
+                    else if (entry.type == shortType)
+                        appendLE<quint16>(payload, quint16(value));
+                    else
+                        appendLE<quint32>(payload, value);
                 }
             }
-            const quint32 count = entry.type == ascii ? quint32(payload.size())
-                                  : (entry.type == rational || entry.type == srational) ? quint32(entry.values.size() / 2)
-                                                                                         : quint32(entry.values.size());
+            const quint32 count = entry.type == ascii                 ? quint32(payload.size())
+                : (entry.type == rational || entry.type == srational) ? quint32(entry.values.size() / 2)
+                                                                      : quint32(entry.values.size());
             appendLE<quint16>(ifd, entry.tag);
             appendLE<quint16>(ifd, entry.type);
             appendLE<quint32>(ifd, count);

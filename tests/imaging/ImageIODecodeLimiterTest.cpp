@@ -33,9 +33,9 @@ TEST(ImageIODecodeLimiterTest, TheMostUrgentWaiterGoesFirstThenTheEarliest)
 {
     ImageIODecodeLimiter limiter(1);
     auto holder = capture(limiter.acquire(PhotoImageLoadPriority::utility));
-    const std::vector<PhotoImageLoadPriority> arrivals{PhotoImageLoadPriority::background,
-                                                       PhotoImageLoadPriority::userInitiated,
-                                                       PhotoImageLoadPriority::utility, PhotoImageLoadPriority::background};
+    const std::vector<PhotoImageLoadPriority> arrivals{
+        PhotoImageLoadPriority::background, PhotoImageLoadPriority::userInitiated, PhotoImageLoadPriority::utility,
+        PhotoImageLoadPriority::background};
     std::vector<std::shared_ptr<borealith::testing::Outcome<bool>>> waiters;
     for (PhotoImageLoadPriority priority : arrivals) waiters.push_back(capture(limiter.acquire(priority)));
     drain();

@@ -85,7 +85,8 @@ protected:
     std::optional<QImage> load(const PhotoAsset& photo, int size, Kind kind, bool usesCache = true,
                                CancellationToken token = {})
     {
-        auto outcome = borealith::testing::capture(loader.image(photo, size, kind, Priority::userInitiated, usesCache, token));
+        auto outcome =
+            borealith::testing::capture(loader.image(photo, size, kind, Priority::userInitiated, usesCache, token));
         EXPECT_TRUE(borealith::testing::spinUntil([&] { return outcome->done; }));
         return outcome->value ? *outcome->value : std::nullopt;
     }

@@ -47,7 +47,10 @@ Broker::Loader scripted(std::vector<std::exception_ptr> failures, int* runs)
     };
 }
 
-std::exception_ptr brokerError(Case value) { return std::make_exception_ptr(PhotoResourceBrokerError(value)); }
+std::exception_ptr brokerError(Case value)
+{
+    return std::make_exception_ptr(PhotoResourceBrokerError(value));
+}
 
 PhotoResourceKey key(const QString& name = QStringLiteral("a"))
 {
@@ -64,8 +67,8 @@ protected:
     auto load(int priority = 1, std::optional<Clock::Duration> timeout = std::nullopt, CancellationToken caller = {},
               const PhotoResourceKey& k = key())
     {
-        auto outcome = capture(broker.load(k, timeout, PhotoResourceRetryPolicy::singleAttempt(), priority,
-                                           manual.loader(), caller));
+        auto outcome = capture(
+            broker.load(k, timeout, PhotoResourceRetryPolicy::singleAttempt(), priority, manual.loader(), caller));
         drain();
         return outcome;
     }
@@ -211,8 +214,8 @@ TEST_P(PhotoResourceBrokerRetryTest, TwoAttemptsRetryOnlyWhatMayHelp)
     const RetryCase& c = GetParam();
     int runs = 0;
     record();
-    auto outcome = capture(broker.load(key(), std::nullopt, PhotoResourceRetryPolicy::twoAttempts(), 0,
-                                       scripted(c.failures, &runs)));
+    auto outcome = capture(
+        broker.load(key(), std::nullopt, PhotoResourceRetryPolicy::twoAttempts(), 0, scripted(c.failures, &runs)));
     drain();
     ASSERT_TRUE(outcome->done) << c.name;
     EXPECT_EQ(runs, c.expectedRuns) << c.name;
@@ -229,18 +232,23 @@ TEST_P(PhotoResourceBrokerRetryTest, TwoAttemptsRetryOnlyWhatMayHelp)
 
 INSTANTIATE_TEST_SUITE_P(
     Policies, PhotoResourceBrokerRetryTest,
-    ::testing::Values(
-        RetryCase{"unavailable then success", {brokerError(Case::unavailable)}, 2, 7, std::nullopt, ""},
-        RetryCase{"timed out is final", {brokerError(Case::timedOut)}, 1, std::nullopt, Case::timedOut, ""},
-        RetryCase{"other errors twice",
-                  {std::make_exception_ptr(std::runtime_error("first")), std::make_exception_ptr(std::runtime_error("second"))},
-                  2, std::nullopt, std::nullopt, "second"}));
+    ::testing::Values(RetryCase{"unavailable then success", {brokerError(Case::unavailable)}, 2, 7, std::nullopt, ""},
+                      RetryCase{
+                          "timed out is final", {brokerError(Case::timedOut)}, 1, std::nullopt, Case::timedOut, ""},
+                      RetryCase{"other errors twice",
+                                {std::make_exception_ptr(std::runtime_error("first")),
+                                 std::make_exception_ptr(std::runtime_error("second"))},
+                                2,
+                                std::nullopt,
+                                std::nullopt,
+                                "second"}));
 
 TEST_F(PhotoResourceBrokerTest, SingleAttemptRunsAFailingLoaderOnce)
 {
     int runs = 0;
-    auto outcome = capture(broker.load(key(), std::nullopt, PhotoResourceRetryPolicy::singleAttempt(), 1,
-                                       scripted({brokerError(Case::unavailable), brokerError(Case::unavailable)}, &runs)));
+    auto outcome =
+        capture(broker.load(key(), std::nullopt, PhotoResourceRetryPolicy::singleAttempt(), 1,
+                            scripted({brokerError(Case::unavailable), brokerError(Case::unavailable)}, &runs)));
     drain();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(outcome->brokerError, Case::unavailable);
@@ -280,8 +288,10 @@ TEST_F(PhotoResourceBrokerTest, TheNegativeCacheKeepsTheNewest128Keys)
     drain();
     EXPECT_EQ(broker.negativeCacheCount(), 128);
     EXPECT_LE(broker.recordedStateCount(), 128);
-    auto first = capture(broker.load(key("0"), std::nullopt, PhotoResourceRetryPolicy::singleAttempt(), 1, alwaysFailing));
-    auto last = capture(broker.load(key("128"), std::nullopt, PhotoResourceRetryPolicy::singleAttempt(), 1, alwaysFailing));
+    auto first =
+        capture(broker.load(key("0"), std::nullopt, PhotoResourceRetryPolicy::singleAttempt(), 1, alwaysFailing));
+    auto last =
+        capture(broker.load(key("128"), std::nullopt, PhotoResourceRetryPolicy::singleAttempt(), 1, alwaysFailing));
     drain();
     EXPECT_EQ(first->brokerError, Case::unavailable); // ran again
     EXPECT_EQ(last->brokerError, Case::negativeCache);
@@ -301,7 +311,8 @@ TEST_F(PhotoResourceBrokerTest, ProgressOfAReplacedRunIsIgnored)
     drain();
     const std::vector<PhotoResourceLoadState> expected{
         PhotoResourceLoadState::loading({}), PhotoResourceLoadState::loading({}),
-        PhotoResourceLoadState::loading({0, std::nullopt, QStringLiteral("decoding")}), PhotoResourceLoadState::loaded()};
+        PhotoResourceLoadState::loading({0, std::nullopt, QStringLiteral("decoding")}),
+        PhotoResourceLoadState::loaded()};
     EXPECT_EQ(published, expected);
 }
 

@@ -32,7 +32,8 @@ TEST(PhotoResourceKeyTest, KeysCompareFieldByFieldAndByteForByte)
 TEST(PhotoResourceKeyTest, KindsConvertOnlyFromTheirExactRawText)
 {
     EXPECT_EQ(photoResourceKind(QStringLiteral("exportSourceData")), PhotoResourceKind::exportSourceData);
-    for (const char* text : {"", "sourceData ", "Thumbnail"}) EXPECT_FALSE(photoResourceKind(QString::fromLatin1(text)));
+    for (const char* text : {"", "sourceData ", "Thumbnail"})
+        EXPECT_FALSE(photoResourceKind(QString::fromLatin1(text)));
     EXPECT_EQ(rawValue(PhotoResourceKind::exportImage), QStringLiteral("exportImage"));
 }
 
@@ -90,7 +91,8 @@ TEST(PhotoResourceKeyTest, AnUnrecordedRevisionComesFromTheFile)
     borealith::testing::TempFolder folder;
     QFile file(folder.file("a.jpg"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC), QFileDevice::FileModificationTime));
     file.close();
     EXPECT_EQ(PhotoResourceKey::assetIdentity(photo(folder.file("a.jpg"))).second, QStringLiteral("1600000000.0"));
 }
@@ -102,7 +104,8 @@ TEST(PhotoResourceKeyTest, DerivedKeysAndCacheKeyText)
               QStringLiteral("thumbnail:file:/Photos/Trip/IMG_0001.HEIC:1718000000.0:pixels-256"));
     EXPECT_EQ(PhotoResourceKey::cacheKey(asset, 64, PhotoResourceKind::metadata).left(9), QStringLiteral("metadata:"));
     EXPECT_EQ(PhotoResourceKey::pixels(asset, 512, PhotoResourceKind::preview),
-              (PhotoResourceKey{"file:/Photos/Trip/IMG_0001.HEIC", "1718000000.0", PhotoResourceKind::preview, "pixels-512"}));
+              (PhotoResourceKey{"file:/Photos/Trip/IMG_0001.HEIC", "1718000000.0", PhotoResourceKind::preview,
+                                "pixels-512"}));
     EXPECT_EQ(PhotoResourceKey::sourceData(photo("/p/a.jpg")),
               (PhotoResourceKey{"/p/a.jpg", "0", PhotoResourceKind::sourceData, "original"}));
     EXPECT_EQ(PhotoResourceKey::diskThumbnail("k"),

@@ -21,17 +21,32 @@ using namespace borealith::testing;
 namespace {
 
 const MetadataStamp kStamps[] = {
-    {{"Exif.Image.Make", "NIKON CORPORATION"}, {"Exif.Image.Model", "NIKON Z 6"}, {"Exif.Image.Orientation", "6"},
-     {"Exif.Photo.LensModel", "NIKKOR Z 24-70mm f/4 S"}, {"Exif.Photo.ISOSpeedRatings", "800"},
-     {"Exif.Photo.FNumber", "40/10"}, {"Exif.Photo.ExposureTime", "1/125"}, {"Exif.Photo.FocalLength", "50/1"},
-     {"Exif.Photo.DateTimeOriginal", "2023:11:02 17:45:09"}, {"Exif.GPSInfo.GPSLatitudeRef", "N"},
-     {"Exif.GPSInfo.GPSLatitude", "64/1 8/1 3000/100"}, {"Exif.GPSInfo.GPSLongitudeRef", "W"},
-     {"Exif.GPSInfo.GPSLongitude", "21/1 56/1 0/1"}, {"Xmp.dc.title", "lang=x-default Harbour lights"}},
-    {{"Exif.Image.Make", "FUJIFILM"}, {"Exif.Image.Model", "X100V"}, {"Exif.Image.Orientation", "3"},
-     {"Exif.Photo.ISOSpeedRatings", "160 320"}, {"Exif.Photo.FNumber", "2/1"}, {"Exif.Photo.ExposureTime", "5/2"},
-     {"Exif.Photo.FocalLength", "23/1"}, {"Exif.Photo.DateTimeOriginal", "2021:01:31 23:59:59"},
-     {"Exif.GPSInfo.GPSLatitudeRef", "S"}, {"Exif.GPSInfo.GPSLatitude", "33/1 51/1 3540/100"},
-     {"Exif.GPSInfo.GPSLongitudeRef", "E"}, {"Exif.GPSInfo.GPSLongitude", "151/1 12/1 4020/100"},
+    {{"Exif.Image.Make", "NIKON CORPORATION"},
+     {"Exif.Image.Model", "NIKON Z 6"},
+     {"Exif.Image.Orientation", "6"},
+     {"Exif.Photo.LensModel", "NIKKOR Z 24-70mm f/4 S"},
+     {"Exif.Photo.ISOSpeedRatings", "800"},
+     {"Exif.Photo.FNumber", "40/10"},
+     {"Exif.Photo.ExposureTime", "1/125"},
+     {"Exif.Photo.FocalLength", "50/1"},
+     {"Exif.Photo.DateTimeOriginal", "2023:11:02 17:45:09"},
+     {"Exif.GPSInfo.GPSLatitudeRef", "N"},
+     {"Exif.GPSInfo.GPSLatitude", "64/1 8/1 3000/100"},
+     {"Exif.GPSInfo.GPSLongitudeRef", "W"},
+     {"Exif.GPSInfo.GPSLongitude", "21/1 56/1 0/1"},
+     {"Xmp.dc.title", "lang=x-default Harbour lights"}},
+    {{"Exif.Image.Make", "FUJIFILM"},
+     {"Exif.Image.Model", "X100V"},
+     {"Exif.Image.Orientation", "3"},
+     {"Exif.Photo.ISOSpeedRatings", "160 320"},
+     {"Exif.Photo.FNumber", "2/1"},
+     {"Exif.Photo.ExposureTime", "5/2"},
+     {"Exif.Photo.FocalLength", "23/1"},
+     {"Exif.Photo.DateTimeOriginal", "2021:01:31 23:59:59"},
+     {"Exif.GPSInfo.GPSLatitudeRef", "S"},
+     {"Exif.GPSInfo.GPSLatitude", "33/1 51/1 3540/100"},
+     {"Exif.GPSInfo.GPSLongitudeRef", "E"},
+     {"Exif.GPSInfo.GPSLongitude", "151/1 12/1 4020/100"},
      {"Iptc.Application2.ObjectName", "Quay"}},
 };
 
@@ -39,19 +54,33 @@ struct Format {
     FixtureFormat format;
     const char* extension;
 };
-const Format kFormats[] = {{FixtureFormat::jpeg, "jpg"}, {FixtureFormat::png, "png"}, {FixtureFormat::tiff, "tif"},
-                           {FixtureFormat::heic, "heic"}, {FixtureFormat::dng, "dng"}};
+const Format kFormats[] = {{FixtureFormat::jpeg, "jpg"},
+                           {FixtureFormat::png, "png"},
+                           {FixtureFormat::tiff, "tif"},
+                           {FixtureFormat::heic, "heic"},
+                           {FixtureFormat::dng, "dng"}};
 
 QJsonArray exiftool(const QString& program, const QStringList& files)
 {
     QProcess process;
-    QStringList arguments = {QStringLiteral("-j"), QStringLiteral("-n"), QStringLiteral("-Make"), QStringLiteral("-Model"),
-                             QStringLiteral("-EXIF:LensModel"), QStringLiteral("-EXIF:ISO"), QStringLiteral("-FNumber"),
-                             QStringLiteral("-ExposureTime"), QStringLiteral("-FocalLength"),
-                             QStringLiteral("-DateTimeOriginal"), QStringLiteral("-Composite:GPSLatitude"),
-                             QStringLiteral("-Composite:GPSLongitude"), QStringLiteral("-Orientation"),
-                             QStringLiteral("-ImageWidth"), QStringLiteral("-ImageHeight"), QStringLiteral("-XMP:Title"),
-                             QStringLiteral("-IPTC:ObjectName"), QStringLiteral("-FileType")};
+    QStringList arguments = {QStringLiteral("-j"),
+                             QStringLiteral("-n"),
+                             QStringLiteral("-Make"),
+                             QStringLiteral("-Model"),
+                             QStringLiteral("-EXIF:LensModel"),
+                             QStringLiteral("-EXIF:ISO"),
+                             QStringLiteral("-FNumber"),
+                             QStringLiteral("-ExposureTime"),
+                             QStringLiteral("-FocalLength"),
+                             QStringLiteral("-DateTimeOriginal"),
+                             QStringLiteral("-Composite:GPSLatitude"),
+                             QStringLiteral("-Composite:GPSLongitude"),
+                             QStringLiteral("-Orientation"),
+                             QStringLiteral("-ImageWidth"),
+                             QStringLiteral("-ImageHeight"),
+                             QStringLiteral("-XMP:Title"),
+                             QStringLiteral("-IPTC:ObjectName"),
+                             QStringLiteral("-FileType")};
     process.start(program, arguments + files);
     process.waitForFinished(60000);
     return QJsonDocument::fromJson(process.readAllStandardOutput()).array();
@@ -130,8 +159,9 @@ TEST(ExiftoolAgreementTest, ReaderMatchesExiftoolOnVariedPhotos)
         const qint64 height = e.value(QStringLiteral("ImageHeight")).toInteger();
         EXPECT_EQ(m.pixelWidth, swap ? height : width);
         EXPECT_EQ(m.pixelHeight, swap ? width : height);
-        const QString title = e.contains(QStringLiteral("ObjectName")) ? e.value(QStringLiteral("ObjectName")).toString()
-                                                                        : e.value(QStringLiteral("Title")).toString();
+        const QString title = e.contains(QStringLiteral("ObjectName"))
+            ? e.value(QStringLiteral("ObjectName")).toString()
+            : e.value(QStringLiteral("Title")).toString();
         EXPECT_EQ(m.title.value_or(QString()), title);
         ++compared;
     }

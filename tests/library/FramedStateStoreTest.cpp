@@ -25,7 +25,10 @@ FramedAssetKey macKey(const QString& relativePath, const QString& revision)
     return key;
 }
 
-FramedReceipt receipt(const FramedAssetKey& key, double at) { return {key, Date{at}, std::nullopt}; }
+FramedReceipt receipt(const FramedAssetKey& key, double at)
+{
+    return {key, Date{at}, std::nullopt};
+}
 
 class FramedStateStoreTest : public ::testing::Test {
 protected:
@@ -68,8 +71,12 @@ TEST(FramedReceiptTest, KeysEncodeEachPartUrlSafely)
 TEST(FramedReceiptTest, RelativePathsNormalise)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"a\\b/./c/../d.jpg", "a/b/d.jpg"}, {"../x.jpg", "../x.jpg"}, {"./.", ""},
-        {"//a//b//", "a/b"},                {"a/../../x", "../x"},     {"../../y", "../../y"},
+        {"a\\b/./c/../d.jpg", "a/b/d.jpg"},
+        {"../x.jpg", "../x.jpg"},
+        {"./.", ""},
+        {"//a//b//", "a/b"},
+        {"a/../../x", "../x"},
+        {"../../y", "../../y"},
     };
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(normalizedRelativePath(QString::fromLatin1(input)), QString::fromLatin1(expected)) << input;
@@ -175,11 +182,13 @@ TEST_F(FramedStateStoreTest, AReadableFileAfterAFailedLoadIsPickedUp)
     writeFile("garbage");
     EXPECT_THROW(awaitTask(store.loadIfNeeded()), FramedStateStoreError);
     writeFile(QByteArray::fromStdString(
-        json::Json{{"version", 1}, {"receipts", {receipt(macKey(QStringLiteral("a.jpg"), QStringLiteral("r")), 1)}}}.dump()));
+        json::Json{{"version", 1}, {"receipts", {receipt(macKey(QStringLiteral("a.jpg"), QStringLiteral("r")), 1)}}}
+            .dump()));
     EXPECT_EQ(awaitTask(store.loadReceipts()).size(), 1u);
 }
 
 TEST(FramedStateStoreDefaults, LivesUnderApplicationSupport)
 {
-    EXPECT_TRUE(FramedStateStore::defaultFilePath().endsWith(QStringLiteral("/Borealith/FramedReceipts/receipts-v1.json")));
+    EXPECT_TRUE(
+        FramedStateStore::defaultFilePath().endsWith(QStringLiteral("/Borealith/FramedReceipts/receipts-v1.json")));
 }

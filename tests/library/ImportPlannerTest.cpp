@@ -46,8 +46,8 @@ TEST_F(ImportPlannerTest, NestedFoldersAndCoveredFilesMergeIntoTheOuterFolder)
 {
     make(QStringLiteral("trip/a.jpg"));
     make(QStringLiteral("trip/day2/b.ARW"));
-    const auto p = planOf({folder(QStringLiteral("trip/day2")), folder(QStringLiteral("trip")),
-                           root + QStringLiteral("/trip/a.jpg")});
+    const auto p = planOf(
+        {folder(QStringLiteral("trip/day2")), folder(QStringLiteral("trip")), root + QStringLiteral("/trip/a.jpg")});
     ASSERT_EQ(p.directories.size(), 1u);
     EXPECT_EQ(p.directories[0].path, root + QStringLiteral("/trip"));
     EXPECT_EQ(names(p.directories[0].photoFiles), (QStringList{"trip/a.jpg", "trip/day2/b.ARW"}));
@@ -58,8 +58,8 @@ TEST_F(ImportPlannerTest, OneFolderBySeveralSpellingsIsPlannedOnce)
 {
     make(QStringLiteral("shots/a.jpg"));
     QFile::link(root + QStringLiteral("/shots"), root + QStringLiteral("/alias"));
-    const auto p = planOf({root + QStringLiteral("/shots"), root + QStringLiteral("/shots/"),
-                           root + QStringLiteral("/alias")});
+    const auto p =
+        planOf({root + QStringLiteral("/shots"), root + QStringLiteral("/shots/"), root + QStringLiteral("/alias")});
     ASSERT_EQ(p.directories.size(), 1u);
     EXPECT_EQ(p.directories[0].path, root + QStringLiteral("/shots"));
 }
@@ -123,7 +123,8 @@ TEST_F(ImportPlannerTest, FoldedPathOrderIsPlainTextWithoutNumbers)
     for (const char* name : {"IMG_2.jpg", "IMG_10.jpg", "élan.jpg", "Élan.jpg", "elan.jpg", "zed.jpg"})
         make(QStringLiteral("f/") + QString::fromUtf8(name));
     const auto files = planner::photoFiles(root + QStringLiteral("/f"));
-    EXPECT_EQ(names(files), (QStringList{"f/elan.jpg", "f/Élan.jpg", "f/élan.jpg", "f/IMG_10.jpg", "f/IMG_2.jpg", "f/zed.jpg"}));
+    EXPECT_EQ(names(files),
+              (QStringList{"f/elan.jpg", "f/Élan.jpg", "f/élan.jpg", "f/IMG_10.jpg", "f/IMG_2.jpg", "f/zed.jpg"}));
 }
 
 TEST_F(ImportPlannerTest, CancellationReturnsWhatWasFound)

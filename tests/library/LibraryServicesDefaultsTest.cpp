@@ -21,7 +21,8 @@ TEST(LibraryServicesDefaults, AFolderIsIndexedSavedAndReopenedThroughTheRealInde
     StoreHarness harness;
     auto services = harness.services();
     services.indexStore = borealith::library::makeIndexStorage(&indexStore);
-    PhotoLibraryStore store({}, *harness.defaults, services, PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    PhotoLibraryStore store({}, *harness.defaults, services,
+                            PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
 
     run(store.addDirectory(temp.path() + "/Photos"));
     ASSERT_EQ(store.photos().size(), 30u);
@@ -54,7 +55,8 @@ TEST(LibraryServicesDefaults, FilesThatVanishOrDoNotDecodeStillGetARecord)
         QFile::remove(folder + "/IMG_2.jpg"); // gone between the walk and the read
         return found;
     };
-    PhotoLibraryStore store({}, *harness.defaults, services, PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    PhotoLibraryStore store({}, *harness.defaults, services,
+                            PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
 
     run(store.addDirectory(folder));
     ASSERT_EQ(store.photos().size(), 4u);
@@ -64,7 +66,8 @@ TEST(LibraryServicesDefaults, FilesThatVanishOrDoNotDecodeStillGetARecord)
             EXPECT_EQ(photo.metadata.camera, QStringLiteral("Nikon"));
             EXPECT_EQ(photo.metadata.pixelWidth, 32);
         } else {
-            EXPECT_EQ(photo.metadata.camera, QString::fromUtf16(borealith::library::MetadataPlaceholder::cameraNotRead));
+            EXPECT_EQ(photo.metadata.camera,
+                      QString::fromUtf16(borealith::library::MetadataPlaceholder::cameraNotRead));
             EXPECT_FALSE(photo.metadata.pixelWidth);
         }
     }

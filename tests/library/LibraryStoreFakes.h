@@ -40,7 +40,8 @@ public:
         auto it = files.find(id);
         if (it == files.end() || it->second.first != path) co_return {};
         auto records = it->second.second;
-        for (auto& record : records) record.asset.fileURL = QUrl::fromLocalFile(path + "/" + record.fingerprint.relativePath);
+        for (auto& record : records)
+            record.asset.fileURL = QUrl::fromLocalFile(path + "/" + record.fingerprint.relativePath);
         co_return records;
     }
     QCoro::Task<void> noteGeneration(quint64 generation, QUuid id) override
@@ -93,7 +94,7 @@ public:
     QString receiptKey(const FramedIdentity& id) const override
     {
         return id.directoryIdentity.value_or(QString()) + "|" + id.relativePath.value_or(QString()) + "|" +
-               id.sourceRevision;
+            id.sourceRevision;
     }
     QCoro::Task<std::optional<QSet<QString>>> receiptKeys() override
     {
@@ -123,7 +124,7 @@ public:
 
 // Counts reads; the photo's camera text is the file's first line.
 struct ReadLog {
-    std::atomic<bool> hold {false}; // reads wait while set
+    std::atomic<bool> hold{false}; // reads wait while set
     std::mutex mutex;
     QStringList paths;
     void add(const QString& path)
@@ -234,7 +235,10 @@ T run(QCoro::Task<T>&& task)
     return QCoro::waitFor(std::move(task));
 }
 
-inline void run(QCoro::Task<void>&& task) { QCoro::waitFor(std::move(task)); }
+inline void run(QCoro::Task<void>&& task)
+{
+    QCoro::waitFor(std::move(task));
+}
 
 // Lets queued main-thread work (monitor hops, scheduled rescans) run.
 inline void drainEvents()
@@ -252,10 +256,12 @@ public:
 private:
     void arm()
     {
-        m_tracking = platform::withObservationTracking([this] { m_read(); }, [this] {
-            platform::withoutObservationTracking([this] { values.push_back(m_read()); });
-            arm();
-        });
+        m_tracking = platform::withObservationTracking([this] { m_read(); },
+                                                       [this] {
+                                                           platform::withoutObservationTracking(
+                                                               [this] { values.push_back(m_read()); });
+                                                           arm();
+                                                       });
     }
     std::function<T()> m_read;
     std::shared_ptr<platform::ObservationTracking> m_tracking;

@@ -15,11 +15,25 @@ TEST(MetadataValuesTest, ShutterTexts)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const std::pair<double, const char*> cases[] = {
-        {1.0 / 3.0, "1/3"}, {1, "1s"},       {2.5, "2.5s"},    {0, ""},         {-1, ""},
-        {0.004, "1/250"},   {0.3, "1/3"},    {0.8, "1/1"},     {2, "2s"},       {1.25, "1.3s"},
-        {1.04, "1s"},       {30, "30s"},     {std::nan(""), ""}, {inf, ""},
+        {1.0 / 3.0, "1/3"},
+        {1, "1s"},
+        {2.5, "2.5s"},
+        {0, ""},
+        {-1, ""},
+        {0.004, "1/250"},
+        {0.3, "1/3"},
+        {0.8, "1/1"},
+        {2, "2s"},
+        {1.25, "1.3s"},
+        {1.04, "1s"},
+        {30, "30s"},
+        {std::nan(""), ""},
+        {inf, ""},
         // Too long or too short to round to a 64-bit integer: empty, not undefined behaviour.
-        {1e18, ""},         {9.3e17, ""},    {1e-20, ""},      {5e-324, ""},
+        {1e18, ""},
+        {9.3e17, ""},
+        {1e-20, ""},
+        {5e-324, ""},
         {9.2e17, "920000000000000000s"},
     };
     for (const auto& [seconds, text] : cases)

@@ -28,7 +28,10 @@ PhotoAsset samplePhoto()
     return photo;
 }
 
-json::Json encode(const PhotoAsset& photo) { return json::parse(json::dumpBytes(photo)); }
+json::Json encode(const PhotoAsset& photo)
+{
+    return json::parse(json::dumpBytes(photo));
+}
 
 } // namespace
 
@@ -72,7 +75,9 @@ TEST(PhotoAssetTest, DecodingRules)
         [](json::Json& j) { j["metadataLoadState"] = "done"; },
         [](json::Json& j) { j["metadata"].erase("location"); },
         [](json::Json& j) { j["metadata"]["iso"] = "100"; },
-        [](json::Json& j) { j["metadata"]["coordinate"] = {{"latitude", 1}}; },
+        [](json::Json& j) {
+            j["metadata"]["coordinate"] = {{"latitude", 1}};
+        },
         [](json::Json& j) { j["id"] = "not-a-uuid"; },
     };
     for (std::size_t i = 0; i < breakers.size(); ++i) {

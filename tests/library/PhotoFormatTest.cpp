@@ -7,10 +7,10 @@ using namespace borealith::library;
 TEST(PhotoFormatTest, ExtensionsMapToFormatsInAnyCase)
 {
     const std::pair<const char*, PhotoFormat> cases[] = {
-        {"HEIF", PhotoFormat::heic}, {"heic", PhotoFormat::heic}, {"JPG", PhotoFormat::jpeg},
-        {"jpeg", PhotoFormat::jpeg}, {"Tif", PhotoFormat::tiff},  {"tiff", PhotoFormat::tiff},
-        {"png", PhotoFormat::png},   {"3FR", PhotoFormat::threeFR}, {"3fr", PhotoFormat::threeFR},
-        {"ARW", PhotoFormat::arw},   {"srw", PhotoFormat::srw},   {"gif", PhotoFormat::unknown},
+        {"HEIF", PhotoFormat::heic}, {"heic", PhotoFormat::heic},    {"JPG", PhotoFormat::jpeg},
+        {"jpeg", PhotoFormat::jpeg}, {"Tif", PhotoFormat::tiff},     {"tiff", PhotoFormat::tiff},
+        {"png", PhotoFormat::png},   {"3FR", PhotoFormat::threeFR},  {"3fr", PhotoFormat::threeFR},
+        {"ARW", PhotoFormat::arw},   {"srw", PhotoFormat::srw},      {"gif", PhotoFormat::unknown},
         {"", PhotoFormat::unknown},  {"FILE", PhotoFormat::unknown},
     };
     for (const auto& [extension, format] : cases)
@@ -37,8 +37,9 @@ TEST(PhotoFormatTest, RawFormatsAreTheFirstFifteenCases)
     EXPECT_TRUE(PhotoFormats::isRaw(PhotoFormat::threeFR));
     EXPECT_FALSE(PhotoFormats::isRaw(PhotoFormat::jpeg));
     EXPECT_FALSE(PhotoFormats::isRaw(PhotoFormat::unknown));
-    EXPECT_EQ(PhotoFormats::rawFormatList(),
-              QStringLiteral("ARW · CR2 · CR3 · DNG · NEF · NRW · RAF · ORF · RW2 · PEF · RWL · 3FR · IIQ · SR2 · SRW"));
+    EXPECT_EQ(
+        PhotoFormats::rawFormatList(),
+        QStringLiteral("ARW · CR2 · CR3 · DNG · NEF · NRW · RAF · ORF · RW2 · PEF · RWL · 3FR · IIQ · SR2 · SRW"));
 }
 
 TEST(PhotoFormatTest, SupportedFileNamesNeedAKnownExtension)

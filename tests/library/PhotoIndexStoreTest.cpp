@@ -94,10 +94,26 @@ TEST_F(PhotoIndexStoreTest, UnusableIndexesReadAsEmptyAndStayOnDisk)
     json::Json document = json::parse(fileBytes());
     const std::vector<QByteArray> broken = {
         "not json",
-        QByteArray::fromStdString([&] { auto d = document; d["version"] = 2; return d.dump(); }()),
-        QByteArray::fromStdString([&] { auto d = document; d["records"][0]["asset"].erase("isFavorite"); return d.dump(); }()),
-        QByteArray::fromStdString([&] { auto d = document; d["records"] = json::Json::object(); return d.dump(); }()),
-        QByteArray::fromStdString([&] { auto d = document; d.erase("directoryPath"); return d.dump(); }()),
+        QByteArray::fromStdString([&] {
+            auto d = document;
+            d["version"] = 2;
+            return d.dump();
+        }()),
+        QByteArray::fromStdString([&] {
+            auto d = document;
+            d["records"][0]["asset"].erase("isFavorite");
+            return d.dump();
+        }()),
+        QByteArray::fromStdString([&] {
+            auto d = document;
+            d["records"] = json::Json::object();
+            return d.dump();
+        }()),
+        QByteArray::fromStdString([&] {
+            auto d = document;
+            d.erase("directoryPath");
+            return d.dump();
+        }()),
         QByteArray::fromStdString(json::Json::array({document}).dump()),
         fileBytes().left(fileBytes().size() / 2), // cut off mid-record
         fileBytes().chopped(1),

@@ -61,9 +61,11 @@ TEST_F(IndexingTest, AReopenReadsOnlyNewAndChangedFilesAndDropsRemovedOnes)
     QUuid id = addFolder(*store);
     harness.reads->clear();
 
-    writeFile(folder() + "/IMG_31.jpg");                       // added
-    QFile::remove(folder() + "/IMG_1.jpg");                     // removed
-    struct utimbuf times {1000000000, 1000000000};
+    writeFile(folder() + "/IMG_31.jpg"); // added
+    QFile::remove(folder() + "/IMG_1.jpg"); // removed
+    struct utimbuf times {
+        1000000000, 1000000000
+    };
     ::utime((folder() + "/IMG_5.jpg").toUtf8().constData(), &times); // touched, same size
 
     ChangeRecorder<std::size_t> shown([&] { return store->photos().size(); });
@@ -86,9 +88,8 @@ TEST_F(IndexingTest, AnUnchangedRescanReadsNothing)
     std::vector<std::string> intervals;
     borealith::platform::Signposter::setObserverForTesting(
         [&](borealith::platform::Signposter::Phase phase, const char* category, const auto& interval) {
-            intervals.push_back(std::string(category) + (phase == borealith::platform::Signposter::Phase::begin
-                                                             ? " begin "
-                                                             : " end ") +
+            intervals.push_back(std::string(category) +
+                                (phase == borealith::platform::Signposter::Phase::begin ? " begin " : " end ") +
                                 interval.name);
         });
     EXPECT_TRUE(run(store->openDirectory(id)));
@@ -98,10 +99,10 @@ TEST_F(IndexingTest, AnUnchangedRescanReadsNothing)
     EXPECT_EQ(store->photos().size(), 12u);
     EXPECT_EQ(harness.index->saves, saves); // the same records are not written again
     // Tracers see each opening as one interval.
-    EXPECT_EQ(intervals, (std::vector<std::string>{"LibraryPerformance begin LibraryIndex",
-                                                   "LibraryPerformance end LibraryIndex",
-                                                   "LibraryPerformance begin LibraryIndex",
-                                                   "LibraryPerformance end LibraryIndex"}));
+    EXPECT_EQ(
+        intervals,
+        (std::vector<std::string>{"LibraryPerformance begin LibraryIndex", "LibraryPerformance end LibraryIndex",
+                                  "LibraryPerformance begin LibraryIndex", "LibraryPerformance end LibraryIndex"}));
 
     // A file gone with nothing new to read still changes the index.
     QFile::remove(folder() + "/IMG_3.jpg");
@@ -132,7 +133,8 @@ TEST_F(IndexingTest, AFolderThatCannotBeListedKeepsItsIndexAndSaysSo)
     services.photoFileEnumerator = [](const QString&, const borealith::platform::CancellationToken&) {
         return FolderEnumeration{FolderEnumeration::Status::unreadable, {}, {}};
     };
-    PhotoLibraryStore failing({}, *harness.defaults, services, PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    PhotoLibraryStore failing({}, *harness.defaults, services,
+                              PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
     EXPECT_FALSE(run(failing.openDirectory(id)));
     EXPECT_EQ(harness.index->saves, saves);
     EXPECT_EQ(harness.index->files[id].second.size(), 5u);

@@ -126,7 +126,7 @@ TEST_F(MarksTest, ReceiptsDecideWhichPhotosAreFramed)
     ASSERT_EQ(marked.size(), 5u);
     EXPECT_TRUE(marked[0].hasFrame);
     EXPECT_FALSE(marked[1].hasFrame); // marked before, but no receipt
-    EXPECT_TRUE(marked[2].hasFrame);  // no key: its mark is left alone
+    EXPECT_TRUE(marked[2].hasFrame); // no key: its mark is left alone
     EXPECT_FALSE(marked[3].hasFrame);
     EXPECT_FALSE(marked[4].hasFrame);
 }
@@ -148,7 +148,8 @@ TEST_F(MarksTest, APhotoThatLeavesDuringTheCommitIsNotMarkedButItsReceiptStays)
     auto services = harness.services();
     services.framedStateStore = receipts;
     const PhotoAsset shown = filePhoto("/p/a.jpg");
-    PhotoLibraryStore store({shown}, *harness.defaults, services, PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    PhotoLibraryStore store({shown}, *harness.defaults, services,
+                            PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
     receipts->during = [&] { store.showEmptyLibrary(); };
 
     EXPECT_FALSE(run(store.markFramed(shown.id)));

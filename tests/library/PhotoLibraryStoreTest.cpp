@@ -69,8 +69,9 @@ TEST_F(StoreTest, VisiblePhotosFilterSearchAndCacheByKey)
     auto first = store->visiblePhotos(PhotoLibraryFilter::all, "", "name", byName);
     EXPECT_EQ(first.front().filename, QStringLiteral("IMG_10.jpg"));
     // The same key returns the stored list even with another predicate.
-    auto cached = store->visiblePhotos(PhotoLibraryFilter::all, "", "name",
-                                       [](const PhotoAsset& l, const PhotoAsset& r) { return l.filename > r.filename; });
+    auto cached =
+        store->visiblePhotos(PhotoLibraryFilter::all, "", "name",
+                             [](const PhotoAsset& l, const PhotoAsset& r) { return l.filename > r.filename; });
     EXPECT_EQ(cached.front().filename, QStringLiteral("IMG_10.jpg"));
     store->toggleFavorite(raw.id); // drops the cache
     EXPECT_EQ(store->visiblePhotos(PhotoLibraryFilter::favorites, "", "name").size(), 1u);
@@ -123,8 +124,8 @@ TEST_F(StoreTest, MetadataOfALibraryPhotoLoadsOnDemand)
          [](PhotoLibraryStore&, borealith::platform::CancellationToken& token) { token.cancel(); },
          PhotoMetadataLoadState::unknown, false},
         {"removed meanwhile", borealith::imaging::PhotoSourceData{jpeg, std::nullopt},
-         [](PhotoLibraryStore& store, borealith::platform::CancellationToken&) { store.showEmptyLibrary(); }, std::nullopt,
-         false},
+         [](PhotoLibraryStore& store, borealith::platform::CancellationToken&) { store.showEmptyLibrary(); },
+         std::nullopt, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -162,7 +163,8 @@ TEST_F(StoreTest, MetadataOfALibraryPhotoLoadsOnDemand)
         return std::optional<borealith::imaging::PhotoSourceData>({jpeg, std::nullopt});
     };
     const PhotoAsset shown = libraryPhoto("/p/other.jpg");
-    PhotoLibraryStore store({shown}, *harness.defaults, services, PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    PhotoLibraryStore store({shown}, *harness.defaults, services,
+                            PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
     loads = 0;
     run(store.loadMetadata(shown.id, borealith::platform::CancellationToken()));
     EXPECT_EQ(standIns, 1);
@@ -193,7 +195,8 @@ TEST_F(StoreTest, FramedMarksRecordedInAnImportViewAreFoundWhenTheFolderIsOpened
                                  [](const auto& p) { return p.filename == "IMG_2.jpg"; });
     ASSERT_NE(reopened, store->photos().end());
     EXPECT_TRUE(reopened->hasFrame);
-    EXPECT_EQ(std::count_if(store->photos().begin(), store->photos().end(), [](const auto& p) { return p.hasFrame; }), 1);
+    EXPECT_EQ(std::count_if(store->photos().begin(), store->photos().end(), [](const auto& p) { return p.hasFrame; }),
+              1);
 }
 
 TEST_F(StoreTest, AFailedFramedCommitSaysSoAndMarksNothing)
@@ -240,7 +243,8 @@ TEST_F(StoreTest, AStaleBookmarkIsRenewedWithTheCanonicalPath)
     services.resolveBookmark = [&](const QByteArray&) {
         return std::optional<ResolvedBookmark>(ResolvedBookmark{temp.path() + "/link/.", true});
     };
-    PhotoLibraryStore restarted({}, *harness.defaults, services, PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    PhotoLibraryStore restarted({}, *harness.defaults, services,
+                                PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
     EXPECT_TRUE(run(restarted.openDirectory(id)));
     EXPECT_EQ(restarted.directories().front().path, QFileInfo(folder).canonicalFilePath());
     run(restarted.addDirectory(folder));
@@ -367,13 +371,15 @@ TEST_F(StoreTest, SampleCollectionsHideShowAndOpen)
     borealith::library::SampleCollection nature;
     nature.id = "nature";
     nature.title = QStringLiteral("自然");
-    for (int i = 1; i <= 3; ++i) nature.photoURLs.push_back(QUrl::fromLocalFile(temp.path() + QString("/samples/IMG_%1.jpg").arg(i)));
+    for (int i = 1; i <= 3; ++i)
+        nature.photoURLs.push_back(QUrl::fromLocalFile(temp.path() + QString("/samples/IMG_%1.jpg").arg(i)));
     borealith::library::SampleCollection city = nature;
     city.id = "city";
     catalog.collections = {nature, city};
     auto services = harness.services();
     services.sampleCatalog = catalog;
-    PhotoLibraryStore store({}, *harness.defaults, services, PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    PhotoLibraryStore store({}, *harness.defaults, services,
+                            PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
 
     store.setSampleCollectionHidden("city", true);
     store.setSampleCollectionHidden("city", true);

@@ -54,8 +54,8 @@ TEST_P(PhotoMetadataReaderFormatTest, ReadsEveryFieldAndSwapsForOrientationSix)
     EXPECT_EQ(asset.filename, QFileInfo(path).fileName());
     EXPECT_EQ(asset.fileURL, QUrl::fromLocalFile(path));
     EXPECT_EQ(asset.metadataLoadState, PhotoMetadataLoadState::loaded);
-    EXPECT_EQ(asset.decodeState, PhotoFormats::isRaw(asset.format) ? RawDecodeState::embeddedPreview
-                                                                   : RawDecodeState::standardImage);
+    EXPECT_EQ(asset.decodeState,
+              PhotoFormats::isRaw(asset.format) ? RawDecodeState::embeddedPreview : RawDecodeState::standardImage);
     EXPECT_EQ(m.camera, QStringLiteral("Canon Canon EOS R5"));
     EXPECT_EQ(m.cameraCode, QStringLiteral("Canon EOS R5"));
     EXPECT_EQ(m.displayCamera(), QStringLiteral("Canon EOS R5"));
@@ -76,8 +76,8 @@ TEST_P(PhotoMetadataReaderFormatTest, ReadsEveryFieldAndSwapsForOrientationSix)
     EXPECT_EQ(m.title, QStringLiteral("Morning Fog"));
     EXPECT_EQ(m.location, QString());
     ASSERT_TRUE(asset.sourceModifiedAt);
-    EXPECT_NEAR(asset.sourceModifiedAt->unixSeconds(),
-                QFileInfo(path).lastModified().toMSecsSinceEpoch() / 1000.0, 0.002);
+    EXPECT_NEAR(asset.sourceModifiedAt->unixSeconds(), QFileInfo(path).lastModified().toMSecsSinceEpoch() / 1000.0,
+                0.002);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PhotoMetadataReaderFormatTest,
@@ -111,57 +111,81 @@ TEST(PhotoMetadataReaderTest, FieldRules)
     const QString cameraNotRead = QString::fromUtf16(MetadataPlaceholder::cameraNotRead);
     const QString lensNotRead = QString::fromUtf16(MetadataPlaceholder::lensNotRead);
     const std::vector<StampCase> cases = {
-        {"make without model", {{"Exif.Image.Make", "Canon"}},
+        {"make without model",
+         {{"Exif.Image.Make", "Canon"}},
          [](const PhotoMetadata& m) {
              EXPECT_EQ(m.camera, QStringLiteral("Canon"));
              EXPECT_EQ(m.cameraCode, QStringLiteral("Canon"));
          }},
-        {"no camera at all", {},
+        {"no camera at all",
+         {},
          [&](const PhotoMetadata& m) {
              EXPECT_EQ(m.camera, cameraNotRead);
              EXPECT_EQ(m.cameraCode, QString());
              EXPECT_EQ(m.lens, lensNotRead);
-             EXPECT_FALSE(m.iso || m.aperture || m.shutter || m.focalLength || m.captureDate || m.coordinate || m.title);
+             EXPECT_FALSE(m.iso || m.aperture || m.shutter || m.focalLength || m.captureDate || m.coordinate ||
+                          m.title);
              EXPECT_EQ(m.pixelWidth, 64);
          }},
-        {"fixed lens from the model", {{"Exif.Image.Make", "RICOH IMAGING COMPANY, LTD."}, {"Exif.Image.Model", "RICOH GR III"}},
+        {"fixed lens from the model",
+         {{"Exif.Image.Make", "RICOH IMAGING COMPANY, LTD."}, {"Exif.Image.Model", "RICOH GR III"}},
          [](const PhotoMetadata& m) { EXPECT_EQ(m.lens, QStringLiteral("GR LENS 18.3mm F2.8")); }},
-        {"blank lens model counts as empty", {{"Exif.Image.Model", "X100V"}, {"Exif.Photo.LensModel", "   "}},
+        {"blank lens model counts as empty",
+         {{"Exif.Image.Model", "X100V"}, {"Exif.Photo.LensModel", "   "}},
          [](const PhotoMetadata& m) { EXPECT_EQ(m.lens, QStringLiteral("FUJINON 23mm F2")); }},
-        {"blank lens, unknown camera", {{"Exif.Image.Model", "X-T5"}, {"Exif.Photo.LensModel", "   "}},
+        {"blank lens, unknown camera",
+         {{"Exif.Image.Model", "X-T5"}, {"Exif.Photo.LensModel", "   "}},
          [&](const PhotoMetadata& m) { EXPECT_EQ(m.lens, lensNotRead); }},
-        {"text f-number", {{"Exif.Photo.FNumber", "ascii:2.8"}},
+        {"text f-number",
+         {{"Exif.Photo.FNumber", "ascii:2.8"}},
          [](const PhotoMetadata& m) { EXPECT_EQ(m.aperture, 2.8); }},
-        {"text f-number with a trailing space", {{"Exif.Photo.FNumber", "ascii:2.8 "}},
+        {"text f-number with a trailing space",
+         {{"Exif.Photo.FNumber", "ascii:2.8 "}},
          [](const PhotoMetadata& m) { EXPECT_FALSE(m.aperture); }},
-        {"exposure of one second", {{"Exif.Photo.ExposureTime", "1/1"}},
+        {"exposure of one second",
+         {{"Exif.Photo.ExposureTime", "1/1"}},
          [](const PhotoMetadata& m) { EXPECT_EQ(m.shutter, QStringLiteral("1s")); }},
-        {"exposure of 2.5 seconds", {{"Exif.Photo.ExposureTime", "5/2"}},
+        {"exposure of 2.5 seconds",
+         {{"Exif.Photo.ExposureTime", "5/2"}},
          [](const PhotoMetadata& m) { EXPECT_EQ(m.shutter, QStringLiteral("2.5s")); }},
-        {"exposure of zero is stored empty", {{"Exif.Photo.ExposureTime", "0/1"}},
+        {"exposure of zero is stored empty",
+         {{"Exif.Photo.ExposureTime", "0/1"}},
          [](const PhotoMetadata& m) { EXPECT_EQ(m.shutter, QString()); }},
-        {"huge exposure", {{"Exif.Photo.ExposureTime", "4294967295/1"}},
+        {"huge exposure",
+         {{"Exif.Photo.ExposureTime", "4294967295/1"}},
          [](const PhotoMetadata& m) { EXPECT_EQ(m.shutter, QStringLiteral("4294967295s")); }},
-        {"zero denominators are absent", {{"Exif.Photo.FNumber", "28/0"}, {"Exif.Photo.ExposureTime", "1/0"},
-                                          {"Exif.Photo.FocalLength", "0/0"}, {"Exif.GPSInfo.GPSLatitude", "1/0 0/1 0/1"},
-                                          {"Exif.GPSInfo.GPSLongitude", "10/1 0/1 0/1"}},
-         [](const PhotoMetadata& m) {
-             EXPECT_FALSE(m.aperture || m.shutter || m.focalLength || m.coordinate);
-         }},
-        {"single ISO", {{"Exif.Photo.ISOSpeedRatings", "6400"}},
+        {"zero denominators are absent",
+         {{"Exif.Photo.FNumber", "28/0"},
+          {"Exif.Photo.ExposureTime", "1/0"},
+          {"Exif.Photo.FocalLength", "0/0"},
+          {"Exif.GPSInfo.GPSLatitude", "1/0 0/1 0/1"},
+          {"Exif.GPSInfo.GPSLongitude", "10/1 0/1 0/1"}},
+         [](const PhotoMetadata& m) { EXPECT_FALSE(m.aperture || m.shutter || m.focalLength || m.coordinate); }},
+        {"single ISO",
+         {{"Exif.Photo.ISOSpeedRatings", "6400"}},
          [](const PhotoMetadata& m) { EXPECT_EQ(m.iso, 6400); }},
-        {"hyphenated date", {{"Exif.Photo.DateTimeOriginal", "2024-05-01 08:30:00"}},
+        {"hyphenated date",
+         {{"Exif.Photo.DateTimeOriginal", "2024-05-01 08:30:00"}},
          [](const PhotoMetadata& m) { EXPECT_FALSE(m.captureDate); }},
-        {"latitude out of range", {{"Exif.GPSInfo.GPSLatitude", "95/1 0/1 0/1"}, {"Exif.GPSInfo.GPSLongitude", "10/1 0/1 0/1"}},
+        {"latitude out of range",
+         {{"Exif.GPSInfo.GPSLatitude", "95/1 0/1 0/1"}, {"Exif.GPSInfo.GPSLongitude", "10/1 0/1 0/1"}},
          [](const PhotoMetadata& m) { EXPECT_FALSE(m.coordinate); }},
-        {"blank IPTC name falls through to XMP", {{"Iptc.Application2.ObjectName", "   "}, {"Xmp.dc.title", "lang=x-default Dusk"}},
+        {"blank IPTC name falls through to XMP",
+         {{"Iptc.Application2.ObjectName", "   "}, {"Xmp.dc.title", "lang=x-default Dusk"}},
          [](const PhotoMetadata& m) { EXPECT_EQ(m.title, QStringLiteral("Dusk")); }},
-        {"IPTC name wins", {{"Iptc.Application2.ObjectName", " Harbour "}, {"Xmp.dc.title", "lang=x-default Dusk"}},
+        {"IPTC name wins",
+         {{"Iptc.Application2.ObjectName", " Harbour "}, {"Xmp.dc.title", "lang=x-default Dusk"}},
          [](const PhotoMetadata& m) { EXPECT_EQ(m.title, QStringLiteral("Harbour")); }},
-        {"orientation 3 keeps the size", {{"Exif.Image.Orientation", "3"}},
-         [](const PhotoMetadata& m) { EXPECT_EQ(std::make_pair(m.pixelWidth, m.pixelHeight), std::make_pair(qint64(64), qint64(48))); }},
-        {"orientation 12 is clamped to 8 and swaps", {{"Exif.Image.Orientation", "12"}},
-         [](const PhotoMetadata& m) { EXPECT_EQ(std::make_pair(m.pixelWidth, m.pixelHeight), std::make_pair(qint64(48), qint64(64))); }},
+        {"orientation 3 keeps the size",
+         {{"Exif.Image.Orientation", "3"}},
+         [](const PhotoMetadata& m) {
+             EXPECT_EQ(std::make_pair(m.pixelWidth, m.pixelHeight), std::make_pair(qint64(64), qint64(48)));
+         }},
+        {"orientation 12 is clamped to 8 and swaps",
+         {{"Exif.Image.Orientation", "12"}},
+         [](const PhotoMetadata& m) {
+             EXPECT_EQ(std::make_pair(m.pixelWidth, m.pixelHeight), std::make_pair(qint64(48), qint64(64)));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -257,7 +281,8 @@ TEST(PhotoMetadataReaderTest, ReadMetadataMergesOverTheBase)
     EXPECT_EQ(full.location, base.location);
     EXPECT_EQ(std::make_pair(full.pixelWidth, full.pixelHeight), std::make_pair(qint64(48), qint64(64)));
 
-    const PhotoMetadata turned = PhotoMetadataReader::readMetadata(jpegBytes({{"Exif.Image.Orientation", "1"}}), base, 8);
+    const PhotoMetadata turned =
+        PhotoMetadataReader::readMetadata(jpegBytes({{"Exif.Image.Orientation", "1"}}), base, 8);
     EXPECT_EQ(std::make_pair(turned.pixelWidth, turned.pixelHeight), std::make_pair(qint64(48), qint64(64)));
 }
 

@@ -9,8 +9,7 @@ using borealith::platform::Date;
 
 namespace {
 
-PhotoAsset photo(const char* name, std::optional<double> captured, std::optional<double> modified,
-                 const char* uuid)
+PhotoAsset photo(const char* name, std::optional<double> captured, std::optional<double> modified, const char* uuid)
 {
     PhotoAsset asset;
     asset.id = QUuid::fromString(QString::fromLatin1(uuid));
@@ -58,8 +57,8 @@ TEST(PhotoSortOrderTest, DatesComeFromCaptureThenFileThenDistantPast)
 
 TEST(PhotoSortOrderTest, FileNameOrdersAreCaseInsensitiveAndNumeric)
 {
-    const std::vector<PhotoAsset> photos = {
-        photo("b.jpg", 1, {}, kIdA), photo("A10.jpg", 2, {}, kIdB), photo("a9.jpg", 3, {}, kIdC)};
+    const std::vector<PhotoAsset> photos = {photo("b.jpg", 1, {}, kIdA), photo("A10.jpg", 2, {}, kIdB),
+                                            photo("a9.jpg", 3, {}, kIdC)};
     EXPECT_EQ(names(photos, PhotoSortOrder::filenameAscending), (QStringList{"a9.jpg", "A10.jpg", "b.jpg"}));
     EXPECT_EQ(names(photos, PhotoSortOrder::filenameDescending), (QStringList{"b.jpg", "A10.jpg", "a9.jpg"}));
 }

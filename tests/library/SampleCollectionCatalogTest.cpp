@@ -93,7 +93,9 @@ TEST_F(SampleCollectionCatalogTest, MalformedManifestsGiveTheEmptyCatalogue)
         [](json::Json& m) { m.erase("collections"); },
         [](json::Json& m) { m.erase("photos"); },
         [](json::Json& m) { m["collections"][0].erase("symbol"); },
-        [](json::Json& m) { m["collections"][0]["titles"] = {{"en", 5}}; },
+        [](json::Json& m) {
+            m["collections"][0]["titles"] = {{"en", 5}};
+        },
         [](json::Json& m) { m["photos"][0].erase("source_url"); },
         [](json::Json& m) { m["photos"][0]["make"] = nullptr; },
         [](json::Json& m) { m["version"] = "1"; },
@@ -103,7 +105,8 @@ TEST_F(SampleCollectionCatalogTest, MalformedManifestsGiveTheEmptyCatalogue)
         breakers[i](manifest);
         EXPECT_EQ(loadWith(manifest), SampleCollectionCatalog::empty()) << "case " << i;
     }
-    EXPECT_EQ(SampleCollectionCatalog::load(resources.file(QStringLiteral("nothing-here"))), SampleCollectionCatalog::empty());
+    EXPECT_EQ(SampleCollectionCatalog::load(resources.file(QStringLiteral("nothing-here"))),
+              SampleCollectionCatalog::empty());
 }
 
 TEST_F(SampleCollectionCatalogTest, FilesOutsideTheFolderAreRefused)

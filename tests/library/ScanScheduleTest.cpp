@@ -50,12 +50,10 @@ TEST_P(ScanScheduleTest, PublishesAtTheDocumentedCounts)
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, ScanScheduleTest,
-    ::testing::Values(
-        Case{"ten_new", 10, 0, {}, {10}},
-        Case{"hundred_new", 100, 0, {24}, {24, 48, 72, 96, 100}},
-        Case{"ten_thousand_new", 10000, 0, {24, 120, 240, 480, 960, 1920, 3840, 5888, 7936, 9984}, {}},
-        Case{"one_added_to_thousand", 1001, 1000, {}, {1001}},
-        Case{"fifty_touched", 50, 0, {24}, {24, 48, 50}}),
+    ::testing::Values(Case{"ten_new", 10, 0, {}, {10}}, Case{"hundred_new", 100, 0, {24}, {24, 48, 72, 96, 100}},
+                      Case{"ten_thousand_new", 10000, 0, {24, 120, 240, 480, 960, 1920, 3840, 5888, 7936, 9984}, {}},
+                      Case{"one_added_to_thousand", 1001, 1000, {}, {1001}},
+                      Case{"fifty_touched", 50, 0, {24}, {24, 48, 50}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScanScheduleClamp, StepsStayBetween96And2048)

@@ -34,8 +34,8 @@ protected:
 TEST_F(SecurityScopedResourceOwnerTest, SpellingsOfOneFolderStartOnce)
 {
     SecurityScopedResourceOwner owner(accessor);
-    for (const QString& spelling : {a, a + QStringLiteral("/"), a + QStringLiteral("/./inner/.."),
-                                    scratch.file(QStringLiteral("link-to-A"))})
+    for (const QString& spelling :
+         {a, a + QStringLiteral("/"), a + QStringLiteral("/./inner/.."), scratch.file(QStringLiteral("link-to-A"))})
         EXPECT_TRUE(owner.activate(spelling)) << spelling.toStdString();
     EXPECT_EQ(accessor->calls, QStringList{QStringLiteral("start ") + a});
     owner.release();

@@ -26,7 +26,10 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QDateTime utc(int hour) { return QDateTime(QDate(2026, 1, 1), QTime(hour, 0), QTimeZone::utc()); }
+QDateTime utc(int hour)
+{
+    return QDateTime(QDate(2026, 1, 1), QTime(hour, 0), QTimeZone::utc());
+}
 
 TEST(PerfFixtureCount, ReadsTheNumberAfterTheFirstFlag)
 {
@@ -70,11 +73,11 @@ TEST(PerfFixtureRecords, SizeAndMetadataFollowTheIndex)
         qint64 iso;
         double aperture;
     } cases[] = {
-        {0, {2400, 1600}, "Fujifilm X-T5", 100, 5.6}, {1, {1600, 2400}, "Sony ILCE-7M4", 150, 2.8},
-        {2, {2400, 1800}, "Fujifilm X-T5", 200, 2.8}, {3, {1800, 2400}, "Sony ILCE-7M4", 250, 5.6},
-        {4, {2400, 1350}, "Fujifilm X-T5", 300, 2.8}, {5, {2400, 2400}, "Sony ILCE-7M4", 350, 2.8},
-        {6, {2400, 1920}, "Fujifilm X-T5", 400, 5.6}, {7, {1350, 2400}, "Sony ILCE-7M4", 450, 2.8},
-        {8, {2400, 1600}, "Fujifilm X-T5", 500, 2.8}, {9, {2400, 1028}, "Sony ILCE-7M4", 550, 5.6},
+        {0, {2400, 1600}, "Fujifilm X-T5", 100, 5.6},   {1, {1600, 2400}, "Sony ILCE-7M4", 150, 2.8},
+        {2, {2400, 1800}, "Fujifilm X-T5", 200, 2.8},   {3, {1800, 2400}, "Sony ILCE-7M4", 250, 5.6},
+        {4, {2400, 1350}, "Fujifilm X-T5", 300, 2.8},   {5, {2400, 2400}, "Sony ILCE-7M4", 350, 2.8},
+        {6, {2400, 1920}, "Fujifilm X-T5", 400, 5.6},   {7, {1350, 2400}, "Sony ILCE-7M4", 450, 2.8},
+        {8, {2400, 1600}, "Fujifilm X-T5", 500, 2.8},   {9, {2400, 1028}, "Sony ILCE-7M4", 550, 5.6},
         {31, {1600, 2400}, "Sony ILCE-7M4", 1650, 2.8}, {32, {2400, 1800}, "Fujifilm X-T5", 100, 2.8},
         {33, {1800, 2400}, "Sony ILCE-7M4", 150, 5.6},
     };

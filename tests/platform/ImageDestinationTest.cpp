@@ -71,7 +71,8 @@ TEST_P(ImageDestinationFormats, CarriesWhatTheRequestSays)
     const Case c = GetParam();
     const QJsonObject tags = encodeAndRead(c);
     ASSERT_FALSE(tags.isEmpty());
-    EXPECT_FALSE(tags.contains(QStringLiteral("ExifTool:Error"))) << tags.value("ExifTool:Error").toString().toStdString();
+    EXPECT_FALSE(tags.contains(QStringLiteral("ExifTool:Error")))
+        << tags.value("ExifTool:Error").toString().toStdString();
     EXPECT_EQ(tags.value("Composite:ImageSize").toString(), QStringLiteral("500 300"));
     // XMP never travels, whatever is carried.
     EXPECT_FALSE(tags.contains(QStringLiteral("XMP:Title")));
@@ -79,9 +80,10 @@ TEST_P(ImageDestinationFormats, CarriesWhatTheRequestSays)
     if (c.carried == Carried::nothing) {
         // A TIFF's own structure is read as EXIF tags; nothing beyond it may be written.
         static const QStringList structure = {
-            "ImageWidth", "ImageHeight", "BitsPerSample", "Compression", "PhotometricInterpretation", "StripOffsets",
-            "SamplesPerPixel", "RowsPerStrip", "StripByteCounts", "PlanarConfiguration", "Predictor", "SampleFormat",
-            "XResolution", "YResolution", "ResolutionUnit", "Orientation" /* libtiff writes 1 */};
+            "ImageWidth",   "ImageHeight",     "BitsPerSample", "Compression",     "PhotometricInterpretation",
+            "StripOffsets", "SamplesPerPixel", "RowsPerStrip",  "StripByteCounts", "PlanarConfiguration",
+            "Predictor",    "SampleFormat",    "XResolution",   "YResolution",     "ResolutionUnit",
+            "Orientation" /* libtiff writes 1 */};
         for (const QString& key : tags.keys()) {
             const bool carried = key.startsWith("EXIF:") || key.startsWith("IPTC:") || key.startsWith("XMP:");
             const bool ownStructure = c.type == ImageFileType::tiff && structure.contains(key.section(':', 1));
@@ -111,8 +113,8 @@ TEST_P(ImageDestinationFormats, CarriesWhatTheRequestSays)
     // IPTC rides in JPEG, PNG and TIFF; HEIC has no IPTC carrier that readers agree on.
     if (c.type == ImageFileType::heic) return;
     EXPECT_EQ(tags.value("IPTC:Keywords").toString(), QStringLiteral("fixture"));
-    for (const char* key : {"IPTC:City", "IPTC:Sub-location", "IPTC:Province-State",
-                            "IPTC:Country-PrimaryLocationCode", "IPTC:Country-PrimaryLocationName"})
+    for (const char* key : {"IPTC:City", "IPTC:Sub-location", "IPTC:Province-State", "IPTC:Country-PrimaryLocationCode",
+                            "IPTC:Country-PrimaryLocationName"})
         EXPECT_EQ(tags.contains(QString::fromLatin1(key)), located) << key;
 }
 
@@ -195,21 +197,20 @@ TEST(ImageDestination, AnEmptyImageIsAnError)
     EXPECT_THROW(encodeImage(ImageDestinationRequest{}), ImageDestinationError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllFormats, ImageDestinationFormats,
-    ::testing::Values(Case{ImageFileType::jpeg, "jpeg", Carried::everything},
-                      Case{ImageFileType::jpeg, "jpeg", Carried::withoutLocation},
-                      Case{ImageFileType::jpeg, "jpeg", Carried::nothing},
-                      Case{ImageFileType::png, "png", Carried::everything},
-                      Case{ImageFileType::png, "png", Carried::withoutLocation},
-                      Case{ImageFileType::png, "png", Carried::nothing},
-                      Case{ImageFileType::tiff, "tiff", Carried::everything},
-                      Case{ImageFileType::tiff, "tiff", Carried::withoutLocation},
-                      Case{ImageFileType::tiff, "tiff", Carried::nothing},
-                      Case{ImageFileType::heic, "heic", Carried::everything},
-                      Case{ImageFileType::heic, "heic", Carried::withoutLocation},
-                      Case{ImageFileType::heic, "heic", Carried::nothing}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(AllFormats, ImageDestinationFormats,
+                         ::testing::Values(Case{ImageFileType::jpeg, "jpeg", Carried::everything},
+                                           Case{ImageFileType::jpeg, "jpeg", Carried::withoutLocation},
+                                           Case{ImageFileType::jpeg, "jpeg", Carried::nothing},
+                                           Case{ImageFileType::png, "png", Carried::everything},
+                                           Case{ImageFileType::png, "png", Carried::withoutLocation},
+                                           Case{ImageFileType::png, "png", Carried::nothing},
+                                           Case{ImageFileType::tiff, "tiff", Carried::everything},
+                                           Case{ImageFileType::tiff, "tiff", Carried::withoutLocation},
+                                           Case{ImageFileType::tiff, "tiff", Carried::nothing},
+                                           Case{ImageFileType::heic, "heic", Carried::everything},
+                                           Case{ImageFileType::heic, "heic", Carried::withoutLocation},
+                                           Case{ImageFileType::heic, "heic", Carried::nothing}),
+                         caseName);
 
 } // namespace
 } // namespace borealith::platform::imageio

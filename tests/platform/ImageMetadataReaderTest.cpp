@@ -38,8 +38,11 @@ struct Sample {
     FixtureFormat format;
     const char* name;
 };
-const Sample kSamples[] = {{FixtureFormat::jpeg, "a.jpg"}, {FixtureFormat::png, "a.png"}, {FixtureFormat::tiff, "a.tif"},
-                           {FixtureFormat::heic, "a.heic"}, {FixtureFormat::dng, "a.dng"}};
+const Sample kSamples[] = {{FixtureFormat::jpeg, "a.jpg"},
+                           {FixtureFormat::png, "a.png"},
+                           {FixtureFormat::tiff, "a.tif"},
+                           {FixtureFormat::heic, "a.heic"},
+                           {FixtureFormat::dng, "a.dng"}};
 
 } // namespace
 
@@ -55,8 +58,9 @@ TEST(ImageMetadataReaderTest, ReadsHeaderAndMetadataFromFileAndMemory)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        const std::pair<const char*, ImageProperties> reads[] = {{"file", ImageMetadataReader::readProperties(path)},
-                                                                 {"memory", ImageMetadataReader::readProperties(bytes)}};
+        const std::pair<const char*, ImageProperties> reads[] = {
+            {"file", ImageMetadataReader::readProperties(path)},
+            {"memory", ImageMetadataReader::readProperties(bytes)}};
         for (const auto& [source, properties] : reads) {
             SCOPED_TRACE(std::string(sample.name) + " from " + source);
             EXPECT_TRUE(properties.opened);
@@ -91,8 +95,7 @@ TEST(ImageMetadataReaderTest, CorruptedBytesNeverEscapeTheWrapper)
         const QByteArray original = fixtureBytes(sample.format, sample.name, kStamp);
         for (int round = 0; round < 40; ++round) {
             QByteArray bytes = original;
-            for (int flip = 0; flip < 8; ++flip)
-                bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
+            for (int flip = 0; flip < 8; ++flip) bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
             EXPECT_NO_THROW(ImageMetadataReader::readProperties(bytes));
         }
     }
@@ -122,8 +125,8 @@ TEST(ImageMetadataReaderTest, ParallelReadsAgree)
             for (int round = 0; round < 10; ++round)
                 for (const QString& path : paths) {
                     const ImageProperties properties = ImageMetadataReader::readProperties(path);
-                    allRead = allRead && properties.tiff.make == PropertyValue(QStringLiteral("Nikon"))
-                        && properties.xmp.firstTitle == PropertyValue(QStringLiteral("Reef"));
+                    allRead = allRead && properties.tiff.make == PropertyValue(QStringLiteral("Nikon")) &&
+                        properties.xmp.firstTitle == PropertyValue(QStringLiteral("Reef"));
                 }
             return allRead;
         }));

@@ -33,8 +33,7 @@ protected:
         ASSERT_TRUE(fixtures::vipsCopy(path("plain.png"), path("photo.heic")));
         ASSERT_TRUE(fixtures::run("/usr/bin/convert", {path("plain.png"), "-colorspace", "CMYK", path("cmyk.jpg")}));
         ASSERT_TRUE(fixtures::run("/usr/bin/convert", {path("plain.png"), "-depth", "16", path("deep.png")}));
-        ASSERT_TRUE(fixtures::run("/usr/bin/convert",
-                                  {path("plain.png"), "-colorspace", "Gray", path("grey.jpg")}));
+        ASSERT_TRUE(fixtures::run("/usr/bin/convert", {path("plain.png"), "-colorspace", "Gray", path("grey.jpg")}));
         // Page 0 is red, page 1 green: only the first page may be shown.
         ASSERT_TRUE(fixtures::writeQt(fixtures::twoColourImage(60, 40, Qt::red, Qt::red), path("red.png")));
         ASSERT_TRUE(fixtures::writeQt(fixtures::twoColourImage(60, 40, Qt::green, Qt::green), path("green.png")));
@@ -81,7 +80,7 @@ QColor pixel(const QImage& image, double x, double y)
 bool near(const QColor& a, const QColor& b, int tolerance = 24)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
+        std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 struct DecodeCase {
@@ -101,7 +100,8 @@ TEST_P(ImageSourceDecodeTest, DecodesUprightSrgbAtMostTheRequestedSize)
     ASSERT_TRUE(image) << c.file;
     EXPECT_EQ(image->size(), c.expectedSize) << c.file;
     EXPECT_TRUE(image->format() == QImage::Format_RGBX8888 || image->format() == QImage::Format_RGBA8888);
-    EXPECT_TRUE(near(pixel(*image, 0.05, 0.05), c.topLeft)) << c.file << " " << pixel(*image, 0.05, 0.05).name().toStdString();
+    EXPECT_TRUE(near(pixel(*image, 0.05, 0.05), c.topLeft))
+        << c.file << " " << pixel(*image, 0.05, 0.05).name().toStdString();
     EXPECT_TRUE(near(pixel(*image, 0.95, 0.95), c.bottomRight))
         << c.file << " " << pixel(*image, 0.95, 0.95).name().toStdString();
 }
@@ -132,7 +132,8 @@ TEST_F(ImageSourceTest, EmbeddedProfileIsConvertedNotIgnored)
     EXPECT_FALSE(near(naive.pixelColor(10, 10), QColor(200, 100, 50), 6));
     const std::optional<QImage> image = ImageSource::thumbnail(path("p3.jpg"), 64);
     ASSERT_TRUE(image);
-    EXPECT_TRUE(near(image->pixelColor(10, 10), QColor(200, 100, 50), 6)) << image->pixelColor(10, 10).name().toStdString();
+    EXPECT_TRUE(near(image->pixelColor(10, 10), QColor(200, 100, 50), 6))
+        << image->pixelColor(10, 10).name().toStdString();
 }
 
 TEST_F(ImageSourceTest, AlphaIsKept)
@@ -180,7 +181,10 @@ TEST_F(ImageSourceTest, CancellationStopsTheDecodeEarly)
     const auto afterThreePolls = [&] { return ++polls > 3; };
     EXPECT_FALSE(ImageSource::thumbnail(path("big.png"), 2000, afterThreePolls));
     std::atomic<int> fullPolls{0};
-    EXPECT_TRUE(ImageSource::thumbnail(path("big.png"), 2000, [&] { ++fullPolls; return false; }));
+    EXPECT_TRUE(ImageSource::thumbnail(path("big.png"), 2000, [&] {
+        ++fullPolls;
+        return false;
+    }));
     EXPECT_LT(polls.load(), fullPolls.load() / 2);
 }
 

@@ -46,8 +46,8 @@ TEST(JsonTest, UuidsAreUpperCaseAndStrict)
 
 TEST(JsonTest, NonFiniteNumbersAreRefused)
 {
-    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(),
-                       -std::numeric_limits<double>::infinity()}) {
+    for (double bad :
+         {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
         Json document = {{"outer", {{"inner", Json::array({1, bad})}}}};
         EXPECT_THROW(json::dump(document), json::EncodingError);
     }

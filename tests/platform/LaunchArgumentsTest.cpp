@@ -6,8 +6,8 @@ using namespace borealith::platform;
 
 TEST(LaunchArguments, ExactFlagsAndValueAfterTheFirstOccurrence)
 {
-    const LaunchArguments arguments({"/usr/bin/borealith", "-BorealithPerfProbeQuit", "-BorealithPerfFixtureCount", "+250",
-                                     "-BorealithPerfFixtureCount", "7", "-BorealithPerfVariant"});
+    const LaunchArguments arguments({"/usr/bin/borealith", "-BorealithPerfProbeQuit", "-BorealithPerfFixtureCount",
+                                     "+250", "-BorealithPerfFixtureCount", "7", "-BorealithPerfVariant"});
     EXPECT_FALSE(arguments.contains("-BorealithPerfProbe")) << "a prefix is not a match";
     EXPECT_TRUE(arguments.contains("-BorealithPerfProbeQuit"));
     EXPECT_EQ(arguments.valueAfter("-BorealithPerfFixtureCount"), "+250");
@@ -24,8 +24,15 @@ TEST(LaunchArguments, IntegersAreStrictDecimals)
         std::optional<qint64> expected;
     };
     const std::vector<Case> cases = {
-        {"42", 42}, {"-3", -3}, {"+0", 0}, {"4.5", std::nullopt}, {" 4", std::nullopt}, {"0x10", std::nullopt},
-        {"", std::nullopt}, {"99999999999999999999", std::nullopt}, {"12abc", std::nullopt},
+        {"42", 42},
+        {"-3", -3},
+        {"+0", 0},
+        {"4.5", std::nullopt},
+        {" 4", std::nullopt},
+        {"0x10", std::nullopt},
+        {"", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"12abc", std::nullopt},
     };
     for (const Case& c : cases) {
         const LaunchArguments arguments({"-N", c.text});
@@ -42,7 +49,7 @@ TEST(LaunchArguments, AnyUITestPrefixMarksAUITestRun)
 
 TEST(LaunchArguments, TestsCanReplaceTheProcessArguments)
 {
-    LaunchArguments::setCurrentForTesting(QStringList {"app", "-BorealithResetFavorites"});
+    LaunchArguments::setCurrentForTesting(QStringList{"app", "-BorealithResetFavorites"});
     EXPECT_TRUE(LaunchArguments::current().contains("-BorealithResetFavorites"));
     LaunchArguments::setCurrentForTesting(std::nullopt);
     EXPECT_FALSE(LaunchArguments::current().contains("-BorealithResetFavorites"));

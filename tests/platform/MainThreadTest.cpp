@@ -20,7 +20,7 @@ QCoro::Task<bool> hopThere()
     // Awaited through a named task: g++ 12 may destroy temporaries of a co_await expression twice.
     auto job = runInBackground([] { return !isMainThread(); });
     const bool ranOffMain = co_await std::move(job);
-    co_return ranOffMain && isMainThread();
+    co_return ranOffMain&& isMainThread();
 }
 
 QCoro::Task<bool> hopBackFromWorker()

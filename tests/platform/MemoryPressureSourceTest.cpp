@@ -27,9 +27,11 @@ TEST(MemoryPressureSourceTest, SimulatedEventsReachEveryHandlerUntilRemoved)
 TEST(MemoryPressureSourceTest, KernelFilesAreParsed)
 {
     EXPECT_EQ(MemoryPressureSource::keyedValue("low 0\nhigh 12\nmax 3\n", "high"), 12);
-    EXPECT_EQ(MemoryPressureSource::keyedValue("MemTotal:  1000 kB\nMemAvailable:   250 kB\n", "MemAvailable"), 250 * 1024);
+    EXPECT_EQ(MemoryPressureSource::keyedValue("MemTotal:  1000 kB\nMemAvailable:   250 kB\n", "MemAvailable"),
+              250 * 1024);
     EXPECT_FALSE(MemoryPressureSource::keyedValue("high x\n", "high"));
-    const QByteArray pressure = "some avg10=12.50 avg60=1.00 avg300=0.00 total=1\nfull avg10=3.25 avg60=0 avg300=0 total=1\n";
+    const QByteArray pressure =
+        "some avg10=12.50 avg60=1.00 avg300=0.00 total=1\nfull avg10=3.25 avg60=0 avg300=0 total=1\n";
     EXPECT_EQ(MemoryPressureSource::pressureAverage10(pressure, "some"), 12.5);
     EXPECT_EQ(MemoryPressureSource::pressureAverage10(pressure, "full"), 3.25);
 }
@@ -45,7 +47,8 @@ class MemoryPressureLevelTest : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(MemoryPressureLevelTest, ReadingsMapToALevel)
 {
-    EXPECT_EQ(MemoryPressureSource::levelOf(GetParam().now, GetParam().previous), GetParam().expected) << GetParam().name;
+    EXPECT_EQ(MemoryPressureSource::levelOf(GetParam().now, GetParam().previous), GetParam().expected)
+        << GetParam().name;
 }
 
 Readings available(std::int64_t free, std::int64_t total)

@@ -24,10 +24,10 @@ void runEventLoopTurns(int turns = 3)
 }
 
 struct Model {
-    Observable<bool> isSelecting {false};
-    Observable<int> totalPhotoCount {0};
+    Observable<bool> isSelecting{false};
+    Observable<int> totalPhotoCount{0};
     Observable<std::vector<int>> ids;
-    Observable<double> quality {0.92};
+    Observable<double> quality{0.92};
     Observable<std::map<QString, int>> counts;
     AlwaysNotifying<std::optional<std::function<void()>>> zoomIn;
 };
@@ -90,16 +90,37 @@ TEST(ObservationToken, EqualValuesDoNotNotifyAndActionsAlwaysDo)
         std::function<bool()> write; // returns whether the write should notify
     };
     const std::vector<Case> cases = {
-        {"same bool", [&] { model.isSelecting.get(); }, [&] { model.isSelecting.set(false); return false; }},
-        {"same list", [&] { model.ids.get(); }, [&] { model.ids.set({1, 2, 3}); return false; }},
-        {"reordered list", [&] { model.ids.get(); }, [&] { model.ids.set({3, 2, 1}); return true; }},
-        {"same map", [&] { model.counts.get(); }, [&] { model.counts.set({}); return false; }},
-        {"NaN differs from itself", [&] { model.quality.get(); }, [&] {
+        {"same bool", [&] { model.isSelecting.get(); },
+         [&] {
+             model.isSelecting.set(false);
+             return false;
+         }},
+        {"same list", [&] { model.ids.get(); },
+         [&] {
+             model.ids.set({1, 2, 3});
+             return false;
+         }},
+        {"reordered list", [&] { model.ids.get(); },
+         [&] {
+             model.ids.set({3, 2, 1});
+             return true;
+         }},
+        {"same map", [&] { model.counts.get(); },
+         [&] {
+             model.counts.set({});
+             return false;
+         }},
+        {"NaN differs from itself", [&] { model.quality.get(); },
+         [&] {
              model.quality.set(std::nan(""));
              model.quality.set(std::nan(""));
              return true;
          }},
-        {"action assigned again", [&] { model.zoomIn.get(); }, [&] { model.zoomIn.set(std::nullopt); return true; }},
+        {"action assigned again", [&] { model.zoomIn.get(); },
+         [&] {
+             model.zoomIn.set(std::nullopt);
+             return true;
+         }},
     };
     for (const Case& c : cases) {
         int runs = 0;
@@ -174,11 +195,13 @@ TEST(ObservationTracking, ReadsWithoutTrackingAndPeekRegisterNothing)
 {
     Model model;
     int changes = 0;
-    auto tracking = withObservationTracking([&] {
-        model.isSelecting.peek();
-        withoutObservationTracking([&] { model.totalPhotoCount.get(); });
-        model.quality.get();
-    }, [&] { ++changes; });
+    auto tracking = withObservationTracking(
+        [&] {
+            model.isSelecting.peek();
+            withoutObservationTracking([&] { model.totalPhotoCount.get(); });
+            model.quality.get();
+        },
+        [&] { ++changes; });
     model.isSelecting.set(true);
     model.totalPhotoCount.set(1);
     EXPECT_EQ(changes, 0);

@@ -75,7 +75,8 @@ TEST(RecursiveDirectoryWatcherTest, NewSubfoldersAreWatched)
 {
     TempFolder root;
     CallCounter counter;
-    RecursiveDirectoryWatcher watcher(root.path(), [&] { counter.hit(); }, kFast);
+    RecursiveDirectoryWatcher watcher(
+        root.path(), [&] { counter.hit(); }, kFast);
     QDir().mkpath(root.file(QStringLiteral("new/deeper")));
     ASSERT_EQ(counter.waitFor(1), 1);
     touch(root.file(QStringLiteral("new/deeper/late.jpg")));
@@ -88,7 +89,8 @@ TEST(RecursiveDirectoryWatcherTest, AnUnwatchableFolderNeverCalls)
     TempFolder root;
     bool called = false;
     {
-        RecursiveDirectoryWatcher watcher(root.file(QStringLiteral("missing")), [&] { called = true; }, kFast);
+        RecursiveDirectoryWatcher watcher(
+            root.file(QStringLiteral("missing")), [&] { called = true; }, kFast);
         EXPECT_FALSE(watcher.isWatching());
     }
     EXPECT_FALSE(called);
@@ -115,13 +117,16 @@ TEST(RecursiveDirectoryWatcherTest, DestroyingFromInsideTheCallbackReturns)
     std::mutex ownerMutex;
     {
         std::lock_guard lock(ownerMutex);
-        watcher = std::make_unique<RecursiveDirectoryWatcher>(root.path(), [&] {
-            {
-                std::lock_guard lock(ownerMutex);
-                watcher.reset();
-            }
-            counter.hit();
-        }, kFast);
+        watcher = std::make_unique<RecursiveDirectoryWatcher>(
+            root.path(),
+            [&] {
+                {
+                    std::lock_guard lock(ownerMutex);
+                    watcher.reset();
+                }
+                counter.hit();
+            },
+            kFast);
     }
     touch(root.file(QStringLiteral("x.jpg")));
     EXPECT_EQ(counter.waitFor(1), 1);

@@ -19,9 +19,8 @@ struct Recorder {
 
     std::unique_ptr<SettledWrite<double>> make()
     {
-        return std::make_unique<SettledWrite<double>>(seconds(0.4), [this](const double& value) {
-            writes.emplace_back(value, clock.now() - start);
-        }, clock);
+        return std::make_unique<SettledWrite<double>>(
+            seconds(0.4), [this](const double& value) { writes.emplace_back(value, clock.now() - start); }, clock);
     }
 };
 

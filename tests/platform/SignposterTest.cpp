@@ -23,9 +23,10 @@ class SignposterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Signposter::setObserverForTesting([this](Signposter::Phase phase, const char* category, const SignpostInterval& interval) {
-            events.push_back({phase, category, interval.name, interval.id});
-        });
+        Signposter::setObserverForTesting(
+            [this](Signposter::Phase phase, const char* category, const SignpostInterval& interval) {
+                events.push_back({phase, category, interval.name, interval.id});
+            });
     }
     void TearDown() override { Signposter::setObserverForTesting(nullptr); }
 

@@ -65,7 +65,7 @@ TEST(TestClock, ZeroDelayWaitsForTheClockAndDestroyedHandleCancels)
 
 TEST(TestClock, DateMovesWithTime)
 {
-    TestClock clock(Date {1000.0});
+    TestClock clock(Date{1000.0});
     clock.advance(seconds(2.5));
     EXPECT_DOUBLE_EQ(clock.date().secondsSinceReferenceDate, 1002.5);
 }

@@ -46,7 +46,8 @@ TEST(UserDefaults, UndecodableFileIsTreatedAsEmptyAndRebuilt)
 {
     TempFolder folder;
     const QString path = folder.file("broken.json");
-    for (const QByteArray& content : {QByteArray("{\"flag\": tru"), QByteArray("[1,2]"), QByteArray("\x00\x01garbage", 9)}) {
+    for (const QByteArray& content :
+         {QByteArray("{\"flag\": tru"), QByteArray("[1,2]"), QByteArray("\x00\x01garbage", 9)}) {
         ASSERT_TRUE(files::writeAtomically(path, content));
         auto defaults = UserDefaults::atPath(path);
         EXPECT_FALSE(defaults->contains("flag"));
@@ -94,6 +95,7 @@ TEST(UserDefaults, KilledWriterNeverLeavesATornFile)
         EXPECT_NO_THROW({
             const auto document = json::parse(*bytes);
             EXPECT_TRUE(document.at("payload").get<std::string>().starts_with(big.toStdString()));
-        }) << "round " << round;
+        }) << "round "
+           << round;
     }
 }

@@ -36,8 +36,9 @@ TEST(BatchExportWriter, WritesInOrderWithoutReplacing)
 
     const QList<QString> written = awaitTask(writeBatchExports(
         {item("IMG_1_framed.jpeg", "one"), item("IMG_2_framed.jpeg"), item("IMG_2_framed.jpeg")}, folder.path()));
-    EXPECT_EQ(written, QList<QString>({folder.file("IMG_1_framed-2.jpeg"), folder.file("IMG_2_framed.jpeg"),
-                                       folder.file("IMG_2_framed-2.jpeg")}));
+    EXPECT_EQ(written,
+              QList<QString>({folder.file("IMG_1_framed-2.jpeg"), folder.file("IMG_2_framed.jpeg"),
+                              folder.file("IMG_2_framed-2.jpeg")}));
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), QByteArray("keep me"));
 }
@@ -60,8 +61,7 @@ TEST(BatchExportWriter, CancellingAfterThreeOfFiveLeavesExactlyThree)
     };
     EXPECT_THROW(awaitTask(BatchExportWriter::shared().write(exports, folder.path(), token, progress)),
                  platform::CancellationError);
-    EXPECT_EQ(filesIn(folder.path()),
-              QStringList({"IMG_1_framed.jpeg", "IMG_2_framed.jpeg", "IMG_3_framed.jpeg"}));
+    EXPECT_EQ(filesIn(folder.path()), QStringList({"IMG_1_framed.jpeg", "IMG_2_framed.jpeg", "IMG_3_framed.jpeg"}));
 }
 
 TEST(BatchExportWriter, AFailedWriteBecomesWriteFailed)

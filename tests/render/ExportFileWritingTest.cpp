@@ -45,7 +45,8 @@ TEST(UniqueExportPath, TakenNamesGetTheFirstFreeNumber)
     for (const Row& row : rows) {
         TempFolder folder;
         for (const QString& name : row.existing) touch(folder.file(name));
-        EXPECT_EQ(uniqueExportPath(row.filename, folder.path()), folder.file(row.expected)) << row.filename.toStdString();
+        EXPECT_EQ(uniqueExportPath(row.filename, folder.path()), folder.file(row.expected))
+            << row.filename.toStdString();
     }
 }
 

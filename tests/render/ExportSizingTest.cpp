@@ -21,16 +21,11 @@ TEST(ExportSizing, SourceTargetAndDecodeSize)
         qint64 longEdge, custom, photoWidth, photoHeight, target, decode;
     };
     const Row rows[] = {
-        {3840, 0, 6000, 4000, 3840, 7680},
-        {800, 0, 6000, 4000, 800, 2400},
-        {100, 0, 6000, 4000, 512, 2400},
-        {-1, 20000, 6000, 4000, 15000, 15000},
-        {-1, 300, 6000, 4000, 512, 2400},
-        {0, 0, 6000, 4000, 6000, 12000},
-        {0, 0, 0, 0, 15000, 15000},
-        {0, 0, 30000, 200, 30000, 15000}, // the photo's own size is not clamped
-        {7500, 0, 1, 1, 7500, 15000},
-        {0, 0, 1, 1200, 1200, 2400},
+        {3840, 0, 6000, 4000, 3840, 7680}, {800, 0, 6000, 4000, 800, 2400},
+        {100, 0, 6000, 4000, 512, 2400},   {-1, 20000, 6000, 4000, 15000, 15000},
+        {-1, 300, 6000, 4000, 512, 2400},  {0, 0, 6000, 4000, 6000, 12000},
+        {0, 0, 0, 0, 15000, 15000},        {0, 0, 30000, 200, 30000, 15000}, // the photo's own size is not clamped
+        {7500, 0, 1, 1, 7500, 15000},      {0, 0, 1, 1200, 1200, 2400},
     };
     for (const Row& row : rows) {
         const qint64 target = exportSourceTarget(settings(row.longEdge, row.custom), row.photoWidth, row.photoHeight);

@@ -20,9 +20,19 @@ using framemodel::MetadataExportPolicy;
 TEST(ExifExposureTime, ShutterTexts)
 {
     const std::pair<const char*, std::optional<double>> rows[] = {
-        {"1/250", 0.004}, {"1/250s", 0.004}, {"1/250 sec", 0.004}, {"1/250S", 0.004}, {"0.5", 0.5},
-        {"30s", 30.0},    {"1/0", std::nullopt}, {"1/2/3", std::nullopt}, {"1 / 250", std::nullopt},
-        {"1/250秒", std::nullopt}, {"", std::nullopt}, {"fast", std::nullopt}, {"/250", std::nullopt},
+        {"1/250", 0.004},
+        {"1/250s", 0.004},
+        {"1/250 sec", 0.004},
+        {"1/250S", 0.004},
+        {"0.5", 0.5},
+        {"30s", 30.0},
+        {"1/0", std::nullopt},
+        {"1/2/3", std::nullopt},
+        {"1 / 250", std::nullopt},
+        {"1/250秒", std::nullopt},
+        {"", std::nullopt},
+        {"fast", std::nullopt},
+        {"/250", std::nullopt},
     };
     for (const auto& [text, expected] : rows) {
         const auto seconds = exifExposureTime(QString::fromUtf8(text));

@@ -88,15 +88,15 @@ TEST(RenderFramedExport, DecodeSizeFollowsTheWantedLongEdge)
         int decodeSize;
     };
     const Row rows[] = {
-        {3840, 0, 6000, 4000, 7680}, {800, 0, 6000, 4000, 2400},  {100, 0, 6000, 4000, 2400},
-        {-1, 20000, 6000, 4000, 15000}, {0, 0, 0, 0, 15000},       {0, 0, 3000, 2000, 6000},
+        {3840, 0, 6000, 4000, 7680},    {800, 0, 6000, 4000, 2400}, {100, 0, 6000, 4000, 2400},
+        {-1, 20000, 6000, 4000, 15000}, {0, 0, 0, 0, 15000},        {0, 0, 3000, 2000, 6000},
         {9000, 0, 6000, 4000, 15000},
     };
     for (const Row& row : rows) {
         FakeSource source; // no picture: the export stops as soon as the load has been asked for
-        auto job = renderFramedExport(photoNamed("a.jpg", row.photoWidth, row.photoHeight), frame(FramePreset::border),
-                                      settings(ExportFormat::jpeg, row.longEdge, row.customLongEdge), {},
-                                      source.loader());
+        auto job =
+            renderFramedExport(photoNamed("a.jpg", row.photoWidth, row.photoHeight), frame(FramePreset::border),
+                               settings(ExportFormat::jpeg, row.longEdge, row.customLongEdge), {}, source.loader());
         EXPECT_THROW(testing::awaitTask(std::move(job)), FrameRenderError) << row.longEdge;
         EXPECT_EQ(source.askedDecodeSize, row.decodeSize) << row.longEdge;
     }
@@ -115,7 +115,11 @@ TEST(RenderFramedExport, NamesTheFileAndSizesTheCanvas)
         {"IMG_0042.HEIC", ExportFormat::jpeg, 600, "IMG_0042_framed.jpeg", "image/jpeg", {600, 400}},
         {"archive.tar.gif", ExportFormat::png, 100, "archive.tar_framed.png", "image/png", {512, 342}},
         {"Trip/IMG_1.CR3", ExportFormat::tiff, 700, "IMG_1_framed.tiff", "image/tiff", {700, 467}},
-        {"", ExportFormat::heic, 640, "photo-8D0F3C1A-1B2C-4D5E-8F90-A1B2C3D4E5F6_framed.heic", "image/heic",
+        {"",
+         ExportFormat::heic,
+         640,
+         "photo-8D0F3C1A-1B2C-4D5E-8F90-A1B2C3D4E5F6_framed.heic",
+         "image/heic",
          {640, 427}},
     };
     for (const Row& row : rows) {
@@ -156,8 +160,8 @@ TEST(RenderFramedExport, ThePhotosOwnSizeDrawsThePhotoAtItsOwnWidth)
     // A border of 100 units a side leaves the photo 3896 of 4096 units wide: a 900-pixel-wide
     // photo needs a canvas of 900 × 4096 / 3896 = 946 pixels to be drawn at its own width.
     FakeSource source{testing::flatPhoto(900, 600)};
-    auto job = renderFramedExport(photoNamed("a.jpg", 0, 0), frame(FramePreset::border),
-                                  settings(ExportFormat::png, 0), {}, source.loader());
+    auto job = renderFramedExport(photoNamed("a.jpg", 0, 0), frame(FramePreset::border), settings(ExportFormat::png, 0),
+                                  {}, source.loader());
     const QImage image = decoded(testing::awaitTask(std::move(job)));
     EXPECT_EQ(source.askedDecodeSize, 15000);
     EXPECT_EQ(image.width(), 946);
@@ -184,8 +188,8 @@ TEST(RenderFramedExport, FailuresAndCancels)
 {
     {
         FakeSource source; // the photo cannot be loaded
-        auto job = renderFramedExport(photoNamed("a.jpg"), frame(FramePreset::border), settings(ExportFormat::jpeg, 600),
-                                      {}, source.loader());
+        auto job = renderFramedExport(photoNamed("a.jpg"), frame(FramePreset::border),
+                                      settings(ExportFormat::jpeg, 600), {}, source.loader());
         try {
             testing::awaitTask(std::move(job));
             ADD_FAILURE() << "no error";
@@ -197,8 +201,8 @@ TEST(RenderFramedExport, FailuresAndCancels)
         FakeSource source;
         if (pictureArrives) source.picture = testing::flatPhoto(90, 60);
         source.cancels = true;
-        auto job = renderFramedExport(photoNamed("a.jpg"), frame(FramePreset::border), settings(ExportFormat::jpeg, 600),
-                                      source.cancelWhileLoading, source.loader());
+        auto job = renderFramedExport(photoNamed("a.jpg"), frame(FramePreset::border),
+                                      settings(ExportFormat::jpeg, 600), source.cancelWhileLoading, source.loader());
         EXPECT_THROW(testing::awaitTask(std::move(job)), platform::CancellationError) << pictureArrives;
     }
 }
@@ -251,7 +255,8 @@ TEST(RenderFramedExport, LargeExportsAreTiledWithoutSeams)
 
     // The same content in one pass, through the same encoder and decoder.
     FrameEncodingRequest request;
-    request.outputImage = renderContent(framedCanvas(makeFramedRenderView(picture, photo, configuration), canvas), canvas);
+    request.outputImage =
+        renderContent(framedCanvas(makeFramedRenderView(picture, photo, configuration), canvas), canvas);
     request.format = s.format;
     request.metadataPolicy = s.metadataPolicy;
     const QImage onePass = decoded({FrameImageEncoder::encodeNow(request), {}, {}});
@@ -265,7 +270,8 @@ TEST(RenderFramedExport, LargeExportsAreTiledWithoutSeams)
     ASSERT_EQ(tiled.format(), onePass.format());
     int differingRows = 0;
     for (int y = 0; y < canvas.height(); ++y)
-        differingRows += std::memcmp(tiled.constScanLine(y), onePass.constScanLine(y), size_t(tiled.bytesPerLine())) != 0;
+        differingRows +=
+            std::memcmp(tiled.constScanLine(y), onePass.constScanLine(y), size_t(tiled.bytesPerLine())) != 0;
     EXPECT_EQ(differingRows, 0);
 }
 

@@ -24,9 +24,8 @@ class RenderMagazineExportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        installMagazineCoverBuilder([](const QImage&, const library::PhotoAsset&, const framemodel::MagazineConfiguration&) {
-            return view::Color(Qt::red);
-        });
+        installMagazineCoverBuilder([](const QImage&, const library::PhotoAsset&,
+                                       const framemodel::MagazineConfiguration&) { return view::Color(Qt::red); });
     }
     void TearDown() override { installMagazineCoverBuilder({}); }
 
@@ -42,8 +41,8 @@ protected:
         s.metadataPolicy = framemodel::MetadataExportPolicy::removeAll;
         QImage picture(600, 400, QImage::Format_RGB32);
         picture.fill(Qt::gray);
-        auto job = renderMagazineExport(photo, framemodel::MagazineConfiguration({}, ratio), {}, s, {},
-                                        fixedSource(picture));
+        auto job =
+            renderMagazineExport(photo, framemodel::MagazineConfiguration({}, ratio), {}, s, {}, fixedSource(picture));
         return testing::awaitTask(std::move(job), std::chrono::seconds(30));
     }
 
@@ -62,7 +61,7 @@ TEST_F(RenderMagazineExportTest, CoverSizesFollowTheOutputRatio)
     };
     const Row rows[] = {
         {MagazineOutputRatio::portrait45, 1000, 0, {800, 1000}}, {MagazineOutputRatio::story916, 1000, 0, {563, 1000}},
-        {MagazineOutputRatio::a4, 1000, 0, {708, 1000}},          {MagazineOutputRatio::square, 1000, 0, {1000, 1000}},
+        {MagazineOutputRatio::a4, 1000, 0, {708, 1000}},         {MagazineOutputRatio::square, 1000, 0, {1000, 1000}},
         {MagazineOutputRatio::portrait45, -1, 300, {410, 512}},  {MagazineOutputRatio::portrait45, 0, 0, {480, 600}},
     };
     for (const Row& row : rows) {

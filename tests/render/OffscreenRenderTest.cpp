@@ -21,10 +21,10 @@ view::Node sampleContent()
     return ZStack({
         Color(Qt::black),
         ZStack({
-            Image(testing::exportFixturePicture(640, 427)).resizable().scaledToFill().frame(900, 520).clipped(),
-            RoundedRectangle(40).stroke(QColor("#f0e0c0"), 7.5),
-            Circle().fill(QColor(200, 40, 90, 180)).frame(300, 300).blur(12, true).offset(250, -100),
-        })
+                   Image(testing::exportFixturePicture(640, 427)).resizable().scaledToFill().frame(900, 520).clipped(),
+                   RoundedRectangle(40).stroke(QColor("#f0e0c0"), 7.5),
+                   Circle().fill(QColor(200, 40, 90, 180)).frame(300, 300).blur(12, true).offset(250, -100),
+               })
             .padding(37.3)
             .background(QColor("#fafafa")),
         Text(QStringLiteral("Fixture Optics FX-1 · ISO 200 · ƒ/2.8 · 1/125"))

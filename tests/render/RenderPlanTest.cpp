@@ -35,21 +35,21 @@ RenderPlan buildPlan(const FrameConfiguration& configuration, std::optional<Rend
                      RenderPlanOutputKind kind = RenderPlanOutputKind::draft,
                      const library::PhotoAsset& asset = photo())
 {
-    return RenderPlan::build(asset, configuration, ExportConfiguration {}, canvas, 1, "en_US",
+    return RenderPlan::build(asset, configuration, ExportConfiguration{}, canvas, 1, "en_US",
                              RenderPlanColorIntent::sRGB, kind, std::nullopt);
 }
 
 TEST(RenderPlanPixelSize, RoundsHalvesAwayAndFloorsAtOne)
 {
-    EXPECT_EQ(RenderPlanPixelSize::fromSize(QSizeF(335.5, 0.2)), (RenderPlanPixelSize {336, 1}));
-    EXPECT_EQ(RenderPlanPixelSize::fromSize(QSizeF(-3, std::nan(""))), (RenderPlanPixelSize {1, 1}));
-    EXPECT_EQ(RenderPlanPixelSize::fromSize(QSizeF(-2.5, 0.49)), (RenderPlanPixelSize {1, 1}));
-    EXPECT_EQ(RenderPlanPixelSize::fromSize(QSizeF(2.5, 1.5)), (RenderPlanPixelSize {3, 2}));
+    EXPECT_EQ(RenderPlanPixelSize::fromSize(QSizeF(335.5, 0.2)), (RenderPlanPixelSize{336, 1}));
+    EXPECT_EQ(RenderPlanPixelSize::fromSize(QSizeF(-3, std::nan(""))), (RenderPlanPixelSize{1, 1}));
+    EXPECT_EQ(RenderPlanPixelSize::fromSize(QSizeF(-2.5, 0.49)), (RenderPlanPixelSize{1, 1}));
+    EXPECT_EQ(RenderPlanPixelSize::fromSize(QSizeF(2.5, 1.5)), (RenderPlanPixelSize{3, 2}));
 }
 
 TEST(RenderPlanJson, RoundTripsAndLeavesOutAnAbsentLogo)
 {
-    const RenderPlan plan = buildPlan(FrameConfiguration {}, RenderPlanPixelSize {336, 224});
+    const RenderPlan plan = buildPlan(FrameConfiguration{}, RenderPlanPixelSize{336, 224});
     const Json json = plan;
     EXPECT_FALSE(json.contains("logoID"));
     EXPECT_EQ(json.size(), 22u);
@@ -64,7 +64,7 @@ TEST(RenderPlanJson, RoundTripsAndLeavesOutAnAbsentLogo)
 
 TEST(RenderPlanJson, DecodingIsStrict)
 {
-    const Json json = buildPlan(FrameConfiguration {}, RenderPlanPixelSize {336, 224});
+    const Json json = buildPlan(FrameConfiguration{}, RenderPlanPixelSize{336, 224});
     Json badKind = json;
     badKind["output"]["kind"] = "final";
     EXPECT_ANY_THROW(badKind.get<RenderPlan>());
@@ -81,7 +81,7 @@ TEST(RenderPlanJson, DecodingIsStrict)
 
 TEST(RenderPlanEquality, FieldByFieldWithoutNormalising)
 {
-    const RenderPlan plan = buildPlan(FrameConfiguration {}, RenderPlanPixelSize {336, 224});
+    const RenderPlan plan = buildPlan(FrameConfiguration{}, RenderPlanPixelSize{336, 224});
     RenderPlan scaled = plan;
     scaled.scale = 1.00001;
     EXPECT_NE(plan, scaled);
@@ -94,7 +94,7 @@ TEST(RenderPlanEquality, FieldByFieldWithoutNormalising)
     EXPECT_EQ(qHash(zero), qHash(negativeZero));
 
     RenderPlan twoBlocks = plan;
-    twoBlocks.textBlocks = {RenderPlanTextBlock {"a"}, RenderPlanTextBlock {"b"}};
+    twoBlocks.textBlocks = {RenderPlanTextBlock{"a"}, RenderPlanTextBlock{"b"}};
     RenderPlan swapped = twoBlocks;
     std::swap(swapped.textBlocks[0], swapped.textBlocks[1]);
     EXPECT_NE(twoBlocks, swapped);
@@ -119,7 +119,7 @@ FrameConfiguration originalWithFont(double fontSize)
 
 TEST(RenderPlanBuilder, UnitsFontAndTheMetadataBlock)
 {
-    const RenderPlan plan = buildPlan(originalWithFont(100), RenderPlanPixelSize {336, 224});
+    const RenderPlan plan = buildPlan(originalWithFont(100), RenderPlanPixelSize{336, 224});
     EXPECT_DOUBLE_EQ(plan.font.pointSize, 12);
     ASSERT_EQ(plan.textBlocks.size(), 1);
     EXPECT_DOUBLE_EQ(plan.textBlocks[0].rect.height, 15);
@@ -135,12 +135,12 @@ TEST(RenderPlanBuilder, NoSwitchesNoBlocks)
 {
     FrameConfiguration configuration = originalWithFont(70);
     configuration.showsExposure = false;
-    EXPECT_TRUE(buildPlan(configuration, RenderPlanPixelSize {336, 224}).textBlocks.isEmpty());
+    EXPECT_TRUE(buildPlan(configuration, RenderPlanPixelSize{336, 224}).textBlocks.isEmpty());
     configuration.showsExposure = true;
     library::PhotoAsset bare = photo();
     bare.metadata.iso.reset();
     bare.metadata.shutter.reset();
-    EXPECT_TRUE(buildPlan(configuration, RenderPlanPixelSize {336, 224}, RenderPlanOutputKind::draft, bare)
+    EXPECT_TRUE(buildPlan(configuration, RenderPlanPixelSize{336, 224}, RenderPlanOutputKind::draft, bare)
                     .textBlocks.isEmpty());
 }
 
@@ -153,7 +153,7 @@ TEST(RenderPlanBuilder, ClampsWeightScaleQualityAndAlpha)
     configuration.optionsByPreset[FramePreset::original] = options;
     ExportConfiguration exportSettings;
     exportSettings.quality = 1.2;
-    RenderPlan plan = RenderPlan::build(photo(), configuration, exportSettings, RenderPlanPixelSize {10, 10}, 0, "",
+    RenderPlan plan = RenderPlan::build(photo(), configuration, exportSettings, RenderPlanPixelSize{10, 10}, 0, "",
                                         RenderPlanColorIntent::sRGB, RenderPlanOutputKind::draft, std::nullopt);
     EXPECT_DOUBLE_EQ(plan.font.weight, 900);
     EXPECT_DOUBLE_EQ(plan.textAlpha, 1);
@@ -165,7 +165,7 @@ TEST(RenderPlanBuilder, ClampsWeightScaleQualityAndAlpha)
     options.fontWeight = 40;
     configuration.optionsByPreset[FramePreset::original] = options;
     exportSettings.quality = -0.5;
-    plan = RenderPlan::build(photo(), configuration, exportSettings, RenderPlanPixelSize {10, 10}, 2, "en_US",
+    plan = RenderPlan::build(photo(), configuration, exportSettings, RenderPlanPixelSize{10, 10}, 2, "en_US",
                              RenderPlanColorIntent::sRGB, RenderPlanOutputKind::draft, std::nullopt);
     EXPECT_DOUBLE_EQ(plan.font.weight, 100);
     EXPECT_DOUBLE_EQ(plan.output.quality, 0);
@@ -175,20 +175,20 @@ TEST(RenderPlanBuilder, PaddingsAndTheCinemaBand)
 {
     FrameConfiguration border;
     border.preset = FramePreset::border;
-    RenderPlan plan = buildPlan(border, RenderPlanPixelSize {4096, 2048});
-    EXPECT_EQ(plan.imageRect, (RenderPlanRect {100, 100, 3896, 1848}));
+    RenderPlan plan = buildPlan(border, RenderPlanPixelSize{4096, 2048});
+    EXPECT_EQ(plan.imageRect, (RenderPlanRect{100, 100, 3896, 1848}));
     auto options = border.options(FramePreset::border);
     options.paddingInside = true;
     border.optionsByPreset[FramePreset::border] = options;
-    EXPECT_EQ(buildPlan(border, RenderPlanPixelSize {336, 224}).imageRect, (RenderPlanRect {0, 0, 336, 224}));
+    EXPECT_EQ(buildPlan(border, RenderPlanPixelSize{336, 224}).imageRect, (RenderPlanRect{0, 0, 336, 224}));
 
     FrameConfiguration cinema;
     cinema.preset = FramePreset::cinema;
-    plan = buildPlan(cinema, RenderPlanPixelSize {336, 224});
+    plan = buildPlan(cinema, RenderPlanPixelSize{336, 224});
     EXPECT_DOUBLE_EQ(plan.imageRect.width, 336);
     EXPECT_NEAR(plan.imageRect.height, 142.978, 1e-3);
     EXPECT_NEAR(plan.imageRect.y, 40.51, 1e-2);
-    EXPECT_LT(buildPlan(cinema, RenderPlanPixelSize {1000, 100}).imageRect.y, 0);
+    EXPECT_LT(buildPlan(cinema, RenderPlanPixelSize{1000, 100}).imageRect.y, 0);
 }
 
 TEST(RenderPlanBuilder, CanvasFromTheExportEdgeCappedByKind)
@@ -202,9 +202,9 @@ TEST(RenderPlanBuilder, CanvasFromTheExportEdgeCappedByKind)
                                  RenderPlanColorIntent::sRGB, kind, std::nullopt)
             .canvasSize;
     };
-    EXPECT_EQ(canvasOf(RenderPlanOutputKind::draft, photoSize), (RenderPlanPixelSize {1600, 1067}));
-    EXPECT_EQ(canvasOf(RenderPlanOutputKind::export_, photoSize), (RenderPlanPixelSize {6000, 4000}));
-    EXPECT_EQ(canvasOf(RenderPlanOutputKind::settled, photoSize), (RenderPlanPixelSize {3200, 2133}));
+    EXPECT_EQ(canvasOf(RenderPlanOutputKind::draft, photoSize), (RenderPlanPixelSize{1600, 1067}));
+    EXPECT_EQ(canvasOf(RenderPlanOutputKind::export_, photoSize), (RenderPlanPixelSize{6000, 4000}));
+    EXPECT_EQ(canvasOf(RenderPlanOutputKind::settled, photoSize), (RenderPlanPixelSize{3200, 2133}));
     ExportConfiguration custom;
     custom.longEdge = -1;
     custom.customLongEdge = 100;
@@ -214,11 +214,12 @@ TEST(RenderPlanBuilder, CanvasFromTheExportEdgeCappedByKind)
 TEST(RenderPlanBuilder, IdentityFields)
 {
     library::PhotoAsset asset = photo();
-    EXPECT_EQ(buildPlan(FrameConfiguration {}, RenderPlanPixelSize {1, 1}, RenderPlanOutputKind::draft, asset)
-                  .sourceRevision,
-              "0");
+    EXPECT_EQ(
+        buildPlan(FrameConfiguration{}, RenderPlanPixelSize{1, 1}, RenderPlanOutputKind::draft, asset).sourceRevision,
+        "0");
     asset.sourceModifiedAt = platform::Date::fromUnixSeconds(1.5);
-    const RenderPlan plan = buildPlan(FrameConfiguration {}, RenderPlanPixelSize {1, 1}, RenderPlanOutputKind::draft, asset);
+    const RenderPlan plan =
+        buildPlan(FrameConfiguration{}, RenderPlanPixelSize{1, 1}, RenderPlanOutputKind::draft, asset);
     EXPECT_EQ(plan.sourceRevision, "1.500000");
     EXPECT_EQ(plan.photoIdentity, library::favoriteKey(asset));
     EXPECT_EQ(plan.presetID, "strap");
@@ -263,10 +264,9 @@ TEST(OptionsFingerprint, OnlyTheOwnPresetsOptionsCount)
     EXPECT_NE(changedExport([](ExportConfiguration& s) { s.longEdge = 2048; }), base);
     EXPECT_NE(changedExport([](ExportConfiguration& s) { s.customLongEdge = 1; }), base);
     EXPECT_NE(changedExport([](ExportConfiguration& s) { s.quality = 0.5; }), base);
-    EXPECT_NE(changedExport([](ExportConfiguration& s) {
-                  s.metadataPolicy = framemodel::MetadataExportPolicy::removeAll;
-              }),
-              base);
+    EXPECT_NE(
+        changedExport([](ExportConfiguration& s) { s.metadataPolicy = framemodel::MetadataExportPolicy::removeAll; }),
+        base);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST(RenderedPreviewCacheKey, FieldsOutsideTheKeyDoNotCount)
 {
     RenderPlan a = samplePlan(), b = samplePlan();
     b.localeIdentifier = "zh_CN";
-    b.textBlocks = {RenderPlanTextBlock {"x"}};
+    b.textBlocks = {RenderPlanTextBlock{"x"}};
     b.output.quality = 0.5;
     const auto ka = RenderedPreviewCacheKey::fromPlan(a), kb = RenderedPreviewCacheKey::fromPlan(b);
     EXPECT_EQ(ka, kb);

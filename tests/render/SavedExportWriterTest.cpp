@@ -25,10 +25,13 @@ TEST(SavedExportWriter, RefusesASourcePhotoUnderAnyName)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("original");
     file.close();
-    ASSERT_EQ(::link(QFile::encodeName(source).constData(), QFile::encodeName(folder.file("hard.jpeg")).constData()), 0);
-    ASSERT_EQ(::symlink(QFile::encodeName(source).constData(), QFile::encodeName(folder.file("soft.jpeg")).constData()), 0);
-    const RenderedExport output {"framed", "image/jpeg", "IMG_1_framed.jpeg"};
-    for (const QString& target : {source, folder.file("hard.jpeg"), folder.file("soft.jpeg"), folder.file("./IMG_1.jpeg")})
+    ASSERT_EQ(::link(QFile::encodeName(source).constData(), QFile::encodeName(folder.file("hard.jpeg")).constData()),
+              0);
+    ASSERT_EQ(::symlink(QFile::encodeName(source).constData(), QFile::encodeName(folder.file("soft.jpeg")).constData()),
+              0);
+    const RenderedExport output{"framed", "image/jpeg", "IMG_1_framed.jpeg"};
+    for (const QString& target :
+         {source, folder.file("hard.jpeg"), folder.file("soft.jpeg"), folder.file("./IMG_1.jpeg")})
         EXPECT_THROW(writeSavedExport(output, target, {source}), SaveTargetIsSourceError) << target.toStdString();
     EXPECT_EQ(contents(source), QByteArray("original"));
 

@@ -86,12 +86,13 @@ TEST(RenderSequenceExports, OneFilePerCardInOrder)
     };
     const Row rows[] = {
         {SequencePieceCount::three, SequenceFrameMode::continuous, {"stem_01.jpeg", "stem_02.jpeg", "stem_03.jpeg"}},
-        {SequencePieceCount::four, SequenceFrameMode::independent,
+        {SequencePieceCount::four,
+         SequenceFrameMode::independent,
          {"stem_01.jpeg", "stem_02.jpeg", "stem_03.jpeg", "stem_04.jpeg"}},
     };
     for (const Row& row : rows) {
-        const QList<RenderedExport> files = exportSequence(sequenceOf(row.count, row.mode), settings(512),
-                                                           fixedSource(picture));
+        const QList<RenderedExport> files =
+            exportSequence(sequenceOf(row.count, row.mode), settings(512), fixedSource(picture));
         QStringList names;
         for (const RenderedExport& file : files) {
             names.append(file.filename);
@@ -106,8 +107,8 @@ TEST(RenderSequenceExports, TheSingleOutputModeIsTheFramedPhoto)
 {
     SequenceConfiguration sequence = sequenceOf(SequencePieceCount::three);
     sequence.outputMode = SequenceOutputMode::single;
-    const QList<RenderedExport> files =
-        exportSequence(sequence, settings(512, ExportFormat::png), fixedSource(testing::exportFixturePicture(600, 400)));
+    const QList<RenderedExport> files = exportSequence(sequence, settings(512, ExportFormat::png),
+                                                       fixedSource(testing::exportFixturePicture(600, 400)));
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(files[0].filename, "stem_framed.png");
 }
@@ -161,9 +162,10 @@ TEST(SequenceBorderlessRenderView, EachCardIsAWindowOntoTheMaster)
             const QImage image = renderContent(view.body(), card);
             ASSERT_EQ(image.size(), card);
             const int k = std::min(index, 2);
-            const QPoint origin = direction == SequenceDirection::horizontal ? QPoint(k * card.width(), 0)
-                                                                             : QPoint(0, k * card.height());
-            for (const QPoint p : {QPoint(0, 0), QPoint(card.width() - 1, 0), QPoint(card.width() / 2, card.height() / 3)})
+            const QPoint origin =
+                direction == SequenceDirection::horizontal ? QPoint(k * card.width(), 0) : QPoint(0, k * card.height());
+            for (const QPoint p :
+                 {QPoint(0, 0), QPoint(card.width() - 1, 0), QPoint(card.width() / 2, card.height() / 3)})
                 EXPECT_TRUE(testing::sameColour(image.pixelColor(p), masterImage.pixelColor(origin + p), 4))
                     << int(direction) << " card " << index << " at " << p.x() << "," << p.y();
         }

@@ -38,7 +38,7 @@ class ShareFileWriterTest : public ::testing::Test {
 protected:
     QString root() const { return scratch.file("BorealithShare"); }
     TempFolder scratch;
-    ShareFileWriter writer {root(), [] { return kNow; }};
+    ShareFileWriter writer{root(), [] { return kNow; }};
 };
 
 TEST_F(ShareFileWriterTest, SessionFoldersArePrivateAndNew)
@@ -64,11 +64,13 @@ TEST_F(ShareFileWriterTest, PurgeRemovesOnlyStaleRealFolders)
     QDir().mkpath(stale + "/inner");
     writeFile(stale + "/inner/a.jpeg");
     // A link inside a stale folder is removed as a link; what it points at stays.
-    ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(), QFile::encodeName(stale + "/link").constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(), QFile::encodeName(stale + "/link").constData()),
+              0);
     QDir().mkpath(recent);
     writeFile(root() + "/old-file.jpeg");
-    ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(),
-                        QFile::encodeName(root() + "/old-link").constData()), 0);
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(outside.path()).constData(), QFile::encodeName(root() + "/old-link").constData()),
+        0);
     setModified(stale, 2 * 86400);
     setModified(recent, 3600);
     setModified(root() + "/old-file.jpeg", 5 * 86400);
@@ -89,9 +91,11 @@ TEST_F(ShareFileWriterTest, RemovingASessionNeverFollowsLinksOrLeavesTheRoot)
     writeFile(outside.file("precious.jpeg"), "keep");
     const QString session = writer.makeSessionDirectory();
     writeFile(session + "/a.jpeg");
-    ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(), QFile::encodeName(session + "/link").constData()), 0);
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(outside.path()).constData(), QFile::encodeName(session + "/link").constData()), 0);
     const QString linkedSession = root() + "/LINKED";
-    ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(), QFile::encodeName(linkedSession).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(), QFile::encodeName(linkedSession).constData()),
+              0);
 
     writer.removeSessionDirectory(linkedSession);
     writer.removeSessionDirectory(outside.path());
@@ -103,7 +107,8 @@ TEST_F(ShareFileWriterTest, RemovingASessionNeverFollowsLinksOrLeavesTheRoot)
 
 TEST_F(ShareFileWriterTest, PreparingAShareWritesAlikeNamesApart)
 {
-    const QList<RenderedExport> exports = {{"1", "image/jpeg", "IMG_1_framed.jpeg"}, {"2", "image/jpeg", "IMG_1_framed.jpeg"}};
+    const QList<RenderedExport> exports = {{"1", "image/jpeg", "IMG_1_framed.jpeg"},
+                                           {"2", "image/jpeg", "IMG_1_framed.jpeg"}};
     const SharePayload payload = borealith::testing::awaitTask(writer.prepareShare(exports));
     ASSERT_EQ(payload.urls.size(), 2);
     EXPECT_EQ(QFileInfo(payload.urls[0]).fileName(), QStringLiteral("IMG_1_framed.jpeg"));

@@ -52,7 +52,7 @@ protected:
     }
 
     TempFolder scratch;
-    ShareFileWriter writer {scratch.file("BorealithShare")};
+    ShareFileWriter writer{scratch.file("BorealithShare")};
     RecordingPicker picker;
     QList<ShareActivityResult> results;
     std::function<void(ShareActivityResult)> record = [this](ShareActivityResult r) { results.append(r); };

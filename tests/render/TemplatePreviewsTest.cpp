@@ -39,23 +39,23 @@ FramePresetPreviewContext context(QSize image = QSize(3000, 2000))
 
 TEST(PresetPreviewPlan, CanvasFollowsTheImage)
 {
-    EXPECT_EQ(makePresetPreviewPlan(context(), FramePreset::original, 336).canvasSize, (RenderPlanPixelSize {336, 224}));
+    EXPECT_EQ(makePresetPreviewPlan(context(), FramePreset::original, 336).canvasSize, (RenderPlanPixelSize{336, 224}));
     EXPECT_EQ(makePresetPreviewPlan(context(QSize(2000, 3000)), FramePreset::original, 336).canvasSize,
-              (RenderPlanPixelSize {224, 336}));
-    EXPECT_EQ(makePresetPreviewPlan(context(), FramePreset::original, 0).canvasSize, (RenderPlanPixelSize {1, 1}));
+              (RenderPlanPixelSize{224, 336}));
+    EXPECT_EQ(makePresetPreviewPlan(context(), FramePreset::original, 0).canvasSize, (RenderPlanPixelSize{1, 1}));
     EXPECT_EQ(makePresetPreviewPlan(context(QSize()), FramePreset::original, 336).canvasSize,
-              (RenderPlanPixelSize {336, 224})); // no image: aspect 1.5
+              (RenderPlanPixelSize{336, 224})); // no image: aspect 1.5
 }
 
 TEST(PresetPreviewPlan, SequenceCanvasHoldsAllCards)
 {
     FramePresetPreviewContext c = context();
-    EXPECT_EQ(makePresetPreviewPlan(c, FramePreset::sequence, 336).canvasSize, (RenderPlanPixelSize {336, 140}));
+    EXPECT_EQ(makePresetPreviewPlan(c, FramePreset::sequence, 336).canvasSize, (RenderPlanPixelSize{336, 140}));
     c.sequence.pieceCount = SequencePieceCount::four;
-    EXPECT_EQ(makePresetPreviewPlan(c, FramePreset::sequence, 336).canvasSize, (RenderPlanPixelSize {336, 105}));
+    EXPECT_EQ(makePresetPreviewPlan(c, FramePreset::sequence, 336).canvasSize, (RenderPlanPixelSize{336, 105}));
     c.sequence.pieceCount = SequencePieceCount::three;
     c.sequence.direction = SequenceDirection::vertical;
-    EXPECT_EQ(makePresetPreviewPlan(c, FramePreset::sequence, 336).canvasSize, (RenderPlanPixelSize {90, 336}));
+    EXPECT_EQ(makePresetPreviewPlan(c, FramePreset::sequence, 336).canvasSize, (RenderPlanPixelSize{90, 336}));
 }
 
 TEST(PresetPreviewPlan, TheUsersExportSettingsNeverReachAThumbnail)
@@ -103,7 +103,7 @@ protected:
     }
 
     testing::TempFolder folder;
-    RenderedPreviewCache cache {folder.file("previews")};
+    RenderedPreviewCache cache{folder.file("previews")};
     int draws = 0;
     bool fail = false;
     bool drewSequence = false;
@@ -163,9 +163,11 @@ TEST(StandardPresetPreviewDrawer, DrawsWhatTheExportRenders)
         settings.format = framemodel::ExportFormat::png;
         settings.longEdge = 640;
         settings.metadataPolicy = framemodel::MetadataExportPolicy::removeAll;
-        auto job = renderFramedExport(c.photo, configuration, settings, {},
-                                      [picture](library::PhotoAsset, int, platform::CancellationToken)
-                                          -> QCoro::Task<std::optional<QImage>> { co_return picture; });
+        auto job = renderFramedExport(
+            c.photo, configuration, settings, {},
+            [picture](library::PhotoAsset, int, platform::CancellationToken) -> QCoro::Task<std::optional<QImage>> {
+                co_return picture;
+            });
         const RenderedExport file = testing::awaitTask(std::move(job));
         const QImage exported = platform::ImageSource::thumbnailFromData(file.data, 1 << 15)
                                     .value_or(QImage())

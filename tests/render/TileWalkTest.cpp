@@ -7,8 +7,8 @@ namespace {
 
 TEST(TileWalk, RowsFromTheTopCutToTheCanvas)
 {
-    const QList<QRect> expected = {QRect(0, 0, 4096, 4096),    QRect(4096, 0, 4096, 4096),
-                                   QRect(8192, 0, 808, 4096),  QRect(0, 4096, 4096, 1904),
+    const QList<QRect> expected = {QRect(0, 0, 4096, 4096),       QRect(4096, 0, 4096, 4096),
+                                   QRect(8192, 0, 808, 4096),     QRect(0, 4096, 4096, 1904),
                                    QRect(4096, 4096, 4096, 1904), QRect(8192, 4096, 808, 1904)};
     EXPECT_EQ(tileWalk(QSize(9000, 6000), 4096), expected);
 }

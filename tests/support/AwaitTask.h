@@ -19,7 +19,8 @@ namespace borealith::testing {
 
 namespace detail {
 template <class T>
-QCoro::Task<void> capture(QCoro::Task<T> task, std::optional<T>& value, std::exception_ptr& error, bool& done, QEventLoop& loop)
+QCoro::Task<void> capture(QCoro::Task<T> task, std::optional<T>& value, std::exception_ptr& error, bool& done,
+                          QEventLoop& loop)
 {
     try {
         value.emplace(co_await std::move(task));
@@ -48,7 +49,7 @@ T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono
     QEventLoop loop;
     bool done = false;
     std::exception_ptr error;
-    std::conditional_t<std::is_void_v<T>, int, std::optional<T>> value {};
+    std::conditional_t<std::is_void_v<T>, int, std::optional<T>> value{};
     if constexpr (std::is_void_v<T>) {
         detail::capture(std::move(task), error, done, loop);
     } else {

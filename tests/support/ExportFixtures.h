@@ -12,8 +12,8 @@ namespace borealith::testing {
 struct ExportFixturePhoto {
     int width = 600;
     int height = 400;
-    int orientation = 6;        // the camera's tag; the export's pixels are already upright
-    bool withLocation = true;   // GPS position and IPTC city, sub-location, province, country
+    int orientation = 6; // the camera's tag; the export's pixels are already upright
+    bool withLocation = true; // GPS position and IPTC city, sub-location, province, country
 };
 
 // Writes the photo to `path`; returns false when it could not be written.

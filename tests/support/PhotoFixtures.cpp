@@ -43,7 +43,8 @@ vips::VImage gradient(int width, int height)
     vips::VImage red = (xy[0] * (255.0 / width)).cast(VIPS_FORMAT_UCHAR);
     vips::VImage green = (xy[1] * (255.0 / height)).cast(VIPS_FORMAT_UCHAR);
     vips::VImage blue = ((xy[0] + xy[1]) * (127.0 / (width + height)) + 64).cast(VIPS_FORMAT_UCHAR);
-    return red.bandjoin(green).bandjoin(blue).copy(vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+    return red.bandjoin(green).bandjoin(blue).copy(
+        vips::VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }
 
 // A minimal linear (demosaiced) DNG: 16-bit RGB, uncompressed, one strip.
@@ -51,15 +52,33 @@ QByteArray dngBytes(int width, int height)
 {
     QByteArray out;
     auto u16 = [&](quint16 v) { out.append(char(v & 0xff)).append(char(v >> 8)); };
-    auto u32 = [&](quint32 v) { u16(quint16(v & 0xffff)); u16(quint16(v >> 16)); };
-    struct Entry { quint16 tag, type; quint32 count, value; };
+    auto u32 = [&](quint32 v) {
+        u16(quint16(v & 0xffff));
+        u16(quint16(v >> 16));
+    };
+    struct Entry {
+        quint16 tag, type;
+        quint32 count, value;
+    };
     const quint32 pixelBytes = quint32(width) * quint32(height) * 6;
     const std::vector<Entry> entries = {
-        {254, 4, 1, 0}, {256, 4, 1, quint32(width)}, {257, 4, 1, quint32(height)}, {258, 3, 3, 0 /*bits*/},
-        {259, 3, 1, 1}, {262, 3, 1, 34892}, {273, 4, 1, 0 /*strip*/}, {274, 3, 1, 1}, {277, 3, 1, 3},
-        {278, 4, 1, quint32(height)}, {279, 4, 1, pixelBytes}, {284, 3, 1, 1},
-        {50706, 1, 4, 0x00000401}, {50708, 2, 8, 0 /*model*/}, {50721, 10, 9, 0 /*matrix*/},
-        {50728, 5, 3, 0 /*neutral*/}, {50778, 3, 1, 21},
+        {254, 4, 1, 0},
+        {256, 4, 1, quint32(width)},
+        {257, 4, 1, quint32(height)},
+        {258, 3, 3, 0 /*bits*/},
+        {259, 3, 1, 1},
+        {262, 3, 1, 34892},
+        {273, 4, 1, 0 /*strip*/},
+        {274, 3, 1, 1},
+        {277, 3, 1, 3},
+        {278, 4, 1, quint32(height)},
+        {279, 4, 1, pixelBytes},
+        {284, 3, 1, 1},
+        {50706, 1, 4, 0x00000401},
+        {50708, 2, 8, 0 /*model*/},
+        {50721, 10, 9, 0 /*matrix*/},
+        {50728, 5, 3, 0 /*neutral*/},
+        {50778, 3, 1, 21},
     };
     const quint32 ifdOffset = 8;
     const quint32 ifdSize = 2 + quint32(entries.size()) * 12 + 4;
@@ -141,7 +160,8 @@ bool writeHeic(const QString& path, const PhotoFixture& fixture)
 
     heif_image* rawImage = nullptr;
     if (!check(heif_image_create(fixture.width, fixture.height, heif_colorspace_RGB, heif_chroma_interleaved_RGB,
-                                 &rawImage), "image"))
+                                 &rawImage),
+               "image"))
         return false;
     std::unique_ptr<heif_image, HeifDeleter> image(rawImage);
     if (!check(heif_image_add_plane(image.get(), heif_channel_interleaved, fixture.width, fixture.height, 8), "plane"))
@@ -161,8 +181,8 @@ bool writeHeic(const QString& path, const PhotoFixture& fixture)
     std::unique_ptr<heif_image_handle, HeifDeleter> handle(rawHandle);
 
     const QByteArray exif = exifBlock(fixture.metadata);
-    if (!exif.isEmpty()
-        && !check(heif_context_add_exif_metadata(context.get(), handle.get(), exif.constData(), int(exif.size())), "exif"))
+    if (!exif.isEmpty() &&
+        !check(heif_context_add_exif_metadata(context.get(), handle.get(), exif.constData(), int(exif.size())), "exif"))
         return false;
     Exiv2::ExifData unusedExif;
     Exiv2::IptcData unusedIptc;
@@ -171,7 +191,8 @@ bool writeHeic(const QString& path, const PhotoFixture& fixture)
     if (!xmp.empty()) {
         std::string packet;
         Exiv2::XmpParser::encode(packet, xmp);
-        if (!check(heif_context_add_XMP_metadata(context.get(), handle.get(), packet.data(), int(packet.size())), "xmp"))
+        if (!check(heif_context_add_XMP_metadata(context.get(), handle.get(), packet.data(), int(packet.size())),
+                   "xmp"))
             return false;
     }
     return check(heif_context_write_to_file(context.get(), QFile::encodeName(path).constData()), "write");
@@ -211,8 +232,7 @@ bool writePhotoFixture(const QString& path, FixtureFormat format, const PhotoFix
     const std::string native = QFile::encodeName(path).toStdString();
     try {
         switch (format) {
-        case FixtureFormat::heic:
-            return writeHeic(path, fixture);
+        case FixtureFormat::heic: return writeHeic(path, fixture);
         case FixtureFormat::dng:
             return writeBytes(path, dngBytes(fixture.width, fixture.height)) && stampMetadata(path, fixture.metadata);
         case FixtureFormat::jpeg:
@@ -220,9 +240,11 @@ bool writePhotoFixture(const QString& path, FixtureFormat format, const PhotoFix
         case FixtureFormat::tiff: {
             if (!platform::ensureVipsStarted()) return false;
             vips::VImage image = gradient(fixture.width, fixture.height);
-            if (format == FixtureFormat::jpeg) image.jpegsave(native.c_str(), vips::VImage::option()->set("strip", true));
+            if (format == FixtureFormat::jpeg)
+                image.jpegsave(native.c_str(), vips::VImage::option()->set("strip", true));
             if (format == FixtureFormat::png) image.pngsave(native.c_str(), vips::VImage::option()->set("strip", true));
-            if (format == FixtureFormat::tiff) image.tiffsave(native.c_str(), vips::VImage::option()->set("strip", true));
+            if (format == FixtureFormat::tiff)
+                image.tiffsave(native.c_str(), vips::VImage::option()->set("strip", true));
             return stampMetadata(path, fixture.metadata);
         }
         }

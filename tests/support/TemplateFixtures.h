@@ -84,12 +84,15 @@ inline QRectF photoSlotFrame(const platform::json::Json& dump)
     return readers.empty() ? QRectF() : readers.back();
 }
 
-inline QColor pixelAt(const QImage& image, double x, double y) { return image.pixelColor(int(x), int(y)); }
+inline QColor pixelAt(const QImage& image, double x, double y)
+{
+    return image.pixelColor(int(x), int(y));
+}
 
 inline bool sameColour(const QColor& a, const QColor& b, int tolerance = 2)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
+        std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 // True when every pixel of `rect` has the colour `colour`.

@@ -8,7 +8,10 @@ using borealith::templates::TextExtent;
 namespace {
 
 // A row or line spanning the whole width between `top` and `bottom`.
-TextExtent band(double top, double bottom) { return {0, 4096, top, bottom}; }
+TextExtent band(double top, double bottom)
+{
+    return {0, 4096, top, bottom};
+}
 
 struct PlacementCase {
     const char* name;
@@ -32,8 +35,11 @@ TEST(CaptionLocationPlacementTest, MovesOnlyAsFarAsTheRowsRequire)
         {"two rows, no room below", line, {band(3860, 3940), band(3950, 4070)}, 4096, 3840},
         {"no room above or below: stays", band(30, 70), {band(10, 90)}, 100, 50},
         {"row beside the line: stays", {120, 400, 3940, 3980}, {{1500, 2600, 3930, 4010}}, 4096, 3960},
-        {"row beside does not widen the move", {120, 400, 3940, 3980},
-         {{1500, 2600, 3700, 4050}, {100, 3900, 3950, 3990}}, 4096, 3930},
+        {"row beside does not widen the move",
+         {120, 400, 3940, 3980},
+         {{1500, 2600, 3700, 4050}, {100, 3900, 3950, 3990}},
+         4096,
+         3930},
     };
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);

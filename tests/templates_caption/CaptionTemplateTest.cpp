@@ -27,10 +27,22 @@ DumpedText textOf(const platform::json::Json& dump, const QString& source)
     return text.value_or(DumpedText{});
 }
 
-double top(const DumpedText& t) { return t.centre.y() - t.height / 2; }
-double bottom(const DumpedText& t) { return t.centre.y() + t.height / 2; }
-double left(const DumpedText& t) { return t.centre.x() - t.width / 2; }
-double right(const DumpedText& t) { return t.centre.x() + t.width / 2; }
+double top(const DumpedText& t)
+{
+    return t.centre.y() - t.height / 2;
+}
+double bottom(const DumpedText& t)
+{
+    return t.centre.y() + t.height / 2;
+}
+double left(const DumpedText& t)
+{
+    return t.centre.x() - t.width / 2;
+}
+double right(const DumpedText& t)
+{
+    return t.centre.x() + t.width / 2;
+}
 bool apart(const DumpedText& a, const DumpedText& b)
 {
     return bottom(a) <= top(b) || bottom(b) <= top(a) || right(a) <= left(b) || right(b) <= left(a);
@@ -174,7 +186,8 @@ TEST(CaptionTemplateTest, ColourOpacityAndFontOfTheRows)
     // The caption font replaces the template's face in the rows and the location line alike.
     const auto plain = templateComposition(FramePreset::captionStack);
     const std::string templateFace = nodesOfKind(dumpOf(plain, {4096, 4096}), "text").back().at("fontFamily");
-    for (const auto& node : nodesOfKind(dump, "text")) EXPECT_NE(node.at("fontFamily").get<std::string>(), templateFace);
+    for (const auto& node : nodesOfKind(dump, "text"))
+        EXPECT_NE(node.at("fontFamily").get<std::string>(), templateFace);
 
     o.textAlpha = 0;
     for (const auto& t : dumpedTexts(dumpOf(view, {4096, 4096}))) EXPECT_EQ(t.opacity, 0);
@@ -257,7 +270,8 @@ TEST(CaptionTemplateTest, LocationLineStaysClearOfDrawnRows)
         }
         if (!c.keepsItsPlace) {
             // Moved just clear: it touches the rows' block from above or below.
-            const bool touches = std::abs(bottom(location) - rowsTop) < 0.01 || std::abs(top(location) - rowsBottom) < 0.01;
+            const bool touches =
+                std::abs(bottom(location) - rowsTop) < 0.01 || std::abs(top(location) - rowsBottom) < 0.01;
             EXPECT_TRUE(touches) << location.centre.y();
             EXPECT_GE(top(location), 0);
             EXPECT_LE(bottom(location), c.size.height());
@@ -318,8 +332,11 @@ TEST(CaptionTemplateTest, RenderShowsRowAndLocationOnTheBand)
     EXPECT_TRUE(isFlat(image, QRect(0, 768 - 60, 20, 60), Qt::white));
     // Dark text on the light band casts no smudge of a shadow below or beside it.
     const auto location = textOf(dump, QStringLiteral("Lisbon"));
-    EXPECT_TRUE(isFlat(image, QRectF(left(location), bottom(location), location.width, 768 - bottom(location)).toAlignedRect(), Qt::white));
-    EXPECT_TRUE(isFlat(image, QRectF(right(location) + 1, top(location), 4, location.height).toAlignedRect(), Qt::white));
+    EXPECT_TRUE(isFlat(image,
+                       QRectF(left(location), bottom(location), location.width, 768 - bottom(location)).toAlignedRect(),
+                       Qt::white));
+    EXPECT_TRUE(
+        isFlat(image, QRectF(right(location) + 1, top(location), 4, location.height).toAlignedRect(), Qt::white));
 }
 
 } // namespace

@@ -79,11 +79,7 @@ TEST(EditorialNoteTemplateTest, ExposureValuesShareTheMiddleHalf)
         std::vector<double> fractions;
     };
     const Case cases[] = {
-        {0, {}},
-        {1, {0.5}},
-        {2, {5.0 / 12, 7.0 / 12}},
-        {3, {3.0 / 8, 0.5, 5.0 / 8}},
-        {4, {0.35, 0.45, 0.55, 0.65}},
+        {0, {}}, {1, {0.5}}, {2, {5.0 / 12, 7.0 / 12}}, {3, {3.0 / 8, 0.5, 5.0 / 8}}, {4, {0.35, 0.45, 0.55, 0.65}},
     };
     const double W = 3000, H = 2000;
     for (const Case& c : cases) {

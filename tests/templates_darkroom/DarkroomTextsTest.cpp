@@ -14,7 +14,8 @@ namespace {
 
 platform::Date localDate(int year, int month, int day, int hour, int minute)
 {
-    return platform::Date::fromQDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::systemTimeZone()));
+    return platform::Date::fromQDateTime(
+        QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::systemTimeZone()));
 }
 
 struct TimestampCase {
@@ -25,12 +26,9 @@ struct TimestampCase {
 TEST(DarkroomTextsTest, TimestampIsTheDateInItsFormatThenTwoSpacesThenTheTime)
 {
     const TimestampCase cases[] = {
-        {FrameDateFormat::dotted, "2024.05.17  3:07 PM"},
-        {FrameDateFormat::dottedTime, "2024.05.17 15:07  3:07 PM"},
-        {FrameDateFormat::iso, "2024-05-17  3:07 PM"},
-        {FrameDateFormat::filmStamp, "'24 05 17  3:07 PM"},
-        {FrameDateFormat::english, "17 May 2024  3:07 PM"},
-        {std::nullopt, "3:07 PM"},
+        {FrameDateFormat::dotted, "2024.05.17  3:07 PM"},   {FrameDateFormat::dottedTime, "2024.05.17 15:07  3:07 PM"},
+        {FrameDateFormat::iso, "2024-05-17  3:07 PM"},      {FrameDateFormat::filmStamp, "'24 05 17  3:07 PM"},
+        {FrameDateFormat::english, "17 May 2024  3:07 PM"}, {std::nullopt, "3:07 PM"},
     };
     const platform::Date date = localDate(2024, 5, 17, 15, 7);
     for (const TimestampCase& c : cases)
@@ -42,8 +40,8 @@ TEST(DarkroomTextsTest, TwelveHourClockAroundMidnightAndNoonInAnyLanguage)
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const std::pair<QTime, const char*> cases[] = {
-        {QTime(0, 5), "12:05 AM"},  {QTime(12, 0), "12:00 PM"}, {QTime(0, 30), "12:30 AM"},
-        {QTime(9, 41), "9:41 AM"},  {QTime(23, 59), "11:59 PM"},
+        {QTime(0, 5), "12:05 AM"}, {QTime(12, 0), "12:00 PM"},  {QTime(0, 30), "12:30 AM"},
+        {QTime(9, 41), "9:41 AM"}, {QTime(23, 59), "11:59 PM"},
     };
     for (const auto& [time, expected] : cases)
         EXPECT_EQ(twelveHourTimeText(localDate(2024, 1, 2, time.hour(), time.minute())), QString::fromUtf8(expected));
@@ -64,22 +62,32 @@ TEST(DarkroomTextsTest, TimeFollowsTheGivenTimeZone)
 TEST(DarkroomTextsTest, ShutterPartLosesOneTrailingUnit)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"1/125", "1/125"},       {"1/250s", "1/250"},         {"1/250 S", "1/250"},
-        {"2 sec.", "2"},          {"0.5 Seconds", "0.5"},      {"1/8 second", "1/8"},
-        {"30秒", "30"},           {"1/60 sec sec", "1/60 sec"}, {"1/60 secs", "1/60 sec"},
-        {"s", ""},                {" sec ", ""},               {"  1/30  ", "1/30"},
-        {"1/4000 SEC", "1/4000"}, {"sec 1/50", "sec 1/50"},
+        {"1/125", "1/125"},
+        {"1/250s", "1/250"},
+        {"1/250 S", "1/250"},
+        {"2 sec.", "2"},
+        {"0.5 Seconds", "0.5"},
+        {"1/8 second", "1/8"},
+        {"30秒", "30"},
+        {"1/60 sec sec", "1/60 sec"},
+        {"1/60 secs", "1/60 sec"},
+        {"s", ""},
+        {" sec ", ""},
+        {"  1/30  ", "1/30"},
+        {"1/4000 SEC", "1/4000"},
+        {"sec 1/50", "sec 1/50"},
     };
     for (const auto& [shutter, expected] : cases)
-        EXPECT_EQ(darkroomExposureText(QString::fromUtf8(shutter), std::nullopt, true, true), QString::fromUtf8(expected))
+        EXPECT_EQ(darkroomExposureText(QString::fromUtf8(shutter), std::nullopt, true, true),
+                  QString::fromUtf8(expected))
             << shutter;
 }
 
 TEST(DarkroomTextsTest, ApertureHasAtMostOneDigitRoundedHalfToEven)
 {
     const std::pair<double, const char*> cases[] = {
-        {2.8, "2.8"}, {8, "8"}, {5.66, "5.7"}, {1.75, "1.8"}, {2.25, "2.2"}, {1.0, "1"},
-        {16, "16"},   {22.04, "22"}, {1200, "1200"}, {0, ""}, {-2, ""}, {std::nan(""), ""}, {INFINITY, ""},
+        {2.8, "2.8"},  {8, "8"},       {5.66, "5.7"}, {1.75, "1.8"}, {2.25, "2.2"},      {1.0, "1"},     {16, "16"},
+        {22.04, "22"}, {1200, "1200"}, {0, ""},       {-2, ""},      {std::nan(""), ""}, {INFINITY, ""},
     };
     for (const auto& [aperture, expected] : cases)
         EXPECT_EQ(darkroomApertureValue(aperture), QString::fromUtf8(expected)) << aperture;

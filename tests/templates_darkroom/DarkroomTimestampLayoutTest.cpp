@@ -9,7 +9,10 @@ using framemodel::FrameTemplateOptions;
 
 namespace {
 
-FrameTemplateOptions defaults() { return FrameTemplateOptions::defaults(FramePreset::darkroomTimestamp); }
+FrameTemplateOptions defaults()
+{
+    return FrameTemplateOptions::defaults(FramePreset::darkroomTimestamp);
+}
 
 constexpr DarkroomRows kTimeOnly{true, false, false};
 constexpr DarkroomRows kAllRows{true, true, true};
@@ -74,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlacementCase{"UnsetIsCentredHighUp", std::nullopt, std::nullopt, 2048, 3727.36, 522.24},
                       PlacementCase{"LeftAndTopEdges", 0, 0, 184.32 + 327.68, 655.36, 138.24 + 76.16},
                       PlacementCase{"NegativeIsTheEdge", -3, -1, 184.32 + 327.68, 655.36, 138.24 + 76.16},
-                      PlacementCase{"RightAndBottomEdges", 1, 1, 4096 - 184.32 - 327.68, 655.36,
-                                    3072 - 138.24 - 76.16},
+                      PlacementCase{"RightAndBottomEdges", 1, 1, 4096 - 184.32 - 327.68, 655.36, 3072 - 138.24 - 76.16},
                       PlacementCase{"BeyondOneIsTheEdge", 7, 2, 4096 - 184.32 - 327.68, 655.36, 3072 - 138.24 - 76.16},
                       PlacementCase{"QuarterIsAsWideAsTheNearMarginAllows", 0.25, 0.5, 1024, 2 * (1024 - 184.32),
                                     1536}),

@@ -57,8 +57,7 @@ TEST(DarkroomTimestampTemplateTest, ThreeRowsOnAPortraitCanvasStackInOrderWithTh
     view.configuration.showsLocation = false; // the template's own switches decide
     view.configuration.showsExposure = false;
     const auto dump = dumpOf(view, {3072, 4096});
-    expectRect(identifiedFrame(dump, "darkroom-block"),
-               QRectF(1536 - 1351.68, 696.32 - 310.716 / 2, 2703.36, 310.716));
+    expectRect(identifiedFrame(dump, "darkroom-block"), QRectF(1536 - 1351.68, 696.32 - 310.716 / 2, 2703.36, 310.716));
 
     const auto texts = dumpedTexts(dump);
     ASSERT_EQ(texts.size(), 3u);
@@ -71,7 +70,8 @@ TEST(DarkroomTimestampTemplateTest, ThreeRowsOnAPortraitCanvasStackInOrderWithTh
         EXPECT_NEAR(texts[i].centre.x(), 1536, 0.01) << i;
     }
     for (size_t i = 0; i + 1 < 3; ++i) {
-        const double gap = (texts[i + 1].centre.y() - texts[i + 1].height / 2) - (texts[i].centre.y() + texts[i].height / 2);
+        const double gap =
+            (texts[i + 1].centre.y() - texts[i + 1].height / 2) - (texts[i].centre.y() + texts[i].height / 2);
         EXPECT_NEAR(gap, 9.6, 0.01) << i;
     }
     // The stack is centred in the block whatever the fonts' own line heights are.

@@ -9,7 +9,10 @@ using framemodel::FrameTemplateOptions;
 
 namespace {
 
-FrameTemplateOptions defaults() { return FrameTemplateOptions::defaults(FramePreset::slideMount); }
+FrameTemplateOptions defaults()
+{
+    return FrameTemplateOptions::defaults(FramePreset::slideMount);
+}
 
 void expectRect(const QRectF& actual, const QRectF& expected, double tolerance)
 {
@@ -28,9 +31,8 @@ TEST(SlideMountGeometryTest, SquareWindowOnPortraitAndLandscapeCanvases)
 
     const auto landscape = SlideMountGeometry::make(defaults(), 4000, 3000, 0.667);
     expectRect(landscape.card, QRectF(665, 165, 2670, 2670), 1e-9);
-    expectRect(landscape.window, landscape.card.adjusted(landscape.border, landscape.border, -landscape.border,
-                                                         -landscape.border),
-               1e-9);
+    expectRect(landscape.window,
+               landscape.card.adjusted(landscape.border, landscape.border, -landscape.border, -landscape.border), 1e-9);
 }
 
 TEST(SlideMountGeometryTest, WindowTakesThePhotosRatioWhenNotSquare)
@@ -59,8 +61,8 @@ TEST(SlideMountGeometryTest, WindowTakesThePhotosRatioWhenNotSquare)
 
 TEST(SlideMountGeometryTest, ShareIsClampedAndDefaultsWhenUnset)
 {
-    const std::pair<std::optional<double>, double> cases[] = {
-        {0.1, 0.3}, {1.4, 1}, {0.3, 0.3}, {std::nullopt, 0.89}, {-2, 0.3}, {0.5, 0.5}, {1, 1}};
+    const std::pair<std::optional<double>, double> cases[] = {{0.1, 0.3}, {1.4, 1},   {0.3, 0.3}, {std::nullopt, 0.89},
+                                                              {-2, 0.3},  {0.5, 0.5}, {1, 1}};
     for (const auto& [option, share] : cases) {
         EXPECT_DOUBLE_EQ(slideMountShare(option), share);
         FrameTemplateOptions o = defaults();

@@ -36,8 +36,14 @@ std::vector<DumpedText> textsNamed(const platform::json::Json& dump, const QStri
     return found;
 }
 
-double left(const DumpedText& t) { return t.centre.x() - t.width / 2; }
-double right(const DumpedText& t) { return t.centre.x() + t.width / 2; }
+double left(const DumpedText& t)
+{
+    return t.centre.x() - t.width / 2;
+}
+double right(const DumpedText& t)
+{
+    return t.centre.x() + t.width / 2;
+}
 
 TEST(SlideMountMarkingsTest, FrameNumberFromTheOptionOrTheFileName)
 {
@@ -47,9 +53,14 @@ TEST(SlideMountMarkingsTest, FrameNumberFromTheOptionOrTheFileName)
         const char* text;
     };
     const Case cases[] = {
-        {7, "a.jpg", "07"},          {99, "a.jpg", "99"},          {150, "a.jpg", "99"},
-        {0, "IMG_0035.JPG", "36"},   {-4, "IMG_0036.JPG", "01"},   {std::nullopt, "IMG_0035.JPG", "36"},
-        {std::nullopt, "scan.tif", "01"}, {std::nullopt, "roll2_12.heic", "13"},
+        {7, "a.jpg", "07"},
+        {99, "a.jpg", "99"},
+        {150, "a.jpg", "99"},
+        {0, "IMG_0035.JPG", "36"},
+        {-4, "IMG_0036.JPG", "01"},
+        {std::nullopt, "IMG_0035.JPG", "36"},
+        {std::nullopt, "scan.tif", "01"},
+        {std::nullopt, "roll2_12.heic", "13"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(slideMountFrameNumberText(c.option, QString::fromUtf8(c.fileName)), QString::fromUtf8(c.text))

@@ -41,8 +41,14 @@ framemodel::FrameTemplateOptions& optionsOf(composition::FrameCompositionView& v
     return stored[FramePreset::filmBorder];
 }
 
-double left(const DumpedText& t) { return t.centre.x() - t.width / 2; }
-double right(const DumpedText& t) { return t.centre.x() + t.width / 2; }
+double left(const DumpedText& t)
+{
+    return t.centre.x() - t.width / 2;
+}
+double right(const DumpedText& t)
+{
+    return t.centre.x() + t.width / 2;
+}
 
 const QString kLine1 = QStringLiteral("ISO 400    1/125    F2.8    35MM");
 
@@ -81,8 +87,10 @@ TEST(FilmBorderTemplateTest, WideLayoutWithoutALocation)
     for (bool switchedOff : {false, true}) {
         SCOPED_TRACE(switchedOff);
         auto view = borderView();
-        if (switchedOff) view.configuration.showsLocation = false;
-        else view.photo.metadata.location = QStringLiteral("未记录地点");
+        if (switchedOff)
+            view.configuration.showsLocation = false;
+        else
+            view.photo.metadata.location = QStringLiteral("未记录地点");
         const auto dump = dumpOf(view, {kW, kH});
         EXPECT_EQ(photoSlotFrame(dump), QRectF(0, 0, kW, kH - 120));
         const auto texts = dumpedTexts(dump);
@@ -109,8 +117,8 @@ TEST(FilmBorderTemplateTest, CompactLayoutOfATallFrame)
         EXPECT_NEAR(texts[i].pointSize, sizes[i], 1e-9);
         EXPECT_NEAR(texts[i].centre.x(), W / 2, 1e-6);
         if (i > 0) {
-            const double gap = (texts[i].centre.y() - texts[i].height / 2) -
-                               (texts[i - 1].centre.y() + texts[i - 1].height / 2);
+            const double gap =
+                (texts[i].centre.y() - texts[i].height / 2) - (texts[i - 1].centre.y() + texts[i - 1].height / 2);
             EXPECT_NEAR(gap, 8, 1e-6);
         }
     }
@@ -129,13 +137,12 @@ TEST(FilmBorderTemplateTest, CompactRule)
         bool compact;
     };
     const Case cases[] = {
-        {1, 2731, 4096, true},         // 2:3
-        {1, 3072, 4096, false},        // 3:4
-        {1, 2799, 4096, true},         {1, 2800, 4096, false},
-        {1, 4096, 4096, false},        // square
-        {1, 4096, 2731, false},        // landscape
-        {0.25, 682.75, 1024, true},    // 2:3 at a quarter of the size
-        {0, 100, 200, false},          // a scale of 0 measures in 0.0001 units
+        {1, 2731, 4096, true}, // 2:3
+        {1, 3072, 4096, false}, // 3:4
+        {1, 2799, 4096, true},      {1, 2800, 4096, false}, {1, 4096, 4096, false}, // square
+        {1, 4096, 2731, false}, // landscape
+        {0.25, 682.75, 1024, true}, // 2:3 at a quarter of the size
+        {0, 100, 200, false}, // a scale of 0 measures in 0.0001 units
         {0.0001, 0.2, 0.4, true},
     };
     for (const Case& c : cases) {
@@ -317,8 +324,9 @@ TEST(FilmBorderTemplateTest, CanvasFollowingThePhotoKeepsItsProportionAboveTheBa
                 view.configuration.showsLocation = location;
                 auto& o = optionsOf(view);
                 o.paddingBottom = padding;
-                const double ratio = framemodel::canvasAspectRatio(
-                    0, true, &o, FramePreset::filmBorder, photo, framemodel::canvasPhotoFacts(view.configuration, view.photo));
+                const double ratio =
+                    framemodel::canvasAspectRatio(0, true, &o, FramePreset::filmBorder, photo,
+                                                  framemodel::canvasPhotoFacts(view.configuration, view.photo));
                 const QSizeF canvas = ratio >= 1 ? QSizeF(4096, 4096 / ratio) : QSizeF(4096 * ratio, 4096);
                 const QRectF slot = photoSlotFrame(dumpOf(view, canvas));
                 EXPECT_NEAR(slot.width() / slot.height(), photo, 1e-9)

@@ -19,7 +19,7 @@ namespace {
 struct ShutterCase {
     const char* shutter;
     const char* withoutUnit; // the film's exposure row
-    const char* border;      // the film border's "SEC" token
+    const char* border; // the film border's "SEC" token
 };
 
 // The unit word goes only at the end, with the space around it; "s" elsewhere stays.
@@ -85,7 +85,8 @@ struct TokenCase {
 TEST(FilmExposureTextsTest, BorderTokenValues)
 {
     const TokenCase cases[] = {
-        {"Defaults", [](auto&) {},
+        {"Defaults",
+         [](auto&) {},
          {{"ISO", "ISO 400"}, {"SEC", "1/125"}, {"F", "F2.8"}, {"MM", "35MM"}, {"LENS", "XF23mmF2 R WR"}}},
         {"WholeApertureAndFractionalFocalLength",
          [](auto& v) {
@@ -109,7 +110,8 @@ TEST(FilmExposureTextsTest, BorderTokenValues)
              v.configuration.metadataOverrides.shutter = QStringLiteral("2 Seconds");
          },
          {{"ISO", "ISO 1600"}, {"SEC", "2"}}},
-        {"ExposureOff", [](auto& v) { v.configuration.showsExposure = false; },
+        {"ExposureOff",
+         [](auto& v) { v.configuration.showsExposure = false; },
          {{"ISO", ""}, {"SEC", ""}, {"F", ""}, {"MM", ""}, {"LENS", "XF23mmF2 R WR"}}},
         {"LensOff", [](auto& v) { v.configuration.showsLensModel = false; }, {{"LENS", ""}, {"ISO", "ISO 400"}}},
     };

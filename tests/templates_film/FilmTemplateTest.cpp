@@ -52,11 +52,26 @@ std::optional<DumpedRow> rowOf(const std::vector<DumpedText>& texts, const QStri
     return std::nullopt;
 }
 
-double left(const DumpedText& t) { return t.centre.x() - t.width / 2; }
-double right(const DumpedText& t) { return t.centre.x() + t.width / 2; }
-double top(const DumpedText& t) { return t.centre.y() - t.height / 2; }
-double bottom(const DumpedText& t) { return t.centre.y() + t.height / 2; }
-double rowCentreY(const DumpedRow& r) { return (std::min(top(r.label), top(r.value)) + std::max(bottom(r.label), bottom(r.value))) / 2; }
+double left(const DumpedText& t)
+{
+    return t.centre.x() - t.width / 2;
+}
+double right(const DumpedText& t)
+{
+    return t.centre.x() + t.width / 2;
+}
+double top(const DumpedText& t)
+{
+    return t.centre.y() - t.height / 2;
+}
+double bottom(const DumpedText& t)
+{
+    return t.centre.y() + t.height / 2;
+}
+double rowCentreY(const DumpedRow& r)
+{
+    return (std::min(top(r.label), top(r.value)) + std::max(bottom(r.label), bottom(r.value))) / 2;
+}
 
 TEST(FilmTemplateTest, DefaultLayoutOfALandscapeFrame)
 {
@@ -133,7 +148,7 @@ TEST(FilmTemplateTest, ExposureColumnRowsAndTheSpaceKeptForIt)
         const char* name;
         std::function<void(composition::FrameCompositionView&)> change;
         std::vector<std::pair<const char*, double>> rows; // label, centre y
-        double boxWidth;                                  // of lines 1 to 3
+        double boxWidth; // of lines 1 to 3
     };
     const Case cases[] = {
         {"ExposureOff", [](auto& v) { v.configuration.showsExposure = false; }, {}, 3856},
@@ -143,12 +158,17 @@ TEST(FilmTemplateTest, ExposureColumnRowsAndTheSpaceKeptForIt)
              v.photo.metadata.shutter.reset();
              v.photo.metadata.aperture.reset();
          },
-         {}, 3236},
+         {},
+         3236},
         {"NoIsoMovesTheShutterDown", [](auto& v) { v.photo.metadata.iso.reset(); }, {{"SEC", 2611}, {"F", 2511}}, 3236},
-        {"ShutterOfUnitAloneGivesNoRow", [](auto& v) { v.photo.metadata.shutter = QStringLiteral("s"); },
-         {{"ISO", 2611}, {"F", 2511}}, 3236},
-        {"LargeValuesWidenTheColumn", [](auto& v) { optionsOf(v).fontSize = 200; },
-         {{"ISO", 2611}, {"SEC", 2411}, {"F", 2211}}, 4096 - 240 - 920},
+        {"ShutterOfUnitAloneGivesNoRow",
+         [](auto& v) { v.photo.metadata.shutter = QStringLiteral("s"); },
+         {{"ISO", 2611}, {"F", 2511}},
+         3236},
+        {"LargeValuesWidenTheColumn",
+         [](auto& v) { optionsOf(v).fontSize = 200; },
+         {{"ISO", 2611}, {"SEC", 2411}, {"F", 2211}},
+         4096 - 240 - 920},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,7 +8,6 @@
 
 namespace borealith::templates::testing {
 
-
 using framemodel::FilmEdgeFilm;
 using framemodel::FilmEdgeFormat;
 using framemodel::FilmEdgeLayout;
@@ -20,7 +19,7 @@ struct Built {
 };
 
 inline Built build(Builder builder, FilmEdgeFilm film, qint64 frame, const QString& text,
-            FilmEdgeFormat format = FilmEdgeFormat::f135)
+                   FilmEdgeFormat format = FilmEdgeFormat::f135)
 {
     Built b{FilmEdgePrint{FilmEdgeLayout{format, false, false}, film, text, frame, QString()},
             FilmEdgePrintContext{{}, FilmEdgeRandom(frame)}};
@@ -28,10 +27,15 @@ inline Built build(Builder builder, FilmEdgeFilm film, qint64 frame, const QStri
     return b;
 }
 
-inline QRectF box(const Built& b, size_t i) { return b.context.marks.at(i).path.boundingRect(); }
+inline QRectF box(const Built& b, size_t i)
+{
+    return b.context.marks.at(i).path.boundingRect();
+}
 
 // Glyph outlines start within a side bearing of their pen position.
-inline void expectTextStartsNear(const QRectF& r, double x) { EXPECT_NEAR(r.left(), x, 0.35); }
-
+inline void expectTextStartsNear(const QRectF& r, double x)
+{
+    EXPECT_NEAR(r.left(), x, 0.35);
+}
 
 } // namespace borealith::templates::testing

@@ -43,8 +43,8 @@ TEST(FilmEdgeGeneral120, LongTextFitsTheWidthItIsDrawnAt)
     const QRectF rest = box(b, 2);
     EXPECT_LE(rest.right() - first.left(), 35.7 + 0.1);
     // A single word too long loses characters one by one.
-    const Built one = build(appendGeneral120Marks, FilmEdgeFilm::kodakGold200,
-                            1, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ"), FilmEdgeFormat::f67);
+    const Built one = build(appendGeneral120Marks, FilmEdgeFilm::kodakGold200, 1,
+                            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ"), FilmEdgeFormat::f67);
     EXPECT_LE(box(one, 1).width(), 35.7 + 0.1);
     EXPECT_GT(box(one, 1).width(), 30);
 }
@@ -59,11 +59,11 @@ TEST(FilmEdgeFujifilm120, SixBySevenFrameOne)
     for (size_t m = 0; m < 3; ++m) {
         const size_t i = 3 + m * 4;
         const double x = xs[m];
-        EXPECT_GE(box(b, i + 1).left(), x - 1e-9);                       // the number from x
+        EXPECT_GE(box(b, i + 1).left(), x - 1e-9); // the number from x
         EXPECT_LE(box(b, i + 1).left(), x + cx + 1e-6);
-        const double w = 4 * cx + 0.15;                                  // one digit
-        EXPECT_NEAR(box(b, i + 2).left(), x + w + 1.45, 1e-6);           // arrowhead
-        EXPECT_NEAR(box(b, i + 3).left(), x + w + 6.4, 1e-6);            // "RVP 50"
+        const double w = 4 * cx + 0.15; // one digit
+        EXPECT_NEAR(box(b, i + 2).left(), x + w + 1.45, 1e-6); // arrowhead
+        EXPECT_NEAR(box(b, i + 3).left(), x + w + 6.4, 1e-6); // "RVP 50"
         EXPECT_LE(box(b, i + 3).right(), x + 31.9 + 1e-6);
     }
     EXPECT_NEAR(box(b, 3).right(), 10.40963, 1e-6); // the code "704" ends 3.7 before its place
@@ -96,8 +96,8 @@ TEST(FilmEdgeCineStill120, SixBySevenFrameOneAndCodes)
         EXPECT_EQ(b.context.marks[6 + i * 2].path.boundingRect(),
                   edgeTextOutline(QStringLiteral("4727"), codeStyle, codes[i], 60.57).path.boundingRect());
     const auto firstCode = [&](qint64 frame) {
-        const Built other = build(appendCineStill120Marks, FilmEdgeFilm::cineStill800T, frame, QString(),
-                                  FilmEdgeFormat::f67);
+        const Built other =
+            build(appendCineStill120Marks, FilmEdgeFilm::cineStill800T, frame, QString(), FilmEdgeFormat::f67);
         for (const auto& mark : other.context.marks)
             if (mark.path.boundingRect().top() > 58) return mark.path.boundingRect().width();
         return 0.0;

@@ -57,7 +57,8 @@ TEST(FilmEdgeDataLine, ApertureAndShutterTexts)
                                std::pair{0.95, "1"}, std::pair{1.25, "1.3"}, std::pair{5.6, "5.6"}})
         EXPECT_EQ(filmEdgeApertureText(value), QString::fromLatin1(text)) << value;
     EXPECT_EQ(filmEdgeApertureText(std::numeric_limits<double>::infinity()), QString());
-    for (auto [value, text] : {std::pair{"1/125 s", "1/125"}, std::pair{"2", "2S"}, std::pair{"0.5s", "0.5S"},
-                               std::pair{"30 sec", "30S"}, std::pair{"abc", ""}, std::pair{"\u0661/\u0668", "\u0661/\u0668"}})
+    for (auto [value, text] :
+         {std::pair{"1/125 s", "1/125"}, std::pair{"2", "2S"}, std::pair{"0.5s", "0.5S"}, std::pair{"30 sec", "30S"},
+          std::pair{"abc", ""}, std::pair{"\u0661/\u0668", "\u0661/\u0668"}})
         EXPECT_EQ(filmEdgeShutterText(QString::fromUtf8(value)), QString::fromUtf8(text)) << value;
 }

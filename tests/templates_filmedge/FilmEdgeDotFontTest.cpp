@@ -34,10 +34,10 @@ TEST(FilmEdgeDotFont, FontsHoldTheirCharactersAndGrids)
         int columns, rows, advance;
         qsizetype count;
     };
-    for (const Case& c : {Case{&FilmEdgeDotFont::dots5x7(), 5, 7, 6, 39}, Case{&FilmEdgeDotFont::dots7x9(), 7, 9, 9, 39},
-                          Case{&FilmEdgeDotFont::dots8x12(), 8, 12, 10, 13},
-                          Case{&FilmEdgeDotFont::dots12x16(), 12, 16, 14, 10},
-                          Case{&FilmEdgeDotFont::dots3x5(), 3, 5, 4, 10}}) {
+    for (const Case& c :
+         {Case{&FilmEdgeDotFont::dots5x7(), 5, 7, 6, 39}, Case{&FilmEdgeDotFont::dots7x9(), 7, 9, 9, 39},
+          Case{&FilmEdgeDotFont::dots8x12(), 8, 12, 10, 13}, Case{&FilmEdgeDotFont::dots12x16(), 12, 16, 14, 10},
+          Case{&FilmEdgeDotFont::dots3x5(), 3, 5, 4, 10}}) {
         EXPECT_EQ(c.font->columns, c.columns);
         EXPECT_EQ(c.font->rows, c.rows);
         EXPECT_EQ(c.font->advance, c.advance);

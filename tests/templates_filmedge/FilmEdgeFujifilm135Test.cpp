@@ -74,13 +74,13 @@ TEST(FilmEdgeFujifilmSlide, StepsOfFrameTwelve)
         SCOPED_TRACE(step);
         const double x = xs[step];
         const size_t i = step * 6;
-        EXPECT_GE(box(b, i).left(), x - 1e-9);                // number, top
+        EXPECT_GE(box(b, i).left(), x - 1e-9); // number, top
         EXPECT_LT(box(b, i).bottom(), 1.8 + 1e-9);
-        EXPECT_GE(box(b, i + 1).left(), x + 0.1 - 1e-9);      // number, bottom
-        EXPECT_NEAR(box(b, i + 2).left(), x + 16, 1e-9);      // edge text ("F" fills its first column)
-        EXPECT_NEAR(box(b, i + 3).left(), x + 14.75, 1e-9);   // "36"
-        EXPECT_NEAR(box(b, i + 4).left(), x + 16.05, 1e-9);   // the D-shaped mark
-        EXPECT_GE(box(b, i + 5).left(), x + 18.88 - 1e-9);    // "12A"
+        EXPECT_GE(box(b, i + 1).left(), x + 0.1 - 1e-9); // number, bottom
+        EXPECT_NEAR(box(b, i + 2).left(), x + 16, 1e-9); // edge text ("F" fills its first column)
+        EXPECT_NEAR(box(b, i + 3).left(), x + 14.75, 1e-9); // "36"
+        EXPECT_NEAR(box(b, i + 4).left(), x + 16.05, 1e-9); // the D-shaped mark
+        EXPECT_GE(box(b, i + 5).left(), x + 18.88 - 1e-9); // "12A"
         for (size_t k = i; k < i + 6; ++k) {
             EXPECT_GE(b.context.marks[k].density, 0.9);
             EXPECT_LT(b.context.marks[k].density, 0.98);

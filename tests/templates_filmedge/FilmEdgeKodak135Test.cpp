@@ -14,7 +14,6 @@ using borealith::framemodel::FilmEdgeLayout;
 
 using namespace borealith::templates::testing;
 
-
 TEST(FilmEdgeDefault135, PortraFrameTwelveSlotByslot)
 {
     const Built b = build(appendDefault135Marks, FilmEdgeFilm::kodakPortra400, 12, QStringLiteral("KODAK PORTRA 400"));
@@ -24,15 +23,15 @@ TEST(FilmEdgeDefault135, PortraFrameTwelveSlotByslot)
         SCOPED_TRACE(slot.x);
         const double x = slot.x;
         if (!slot.isHalf) {
-            expectTextStartsNear(box(b, i++), x + 16.9);        // top number
-            EXPECT_NEAR(box(b, i++).left(), x, 1e-9);            // barcode
-            expectTextStartsNear(box(b, i++), x + 16);           // bottom number
+            expectTextStartsNear(box(b, i++), x + 16.9); // top number
+            EXPECT_NEAR(box(b, i++).left(), x, 1e-9); // barcode
+            expectTextStartsNear(box(b, i++), x + 16); // bottom number
         } else {
-            expectTextStartsNear(box(b, i++), x + 6.4);          // edge text
+            expectTextStartsNear(box(b, i++), x + 6.4); // edge text
             const QRectF code = box(b, i++);
             EXPECT_NEAR(code.left(), x, 1e-9);
             EXPECT_NEAR(code.right(), x + 12.7, 1e-9);
-            expectTextStartsNear(box(b, i++), x + 15.3);         // "12A"
+            expectTextStartsNear(box(b, i++), x + 15.3); // "12A"
             const QRectF arrow = box(b, i++);
             EXPECT_NEAR(arrow.left(), x + 14.47, 1e-9);
             EXPECT_NEAR(arrow.right(), x + 18.07, 1e-9);
@@ -53,11 +52,11 @@ TEST(FilmEdgeDefault135, VariantsBarcodesAndEmptyText)
     };
     for (const Case& c : {
              Case{FilmEdgeFilm::kodakPortra400, "KODAK PORTRA 400", 3, 4},
-             Case{FilmEdgeFilm::kodakTMax100, "KODAK TMX 100", 2, 3},   // standard, no barcode
-             Case{FilmEdgeFilm::kodakTriX400, "KODAK 400TX", 2, 4},     // light: two words, no barcode
-             Case{FilmEdgeFilm::fujiC200, "FUJI 200", 3, 5},            // light: two words, barcode
-             Case{FilmEdgeFilm::fujiC200, "FUJICOLOR", 3, 4},           // light, one word
-             Case{FilmEdgeFilm::kodakPortra400, "", 3, 3},              // no edge text
+             Case{FilmEdgeFilm::kodakTMax100, "KODAK TMX 100", 2, 3}, // standard, no barcode
+             Case{FilmEdgeFilm::kodakTriX400, "KODAK 400TX", 2, 4}, // light: two words, no barcode
+             Case{FilmEdgeFilm::fujiC200, "FUJI 200", 3, 5}, // light: two words, barcode
+             Case{FilmEdgeFilm::fujiC200, "FUJICOLOR", 3, 4}, // light, one word
+             Case{FilmEdgeFilm::kodakPortra400, "", 3, 3}, // no edge text
          }) {
         SCOPED_TRACE(c.text);
         const Built b = build(appendDefault135Marks, c.film, 12, QString::fromLatin1(c.text));
@@ -103,8 +102,8 @@ TEST(FilmEdgeVision3, BarsAndTextsPerFormat)
              Case{FilmEdgeFormat::f135, {-113.425, -75.425, -37.425, 0.575, 38.575, 76.575}, {-65.325, 10.675, 86.675}},
              Case{FilmEdgeFormat::f135Half, {-84.55, -46.55, -8.55, 29.45}, {-84.55 + 10.1, -8.55 + 10.1}},
          }) {
-        const Built b = build(appendVision3Marks, FilmEdgeFilm::kodakVision3_50D, 5, QStringLiteral("EASTMAN 5203"),
-                              c.format);
+        const Built b =
+            build(appendVision3Marks, FilmEdgeFilm::kodakVision3_50D, 5, QStringLiteral("EASTMAN 5203"), c.format);
         std::vector<double> bars, texts;
         for (const auto& mark : b.context.marks) {
             const QRectF r = mark.path.boundingRect();
@@ -122,7 +121,8 @@ TEST(FilmEdgePixelText, WidthsBoldAndBlanks)
 {
     EXPECT_NEAR(pixelTextWidth(QStringLiteral("11"), false, 1.4, 1), 2.2, 1e-9);
     EXPECT_NEAR(pixelTextWidth(QStringLiteral("11"), true, 1.4, 1), 2.6, 1e-9);
-    EXPECT_NEAR(pixelTextWidth(QStringLiteral("1\u00E91"), false, 1.4, 1) - pixelTextWidth(QStringLiteral("1 1"), false, 1.4, 1),
+    EXPECT_NEAR(pixelTextWidth(QStringLiteral("1\u00E91"), false, 1.4, 1) -
+                    pixelTextWidth(QStringLiteral("1 1"), false, 1.4, 1),
                 0.4, 1e-9);
     EXPECT_EQ(pixelTextWidth(QString(), false, 1.4, 1), 0);
     FilmEdgePrintContext context{{}, FilmEdgeRandom(1)};

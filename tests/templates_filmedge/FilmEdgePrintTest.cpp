@@ -80,7 +80,8 @@ TEST(FilmEdgePrint, SpacesOnlyDataLineLeavesTheBuildersMarksAlone)
 TEST(FilmEdgePrint, BackgroundMovesEveryMarkAndTheStripBand)
 {
     const auto without = print135(FilmEdgeFilm::kodakPortra400, 12, QStringLiteral("KODAK"), QStringLiteral("'24 3 7"));
-    const auto with = print135(FilmEdgeFilm::kodakPortra400, 12, QStringLiteral("KODAK"), QStringLiteral("'24 3 7"), true);
+    const auto with =
+        print135(FilmEdgeFilm::kodakPortra400, 12, QStringLiteral("KODAK"), QStringLiteral("'24 3 7"), true);
     const auto a = without.marks();
     const auto b = with.marks();
     ASSERT_EQ(a.size(), b.size());

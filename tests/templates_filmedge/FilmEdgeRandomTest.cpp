@@ -27,7 +27,8 @@ TEST(FilmEdgeRandom, CheckValuesOfTheFirstDraws)
 TEST(FilmEdgeRandom, SeedsFromTheLow32BitsAndIsNeverZero)
 {
     EXPECT_EQ(FilmEdgeRandom(qint64(1) << 32).state(), FilmEdgeRandom(0).state());
-    for (qint64 seed : {qint64(-1), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), qint64(7)}) {
+    for (qint64 seed :
+         {qint64(-1), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), qint64(7)}) {
         FilmEdgeRandom random(seed);
         EXPECT_EQ(random.state() & 1u, 1u);
         for (int i = 0; i < 1000; ++i) {

@@ -36,9 +36,9 @@ TEST(FilmEdgeTemplate, StripPlacementFitsAndCentres)
         double W, H, ratio;
         QRectF strip;
     };
-    for (const Case& c : {Case{1000, 500, 1.5, QRectF(125, 0, 750, 500)}, Case{600, 1000, 1.5, QRectF(0, 300, 600, 400)},
-                          Case{900, 600, 1.5, QRectF(0, 0, 900, 600)}, Case{0, 400, 1.5, QRectF(0, 0, 0, 400)},
-                          Case{-5, 400, 1.5, QRectF(0, 0, -5, 400)}}) {
+    for (const Case& c : {Case{1000, 500, 1.5, QRectF(125, 0, 750, 500)},
+                          Case{600, 1000, 1.5, QRectF(0, 300, 600, 400)}, Case{900, 600, 1.5, QRectF(0, 0, 900, 600)},
+                          Case{0, 400, 1.5, QRectF(0, 0, 0, 400)}, Case{-5, 400, 1.5, QRectF(0, 0, -5, 400)}}) {
         EXPECT_EQ(templates::filmEdgeStripPlacement(c.W, c.H, c.ratio), c.strip) << c.W << "x" << c.H;
     }
 }
@@ -67,9 +67,10 @@ TEST(FilmEdgeTemplate, PhotoFillsTheFrameWindowOfTheFittedStrip)
         composition::FrameCompositionView view = filmEdgeComposition(c.image);
         options(view).filmEdgeFormat = c.format;
         options(view).filmEdgeShowsBackground = c.background;
-        const auto layout = framemodel::FilmEdgeLayout::make(c.format, c.background,
-                                                             double(c.image.width()) / c.image.height());
-        const QRectF strip = templates::filmEdgeStripPlacement(c.canvas.width(), c.canvas.height(), layout.aspectRatio());
+        const auto layout =
+            framemodel::FilmEdgeLayout::make(c.format, c.background, double(c.image.width()) / c.image.height());
+        const QRectF strip =
+            templates::filmEdgeStripPlacement(c.canvas.width(), c.canvas.height(), layout.aspectRatio());
         const QRectF window = layout.viewRect(layout.frameWindowRect(), strip.size()).translated(strip.topLeft());
         const QRectF slot = photoSlotFrame(dumpOf(view, c.canvas));
         EXPECT_NEAR(slot.x(), window.x(), 0.01);

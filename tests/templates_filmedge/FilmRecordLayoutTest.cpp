@@ -85,7 +85,8 @@ TEST(FilmRecordLayout, ExtremeCanvases)
         FilmRecordLayout l = defaults(3072, 4096, 1, 1.5);
         l.scale = scale;
         const QRectF r = l.textBlockRect();
-        EXPECT_TRUE(std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height()));
+        EXPECT_TRUE(std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) &&
+                    std::isfinite(r.height()));
     }
 }
 

@@ -20,7 +20,7 @@ TEST_F(DataBarReadoutsTest, ReadoutsStandOnEvenStepsOfTheReadoutWidth)
         bool onlyIso;
         double paddingBottom;
         std::vector<double> fractions; // of W, in item order
-        double dropFromBottom;         // centre line above the bottom edge
+        double dropFromBottom; // centre line above the bottom edge
     };
     const Case cases[] = {
         {"four across the width", false, false, 100, {0.2, 0.4, 0.6, 0.8}, 50},
@@ -104,7 +104,8 @@ TEST_F(DataBarReadoutsTest, SwitchesAndOpacity)
     EXPECT_DOUBLE_EQ(textNamed(texts, QStringLiteral("ISO 200")).opacity, 0.5);
     EXPECT_DOUBLE_EQ(textNamed(texts, QStringLiteral("Lisbon")).opacity, 0.5);
     // The caption font reaches the label only; the readouts keep weight 500, the label 400.
-    EXPECT_NE(textNode(dump, QStringLiteral("Lisbon"))["fontFamily"], textNode(dump, QStringLiteral("ISO 200"))["fontFamily"]);
+    EXPECT_NE(textNode(dump, QStringLiteral("Lisbon"))["fontFamily"],
+              textNode(dump, QStringLiteral("ISO 200"))["fontFamily"]);
     EXPECT_EQ(textNode(dump, QStringLiteral("ISO 200"))["weight"], textNode(dump, QStringLiteral("F2.8"))["weight"]);
 
     // No exposure: only the label stands in the band; no location: the label is transparent.

@@ -64,8 +64,10 @@ TEST_F(DataBarTemplateTest, BackgroundColourFillsTheBand)
         QString hex;
         QColor colour;
     };
-    const Case cases[] = {{QStringLiteral("ff0000"), Qt::red}, {QStringLiteral("#FF0000"), Qt::red},
-                          {QStringLiteral("#ff000080"), Qt::black}, {QString(), Qt::black}};
+    const Case cases[] = {{QStringLiteral("ff0000"), Qt::red},
+                          {QStringLiteral("#FF0000"), Qt::red},
+                          {QStringLiteral("#ff000080"), Qt::black},
+                          {QString(), Qt::black}};
     for (const Case& c : cases) {
         auto view = infoBarComposition(FramePreset::dataBar);
         view.configuration.showsExposure = false;

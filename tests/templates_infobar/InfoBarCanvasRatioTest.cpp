@@ -45,8 +45,8 @@ TEST_F(InfoBarCanvasRatioTest, AreaInsideTheBandsKeepsThePhotoProportion)
                 const QSizeF canvas = ratio >= 1 ? QSizeF(4096, 4096 / ratio) : QSizeF(4096 * ratio, 4096);
                 const QRectF slot = photoSlotFrame(dumpOf(view, canvas));
                 EXPECT_NEAR(slot.width() / slot.height(), photo, 1e-9)
-                    << c.name << ", photo " << photo << (location ? ", location" : "") << ", canvas "
-                    << canvas.width() << "×" << canvas.height();
+                    << c.name << ", photo " << photo << (location ? ", location" : "") << ", canvas " << canvas.width()
+                    << "×" << canvas.height();
             }
         }
     }

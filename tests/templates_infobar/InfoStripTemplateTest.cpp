@@ -38,11 +38,12 @@ TEST_F(InfoStripTemplateTest, CompactRuleFollowsProportionAndWidth)
         bool compact;
     };
     const Case cases[] = {
-        {2731, 4096, true}, {3072, 4096, false}, {4096, 4096, false}, {4096, 2731, false},
+        {2731, 4096, true},  {3072, 4096, false},  {4096, 4096, false}, {4096, 2731, false},
         {2800, 4096, false}, {2799.9, 4096, true}, {2048, 4096, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(templates::infobar::isCompactInfoStrip(1, c.width, c.height), c.compact) << c.width << "×" << c.height;
+        EXPECT_EQ(templates::infobar::isCompactInfoStrip(1, c.width, c.height), c.compact)
+            << c.width << "×" << c.height;
     // The rule is in design units: a 700-point-wide portrait at scale 0.25 is 2800 units wide.
     EXPECT_FALSE(templates::infobar::isCompactInfoStrip(0.25, 700, 1024));
     EXPECT_TRUE(templates::infobar::isCompactInfoStrip(0.25, 699, 1024));
@@ -58,7 +59,8 @@ TEST_F(InfoStripTemplateTest, CompactRowsShareTheWidthBesideTheMark)
         FrameCompositionView view = composition();
         view.configuration.showsMakerLogo = c.showsMakerLogo;
         const auto all = textsOf(view, {2048, 4096});
-        EXPECT_NEAR(textNamed(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250")).containerWidth, c.exposureWidth, 0.01);
+        EXPECT_NEAR(textNamed(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250")).containerWidth, c.exposureWidth,
+                    0.01);
         EXPECT_NEAR(textNamed(all, QStringLiteral("Lens 35mm F1.4")).containerWidth, 930, 0.01);
         EXPECT_NEAR(textNamed(all, QStringLiteral("Lens 35mm F1.4")).pointSize, 56, 0.01);
         EXPECT_NEAR(textNamed(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250")).pointSize, 68, 0.01);
@@ -76,7 +78,8 @@ TEST_F(InfoStripTemplateTest, WideColumnsShareTheWidthBesideTheLogoSlot)
         FrameCompositionView view = composition();
         view.configuration.showsMakerLogo = c.showsMakerLogo;
         const auto all = textsOf(view, {4096, 2048});
-        EXPECT_NEAR(textNamed(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250")).containerWidth, c.columnWidth, 0.01);
+        EXPECT_NEAR(textNamed(all, QStringLiteral("ISO 200 · 35 mm · F2.8 · 1/250")).containerWidth, c.columnWidth,
+                    0.01);
         EXPECT_NEAR(textNamed(all, QStringLiteral("Lens 35mm F1.4")).containerWidth, c.columnWidth, 0.01);
         EXPECT_NEAR(textNamed(all, QStringLiteral("Lens 35mm F1.4")).pointSize, 70, 0.01);
         EXPECT_NEAR(textNamed(all, QStringLiteral("Lisbon")).pointSize, 38, 0.01);
@@ -184,7 +187,8 @@ TEST_F(InfoStripTemplateTest, StripCentresOnTheBottomBand)
         const double top = exposure.centre.y() - exposure.height / 2;
         const double bottom = location.centre.y() + location.height / 2;
         EXPECT_NEAR((top + bottom) / 2, c.size.height() - c.stripHeight / 2, 0.5);
-        EXPECT_NEAR(exposure.centre.x() - exposure.width / 2, 70 * std::max(c.size.width(), c.size.height()) / 4096, 0.5);
+        EXPECT_NEAR(exposure.centre.x() - exposure.width / 2, 70 * std::max(c.size.width(), c.size.height()) / 4096,
+                    0.5);
     }
 }
 

@@ -13,10 +13,22 @@ class MetadataBarAssemblyTest : public InfoBarTest {};
 const QString kExposure = QStringLiteral("ISO 200    35 mm    F2.8    1/250");
 const QString kCamera = QStringLiteral("Acme    Model X    Lens 35mm F1.4");
 
-double leftOf(const DumpedText& t) { return t.centre.x() - t.width / 2; }
-double rightOf(const DumpedText& t) { return t.centre.x() + t.width / 2; }
-double topOf(const DumpedText& t) { return t.centre.y() - t.height / 2; }
-double bottomOf(const DumpedText& t) { return t.centre.y() + t.height / 2; }
+double leftOf(const DumpedText& t)
+{
+    return t.centre.x() - t.width / 2;
+}
+double rightOf(const DumpedText& t)
+{
+    return t.centre.x() + t.width / 2;
+}
+double topOf(const DumpedText& t)
+{
+    return t.centre.y() - t.height / 2;
+}
+double bottomOf(const DumpedText& t)
+{
+    return t.centre.y() + t.height / 2;
+}
 
 TEST_F(MetadataBarAssemblyTest, WideRowAndLocationLine)
 {
@@ -69,7 +81,8 @@ TEST_F(MetadataBarAssemblyTest, WideColumnsKeepTheirThirdsWhenTextsAreEmptyOrLon
     auto view = infoBarComposition(FramePreset::metadataBar);
     view.configuration.showsExposure = false;
     view.photo.metadata.captureDate.reset();
-    view.configuration.metadataOverrides.lens = QStringLiteral("An Extraordinarily Long Lens Name That Goes On And On 24-70mm");
+    view.configuration.metadataOverrides.lens =
+        QStringLiteral("An Extraordinarily Long Lens Name That Goes On And On 24-70mm");
     const auto dump = dumpOf(view, {4096, 2731});
     const auto texts = dumpedTexts(dump);
     // Three columns and the location line, the two empty columns still in place.

@@ -52,17 +52,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BorderCase{"BorderDefaults", FramePreset::border, nullptr, {100, 100, 3896, 2800}, 100, 3896, 2950},
         BorderCase{"SequenceDefaults", FramePreset::sequence, nullptr, {50, 50, 3996, 2900}, 50, 3996, 2956},
-        BorderCase{"UnequalSideBands", FramePreset::border,
+        BorderCase{"UnequalSideBands",
+                   FramePreset::border,
                    [](FrameTemplateOptions& o) {
                        o.paddingLeft = 300;
                        o.paddingRight = 100;
                    },
-                   {300, 100, 3696, 2800}, 200, 3696, 2950},
-        BorderCase{"NoBands", FramePreset::border,
+                   {300, 100, 3696, 2800},
+                   200,
+                   3696,
+                   2950},
+        BorderCase{"NoBands",
+                   FramePreset::border,
                    [](FrameTemplateOptions& o) { o.paddingTop = o.paddingBottom = o.paddingLeft = o.paddingRight = 0; },
-                   {0, 0, 4096, 3000}, 0, 4096, 2956},
-        BorderCase{"SequenceEntryOwnsItsOptions", FramePreset::sequence,
-                   [](FrameTemplateOptions& o) { o.paddingBottom = 300; }, {50, 50, 3996, 2650}, 50, 3996, 2850}),
+                   {0, 0, 4096, 3000},
+                   0,
+                   4096,
+                   2956},
+        BorderCase{"SequenceEntryOwnsItsOptions",
+                   FramePreset::sequence,
+                   [](FrameTemplateOptions& o) { o.paddingBottom = 300; },
+                   {50, 50, 3996, 2650},
+                   50,
+                   3996,
+                   2850}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BorderTemplateTest, SequenceIgnoresTheBorderEntry)

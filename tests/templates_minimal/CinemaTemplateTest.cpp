@@ -41,12 +41,21 @@ TEST_P(CinemaLayoutTest, BandAndCaptionInTheLowerBar)
 
 INSTANTIATE_TEST_SUITE_P(
     Areas, CinemaLayoutTest,
-    ::testing::Values(
-        CinemaCase{"CanvasProportion", 3760, 2099, {0, 249.5, 3760, 1600}, 44.0625, 3539.6875, 1974.25},
-        CinemaCase{"SmallPreviewHoldsThirtyFiveAboveTheEdge", 200, 111.65, {0, 13.2718, 200, 85.1064},
-                   2.34375, 200 - 240 * 200.0 / 4096, 76.65},
-        CinemaCase{"WiderThanTheBandHasNoBars", 4700, 1000, {0, 0, 4700, 1000}, 48 * 4700 / 4096.0,
-                   4700 - 240 * 4700 / 4096.0, 965}),
+    ::testing::Values(CinemaCase{"CanvasProportion", 3760, 2099, {0, 249.5, 3760, 1600}, 44.0625, 3539.6875, 1974.25},
+                      CinemaCase{"SmallPreviewHoldsThirtyFiveAboveTheEdge",
+                                 200,
+                                 111.65,
+                                 {0, 13.2718, 200, 85.1064},
+                                 2.34375,
+                                 200 - 240 * 200.0 / 4096,
+                                 76.65},
+                      CinemaCase{"WiderThanTheBandHasNoBars",
+                                 4700,
+                                 1000,
+                                 {0, 0, 4700, 1000},
+                                 48 * 4700 / 4096.0,
+                                 4700 - 240 * 4700 / 4096.0,
+                                 965}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CinemaTemplateTest, SizesFollowTheAreaNotTheReference)

@@ -16,7 +16,10 @@ using templates::exhibitCaptionLayout;
 
 namespace {
 
-FrameTemplateOptions defaults() { return FrameTemplateOptions::defaults(FramePreset::exhibitCaption); }
+FrameTemplateOptions defaults()
+{
+    return FrameTemplateOptions::defaults(FramePreset::exhibitCaption);
+}
 
 TEST(ExhibitCaptionLayoutTest, WorkedFiguresOnAThreeByFourSheet)
 {

@@ -45,7 +45,8 @@ TEST(OriginalTemplateTest, WorkedFiguresOnALandscapeCanvas)
 
     const auto dump = dumpOf(view, {4096, 2731});
     const auto rows = framesOfKind(dump, "frame");
-    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const QRectF& r) { return std::abs(r.width() - 3856) < 0.01; }));
+    EXPECT_TRUE(
+        std::any_of(rows.begin(), rows.end(), [](const QRectF& r) { return std::abs(r.width() - 3856) < 0.01; }));
     EXPECT_EQ(photoSlotFrame(dump), QRectF(0, 0, 4096, 2731)); // no insets
 }
 

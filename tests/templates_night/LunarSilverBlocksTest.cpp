@@ -13,7 +13,10 @@ using platform::json::Json;
 
 namespace {
 
-std::vector<QRectF> circles(const Json& dump) { return framesOfKind(dump, "circle"); }
+std::vector<QRectF> circles(const Json& dump)
+{
+    return framesOfKind(dump, "circle");
+}
 
 TEST(LunarSilverBlocksTest, DefaultHeadingAndDetails)
 {
@@ -116,7 +119,8 @@ TEST(LunarSilverBlocksTest, CrescentAndRuleScaleWithAFloorOnTheRule)
         EXPECT_NEAR(moon[0].width(), c.box, 1e-9);
         EXPECT_NEAR(moon[1].width(), c.box, 1e-9);
         for (const auto& rect : rectangles(dump))
-            if (std::abs(rect["opacity"].get<double>() - 0.55) < 1e-9) EXPECT_NEAR(frameOf(rect).height(), c.rule, 1e-9);
+            if (std::abs(rect["opacity"].get<double>() - 0.55) < 1e-9)
+                EXPECT_NEAR(frameOf(rect).height(), c.rule, 1e-9);
     }
 }
 

@@ -91,8 +91,9 @@ TEST(NightSkyRowsTest, SecondRowShowsExposureAndCamera)
     auto view = nightView(FramePreset::nightSky);
     auto texts = dumpedTexts(dumpOf(view, {4096, 2731}));
     ASSERT_EQ(texts.size(), 6u);
-    EXPECT_EQ(texts[4].text, QStringLiteral("ISO 3200") + kDot + QStringLiteral("23 mm") + kDot + QStringLiteral("F2") +
-                                 kDot + QStringLiteral("8s"));
+    EXPECT_EQ(texts[4].text,
+              QStringLiteral("ISO 3200") + kDot + QStringLiteral("23 mm") + kDot + QStringLiteral("F2") + kDot +
+                  QStringLiteral("8s"));
     EXPECT_NEAR(texts[4].pointSize, 54, 0.01);
     EXPECT_EQ(texts[4].colour, QStringLiteral("#dce8f5"));
     EXPECT_EQ(texts[5].text, QStringLiteral("FUJIFILM X100V 23mm F2"));

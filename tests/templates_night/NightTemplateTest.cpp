@@ -66,8 +66,7 @@ TEST(NightTemplateTest, EachPresetDrawsItsStyleOnItsDefaultGround)
         auto view = nightView(c.preset);
         const double W = 2048, H = 1366, s = 0.5;
         const auto dump = dumpOf(view, {W, H});
-        EXPECT_EQ(photoSlotFrame(dump),
-                  QRectF(c.side * s, c.top * s, W - 2 * c.side * s, H - (c.top + c.bottom) * s));
+        EXPECT_EQ(photoSlotFrame(dump), QRectF(c.side * s, c.top * s, W - 2 * c.side * s, H - (c.top + c.bottom) * s));
         const auto texts = dumpedTexts(dump);
         if (c.heading.isEmpty()) {
             // The nocturne's only text is its caption line, in the bottom band.

@@ -20,10 +20,8 @@ TEST(NocturneCaptionTest, LineStringsThePresentPiecesWithOneGapBetween)
         bool date, exposure, location;
     };
     const Case cases[] = {
-        {"all three", true, true, true},
-        {"date and location", true, false, true},
-        {"exposure only", false, true, false},
-        {"location only", false, false, true},
+        {"all three", true, true, true},       {"date and location", true, false, true},
+        {"exposure only", false, true, false}, {"location only", false, false, true},
         {"none", false, false, false},
     };
     for (const Case& c : cases) {

@@ -34,7 +34,10 @@ framemodel::FrameTemplateOptions& posterOptions(composition::FrameCompositionVie
 }
 
 // The text leaves of a dump, with every field the engine writes.
-std::vector<Json> textLeaves(const Json& dump) { return nodesOfKind(dump, "text"); }
+std::vector<Json> textLeaves(const Json& dump)
+{
+    return nodesOfKind(dump, "text");
+}
 
 QStringList lineTexts(const composition::FrameCompositionView& view)
 {
@@ -153,7 +156,8 @@ TEST(PosterTemplateTest, LineSpacingFollowsTheSizesThatSpaceIt)
 TEST(PosterTemplateTest, ZeroScaleKeepsTheLowerLinesOnTheBottomEdge)
 {
     // A reference size of zero gives s = 0; the lower lines must still be numbers.
-    const auto places = templates::posterLinePlaces(framemodel::FrameTemplateOptions::defaults(FramePreset::poster), 0, 900);
+    const auto places =
+        templates::posterLinePlaces(framemodel::FrameTemplateOptions::defaults(FramePreset::poster), 0, 900);
     EXPECT_EQ(places.y4, 900);
     EXPECT_EQ(places.y5, 900);
     EXPECT_EQ(places.y1, 0);

@@ -71,8 +71,10 @@ TEST_P(BlurBackdropCardTest, CardAndPlateGeometry)
 INSTANTIATE_TEST_SUITE_P(
     Canvases, BlurBackdropCardTest,
     ::testing::Values(
-        CardCase{"Landscape", {4096, 4096}, {300, 200}, {6000, 4000}, nullptr, {110, 531, 3876, 2584}, {2048, 3395}, 3876},
-        CardCase{"Portrait", {4096, 4096}, {200, 300}, {4000, 6000}, nullptr, {906, 110, 2284, 3426}, {2048, 3816}, 3876},
+        CardCase{
+            "Landscape", {4096, 4096}, {300, 200}, {6000, 4000}, nullptr, {110, 531, 3876, 2584}, {2048, 3395}, 3876},
+        CardCase{
+            "Portrait", {4096, 4096}, {200, 300}, {4000, 6000}, nullptr, {906, 110, 2284, 3426}, {2048, 3816}, 3876},
         CardCase{"TheLargerSideMarginOnBothSides",
                  {4096, 4096},
                  {300, 200},
@@ -92,10 +94,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 0, 4096, 4096},
                  {2048, 4096},
                  4096},
-        CardCase{"StoredSizeWithoutAnImage", {4096, 4096}, {}, {4000, 6000}, nullptr, {906, 110, 2284, 3426}, {2048, 3816}, 3876},
-        CardCase{"StoredHeightZeroIsThreeByTwo", {4096, 4096}, {}, {4000, 0}, nullptr, {110, 531, 3876, 2584}, {2048, 3395}, 3876},
+        CardCase{"StoredSizeWithoutAnImage",
+                 {4096, 4096},
+                 {},
+                 {4000, 6000},
+                 nullptr,
+                 {906, 110, 2284, 3426},
+                 {2048, 3816},
+                 3876},
+        CardCase{"StoredHeightZeroIsThreeByTwo",
+                 {4096, 4096},
+                 {},
+                 {4000, 0},
+                 nullptr,
+                 {110, 531, 3876, 2584},
+                 {2048, 3395},
+                 3876},
         // A stored width of 0 says as little about the proportions as a height of 0.
-        CardCase{"StoredWidthZeroIsThreeByTwo", {4096, 4096}, {}, {0, 4000}, nullptr, {110, 531, 3876, 2584}, {2048, 3395}, 3876},
+        CardCase{"StoredWidthZeroIsThreeByTwo",
+                 {4096, 4096},
+                 {},
+                 {0, 4000},
+                 nullptr,
+                 {110, 531, 3876, 2584},
+                 {2048, 3395},
+                 3876},
         CardCase{"SqueezedCanvasKeepsThePlateAQuarterBandAboveTheEdge",
                  {4096, 500},
                  {300, 200},
@@ -114,8 +137,12 @@ TEST_F(BlurBackdropTemplateTest, CornerRadiusAndShadowFollowTheRawScale)
         double R, S;
     };
     const Case cases[] = {
-        {std::nullopt, 40, 1, 16, 40}, {-5, 40, 1, 0, 40},   {1000, 40, 1, 400, 40},
-        {100, 0, 1, 100, 0},           {100, -3, 1, 100, 0}, {16, 40, 0.5, 8, 20},
+        {std::nullopt, 40, 1, 16, 40},
+        {-5, 40, 1, 0, 40},
+        {1000, 40, 1, 400, 40},
+        {100, 0, 1, 100, 0},
+        {100, -3, 1, 100, 0},
+        {16, 40, 0.5, 8, 20},
         // A zero scale collapses radius and shadow; only the margins keep a floor.
         {16, 40, 0, 0, 0},
     };
@@ -127,8 +154,8 @@ TEST_F(BlurBackdropTemplateTest, CornerRadiusAndShadowFollowTheRawScale)
         EXPECT_DOUBLE_EQ(card.cornerRadius, c.R);
         EXPECT_DOUBLE_EQ(card.shadowSize, c.S);
     }
-    const auto thin = blurBackdropCard(framemodel::FrameTemplateOptions::defaults(FramePreset::blurBackdrop), 1, 4096,
-                                       4096, 0.0001);
+    const auto thin =
+        blurBackdropCard(framemodel::FrameTemplateOptions::defaults(FramePreset::blurBackdrop), 1, 4096, 4096, 0.0001);
     EXPECT_NEAR(thin.card.width() / thin.card.height(), 0.01, 1e-12);
 }
 
@@ -144,23 +171,58 @@ TEST_F(BlurBackdropTemplateTest, PlateRowsSizesAndOpacity)
     const auto options = [](auto& v) -> framemodel::FrameTemplateOptions& { return presetOptions(v); };
     const Case cases[] = {
         {"Defaults", [](auto&) {}, {kCamera, QStringLiteral("|"), kExposure}, true, 84, 67.2, 29.4, 1},
-        {"SmallTitle", [&](auto& v) { options(v).fontSize = 5; }, {kCamera, QStringLiteral("|"), kExposure}, true, 12, 9.6,
-         4.2, 1},
-        {"LargeTitle", [&](auto& v) { options(v).fontSize = 500; }, {kCamera, QStringLiteral("|"), kExposure}, true, 320,
-         256, 112, 1},
+        {"SmallTitle",
+         [&](auto& v) { options(v).fontSize = 5; },
+         {kCamera, QStringLiteral("|"), kExposure},
+         true,
+         12,
+         9.6,
+         4.2,
+         1},
+        {"LargeTitle",
+         [&](auto& v) { options(v).fontSize = 500; },
+         {kCamera, QStringLiteral("|"), kExposure},
+         true,
+         320,
+         256,
+         112,
+         1},
         {"HalfAlphaWithAnyShadowSize",
          [&](auto& v) {
              options(v).textAlpha = 0.5;
              options(v).shadowSize = 100;
          },
-         {kCamera, QStringLiteral("|"), kExposure}, true, 84, 67.2, 29.4, 0.5},
-        {"NoLogoNoDivider", [&](auto& v) { options(v).overlayShowsLogo = false; }, {kCamera, kExposure}, false, 84, 0, 0, 1},
+         {kCamera, QStringLiteral("|"), kExposure},
+         true,
+         84,
+         67.2,
+         29.4,
+         0.5},
+        {"NoLogoNoDivider",
+         [&](auto& v) { options(v).overlayShowsLogo = false; },
+         {kCamera, kExposure},
+         false,
+         84,
+         0,
+         0,
+         1},
         {"LogoAlone", [&](auto& v) { options(v).template1 = QString(); }, {kExposure}, true, 84, 67.2, 0, 1},
-        {"SlashDivider", [&](auto& v) { options(v).divider = QStringLiteral(" / "); },
-         {kCamera, QStringLiteral("/"), kExposure}, true, 84, 67.2, 29.4, 1},
+        {"SlashDivider",
+         [&](auto& v) { options(v).divider = QStringLiteral(" / "); },
+         {kCamera, QStringLiteral("/"), kExposure},
+         true,
+         84,
+         67.2,
+         29.4,
+         1},
         {"ExposureOnly",
-         [](auto& v) { v.configuration.showsCameraMaker = v.configuration.showsCameraModel = false; }, {kExposure}, false,
-         84, 0, 0, 1},
+         [](auto& v) { v.configuration.showsCameraMaker = v.configuration.showsCameraModel = false; },
+         {kExposure},
+         false,
+         84,
+         0,
+         0,
+         1},
     };
     for (const Case& c : cases) {
         auto view = shotOnComposition(FramePreset::blurBackdrop);
@@ -183,7 +245,8 @@ TEST_F(BlurBackdropTemplateTest, PlateRowsSizesAndOpacity)
         EXPECT_NEAR(images[0].value("opacity", 1.0), c.opacity, 1e-9) << c.name;
         if (c.spacing > 0) {
             const auto divider = findText(dump, c.texts[1]);
-            EXPECT_NEAR(frameOf(images[0]).left() - (divider->centre.x() + divider->width / 2), c.spacing, 0.01) << c.name;
+            EXPECT_NEAR(frameOf(images[0]).left() - (divider->centre.x() + divider->width / 2), c.spacing, 0.01)
+                << c.name;
         }
     }
 }

@@ -41,7 +41,9 @@ QImage bandedPhoto(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
-        const QColor colour = y < height / 3 ? QColor(Qt::red) : y < 2 * height / 3 ? QColor(Qt::green) : QColor(Qt::blue);
+        const QColor colour = y < height / 3 ? QColor(Qt::red)
+            : y < 2 * height / 3             ? QColor(Qt::green)
+                                             : QColor(Qt::blue);
         for (int x = 0; x < width; ++x) image.setPixelColor(x, y, colour);
     }
     return image;
@@ -155,8 +157,8 @@ TEST(BlurredBackdropLayerTest, BlurSoftensTheBandsAndStrengthAboveOneCountsAsOne
     EXPECT_GT(nearEdge.green(), 80);
     EXPECT_GT(nearEdge.red(), 80);
     options.backdropBlur = 0;
-    EXPECT_TRUE(sameColour(pixelAt(view::renderImage(blurredBackdropLayer(view, options, 300, 300), {300, 300}), 150, 95),
-                           Qt::red, 8));
+    EXPECT_TRUE(sameColour(
+        pixelAt(view::renderImage(blurredBackdropLayer(view, options, 300, 300), {300, 300}), 150, 95), Qt::red, 8));
 }
 
 TEST(BlurredBackdropLayerTest, PointerInputPassesThroughToTheViewsBelow)
@@ -165,8 +167,8 @@ TEST(BlurredBackdropLayerTest, PointerInputPassesThroughToTheViewsBelow)
     view::PointerHandlers handlers;
     handlers.onPress = [&presses](const view::PointerEvent&) { ++presses; };
     const auto view = withImage(flatPhoto(90, 60));
-    const view::Node root =
-        view::ZStack({view::Color(Qt::white).onPointer(handlers), blurredBackdropLayer(view, backdropOptions(), 300, 200)});
+    const view::Node root = view::ZStack(
+        {view::Color(Qt::white).onPointer(handlers), blurredBackdropLayer(view, backdropOptions(), 300, 200)});
     const auto layout = view::layout(root, {300, 200});
     const auto hit = view::hitTest(layout, {150, 100}, [](const view::PointerHandlers& h) { return bool(h.onPress); });
     ASSERT_TRUE(hit);

@@ -60,10 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"OverlayDefaults", FramePreset::overlayMark, [](auto&) {}, kCamera, kOverlayExposure, kFuji},
         ContentCase{"BackdropDefaults", FramePreset::blurBackdrop, [](auto&) {}, kCamera, kBackdropExposure, kFuji},
         ContentCase{"BackdropWithoutDateDropsTheBar", FramePreset::blurBackdrop,
-                    [](auto& v) { v.configuration.showsDate = false; }, kCamera, QStringLiteral("23 mm F2 1/250 ISO 160"),
+                    [](auto& v) { v.configuration.showsDate = false; }, kCamera,
+                    QStringLiteral("23 mm F2 1/250 ISO 160"), kFuji},
+        ContentCase{"BackdropDateAlone", FramePreset::blurBackdrop,
+                    [](auto& v) { v.configuration.showsExposure = false; }, kCamera, QStringLiteral("2024.05.01"),
                     kFuji},
-        ContentCase{"BackdropDateAlone", FramePreset::blurBackdrop, [](auto& v) { v.configuration.showsExposure = false; },
-                    kCamera, QStringLiteral("2024.05.01"), kFuji},
         ContentCase{"MakerHiddenHidesTheLogoEvenWithABrand", FramePreset::overlayMark,
                     [](auto& v) {
                         v.configuration.showsCameraMaker = false;
@@ -84,12 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& v) { presetOptions(v).overlayLogoBrand = QStringLiteral("Acme Optics"); }, kCamera,
                     kOverlayExposure, QString()},
         ContentCase{"UnknownMakerHasNoLogo", FramePreset::overlayMark,
-                    [](auto& v) { v.photo.metadata.camera = QStringLiteral("Acme Model X"), v.photo.metadata.cameraCode = QStringLiteral("Model X"); },
+                    [](auto& v) {
+                        v.photo.metadata.camera = QStringLiteral("Acme Model X"),
+                        v.photo.metadata.cameraCode = QStringLiteral("Model X");
+                    },
                     QStringLiteral("Acme Model X"), kOverlayExposure, QString()},
         ContentCase{"EverythingOff", FramePreset::blurBackdrop,
                     [](auto& v) {
                         auto& c = v.configuration;
-                        c.showsCameraMaker = c.showsCameraModel = c.showsLensModel = c.showsExposure = c.showsDate = false;
+                        c.showsCameraMaker = c.showsCameraModel = c.showsLensModel = c.showsExposure = c.showsDate =
+                            false;
                     },
                     QString(), QString(), QString()},
         ContentCase{"LensAndUnknownPlaceholders", FramePreset::overlayMark,
@@ -128,7 +133,10 @@ TEST(OverlayCaptionTest, SizesAreLimited)
         double title, detail, spacing;
     };
     const Case cases[] = {
-        {96, 76, 36, 96, 76, 36}, {5, 1, -10, 12, 12, 0}, {500, 1000, 1000, 320, 320, 400}, {12, 320, 0, 12, 320, 0},
+        {96, 76, 36, 96, 76, 36},
+        {5, 1, -10, 12, 12, 0},
+        {500, 1000, 1000, 320, 320, 400},
+        {12, 320, 0, 12, 320, 0},
     };
     for (const Case& c : cases) {
         auto options = framemodel::FrameTemplateOptions::defaults(FramePreset::overlayMark);

@@ -35,9 +35,8 @@ TEST(OverlayLogoMarkTest, WidthFollowsTheImageProportions)
     EXPECT_DOUBLE_EQ(overlayLogoWidth(QImage(), 30), 0);
 
     const composition::PluginMakerLogo::OverlayLogo logo{twoColourLogo(400, 100), false};
-    const auto frames = framesOfKind(view::layoutDump(view::layout(overlayLogoMark(logo, 30, withTextColour("#ffffff")),
-                                                                   {500, 500})),
-                                     "image");
+    const auto frames = framesOfKind(
+        view::layoutDump(view::layout(overlayLogoMark(logo, 30, withTextColour("#ffffff")), {500, 500})), "image");
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_NEAR(frames[0].width(), 120, 1e-9);
     EXPECT_NEAR(frames[0].height(), 30, 1e-9);
@@ -59,10 +58,11 @@ TEST(OverlayLogoMarkTest, BadgeKeepsItsColoursAndLetteringTakesTheTextColour)
     };
     for (const Case& c : cases) {
         const composition::PluginMakerLogo::OverlayLogo logo{twoColourLogo(40, 20), c.solidBadge};
-        const view::Node mark =
-            view::ZStack({view::Color(QColor(0x80, 0x80, 0x80)), overlayLogoMark(logo, 20, withTextColour(c.textColour))});
+        const view::Node mark = view::ZStack(
+            {view::Color(QColor(0x80, 0x80, 0x80)), overlayLogoMark(logo, 20, withTextColour(c.textColour))});
         const QImage shown = view::renderImage(mark, {40, 20});
-        EXPECT_TRUE(sameColour(pixelAt(shown, 5, 10), c.left, 8)) << c.name << " " << pixelAt(shown, 5, 10).name().toStdString();
+        EXPECT_TRUE(sameColour(pixelAt(shown, 5, 10), c.left, 8))
+            << c.name << " " << pixelAt(shown, 5, 10).name().toStdString();
         EXPECT_TRUE(sameColour(pixelAt(shown, 35, 10), c.right, 8)) << c.name;
     }
 }

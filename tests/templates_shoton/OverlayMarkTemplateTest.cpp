@@ -50,28 +50,30 @@ TEST_P(OverlayMarkPlaceTest, CaptionCentreFromPositionAndEstimatedHeight)
 }
 
 // With both rows h = 96 + 76 + 36 = 208 units.
-INSTANTIATE_TEST_SUITE_P(
-    Positions, OverlayMarkPlaceTest,
-    ::testing::Values(PlaceCase{"Default", 2731, 0.92, nullptr, 2512.52},
-                      PlaceCase{"AbsentIsDefault", 2731, std::nullopt, nullptr, 2512.52},
-                      PlaceCase{"BottomTouchesTheEdge", 2731, 1, nullptr, 2627},
-                      PlaceCase{"TopTouchesTheEdge", 2731, 0, nullptr, 104},
-                      PlaceCase{"AboveOneIsOne", 2731, 1.7, nullptr, 2627},
-                      PlaceCase{"BelowZeroIsZero", 2731, -0.3, nullptr, 104},
-                      PlaceCase{"TallerThanTheCanvasStartsAtTheTop", 150, 0.92, nullptr, 104},
-                      PlaceCase{"ExposureOnlyLeavesOutTitleAndSpacing", 2731, 1,
-                                [](auto& v) { v.configuration.showsCameraMaker = v.configuration.showsCameraModel = false; },
-                                2731 - 38},
-                      PlaceCase{"LogoAloneKeepsTheTitleRow", 2731, 1,
-                                [](auto& v) { presetOptions(v).template1 = QString(); }, 2627},
-                      PlaceCase{"SizesAreLimitedInTheEstimate", 2731, 1,
-                                [](auto& v) {
-                                    presetOptions(v).fontSize = 500;
-                                    presetOptions(v).detailSize = 5;
-                                    presetOptions(v).margin = -10;
-                                },
-                                2731 - 166}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, OverlayMarkPlaceTest,
+                         ::testing::Values(PlaceCase{"Default", 2731, 0.92, nullptr, 2512.52},
+                                           PlaceCase{"AbsentIsDefault", 2731, std::nullopt, nullptr, 2512.52},
+                                           PlaceCase{"BottomTouchesTheEdge", 2731, 1, nullptr, 2627},
+                                           PlaceCase{"TopTouchesTheEdge", 2731, 0, nullptr, 104},
+                                           PlaceCase{"AboveOneIsOne", 2731, 1.7, nullptr, 2627},
+                                           PlaceCase{"BelowZeroIsZero", 2731, -0.3, nullptr, 104},
+                                           PlaceCase{"TallerThanTheCanvasStartsAtTheTop", 150, 0.92, nullptr, 104},
+                                           PlaceCase{"ExposureOnlyLeavesOutTitleAndSpacing", 2731, 1,
+                                                     [](auto& v) {
+                                                         v.configuration.showsCameraMaker =
+                                                             v.configuration.showsCameraModel = false;
+                                                     },
+                                                     2731 - 38},
+                                           PlaceCase{"LogoAloneKeepsTheTitleRow", 2731, 1,
+                                                     [](auto& v) { presetOptions(v).template1 = QString(); }, 2627},
+                                           PlaceCase{"SizesAreLimitedInTheEstimate", 2731, 1,
+                                                     [](auto& v) {
+                                                         presetOptions(v).fontSize = 500;
+                                                         presetOptions(v).detailSize = 5;
+                                                         presetOptions(v).margin = -10;
+                                                     },
+                                                     2731 - 166}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OverlayMarkTemplateTest, RowsDividerAndLogo)
 {
@@ -85,14 +87,21 @@ TEST_F(OverlayMarkTemplateTest, RowsDividerAndLogo)
         {"Defaults", [](auto&) {}, {kCamera, QStringLiteral("|"), kExposure}, true},
         {"NoLogoNoDivider", [](auto& v) { presetOptions(v).overlayShowsLogo = false; }, {kCamera, kExposure}, false},
         {"LogoAloneHasNoDivider", [](auto& v) { presetOptions(v).template1 = QString(); }, {kExposure}, true},
-        {"DividerTrimmedOfSpaces", [](auto& v) { presetOptions(v).divider = QStringLiteral(" / "); },
-         {kCamera, QStringLiteral("/"), kExposure}, true},
-        {"BlankDividerIsNone", [](auto& v) { presetOptions(v).divider = QStringLiteral(" \t "); }, {kCamera, kExposure}, true},
+        {"DividerTrimmedOfSpaces",
+         [](auto& v) { presetOptions(v).divider = QStringLiteral(" / "); },
+         {kCamera, QStringLiteral("/"), kExposure},
+         true},
+        {"BlankDividerIsNone",
+         [](auto& v) { presetOptions(v).divider = QStringLiteral(" \t "); },
+         {kCamera, kExposure},
+         true},
         {"NothingLeftIsThePhotoAlone",
          [](auto& v) {
-             v.configuration.showsCameraMaker = v.configuration.showsCameraModel = v.configuration.showsExposure = false;
+             v.configuration.showsCameraMaker = v.configuration.showsCameraModel = v.configuration.showsExposure =
+                 false;
          },
-         {}, false},
+         {},
+         false},
     };
     for (const Case& c : cases) {
         auto view = shotOnComposition(FramePreset::overlayMark);
@@ -139,7 +148,8 @@ TEST_F(OverlayMarkTemplateTest, FontSizesLogoHeightOpacityAndColours)
         EXPECT_NEAR(logo.height(), c.logoHeight, 0.01);
         // The top row's items are spaced 0.4 × T apart.
         EXPECT_NEAR(logo.left() - (divider->centre.x() + divider->width / 2), c.spacing, 0.01);
-        for (const double opacity : {camera->opacity, divider->opacity, exposure->opacity, images[0].value("opacity", 1.0)})
+        for (const double opacity :
+             {camera->opacity, divider->opacity, exposure->opacity, images[0].value("opacity", 1.0)})
             EXPECT_NEAR(opacity, c.textAlpha, 1e-9);
         EXPECT_EQ(camera->colour, QStringLiteral("#ffffff"));
         std::string family;

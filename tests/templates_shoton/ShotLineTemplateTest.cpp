@@ -53,10 +53,10 @@ TEST_P(ShotLineAreaTest, CompactOnNarrowPortraitsWithATallerBar)
 
 INSTANTIATE_TEST_SUITE_P(
     Proportions, ShotLineAreaTest,
-    ::testing::Values(AreaCase{"TwoByThree", {4096 * 2 / 3.0, 4096}, true}, AreaCase{"NineBySixteen", {2304, 4096}, true},
-                      AreaCase{"ThreeByFour", {3072, 4096}, false}, AreaCase{"FourByFive", {3276.8, 4096}, false},
-                      AreaCase{"Square", {4096, 4096}, false}, AreaCase{"Exactly2800Wide", {2800, 4096}, false},
-                      AreaCase{"Landscape", {4096, 2731}, false}),
+    ::testing::Values(AreaCase{"TwoByThree", {4096 * 2 / 3.0, 4096}, true},
+                      AreaCase{"NineBySixteen", {2304, 4096}, true}, AreaCase{"ThreeByFour", {3072, 4096}, false},
+                      AreaCase{"FourByFive", {3276.8, 4096}, false}, AreaCase{"Square", {4096, 4096}, false},
+                      AreaCase{"Exactly2800Wide", {2800, 4096}, false}, AreaCase{"Landscape", {4096, 2731}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShotLineTemplateTest, CompactRuleIsInUnitsAndStrict)
@@ -126,34 +126,63 @@ TEST_F(ShotLineTemplateTest, LabelSwitchesAndOptionsInBothLayouts)
     };
     const QSizeF compact(2304, 4096), wide(4096, 2731);
     const Case cases[] = {
-        {"CompactLabel", compact, [](auto& v) { presetOptions(v).shotOnLabel = QStringLiteral("Shot on"); },
-         {QStringLiteral("Shot on  ") + kHeading, kExposure, QStringLiteral("Lisbon")}, {1, 1, 1}},
-        {"WideLabel", wide, [](auto& v) { presetOptions(v).shotOnLabel = QStringLiteral("Shot on"); },
-         {QStringLiteral("Shot on  "), kHeading, kExposure, QStringLiteral("Lisbon")}, {1, 1, 1, 1}},
-        {"AbsentLabelIsEmpty", wide, [](auto& v) { presetOptions(v).shotOnLabel.reset(); },
-         {kHeading, kExposure, QStringLiteral("Lisbon")}, {1, 1, 1}},
-        {"SpaceLabelIsNotEmpty", compact, [](auto& v) { presetOptions(v).shotOnLabel = QStringLiteral(" "); },
-         {QStringLiteral("   ") + kHeading, kExposure, QStringLiteral("Lisbon")}, {1, 1, 1}},
-        {"LabelWithoutCamera", compact,
+        {"CompactLabel",
+         compact,
+         [](auto& v) { presetOptions(v).shotOnLabel = QStringLiteral("Shot on"); },
+         {QStringLiteral("Shot on  ") + kHeading, kExposure, QStringLiteral("Lisbon")},
+         {1, 1, 1}},
+        {"WideLabel",
+         wide,
+         [](auto& v) { presetOptions(v).shotOnLabel = QStringLiteral("Shot on"); },
+         {QStringLiteral("Shot on  "), kHeading, kExposure, QStringLiteral("Lisbon")},
+         {1, 1, 1, 1}},
+        {"AbsentLabelIsEmpty",
+         wide,
+         [](auto& v) { presetOptions(v).shotOnLabel.reset(); },
+         {kHeading, kExposure, QStringLiteral("Lisbon")},
+         {1, 1, 1}},
+        {"SpaceLabelIsNotEmpty",
+         compact,
+         [](auto& v) { presetOptions(v).shotOnLabel = QStringLiteral(" "); },
+         {QStringLiteral("   ") + kHeading, kExposure, QStringLiteral("Lisbon")},
+         {1, 1, 1}},
+        {"LabelWithoutCamera",
+         compact,
          [](auto& v) {
              presetOptions(v).shotOnLabel = QStringLiteral("Shot on");
-             v.configuration.showsCameraMaker = v.configuration.showsCameraModel = v.configuration.showsLensModel = false;
+             v.configuration.showsCameraMaker = v.configuration.showsCameraModel = v.configuration.showsLensModel =
+                 false;
          },
-         {QStringLiteral("Shot on  "), kExposure, QStringLiteral("Lisbon")}, {1, 1, 1}},
-        {"CompactWithoutExposure", compact, [](auto& v) { v.configuration.showsExposure = false; },
-         {kHeading, QStringLiteral("Lisbon")}, {1, 1}},
-        {"WideWithoutExposure", wide, [](auto& v) { v.configuration.showsExposure = false; },
-         {kHeading, QStringLiteral("Lisbon")}, {1, 1}},
-        {"CompactHiddenLocationStaysInPlace", compact, [](auto& v) { v.configuration.showsLocation = false; },
-         {kHeading, kExposure, QString()}, {1, 1, 0}},
-        {"WideHalfAlphaDimsTheLocationOnly", wide, [](auto& v) { presetOptions(v).textAlpha = 0.5; },
-         {kHeading, kExposure, QStringLiteral("Lisbon")}, {1, 1, 0.5}},
-        {"ExposureWithoutValues", wide,
+         {QStringLiteral("Shot on  "), kExposure, QStringLiteral("Lisbon")},
+         {1, 1, 1}},
+        {"CompactWithoutExposure",
+         compact,
+         [](auto& v) { v.configuration.showsExposure = false; },
+         {kHeading, QStringLiteral("Lisbon")},
+         {1, 1}},
+        {"WideWithoutExposure",
+         wide,
+         [](auto& v) { v.configuration.showsExposure = false; },
+         {kHeading, QStringLiteral("Lisbon")},
+         {1, 1}},
+        {"CompactHiddenLocationStaysInPlace",
+         compact,
+         [](auto& v) { v.configuration.showsLocation = false; },
+         {kHeading, kExposure, QString()},
+         {1, 1, 0}},
+        {"WideHalfAlphaDimsTheLocationOnly",
+         wide,
+         [](auto& v) { presetOptions(v).textAlpha = 0.5; },
+         {kHeading, kExposure, QStringLiteral("Lisbon")},
+         {1, 1, 0.5}},
+        {"ExposureWithoutValues",
+         wide,
          [](auto& v) {
              auto& m = v.photo.metadata;
              m.iso.reset(), m.aperture.reset(), m.shutter.reset(), m.focalLength.reset();
          },
-         {kHeading, QString(), QStringLiteral("Lisbon")}, {1, 1, 1}},
+         {kHeading, QString(), QStringLiteral("Lisbon")},
+         {1, 1, 1}},
     };
     for (const Case& c : cases) {
         auto view = shotOnComposition(FramePreset::shotLine);

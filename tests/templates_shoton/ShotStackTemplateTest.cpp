@@ -51,8 +51,8 @@ TEST_F(ShotStackTemplateTest, SwitchesAndOptionsChangeOnlyTheirLine)
     struct Case {
         const char* name;
         std::function<void(composition::FrameCompositionView&)> change;
-        QString camera;         // the camera line as drawn
-        bool exposure;          // the exposure line present
+        QString camera; // the camera line as drawn
+        bool exposure; // the exposure line present
         double locationOpacity; // of the location line, always laid out
     };
     const Case cases[] = {
@@ -75,7 +75,8 @@ TEST_F(ShotStackTemplateTest, SwitchesAndOptionsChangeOnlyTheirLine)
              v.configuration.showsCameraModel = false;
          },
          QStringLiteral("Shot on "), true, 1},
-        {"ModelOnly", [](auto& v) { v.configuration.showsCameraMaker = false; }, QStringLiteral("Shot on X100V"), true, 1},
+        {"ModelOnly", [](auto& v) { v.configuration.showsCameraMaker = false; }, QStringLiteral("Shot on X100V"), true,
+         1},
     };
     for (const Case& c : cases) {
         auto view = shotOnComposition(FramePreset::shotStack);

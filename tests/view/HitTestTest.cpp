@@ -9,7 +9,10 @@ using namespace borealith::view;
 
 namespace {
 
-bool anyPress(const PointerHandlers& h) { return bool(h.onPress); }
+bool anyPress(const PointerHandlers& h)
+{
+    return bool(h.onPress);
+}
 
 PointerHandlers tagged(QString* seen, const QString& name)
 {
@@ -25,7 +28,10 @@ struct HitCase {
     const char* expect; // "" = nothing hit
 };
 
-void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HitCases : public ::testing::TestWithParam<HitCase> {};
 
@@ -50,33 +56,50 @@ const HitCase kHitCases[] = {
          return ZStack({Color(Qt::red).onPointer(tagged(s, QStringLiteral("back"))),
                         Color(Qt::blue).frame(20, 20).onPointer(tagged(s, QStringLiteral("front")))});
      },
-     {50, 50}, "front"},
+     {50, 50},
+     "front"},
     {"AllowsHitTestingFalsePassesThrough",
      [](QString* s) {
-         return ZStack({Color(Qt::red).onPointer(tagged(s, QStringLiteral("back"))),
-                        Color(Qt::blue).frame(20, 20).onPointer(tagged(s, QStringLiteral("front"))).allowsHitTesting(false)});
+         return ZStack(
+             {Color(Qt::red).onPointer(tagged(s, QStringLiteral("back"))),
+              Color(Qt::blue).frame(20, 20).onPointer(tagged(s, QStringLiteral("front"))).allowsHitTesting(false)});
      },
-     {50, 50}, "back"},
+     {50, 50},
+     "back"},
     {"ContainerHandlerTakesHitsOnItsLeaves",
      [](QString* s) {
-         return HStack({Color(Qt::red).frame(10, 10), Color(Qt::blue).frame(10, 10)}).onPointer(tagged(s, QStringLiteral("row")));
+         return HStack({Color(Qt::red).frame(10, 10), Color(Qt::blue).frame(10, 10)})
+             .onPointer(tagged(s, QStringLiteral("row")));
      },
-     {40, 50}, "row"},
+     {40, 50},
+     "row"},
     {"GapBetweenLeavesIsNotHit",
      [](QString* s) {
-         return HStack({Color(Qt::red).frame(10, 10), Color(Qt::blue).frame(10, 10)}).onPointer(tagged(s, QStringLiteral("row")));
+         return HStack({Color(Qt::red).frame(10, 10), Color(Qt::blue).frame(10, 10)})
+             .onPointer(tagged(s, QStringLiteral("row")));
      },
-     {50, 50}, ""},
+     {50, 50},
+     ""},
     {"ClearColourIsNotHit",
-     [](QString* s) { return Color(Qt::transparent).onPointer(tagged(s, QStringLiteral("clear"))); }, {50, 50}, ""},
+     [](QString* s) { return Color(Qt::transparent).onPointer(tagged(s, QStringLiteral("clear"))); },
+     {50, 50},
+     ""},
     {"ContentShapeMakesTheFrameHittable",
-     [](QString* s) { return Color(Qt::transparent).contentShape().onPointer(tagged(s, QStringLiteral("slot"))); }, {50, 50}, "slot"},
+     [](QString* s) { return Color(Qt::transparent).contentShape().onPointer(tagged(s, QStringLiteral("slot"))); },
+     {50, 50},
+     "slot"},
     {"OffsetMovesTheHitArea",
-     [](QString* s) { return Color(Qt::red).frame(10, 10).onPointer(tagged(s, QStringLiteral("moved"))).offset(30, 0); },
-     {80, 50}, "moved"},
+     [](QString* s) {
+         return Color(Qt::red).frame(10, 10).onPointer(tagged(s, QStringLiteral("moved"))).offset(30, 0);
+     },
+     {80, 50},
+     "moved"},
     {"OffsetLeavesTheOldPlace",
-     [](QString* s) { return Color(Qt::red).frame(10, 10).onPointer(tagged(s, QStringLiteral("moved"))).offset(30, 0); },
-     {50, 50}, ""},
+     [](QString* s) {
+         return Color(Qt::red).frame(10, 10).onPointer(tagged(s, QStringLiteral("moved"))).offset(30, 0);
+     },
+     {50, 50},
+     ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(View, HitCases, ::testing::ValuesIn(kHitCases),
@@ -84,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(View, HitCases, ::testing::ValuesIn(kHitCases),
 
 TEST(HitTestTest, LocationIsInTheNodesOwnCoordinates)
 {
-    const LayoutResult r = layout(Color(Qt::red).frame(40, 20).onPointer(tagged(nullptr, {})).position(50, 50), {100, 100});
+    const LayoutResult r =
+        layout(Color(Qt::red).frame(40, 20).onPointer(tagged(nullptr, {})).position(50, 50), {100, 100});
     auto hit = hitTest(r, {35, 45}, anyPress);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->location, QPointF(5, 5));
@@ -94,8 +118,12 @@ TEST(ViewHostTest, RoutesPressDragReleaseDoubleClickAndWheel)
 {
     QStringList log;
     PointerHandlers h;
-    h.onPress = [&](const PointerEvent& e) { log << QStringLiteral("press %1,%2").arg(e.location.x()).arg(e.location.y()); };
-    h.onDragChanged = [&](const PointerEvent& e) { log << QStringLiteral("drag %1,%2").arg(e.translation.x()).arg(e.translation.y()); };
+    h.onPress = [&](const PointerEvent& e) {
+        log << QStringLiteral("press %1,%2").arg(e.location.x()).arg(e.location.y());
+    };
+    h.onDragChanged = [&](const PointerEvent& e) {
+        log << QStringLiteral("drag %1,%2").arg(e.translation.x()).arg(e.translation.y());
+    };
     h.onDragEnded = [&](const PointerEvent& e) { log << QStringLiteral("end %1").arg(e.translation.x()); };
     h.onRelease = [&](const PointerEvent&) { log << QStringLiteral("release"); };
     h.onDoubleClick = [&](const PointerEvent&) { log << QStringLiteral("double"); };
@@ -135,7 +163,9 @@ TEST(ViewHostTest, HoverEntersAndLeaves)
 {
     QStringList log;
     PointerHandlers h;
-    h.onHover = [&](bool inside, const PointerEvent&) { log << (inside ? QStringLiteral("in") : QStringLiteral("out")); };
+    h.onHover = [&](bool inside, const PointerEvent&) {
+        log << (inside ? QStringLiteral("in") : QStringLiteral("out"));
+    };
     ViewHost host;
     host.resize(100, 100);
     host.setRoot(Color(Qt::red).frame(20, 20).onPointer(h));

@@ -48,13 +48,15 @@ TEST(ImageOpsTest, BlurredAlphaMatchesTheColourBlursAlpha)
     ASSERT_EQ(alpha.format(), QImage::Format_Alpha8);
     ASSERT_EQ(alpha.size(), square.size());
     for (int y = 0; y < 37; y += 3)
-        for (int x = 0; x < 37; x += 3) EXPECT_NEAR(alpha.constScanLine(y)[x], qAlpha(full.pixel(x, y)), 1) << x << "," << y;
+        for (int x = 0; x < 37; x += 3)
+            EXPECT_NEAR(alpha.constScanLine(y)[x], qAlpha(full.pixel(x, y)), 1) << x << "," << y;
 }
 
 TEST(ImageOpsTest, NonPositiveSigmaReturnsTheImage)
 {
     const QImage image = whiteSquareOnClear(10, 2);
-    for (double sigma : {0.0, -1.0, std::nan("")}) EXPECT_EQ(gaussianBlur(image, sigma, BlurEdges::extend).cacheKey(), image.cacheKey());
+    for (double sigma : {0.0, -1.0, std::nan("")})
+        EXPECT_EQ(gaussianBlur(image, sigma, BlurEdges::extend).cacheKey(), image.cacheKey());
 }
 
 TEST(ImageOpsTest, ResizeHitsTheExactSizeAndKeepsFormat)

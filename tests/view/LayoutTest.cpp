@@ -11,7 +11,10 @@ using namespace borealith::view;
 
 namespace {
 
-Node box(double w, double h, const char* id) { return Color(Qt::red).frame(w, h).accessibilityIdentifier(QString::fromLatin1(id)); }
+Node box(double w, double h, const char* id)
+{
+    return Color(Qt::red).frame(w, h).accessibilityIdentifier(QString::fromLatin1(id));
+}
 
 struct LayoutCase {
     const char* name;
@@ -20,7 +23,10 @@ struct LayoutCase {
     std::vector<std::pair<const char*, QRectF>> expected;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LayoutCases : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -39,9 +45,17 @@ TEST_P(LayoutCases, FramesAreExact)
 }
 
 const LayoutCase kCases[] = {
-    {"SpacerPushesApart", [] { return HStack({box(50, 20, "a"), Spacer(), box(50, 20, "b")}); }, {300, 100},
+    {"SpacerPushesApart",
+     [] {
+         return HStack({box(50, 20, "a"), Spacer(), box(50, 20, "b")});
+     },
+     {300, 100},
      {{"a", {0, 40, 50, 20}}, {"b", {250, 40, 50, 20}}}},
-    {"SpacerMinLengthWins", [] { return HStack({box(50, 20, "a"), Spacer(40), box(50, 20, "b")}).spacing(0); }, {120, 20},
+    {"SpacerMinLengthWins",
+     [] {
+         return HStack({box(50, 20, "a"), Spacer(40), box(50, 20, "b")}).spacing(0);
+     },
+     {120, 20},
      {{"a", {-10, 0, 50, 20}}, {"b", {80, 0, 50, 20}}}},
     {"EqualSharesForEqualFlexibility",
      [] {
@@ -49,62 +63,88 @@ const LayoutCase kCases[] = {
                         Color(Qt::blue).frame({.maxWidth = infinity}).accessibilityIdentifier(QStringLiteral("b"))})
              .spacing(0);
      },
-     {300, 50}, {{"a", {0, 0, 120, 50}}, {"fixed", {120, 20, 60, 10}}, {"b", {180, 0, 120, 50}}}},
+     {300, 50},
+     {{"a", {0, 0, 120, 50}}, {"fixed", {120, 20, 60, 10}}, {"b", {180, 0, 120, 50}}}},
     {"AbsentChildrenTakeNoSpacing",
-     [] { return VStack({box(10, 20, "a"), Node(), box(10, 30, "b")}).spacing(10); }, {100, 100},
+     [] {
+         return VStack({box(10, 20, "a"), Node(), box(10, 30, "b")}).spacing(10);
+     },
+     {100, 100},
      {{"a", {45, 20, 10, 20}}, {"b", {45, 50, 10, 30}}}},
     {"VStackLeadingAlignment",
-     [] { return VStack({box(10, 10, "a"), box(30, 10, "b")}).alignment(HorizontalAlignment::leading).spacing(0); },
-     {100, 100}, {{"a", {35, 40, 10, 10}}, {"b", {35, 50, 30, 10}}}},
+     [] {
+         return VStack({box(10, 10, "a"), box(30, 10, "b")}).alignment(HorizontalAlignment::leading).spacing(0);
+     },
+     {100, 100},
+     {{"a", {35, 40, 10, 10}}, {"b", {35, 50, 30, 10}}}},
     {"ForEachSplicesIntoTheStack",
      [] {
          const std::vector<int> widths{10, 20};
-         return HStack({box(5, 5, "first"),
-                        ForEach(widths, [](int w) { return box(w, 5, w == 10 ? "ten" : "twenty"); })})
+         return HStack(
+                    {box(5, 5, "first"), ForEach(widths, [](int w) { return box(w, 5, w == 10 ? "ten" : "twenty"); })})
              .spacing(1);
      },
-     {100, 5}, {{"first", {31.5, 0, 5, 5}}, {"ten", {37.5, 0, 10, 5}}, {"twenty", {48.5, 0, 20, 5}}}},
+     {100, 5},
+     {{"first", {31.5, 0, 5, 5}}, {"ten", {37.5, 0, 10, 5}}, {"twenty", {48.5, 0, 20, 5}}}},
     {"ZStackAlignsTopLeading",
-     [] { return ZStack({box(50, 20, "a"), box(30, 40, "b")}).alignment(Alignment::topLeading); }, {100, 100},
+     [] {
+         return ZStack({box(50, 20, "a"), box(30, 40, "b")}).alignment(Alignment::topLeading);
+     },
+     {100, 100},
      {{"a", {25, 30, 50, 20}}, {"b", {25, 30, 30, 40}}}},
-    {"PositionCentresOnThePoint", [] { return box(20, 10, "a").position(50, 30); }, {200, 100},
+    {"PositionCentresOnThePoint",
+     [] { return box(20, 10, "a").position(50, 30); },
+     {200, 100},
      {{"a", {40, 25, 20, 10}}}},
     {"OffsetLeavesLayoutAlone", [] { return box(20, 10, "a").offset(30, 7); }, {200, 100}, {{"a", {90, 45, 20, 10}}}},
     {"PaddingPerEdge",
      [] {
          return box(20, 10, "a").padding(EdgeInsets{1, 2, 3, 4}).accessibilityIdentifier(QStringLiteral("pad"));
      },
-     {100, 100}, {{"pad", {37, 43, 26, 14}}, {"a", {39, 44, 20, 10}}}},
+     {100, 100},
+     {{"pad", {37, 43, 26, 14}}, {"a", {39, 44, 20, 10}}}},
     {"FixedFrameAlignsChild",
-     [] { return box(20, 10, "a").frame(100, 50, Alignment::bottomTrailing).accessibilityIdentifier(QStringLiteral("f")); },
-     {100, 50}, {{"f", {0, 0, 100, 50}}, {"a", {80, 40, 20, 10}}}},
+     [] {
+         return box(20, 10, "a").frame(100, 50, Alignment::bottomTrailing).accessibilityIdentifier(QStringLiteral("f"));
+     },
+     {100, 50},
+     {{"f", {0, 0, 100, 50}}, {"a", {80, 40, 20, 10}}}},
     {"FlexibleFrameTakesAllOffered",
-     [] { return box(30, 10, "a").frame({.maxWidth = infinity, .alignment = Alignment::leading}).accessibilityIdentifier(QStringLiteral("f")); },
-     {200, 40}, {{"f", {0, 15, 200, 10}}, {"a", {0, 15, 30, 10}}}},
+     [] {
+         return box(30, 10, "a")
+             .frame({.maxWidth = infinity, .alignment = Alignment::leading})
+             .accessibilityIdentifier(QStringLiteral("f"));
+     },
+     {200, 40},
+     {{"f", {0, 15, 200, 10}}, {"a", {0, 15, 30, 10}}}},
     {"FlexibleFrameMinimum",
-     [] { return box(30, 10, "a").frame({.minWidth = 50}).accessibilityIdentifier(QStringLiteral("f")); }, {200, 10},
+     [] { return box(30, 10, "a").frame({.minWidth = 50}).accessibilityIdentifier(QStringLiteral("f")); },
+     {200, 10},
      {{"f", {75, 0, 50, 10}}}},
     {"FlexibleFrameMaximumCapsAGreedyChild",
-     [] { return Color(Qt::red).frame({.maxWidth = 80, .maxHeight = 30}).accessibilityIdentifier(QStringLiteral("f")); },
-     {200, 100}, {{"f", {60, 35, 80, 30}}}},
+     [] {
+         return Color(Qt::red).frame({.maxWidth = 80, .maxHeight = 30}).accessibilityIdentifier(QStringLiteral("f"));
+     },
+     {200, 100},
+     {{"f", {60, 35, 80, 30}}}},
     {"BackgroundTakesTheChildsSize",
      [] {
          return box(20, 10, "a").padding(5).background(Color(Qt::blue).accessibilityIdentifier(QStringLiteral("bg")));
      },
-     {100, 100}, {{"bg", {35, 40, 30, 20}}, {"a", {40, 45, 20, 10}}}},
+     {100, 100},
+     {{"bg", {35, 40, 30, 20}}, {"a", {40, 45, 20, 10}}}},
     {"AspectFitInsideOffer",
      [] { return Color(Qt::red).aspectRatio(2.0, ContentMode::fit).accessibilityIdentifier(QStringLiteral("a")); },
-     {100, 100}, {{"a", {0, 25, 100, 50}}}},
+     {100, 100},
+     {{"a", {0, 25, 100, 50}}}},
     {"AspectFillAroundOffer",
      [] { return Color(Qt::red).aspectRatio(2.0, ContentMode::fill).accessibilityIdentifier(QStringLiteral("a")); },
-     {100, 100}, {{"a", {-50, 0, 200, 100}}}},
+     {100, 100},
+     {{"a", {-50, 0, 200, 100}}}},
     {"GeometryReaderFillsAndPlacesTopLeading",
-     [] {
-         return GeometryReader([](const GeometryProxy& g) {
-             return box(g.size.width() / 2, 10, "half");
-         });
-     },
-     {200, 100}, {{"half", {0, 0, 100, 10}}}},
+     [] { return GeometryReader([](const GeometryProxy& g) { return box(g.size.width() / 2, 10, "half"); }); },
+     {200, 100},
+     {{"half", {0, 0, 100, 10}}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(View, LayoutCases, ::testing::ValuesIn(kCases),
@@ -112,10 +152,11 @@ INSTANTIATE_TEST_SUITE_P(View, LayoutCases, ::testing::ValuesIn(kCases),
 
 TEST(LayoutTest, ProbeReportsFrameInNamedSpace)
 {
-    const Node tree = ZStack({Color(Qt::black),
-                              box(50, 30, "slot").probe(QStringLiteral("slot"), QStringLiteral("canvas")).position(100, 60)})
-                          .frame(300, 200)
-                          .coordinateSpace(QStringLiteral("canvas"));
+    const Node tree =
+        ZStack({Color(Qt::black),
+                box(50, 30, "slot").probe(QStringLiteral("slot"), QStringLiteral("canvas")).position(100, 60)})
+            .frame(300, 200)
+            .coordinateSpace(QStringLiteral("canvas"));
     const LayoutResult result = layout(tree, {400, 300});
     ASSERT_TRUE(result.probe(QStringLiteral("slot")));
     EXPECT_EQ(*result.probe(QStringLiteral("slot")), QRectF(75, 45, 50, 30));
@@ -138,7 +179,8 @@ TEST(LayoutTest, GeometryProxyMeasuresInNamedSpace)
 
 TEST(LayoutTest, LayoutIsAPureFunctionOfTreeAndSize)
 {
-    const Node tree = VStack({Text(QStringLiteral("Hello")), HStack({box(10, 10, "a"), Spacer(), Text(QStringLiteral("x"))})});
+    const Node tree =
+        VStack({Text(QStringLiteral("Hello")), HStack({box(10, 10, "a"), Spacer(), Text(QStringLiteral("x"))})});
     const auto a = layoutDump(layout(tree, {300, 200}));
     const auto b = layoutDump(layout(tree, {300, 200}));
     EXPECT_EQ(a, b);
@@ -150,7 +192,9 @@ TEST(LayoutTest, LayoutIsAPureFunctionOfTreeAndSize)
 TEST(LayoutTest, HStackAlignsOnLastTextBaseline)
 {
     const auto text = [](const char* s, double size, const char* id) {
-        return Text(QString::fromLatin1(s)).font(Font{QString(), size, 400}).accessibilityIdentifier(QString::fromLatin1(id));
+        return Text(QString::fromLatin1(s))
+            .font(Font{QString(), size, 400})
+            .accessibilityIdentifier(QString::fromLatin1(id));
     };
     const Node row = HStack({text("ISO", 60, "label"), text("400", 100, "value"),
                              VStack({text("top", 30, "upper"), text("low", 30, "lower")}).spacing(0),

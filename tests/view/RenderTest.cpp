@@ -10,7 +10,10 @@ using namespace borealith::view;
 
 namespace {
 
-QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+QColor at(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
 
 TEST(RenderTest, CanvasIsOnePixelPerPointAndRoundsUp)
 {
@@ -24,7 +27,8 @@ TEST(RenderTest, CanvasIsOnePixelPerPointAndRoundsUp)
 
 TEST(RenderTest, FramesLandOnTheirPixels)
 {
-    const QImage image = renderImage(ZStack({Color(Qt::white), Color(Qt::red).frame(10, 10).position(15, 25)}), {40, 40});
+    const QImage image =
+        renderImage(ZStack({Color(Qt::white), Color(Qt::red).frame(10, 10).position(15, 25)}), {40, 40});
     EXPECT_EQ(at(image, 10, 20), QColor(Qt::red));
     EXPECT_EQ(at(image, 19, 29), QColor(Qt::red));
     EXPECT_EQ(at(image, 9, 20), QColor(Qt::white));
@@ -45,7 +49,10 @@ struct EffectCase {
     bool expectDark;
 };
 
-void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EffectCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EffectCases : public ::testing::TestWithParam<EffectCase> {};
 
@@ -54,17 +61,29 @@ TEST_P(EffectCases, DrawsAsSpecified)
     const EffectCase& c = GetParam();
     const QImage image = renderImage(ZStack({Color(QColor(128, 128, 128)), c.build()}), {100, 60});
     const QColor pixel = at(image, c.probe.x(), c.probe.y());
-    if (c.expectDark) EXPECT_LT(pixel.red(), 200) << pixel.name().toStdString();
-    else EXPECT_EQ(pixel, QColor(Qt::white)) << pixel.name().toStdString();
+    if (c.expectDark)
+        EXPECT_LT(pixel.red(), 200) << pixel.name().toStdString();
+    else
+        EXPECT_EQ(pixel, QColor(Qt::white)) << pixel.name().toStdString();
 }
 
 const EffectCase kEffectCases[] = {
     {"ShadowOnContainerReachesEachLeaf", [] { return twoSquares().shadow(Qt::black, 0, -10, 0); }, {45, 30}, true},
-    {"CompositingGroupCastsOneShadow", [] { return twoSquares().compositingGroup().shadow(Qt::black, 0, -10, 0); }, {45, 30}, false},
+    {"CompositingGroupCastsOneShadow",
+     [] { return twoSquares().compositingGroup().shadow(Qt::black, 0, -10, 0); },
+     {45, 30},
+     false},
     {"BlurredShadowStillPerLeaf", [] { return twoSquares().shadow(Qt::black, 4, -10, 0); }, {45, 30}, true},
     {"ShadowOfAFullCanvasLeafIsHiddenButOthersShow",
-     [] { return ZStack({Color(Qt::white), Color(Qt::white).frame(20, 20)}).shadow(Qt::black, 0, 0, 10); }, {50, 45}, true},
-    {"ShadowOutsideTheShapeOnly", [] { return Color(Qt::white).frame(40, 40).shadow(Qt::black, 0, 0, 10); }, {50, 40}, false},
+     [] {
+         return ZStack({Color(Qt::white), Color(Qt::white).frame(20, 20)}).shadow(Qt::black, 0, 0, 10);
+     },
+     {50, 45},
+     true},
+    {"ShadowOutsideTheShapeOnly",
+     [] { return Color(Qt::white).frame(40, 40).shadow(Qt::black, 0, 0, 10); },
+     {50, 40},
+     false},
     {"ShadowBelowTheShape", [] { return Color(Qt::white).frame(40, 40).shadow(Qt::black, 0, 0, 10); }, {50, 55}, true},
 };
 
@@ -116,8 +135,10 @@ TEST(RenderTest, ClipWithoutAntialiasingLeavesNoPartialPixels)
                 const QColor c = at(image, x, y);
                 if (c != QColor(Qt::red) && c != QColor(Qt::white)) ++partial;
             }
-        if (antialiased) EXPECT_GT(partial, 0);
-        else EXPECT_EQ(partial, 0);
+        if (antialiased)
+            EXPECT_GT(partial, 0);
+        else
+            EXPECT_EQ(partial, 0);
     }
 }
 
@@ -138,7 +159,8 @@ TEST(RenderTest, TemplateImageFillsAlphaWithForeground)
     QImage logo(10, 10, QImage::Format_ARGB32_Premultiplied);
     logo.fill(Qt::transparent);
     QPainter(&logo).fillRect(0, 0, 5, 10, QColor(0, 0, 255));
-    const Node mark = Image(logo).resizable().renderingMode(ImageRenderingMode::templateMask).foregroundColor(Qt::red).frame(20, 20);
+    const Node mark =
+        Image(logo).resizable().renderingMode(ImageRenderingMode::templateMask).foregroundColor(Qt::red).frame(20, 20);
     const QImage image = renderImage(ZStack({Color(Qt::white), mark}), {20, 20});
     EXPECT_EQ(at(image, 4, 10), QColor(Qt::red));
     EXPECT_EQ(at(image, 15, 10), QColor(Qt::white));
@@ -148,9 +170,11 @@ TEST(RenderTest, ImageFitAndFillKeepProportion)
 {
     QImage photo(400, 200, QImage::Format_RGB32);
     photo.fill(Qt::blue);
-    const LayoutResult fit = layout(Image(photo).resizable().scaledToFit().accessibilityIdentifier(QStringLiteral("p")), {100, 100});
+    const LayoutResult fit =
+        layout(Image(photo).resizable().scaledToFit().accessibilityIdentifier(QStringLiteral("p")), {100, 100});
     EXPECT_EQ(fit.find(QStringLiteral("p"))->frame, QRectF(0, 25, 100, 50));
-    const LayoutResult fill = layout(Image(photo).resizable().scaledToFill().accessibilityIdentifier(QStringLiteral("p")), {100, 100});
+    const LayoutResult fill =
+        layout(Image(photo).resizable().scaledToFill().accessibilityIdentifier(QStringLiteral("p")), {100, 100});
     EXPECT_EQ(fill.find(QStringLiteral("p"))->frame, QRectF(-50, 0, 200, 100));
     const QImage drawn = renderImage(Image(photo).resizable().scaledToFit(), {100, 100});
     EXPECT_EQ(at(drawn, 50, 50), QColor(Qt::blue));

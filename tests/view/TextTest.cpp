@@ -25,7 +25,9 @@ const LayoutBox& textBox(const LayoutResult& r)
 
 double naturalWidth(const Node& text)
 {
-    return layout(text.fixedSize().accessibilityIdentifier(QStringLiteral("t")), {10000, 1000}).find(QStringLiteral("t"))->frame.width();
+    return layout(text.fixedSize().accessibilityIdentifier(QStringLiteral("t")), {10000, 1000})
+        .find(QStringLiteral("t"))
+        ->frame.width();
 }
 
 LayoutResult fitted(const Node& text, double width)
@@ -36,7 +38,8 @@ LayoutResult fitted(const Node& text, double width)
 TEST(TextTest, NaturalSizeIsTheLineBox)
 {
     const Font font{QString(), 100, 400};
-    const LayoutResult r = layout(Text(QStringLiteral("Hg")).font(font).accessibilityIdentifier(QStringLiteral("t")), {1000, 1000});
+    const LayoutResult r =
+        layout(Text(QStringLiteral("Hg")).font(font).accessibilityIdentifier(QStringLiteral("t")), {1000, 1000});
     const QFontMetricsF metrics(font.toQFont());
     const LayoutBox& box = textBox(r);
     EXPECT_NEAR(box.frame.height(), metrics.ascent() + metrics.descent() + metrics.leading(), 0.02);
@@ -49,15 +52,18 @@ TEST(TextTest, NaturalSizeIsTheLineBox)
 
 struct FitCase {
     const char* name;
-    double widthFraction;   // of the natural width
+    double widthFraction; // of the natural width
     double minimumScale;
     bool tightening;
-    double expectScale;     // NaN: only "below 1"
+    double expectScale; // NaN: only "below 1"
     bool expectTruncated;
     bool expectTightened;
 };
 
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TextFitCases : public ::testing::TestWithParam<FitCase> {};
 
@@ -67,17 +73,22 @@ TEST_P(TextFitCases, ShrinksTightensOrTruncates)
     const Node base = Text(kSample).font(Font{QString(), 40, 400});
     const double natural = naturalWidth(base);
     const double width = natural * c.widthFraction;
-    const LayoutResult r = fitted(base.lineLimit(1).minimumScaleFactor(c.minimumScale).allowsTightening(c.tightening), width);
+    const LayoutResult r =
+        fitted(base.lineLimit(1).minimumScaleFactor(c.minimumScale).allowsTightening(c.tightening), width);
     const LayoutBox& box = textBox(r);
     const TextBlock& t = *box.text;
     EXPECT_EQ(t.truncated(), c.expectTruncated);
     EXPECT_EQ(t.lineCount(), 1);
     EXPECT_EQ(t.tightening() > 0, c.expectTightened);
-    if (std::isnan(c.expectScale)) EXPECT_LT(t.scale(), 1);
-    else EXPECT_NEAR(t.scale(), c.expectScale, 0.002);
+    if (std::isnan(c.expectScale))
+        EXPECT_LT(t.scale(), 1);
+    else
+        EXPECT_NEAR(t.scale(), c.expectScale, 0.002);
     EXPECT_LE(box.frame.width(), width + 1e-6);
-    if (c.expectTruncated) EXPECT_TRUE(t.displayText().endsWith(QChar(0x2026))) << t.displayText().toStdString();
-    else EXPECT_EQ(t.displayText(), kSample);
+    if (c.expectTruncated)
+        EXPECT_TRUE(t.displayText().endsWith(QChar(0x2026))) << t.displayText().toStdString();
+    else
+        EXPECT_EQ(t.displayText(), kSample);
 }
 
 const FitCase kFitCases[] = {
@@ -99,12 +110,14 @@ TEST(TextTest, TruncationModesCutWhereAsked)
     struct Row {
         TruncationMode mode;
         bool startsWithOriginal, endsWithOriginal;
-    } rows[] = {{TruncationMode::tail, true, false}, {TruncationMode::head, false, true}, {TruncationMode::middle, true, true}};
+    } rows[] = {
+        {TruncationMode::tail, true, false}, {TruncationMode::head, false, true}, {TruncationMode::middle, true, true}};
     for (const Row& row : rows) {
         const LayoutResult r = fitted(base.truncationMode(row.mode), width);
         const TextBlock& t = *textBox(r).text;
         EXPECT_TRUE(t.truncated());
-        EXPECT_EQ(t.displayText().startsWith(QLatin1Char('A')), row.startsWithOriginal) << t.displayText().toStdString();
+        EXPECT_EQ(t.displayText().startsWith(QLatin1Char('A')), row.startsWithOriginal)
+            << t.displayText().toStdString();
         EXPECT_EQ(t.displayText().endsWith(QLatin1Char('Z')), row.endsWithOriginal) << t.displayText().toStdString();
         EXPECT_TRUE(t.displayText().contains(QChar(0x2026)));
     }
@@ -115,8 +128,10 @@ TEST(TextTest, MultilineAlignmentPlacesShortLines)
     // Two lines of different widths: measure where the short one's ink starts.
     const QString text = QStringLiteral("WWWWWWWWWW\nII");
     auto inkStart = [&](TextAlignment a) {
-        const Node node = Text(text).font(Font{QString(), 20, 400}).multilineTextAlignment(a).foregroundColor(Qt::black);
-        const LayoutResult r = layout(ZStack({Color(Qt::white), node.accessibilityIdentifier(QStringLiteral("t"))}), {300, 100});
+        const Node node =
+            Text(text).font(Font{QString(), 20, 400}).multilineTextAlignment(a).foregroundColor(Qt::black);
+        const LayoutResult r =
+            layout(ZStack({Color(Qt::white), node.accessibilityIdentifier(QStringLiteral("t"))}), {300, 100});
         const QImage image = renderLayout(r);
         const QRectF frame = r.find(QStringLiteral("t"))->frame;
         const int y = int(frame.bottom() - frame.height() / 4);
@@ -142,7 +157,8 @@ TEST(TextTest, FontSizesBelowOnePointBecomeOne)
 
 TEST(TextTest, LineLimitOnAContainerReachesEveryText)
 {
-    const Node long1 = Text(kSample + kSample).font(Font{QString(), 30, 400}).accessibilityIdentifier(QStringLiteral("t"));
+    const Node long1 =
+        Text(kSample + kSample).font(Font{QString(), 30, 400}).accessibilityIdentifier(QStringLiteral("t"));
     const LayoutResult wrapped = layout(VStack({long1}).frame(200, std::nullopt), {200, 1000});
     EXPECT_GT(textBox(wrapped).text->lineCount(), 1);
     const LayoutResult single = layout(VStack({long1}).lineLimit(1).frame(200, std::nullopt), {200, 1000});
@@ -163,7 +179,7 @@ TEST(TextTest, LineLimitTwoTruncatesTheSecondLine)
 TEST(TextTest, RunsShrinkAsOneText)
 {
     const Node runs = Text(QStringLiteral("Maker ")).font(Font{QString(), 40, 700}) +
-                      Text(QStringLiteral("Model")).font(Font{QString(), 20, 300}).foregroundColor(Qt::gray);
+        Text(QStringLiteral("Model")).font(Font{QString(), 20, 300}).foregroundColor(Qt::gray);
     const double natural = naturalWidth(runs);
     const LayoutResult r = fitted(runs.lineLimit(1).minimumScaleFactor(0.3), natural / 2);
     const TextBlock& t = *textBox(r).text;
@@ -200,8 +216,10 @@ TEST(TextTest, ChineseTextUsesTheCjkFace)
 TEST(TextTest, AnAliasedFamilyDrawsInItsSubstitute)
 {
     QFont::insertSubstitution(QStringLiteral("Borealith Test Alias"), QStringLiteral("DejaVu Sans Mono"));
-    const double aliased = naturalWidth(Text(QStringLiteral("iiiiiiii")).font(Font{QStringLiteral("Borealith Test Alias"), 40}));
-    const double mono = naturalWidth(Text(QStringLiteral("iiiiiiii")).font(Font{QStringLiteral("DejaVu Sans Mono"), 40}));
+    const double aliased =
+        naturalWidth(Text(QStringLiteral("iiiiiiii")).font(Font{QStringLiteral("Borealith Test Alias"), 40}));
+    const double mono =
+        naturalWidth(Text(QStringLiteral("iiiiiiii")).font(Font{QStringLiteral("DejaVu Sans Mono"), 40}));
     const double sans = naturalWidth(Text(QStringLiteral("iiiiiiii")).font(Font{QStringLiteral("DejaVu Sans"), 40}));
     ASSERT_GT(std::abs(mono - sans), 50); // the two faces tell apart
     EXPECT_NEAR(aliased, mono, 0.5);
@@ -210,8 +228,11 @@ TEST(TextTest, AnAliasedFamilyDrawsInItsSubstitute)
 
 TEST(TextTest, DumpCarriesStyle)
 {
-    const Node text = Text(QStringLiteral("F2.8")).font(Font{QStringLiteral("DejaVu Sans"), 36, 700}).foregroundColor(QColor("#ff8000"))
-                          .opacity(0.5).accessibilityIdentifier(QStringLiteral("aperture"));
+    const Node text = Text(QStringLiteral("F2.8"))
+                          .font(Font{QStringLiteral("DejaVu Sans"), 36, 700})
+                          .foregroundColor(QColor("#ff8000"))
+                          .opacity(0.5)
+                          .accessibilityIdentifier(QStringLiteral("aperture"));
     const auto dump = layoutDump(layout(VStack({text}).opacity(0.5), {200, 100}));
     const auto& node = dump["nodes"][0]["children"][0]["children"][0];
     EXPECT_EQ(node["identifier"], "aperture");
@@ -228,19 +249,20 @@ TEST(TextTest, DumpCarriesStyle)
 TEST(TextTest, DumpListsTheRunsOfAConcatenatedText)
 {
     const Node text = Text(QStringLiteral("Lisbon")).font(Font{QStringLiteral("DejaVu Serif"), 30, 500}) +
-                      Text(QStringLiteral(" · ")).foregroundColor(QColor("#808080")) +
-                      Text(QStringLiteral("38°43′N")).font(Font{QStringLiteral("DejaVu Sans"), 30, 700});
+        Text(QStringLiteral(" · ")).foregroundColor(QColor("#808080")) +
+        Text(QStringLiteral("38°43′N")).font(Font{QStringLiteral("DejaVu Sans"), 30, 700});
     const auto dump = layoutDump(layout(text.lineLimit(1).minimumScaleFactor(0.5).frame(60, std::nullopt), {400, 100}));
     std::vector<borealith::platform::json::Json> leaves;
-    std::function<void(const borealith::platform::json::Json&)> find = [&](const borealith::platform::json::Json& node) {
-        if (node.is_array()) {
-            for (const auto& child : node) find(child);
-            return;
-        }
-        if (node.contains("sourceText")) leaves.push_back(node);
-        for (const char* key : {"nodes", "children"})
-            if (node.contains(key)) find(node.at(key));
-    };
+    std::function<void(const borealith::platform::json::Json&)> find =
+        [&](const borealith::platform::json::Json& node) {
+            if (node.is_array()) {
+                for (const auto& child : node) find(child);
+                return;
+            }
+            if (node.contains("sourceText")) leaves.push_back(node);
+            for (const char* key : {"nodes", "children"})
+                if (node.contains(key)) find(node.at(key));
+        };
     find(dump);
     ASSERT_EQ(leaves.size(), 1u);
     const auto& runs = leaves[0]["runs"];

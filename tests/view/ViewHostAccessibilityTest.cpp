@@ -18,8 +18,8 @@ namespace {
 void sendPinchStep(ViewHost& host, Qt::NativeGestureType type, double value)
 {
     const QPointF point(40, 40);
-    QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, point, point,
-                              host.mapToGlobal(point), value, QPointF());
+    QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, point, point, host.mapToGlobal(point),
+                              value, QPointF());
     QApplication::sendEvent(&host, &event);
 }
 

@@ -4,15 +4,30 @@ namespace borealith::framemodel {
 
 namespace {
 
-const FilmEdgeFilmRow& row(FilmEdgeFilm film) { return kFilmEdgeFilmTable[std::size_t(film)]; }
+const FilmEdgeFilmRow& row(FilmEdgeFilm film)
+{
+    return kFilmEdgeFilmTable[std::size_t(film)];
+}
 
-QString text(std::string_view value) { return QString::fromUtf8(value.data(), qsizetype(value.size())); }
+QString text(std::string_view value)
+{
+    return QString::fromUtf8(value.data(), qsizetype(value.size()));
+}
 
 } // namespace
 
-QString displayName(FilmEdgeFilm film) { return text(row(film).displayName); }
-QString defaultEdgeText(FilmEdgeFilm film) { return text(row(film).defaultEdgeText); }
-FilmEdgeFilmBrand brand(FilmEdgeFilm film) { return row(film).brand; }
+QString displayName(FilmEdgeFilm film)
+{
+    return text(row(film).displayName);
+}
+QString defaultEdgeText(FilmEdgeFilm film)
+{
+    return text(row(film).defaultEdgeText);
+}
+FilmEdgeFilmBrand brand(FilmEdgeFilm film)
+{
+    return row(film).brand;
+}
 
 std::vector<FilmEdgeFilm> films(FilmEdgeFilmBrand brand)
 {

@@ -7,7 +7,10 @@ bool is135(FilmEdgeFormat format)
     return format == FilmEdgeFormat::f135 || format == FilmEdgeFormat::f135Half || format == FilmEdgeFormat::f135Pan;
 }
 
-const FilmEdgeFormatRow& row(FilmEdgeFormat format) { return kFilmEdgeFormatTable[std::size_t(format)]; }
+const FilmEdgeFormatRow& row(FilmEdgeFormat format)
+{
+    return kFilmEdgeFormatTable[std::size_t(format)];
+}
 
 const FilmKindMeasures& kindMeasures(FilmEdgeFormat format)
 {
@@ -20,9 +23,21 @@ QString displayName(FilmEdgeFormat format)
     return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
-double filmWidth(FilmEdgeFormat format) { return kindMeasures(format).filmWidth; }
-double frameLength(FilmEdgeFormat format) { return row(format).frameLength; }
-double frameGap(FilmEdgeFormat format) { return row(format).frameGap; }
-double backgroundMargin(FilmEdgeFormat format) { return 2 * kindMeasures(format).marginPerEdge; }
+double filmWidth(FilmEdgeFormat format)
+{
+    return kindMeasures(format).filmWidth;
+}
+double frameLength(FilmEdgeFormat format)
+{
+    return row(format).frameLength;
+}
+double frameGap(FilmEdgeFormat format)
+{
+    return row(format).frameGap;
+}
+double backgroundMargin(FilmEdgeFormat format)
+{
+    return 2 * kindMeasures(format).marginPerEdge;
+}
 
 } // namespace borealith::framemodel

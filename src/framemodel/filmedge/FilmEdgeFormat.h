@@ -18,9 +18,9 @@ struct FilmEdgeFormatRow {
     FilmEdgeFormat format;
     std::string_view rawValue;
     std::string_view displayName; // a localisation key
-    double frameLength;           // along the strip
-    double frameHeight;           // across the strip
-    double frameGap;              // between frames (read for 135 film only)
+    double frameLength; // along the strip
+    double frameHeight; // across the strip
+    double frameGap; // between frames (read for 135 film only)
 };
 
 inline constexpr std::array<FilmEdgeFormatRow, 10> kFilmEdgeFormatTable{{
@@ -38,15 +38,15 @@ inline constexpr std::array<FilmEdgeFormatRow, 10> kFilmEdgeFormatTable{{
 
 // Dimensions shared by every format of one film kind (135 or 120).
 struct FilmKindMeasures {
-    double filmWidth;              // across the strip
-    double marginPerEdge;          // added outside each long edge when the background shows
-    double minimumLeadIn;          // unexposed film before the window (135: at least the gap)
-    double segmentSpacing120;      // 120 only: added to the frame length to make the segment
-    double perforationPitch;       // 0: no perforations
+    double filmWidth; // across the strip
+    double marginPerEdge; // added outside each long edge when the background shows
+    double minimumLeadIn; // unexposed film before the window (135: at least the gap)
+    double segmentSpacing120; // 120 only: added to the frame length to make the segment
+    double perforationPitch; // 0: no perforations
     double perforationWidth;
     double perforationHeight;
-    double perforationTopRowY;     // without background
-    double perforationBottomRowY;  // without background
+    double perforationTopRowY; // without background
+    double perforationBottomRowY; // without background
 };
 
 inline constexpr FilmKindMeasures kFilm135Measures{35, 2.45, 4.55, 0, 4.75, 1.98, 2.8, 2.0, 30.2};

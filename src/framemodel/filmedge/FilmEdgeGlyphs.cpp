@@ -78,8 +78,8 @@ QHash<QString, FilmEdgeGlyph> buildGlyphs()
         FilmEdgeGlyph glyph;
         for (std::size_t i = 0; i < glyph.size(); ++i)
             glyph[i] = QString::fromLatin1(entry.rows[i].data(), qsizetype(entry.rows[i].size()));
-        glyphs.insert(QString(reinterpret_cast<const QChar*>(entry.character.data()), qsizetype(entry.character.size())),
-                      glyph);
+        glyphs.insert(
+            QString(reinterpret_cast<const QChar*>(entry.character.data()), qsizetype(entry.character.size())), glyph);
     }
     return glyphs;
 }

@@ -25,9 +25,7 @@ FilmEdgeLayout FilmEdgeLayout::make(FilmEdgeFormat format, bool showsBackground,
         // Upright native frame: a landscape, square or unknown photo turns the strip.
         vertical = !(photoAspectRatio < 1);
         break;
-    case FilmEdgeFormat::f66:
-        vertical = false;
-        break;
+    case FilmEdgeFormat::f66: vertical = false; break;
     default:
         vertical = photoAspectRatio < 1; // NaN compares false: horizontal
         break;
@@ -97,8 +95,7 @@ QTransform FilmEdgeLayout::filmToViewTransform(const QSizeF& viewSize) const
 QRectF FilmEdgeLayout::viewRect(const QRectF& filmRect, const QSizeF& viewSize) const
 {
     double s = viewScale(viewSize);
-    if (!isVertical)
-        return QRectF(filmRect.x() * s, filmRect.y() * s, filmRect.width() * s, filmRect.height() * s);
+    if (!isVertical) return QRectF(filmRect.x() * s, filmRect.y() * s, filmRect.width() * s, filmRect.height() * s);
     double w = acrossExtent();
     return QRectF((w - filmRect.bottom()) * s, filmRect.left() * s, filmRect.height() * s, filmRect.width() * s);
 }

@@ -30,7 +30,7 @@ public:
     struct Ended {
         bool wasActive = false;
         std::optional<QUuid> target;
-        bool needsRescan = false;      // the target changed after the operation began
+        bool needsRescan = false; // the target changed after the operation began
         quint64 dirtyGeneration = 0;
     };
     // Ends the operation when it is still the active one; `cancelled` suppresses the rescan.

@@ -36,9 +36,10 @@ class Walker {
 public:
     Walker(const std::function<bool(const QString&)>& accepts, const std::function<bool()>& isCancelled,
            FolderWalkResult& result)
-        : m_accepts(accepts), m_isCancelled(isCancelled), m_result(result)
-    {
-    }
+        : m_accepts(accepts),
+          m_isCancelled(isCancelled),
+          m_result(result)
+    {}
 
     // Walks the open folder `fd` (taken over) whose relative path is `prefix`.
     bool walk(int fd, const QString& prefix)

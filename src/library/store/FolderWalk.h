@@ -23,13 +23,12 @@ struct FolderWalkEntry {
 struct FolderWalkResult {
     enum class Status { complete, rootUnreadable, cancelled };
     Status status = Status::complete;
-    std::vector<FolderWalkEntry> files;    // in walk order
+    std::vector<FolderWalkEntry> files; // in walk order
     std::vector<QString> unreadableFolders; // relative paths of subfolders that could not be read
 };
 
 // `accepts` sees each file's lower-cased extension; `isCancelled` is polled per entry.
-FolderWalkResult walkFolder(const QString& rootPath,
-                            const std::function<bool(const QString& lowerExtension)>& accepts,
+FolderWalkResult walkFolder(const QString& rootPath, const std::function<bool(const QString& lowerExtension)>& accepts,
                             const std::function<bool()>& isCancelled);
 
 } // namespace borealith::library

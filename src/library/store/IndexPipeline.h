@@ -13,7 +13,7 @@ namespace borealith::library {
 struct FingerprintPartition {
     std::vector<PhotoIndexRecord> reusable; // stored records whose file is unchanged, in walk order
     std::vector<PhotoFileFingerprint> toRead; // new and changed files
-    bool keepsEveryStoredRecord = false;      // nothing to read and nothing dropped
+    bool keepsEveryStoredRecord = false; // nothing to read and nothing dropped
 };
 
 // Keeps a stored record only when its file's relative path, size and date all still match. The

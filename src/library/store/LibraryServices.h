@@ -85,7 +85,7 @@ public:
 
 struct ImportPlan {
     struct Folder {
-        QString path;       // canonical
+        QString path; // canonical
         QStringList photoFiles;
     };
     std::vector<Folder> folders;
@@ -134,7 +134,8 @@ struct LibraryServices {
 
     // The stored bytes of a photo that comes from a photo library, for its metadata on demand:
     // the image loader's, unless a synchronous stand-in is given (it wins when present).
-    std::function<QCoro::Task<std::optional<imaging::PhotoSourceData>>(PhotoAsset photo, platform::CancellationToken token)>
+    std::function<QCoro::Task<std::optional<imaging::PhotoSourceData>>(PhotoAsset photo,
+                                                                       platform::CancellationToken token)>
         loadSourceData;
     std::function<std::optional<imaging::PhotoSourceData>(const PhotoAsset& photo)> photoSourceDataLoader;
     // Metadata read from those bytes over `base`, turned by `orientation` when given.

@@ -56,8 +56,8 @@ public:
     {
         return onStore<void>([this, generation, directoryID] { m_store.noteGenerationNow(generation, directoryID); });
     }
-    QCoro::Task<SaveResult> saveRecords(std::vector<PhotoIndexRecord> records, QUuid directoryID,
-                                        QString directoryPath, quint64 generation) override
+    QCoro::Task<SaveResult> saveRecords(std::vector<PhotoIndexRecord> records, QUuid directoryID, QString directoryPath,
+                                        quint64 generation) override
     {
         auto shared = std::make_shared<std::vector<PhotoIndexRecord>>(std::move(records));
         return onStore<SaveResult>([this, shared, directoryID, directoryPath, generation] {
@@ -108,7 +108,6 @@ public:
     }
 };
 
-
 class FramedStoreAdapter final : public FramedReceipts, private LockedPool {
 public:
     explicit FramedStoreAdapter(FramedStateStore& store) : m_store(store) {}
@@ -152,7 +151,9 @@ private:
 
 class ImportScopes final : public ImportAccess {
 public:
-    explicit ImportScopes(std::shared_ptr<platform::SecurityScopedResourceAccessing> accessor) : m_set(std::move(accessor)) {}
+    explicit ImportScopes(std::shared_ptr<platform::SecurityScopedResourceAccessing> accessor)
+        : m_set(std::move(accessor))
+    {}
     void begin(const QString& path) { m_set.begin(path); }
     void endAll() override { m_set.endAll(); }
 
@@ -201,10 +202,12 @@ LibraryServices defaultLibraryServices()
     };
 
     services.planImport = [](const QStringList& paths, const platform::CancellationToken& token) {
-        auto plan = ImportPlanner::plan(ImportPlanner::candidates(std::vector<QString>(paths.begin(), paths.end())), token);
+        auto plan =
+            ImportPlanner::plan(ImportPlanner::candidates(std::vector<QString>(paths.begin(), paths.end())), token);
         ImportPlan result;
         for (const auto& directory : plan.directories)
-            result.folders.push_back({directory.path, QStringList(directory.photoFiles.begin(), directory.photoFiles.end())});
+            result.folders.push_back(
+                {directory.path, QStringList(directory.photoFiles.begin(), directory.photoFiles.end())});
         result.looseFiles = QStringList(plan.looseFiles.begin(), plan.looseFiles.end());
         result.distinctFileCount = qsizetype(ImportPlanner::distinctFiles(plan.directories, plan.looseFiles).size());
         return result;

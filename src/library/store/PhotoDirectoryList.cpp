@@ -31,9 +31,8 @@ std::optional<std::vector<PhotoDirectory>> decodePhotoDirectories(const QByteArr
 
 void sortPhotoDirectories(std::vector<PhotoDirectory>& directories)
 {
-    std::stable_sort(directories.begin(), directories.end(), [](const auto& a, const auto& b) {
-        return localizedStandardCompare(a.name, b.name) < 0;
-    });
+    std::stable_sort(directories.begin(), directories.end(),
+                     [](const auto& a, const auto& b) { return localizedStandardCompare(a.name, b.name) < 0; });
 }
 
 } // namespace borealith::library

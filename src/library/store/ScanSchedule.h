@@ -18,11 +18,10 @@ public:
     static std::size_t clampStep(std::size_t count) { return std::clamp<std::size_t>(count, 96, 2048); }
 
     // `total` files were found; `reusable` of them keep their stored records.
-    ScanSchedule(std::size_t total, std::size_t reusable)
-        : m_total(total), m_lastProgress(reusable)
+    ScanSchedule(std::size_t total, std::size_t reusable) : m_total(total), m_lastProgress(reusable)
     {
-        m_threshold = reusable == 0 ? std::min(total, kFirstPublication)
-                                    : std::min(total, reusable + clampStep(reusable));
+        m_threshold =
+            reusable == 0 ? std::min(total, kFirstPublication) : std::min(total, reusable + clampStep(reusable));
     }
 
     struct Step {

@@ -44,8 +44,8 @@ std::optional<Resolved> resolve(const QByteArray& bookmark)
         resolved.path = json::getRequired<QString>(document, "path");
         const auto identity = identityOf(resolved.path);
         if (resolved.path.isEmpty() || !identity) return std::nullopt;
-        resolved.isStale = identity->device != json::getRequired<quint64>(document, "device")
-            || identity->inode != json::getRequired<quint64>(document, "inode");
+        resolved.isStale = identity->device != json::getRequired<quint64>(document, "device") ||
+            identity->inode != json::getRequired<quint64>(document, "inode");
         return resolved;
     } catch (const json::Json::exception&) {
         return std::nullopt;

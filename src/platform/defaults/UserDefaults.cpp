@@ -31,7 +31,10 @@ std::unique_ptr<UserDefaults> UserDefaults::atPath(const QString& filePath)
     return defaults;
 }
 
-std::unique_ptr<UserDefaults> UserDefaults::inMemory() { return std::unique_ptr<UserDefaults>(new UserDefaults()); }
+std::unique_ptr<UserDefaults> UserDefaults::inMemory()
+{
+    return std::unique_ptr<UserDefaults>(new UserDefaults());
+}
 
 void UserDefaults::load()
 {
@@ -59,7 +62,10 @@ std::optional<json::Json> UserDefaults::object(const QString& key) const
     return *it;
 }
 
-bool UserDefaults::contains(const QString& key) const { return object(key).has_value(); }
+bool UserDefaults::contains(const QString& key) const
+{
+    return object(key).has_value();
+}
 
 std::optional<bool> UserDefaults::boolValue(const QString& key) const
 {
@@ -142,7 +148,10 @@ void UserDefaults::setStringList(const QString& key, const QStringList& value)
     set(key, array);
 }
 
-void UserDefaults::setData(const QString& key, const QByteArray& value) { set(key, json::Json(value)); }
+void UserDefaults::setData(const QString& key, const QByteArray& value)
+{
+    set(key, json::Json(value));
+}
 
 void UserDefaults::remove(const QString& key)
 {

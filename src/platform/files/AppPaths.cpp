@@ -23,7 +23,10 @@ QString applicationSupport()
     return xdg("XDG_DATA_HOME", QStringLiteral("/.local/share")) + QStringLiteral("/Borealith");
 }
 
-QString caches() { return xdg("XDG_CACHE_HOME", QStringLiteral("/.cache")) + QStringLiteral("/Borealith"); }
+QString caches()
+{
+    return xdg("XDG_CACHE_HOME", QStringLiteral("/.cache")) + QStringLiteral("/Borealith");
+}
 
 QString configuration()
 {

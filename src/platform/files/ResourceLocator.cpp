@@ -20,6 +20,9 @@ QString resourcesRoot()
     return root;
 }
 
-QString path(const QString& relativePath) { return resourcesRoot() + QLatin1Char('/') + relativePath; }
+QString path(const QString& relativePath)
+{
+    return resourcesRoot() + QLatin1Char('/') + relativePath;
+}
 
 } // namespace borealith::platform::ResourceLocator

@@ -21,8 +21,8 @@ namespace borealith::platform {
 
 namespace {
 
-constexpr uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO
-    | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+constexpr uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO |
+    IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
 } // namespace
 
@@ -34,14 +34,14 @@ struct RecursiveDirectoryWatcher::State {
     QByteArray root;
     QHash<int, QByteArray> folderByWatch; // worker thread only (after construction)
     std::atomic<int> watchedCount{0};
-    std::mutex mutex;          // guards `stopped` against the decision to call onChange
+    std::mutex mutex; // guards `stopped` against the decision to call onChange
     bool stopped = false;
     std::thread worker;
 
     State(std::function<void()> callback, Timing timing)
-        : onChange(std::move(callback)), coalescer(timing.latency, timing.quietPeriod)
-    {
-    }
+        : onChange(std::move(callback)),
+          coalescer(timing.latency, timing.quietPeriod)
+    {}
     ~State()
     {
         if (inotifyFd >= 0) ::close(inotifyFd);
@@ -107,7 +107,8 @@ struct RecursiveDirectoryWatcher::State {
         for (;;) {
             int timeout = -1;
             if (auto deadline = coalescer.nextDeadline()) {
-                const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*deadline - ChangeCoalescer::Clock::now());
+                const auto wait =
+                    std::chrono::ceil<std::chrono::milliseconds>(*deadline - ChangeCoalescer::Clock::now());
                 timeout = int(std::max<qint64>(0, wait.count()));
             }
             pollfd fds[2] = {{inotifyFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
@@ -117,7 +118,8 @@ struct RecursiveDirectoryWatcher::State {
                 std::lock_guard lock(mutex);
                 if (stopped) return;
             }
-            if (ready > 0 && (fds[0].revents & POLLIN) && drainEvents()) coalescer.noteEvent(ChangeCoalescer::Clock::now());
+            if (ready > 0 && (fds[0].revents & POLLIN) && drainEvents())
+                coalescer.noteEvent(ChangeCoalescer::Clock::now());
             if (!coalescer.advance(ChangeCoalescer::Clock::now())) continue;
             std::unique_lock lock(mutex);
             if (stopped) return;
@@ -130,8 +132,7 @@ struct RecursiveDirectoryWatcher::State {
 
 RecursiveDirectoryWatcher::RecursiveDirectoryWatcher(const QString& path, std::function<void()> onChange)
     : RecursiveDirectoryWatcher(path, std::move(onChange), Timing{})
-{
-}
+{}
 
 RecursiveDirectoryWatcher::RecursiveDirectoryWatcher(const QString& path, std::function<void()> onChange, Timing timing)
     : m_state(std::make_shared<State>(std::move(onChange), timing))
@@ -163,8 +164,14 @@ RecursiveDirectoryWatcher::~RecursiveDirectoryWatcher()
         m_state->worker.join();
 }
 
-bool RecursiveDirectoryWatcher::isWatching() const { return m_state->watchedCount > 0 && m_state->worker.joinable(); }
+bool RecursiveDirectoryWatcher::isWatching() const
+{
+    return m_state->watchedCount > 0 && m_state->worker.joinable();
+}
 
-int RecursiveDirectoryWatcher::watchedFolderCount() const { return m_state->watchedCount; }
+int RecursiveDirectoryWatcher::watchedFolderCount() const
+{
+    return m_state->watchedCount;
+}
 
 } // namespace borealith::platform

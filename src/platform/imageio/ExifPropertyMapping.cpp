@@ -36,15 +36,12 @@ PropertyValue numberAt(const Exiv2::Value& value, long i)
     case Exiv2::unsignedLong:
     case Exiv2::signedByte:
     case Exiv2::signedShort:
-    case Exiv2::signedLong:
-        return finite(double(value.toLong(i)));
-    case Exiv2::tiffFloat:
-        return finite(double(value.toFloat(i)));
+    case Exiv2::signedLong: return finite(double(value.toLong(i)));
+    case Exiv2::tiffFloat: return finite(double(value.toFloat(i)));
     case Exiv2::tiffDouble:
         if (auto* typed = dynamic_cast<const Exiv2::DoubleValue*>(&value)) return finite(typed->value_.at(size_t(i)));
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -53,10 +50,8 @@ bool isText(const Exiv2::Value& value)
     switch (value.typeId()) {
     case Exiv2::asciiString:
     case Exiv2::string:
-    case Exiv2::xmpText:
-        return true;
-    default:
-        return false;
+    case Exiv2::xmpText: return true;
+    default: return false;
     }
 }
 
@@ -74,8 +69,10 @@ PropertyValue numberList(const Exiv2::Value& value)
     std::vector<double> numbers;
     for (long i = 0; i < value.count(); ++i) {
         PropertyValue number = numberAt(value, i);
-        if (auto* d = std::get_if<double>(&number)) numbers.push_back(*d);
-        else return {};
+        if (auto* d = std::get_if<double>(&number))
+            numbers.push_back(*d);
+        else
+            return {};
     }
     return numbers;
 }

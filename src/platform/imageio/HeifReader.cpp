@@ -71,8 +71,8 @@ HeifContents contentsOf(heif_context* context)
 bool looksLikeHeif(const QByteArray& leadingBytes)
 {
     if (leadingBytes.size() < 12) return false;
-    const auto result = heif_check_filetype(reinterpret_cast<const uint8_t*>(leadingBytes.constData()),
-                                            int(leadingBytes.size()));
+    const auto result =
+        heif_check_filetype(reinterpret_cast<const uint8_t*>(leadingBytes.constData()), int(leadingBytes.size()));
     return result == heif_filetype_yes_supported || result == heif_filetype_maybe;
 }
 
@@ -92,8 +92,8 @@ std::optional<HeifContents> readBytes(const QByteArray& bytes)
 {
     ContextPtr context(heif_context_alloc());
     if (!context || bytes.isEmpty()) return std::nullopt;
-    if (heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), size_t(bytes.size()), nullptr).code
-        != heif_error_Ok)
+    if (heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), size_t(bytes.size()), nullptr)
+            .code != heif_error_Ok)
         return std::nullopt;
     HeifContents contents = contentsOf(context.get());
     if (contents.width <= 0 || contents.height <= 0) return std::nullopt;

@@ -13,8 +13,8 @@ namespace borealith::platform::heif {
 struct HeifContents {
     qint64 width = 0; // with the file's rotation and mirroring already applied
     qint64 height = 0;
-    QByteArray exif;  // a TIFF-headed Exif block, empty when none
-    QByteArray xmp;   // an XMP packet, empty when none
+    QByteArray exif; // a TIFF-headed Exif block, empty when none
+    QByteArray xmp; // an XMP packet, empty when none
 };
 
 // True when the leading bytes name a HEIF file libheif can read.

@@ -24,7 +24,10 @@ double clampedQuality(double quality)
 }
 
 // vips' quality scale runs from 1 to 100.
-int vipsQuality(double quality) { return std::clamp(int(std::lround(clampedQuality(quality) * 100)), 1, 100); }
+int vipsQuality(double quality)
+{
+    return std::clamp(int(std::lround(clampedQuality(quality) * 100)), 1, 100);
+}
 
 // A rendered bitmap at 72 pixels per inch (one pixel per point), as 8-bit sRGB without alpha.
 QImage opaqueRgbx(const QImage& image)
@@ -48,7 +51,10 @@ bool isLittleEndianRgb32(const QImage& image)
 
 // Pixels vips can read as they are: Qt's own RGB32 (B, G, R, X in memory on little-endian
 // machines, reordered while vips streams it) or RGBX bytes; anything else converted to RGBX.
-QImage encodablePixels(const QImage& image) { return isLittleEndianRgb32(image) ? image : opaqueRgbx(image); }
+QImage encodablePixels(const QImage& image)
+{
+    return isLittleEndianRgb32(image) ? image : opaqueRgbx(image);
+}
 
 // `pixels` from encodablePixels, which must outlive the image returned.
 VImage vipsImageOf(const QImage& pixels)
@@ -57,12 +63,12 @@ VImage vipsImageOf(const QImage& pixels)
     VImage full = VImage::new_from_memory(const_cast<uchar*>(pixels.constBits()), size_t(pixels.sizeInBytes()),
                                           pixels.width(), pixels.height(), 4, VIPS_FORMAT_UCHAR);
     const VImage rgb = isLittleEndianRgb32(pixels)
-                           ? VImage::bandjoin({full.extract_band(2), full.extract_band(1), full.extract_band(0)})
-                           : full.extract_band(0, VImage::option()->set("n", 3));
+        ? VImage::bandjoin({full.extract_band(2), full.extract_band(1), full.extract_band(0)})
+        : full.extract_band(0, VImage::option()->set("n", 3));
     return rgb.copy(VImage::option()
-                  ->set("interpretation", VIPS_INTERPRETATION_sRGB)
-                  ->set("xres", pixelsPerMillimetre)
-                  ->set("yres", pixelsPerMillimetre));
+                        ->set("interpretation", VIPS_INTERPRETATION_sRGB)
+                        ->set("xres", pixelsPerMillimetre)
+                        ->set("yres", pixelsPerMillimetre));
 }
 
 // vips rebuilds EXIF on save from its own exif-ifd* fields as well as from exif-data: only the
@@ -72,8 +78,8 @@ void attachMetadata(VImage& image, const DestinationMetadata* metadata, bool wit
     gchar** fields = vips_image_get_fields(image.get_image());
     for (gchar** field = fields; *field; ++field) {
         const std::string name = *field;
-        if (name.rfind("exif-", 0) == 0 || name == VIPS_META_IPTC_NAME || name == VIPS_META_XMP_NAME
-            || name == VIPS_META_ORIENTATION)
+        if (name.rfind("exif-", 0) == 0 || name == VIPS_META_IPTC_NAME || name == VIPS_META_XMP_NAME ||
+            name == VIPS_META_ORIENTATION)
             vips_image_remove(image.get_image(), *field);
     }
     g_strfreev(fields);
@@ -95,8 +101,8 @@ QByteArray saveJpeg(const QImage& pixels, double quality, const DestinationMetad
     VImage image = vipsImageOf(pixels);
     attachMetadata(image, metadata, true);
     // Without metadata vips would still write an EXIF block of its own (orientation, sizes).
-    return takeBlob(image.jpegsave_buffer(
-        VImage::option()->set("Q", vipsQuality(quality))->set("strip", metadata == nullptr)));
+    return takeBlob(
+        image.jpegsave_buffer(VImage::option()->set("Q", vipsQuality(quality))->set("strip", metadata == nullptr)));
 }
 
 // Writes the IPTC records (and, for TIFF, the EXIF) into an already encoded file with Exiv2.
@@ -104,8 +110,8 @@ QByteArray writeWithExiv2(const QByteArray& encoded, const DestinationMetadata& 
 {
     if (metadata.data().iptc.empty() && (!withExif || metadata.data().exif.empty())) return encoded;
     try {
-        auto file = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(encoded.constData()),
-                                              long(encoded.size()));
+        auto file =
+            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(encoded.constData()), long(encoded.size()));
         if (!file.get()) throw ImageDestinationError("metadata writer cannot open the encoded image");
         file->readMetadata();
         if (withExif) file->setExifData(metadata.data().exif);
@@ -127,7 +133,8 @@ QByteArray savePng(const QImage& pixels, const DestinationMetadata* metadata)
     // adds IPTC afterwards.
     VImage image = vipsImageOf(pixels);
     attachMetadata(image, metadata, false);
-    const QByteArray png = takeBlob(image.pngsave_buffer(VImage::option()->set("compression", 6)->set("strip", metadata == nullptr)));
+    const QByteArray png =
+        takeBlob(image.pngsave_buffer(VImage::option()->set("compression", 6)->set("strip", metadata == nullptr)));
     return metadata ? writeWithExiv2(png, *metadata, false) : png;
 }
 
@@ -136,10 +143,11 @@ QByteArray saveTiff(const QImage& pixels, const DestinationMetadata* metadata)
     // vips' TIFF save writes no EXIF: Exiv2 writes it and the IPTC into the saved file.
     VImage image = vipsImageOf(pixels);
     attachMetadata(image, nullptr, false);
-    const QByteArray tiff = takeBlob(image.tiffsave_buffer(VImage::option()
-                                                               ->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)
-                                                               ->set("predictor", VIPS_FOREIGN_TIFF_PREDICTOR_HORIZONTAL)
-                                                               ->set("strip", true)));
+    const QByteArray tiff =
+        takeBlob(image.tiffsave_buffer(VImage::option()
+                                           ->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)
+                                           ->set("predictor", VIPS_FOREIGN_TIFF_PREDICTOR_HORIZONTAL)
+                                           ->set("strip", true)));
     return metadata ? writeWithExiv2(tiff, *metadata, true) : tiff;
 }
 

@@ -20,10 +20,10 @@ public:
 };
 
 struct ImageDestinationRequest {
-    QImage image;                                 // any format; alpha is dropped (rendered opaque)
+    QImage image; // any format; alpha is dropped (rendered opaque)
     ImageFileType type = ImageFileType::jpeg;
-    double quality = 0.92;                        // 0...1; used by JPEG and HEIC
-    std::optional<DestinationMetadata> metadata;  // none: the file carries no EXIF and no IPTC
+    double quality = 0.92; // 0...1; used by JPEG and HEIC
+    std::optional<DestinationMetadata> metadata; // none: the file carries no EXIF and no IPTC
 };
 
 // Encodes one image; throws ImageDestinationError when the image is empty or the codec fails.

@@ -30,23 +30,25 @@ auto guarded(F&& body) -> std::optional<decltype(body())>
 // the block from libheif (after its 4-byte offset to the TIFF header) and decode it.
 bool readHeifExif(const QByteArray& bytes, Exiv2::ExifData& exif)
 {
-    if (heif_check_filetype(reinterpret_cast<const uint8_t*>(bytes.constData()), int(std::min<qsizetype>(bytes.size(), 64)))
-        != heif_filetype_yes_supported)
+    if (heif_check_filetype(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                            int(std::min<qsizetype>(bytes.size(), 64))) != heif_filetype_yes_supported)
         return false;
     std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), heif_context_free);
-    if (heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), size_t(bytes.size()), nullptr).code
-        != heif_error_Ok)
+    if (heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), size_t(bytes.size()), nullptr)
+            .code != heif_error_Ok)
         return false;
     heif_image_handle* rawHandle = nullptr;
     if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok) return false;
-    std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(rawHandle, heif_image_handle_release);
+    std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(rawHandle,
+                                                                                    heif_image_handle_release);
     heif_item_id id = 0;
     if (heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), "Exif", &id, 1) != 1) return false;
     const size_t size = heif_image_handle_get_metadata_size(handle.get(), id);
     if (size <= 4 || size > (size_t(1) << 26)) return false;
     std::vector<uint8_t> block(size);
     if (heif_image_handle_get_metadata(handle.get(), id, block.data()).code != heif_error_Ok) return false;
-    const uint32_t offset = (uint32_t(block[0]) << 24) | (uint32_t(block[1]) << 16) | (uint32_t(block[2]) << 8) | block[3];
+    const uint32_t offset =
+        (uint32_t(block[0]) << 24) | (uint32_t(block[1]) << 16) | (uint32_t(block[2]) << 8) | block[3];
     if (size_t(offset) + 4 >= size) return false;
     Exiv2::ExifParser::decode(exif, block.data() + 4 + offset, uint32_t(size - 4 - offset));
     return !exif.empty();
@@ -57,7 +59,8 @@ std::optional<SourceMetadataSnapshot::Data> readSnapshot(const QByteArray& bytes
     detail::ensureExiv2Ready();
     auto data = guarded([&] {
         SourceMetadataSnapshot::Data read;
-        auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()));
+        auto image =
+            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()));
         if (image.get()) {
             image->readMetadata();
             read.exif = image->exifData();
@@ -108,7 +111,8 @@ Exiv2::URational toRational(double value)
     if (value < 1.0) {
         const double inverse = 1.0 / value;
         const double rounded = std::round(inverse);
-        if (rounded >= 1 && std::fabs(inverse - rounded) < 1e-6 * inverse && rounded < 4e9) return {1, uint32_t(rounded)};
+        if (rounded >= 1 && std::fabs(inverse - rounded) < 1e-6 * inverse && rounded < 4e9)
+            return {1, uint32_t(rounded)};
     }
     uint32_t denominator = 10000;
     while (denominator > 1 && value * denominator > 4e9) denominator /= 10;
@@ -209,8 +213,8 @@ std::optional<SourceMetadataSnapshot> SourceMetadataSnapshot::readData(const QBy
     return SourceMetadataSnapshot(std::make_shared<const Data>(std::move(*data)));
 }
 
-DestinationMetadata DestinationMetadata::build(const std::optional<SourceMetadataSnapshot>& source,
-                                               bool removeLocation, const MetadataStamp& stamp)
+DestinationMetadata DestinationMetadata::build(const std::optional<SourceMetadataSnapshot>& source, bool removeLocation,
+                                               const MetadataStamp& stamp)
 {
     detail::ensureExiv2Ready();
     auto data = std::make_shared<Data>();
@@ -228,9 +232,9 @@ DestinationMetadata DestinationMetadata::build(const std::optional<SourceMetadat
             removeKeys(data->exif, [](const Exiv2::Exifdatum& datum) { return datum.groupName() == "GPSInfo"; });
             for (auto it = data->iptc.begin(); it != data->iptc.end();) {
                 const std::string key = it->key();
-                const bool location = key == "Iptc.Application2.City" || key == "Iptc.Application2.SubLocation"
-                    || key == "Iptc.Application2.ProvinceState" || key == "Iptc.Application2.CountryCode"
-                    || key == "Iptc.Application2.CountryName";
+                const bool location = key == "Iptc.Application2.City" || key == "Iptc.Application2.SubLocation" ||
+                    key == "Iptc.Application2.ProvinceState" || key == "Iptc.Application2.CountryCode" ||
+                    key == "Iptc.Application2.CountryName";
                 it = location ? data->iptc.erase(it) : std::next(it);
             }
         }

@@ -32,24 +32,24 @@ private:
 // The export's own values. Every optional is written only when present; numbers that are not
 // finite and positive (or an ISO outside its 16-bit field) are left as the source had them.
 struct MetadataStamp {
-    QSize pixelSize;                          // the encoded image's size
-    std::optional<QString> make;              // the user's maker override
-    std::optional<QString> model;             // the user's camera model override
+    QSize pixelSize; // the encoded image's size
+    std::optional<QString> make; // the user's maker override
+    std::optional<QString> model; // the user's camera model override
     QString software;
     std::optional<QString> lensModel;
     std::optional<qint64> isoSpeed;
     std::optional<double> fNumber;
     std::optional<double> focalLength;
-    std::optional<double> exposureTime;       // seconds
-    std::optional<QString> dateTimeOriginal;  // "yyyy:MM:dd HH:mm:ss"
+    std::optional<double> exposureTime; // seconds
+    std::optional<QString> dateTimeOriginal; // "yyyy:MM:dd HH:mm:ss"
 };
 
 // What the export writes: the source's EXIF and IPTC (without the location when asked), made
 // upright (orientation 1) and sized to the output, with the stamp applied over it.
 class DestinationMetadata {
 public:
-    static DestinationMetadata build(const std::optional<SourceMetadataSnapshot>& source,
-                                     bool removeLocation, const MetadataStamp& stamp);
+    static DestinationMetadata build(const std::optional<SourceMetadataSnapshot>& source, bool removeLocation,
+                                     const MetadataStamp& stamp);
 
     struct Data;
     const Data& data() const { return *m_data; }

@@ -61,9 +61,13 @@ std::optional<ImageHeader> rawHeader(Open open)
         const auto& sizes = raw->imgdata.sizes;
         if (sizes.width == 0 || sizes.height == 0) return std::nullopt;
         const auto& data = raw->imgdata;
-        RawShootingInfo shooting{QString::fromLatin1(data.idata.make), QString::fromLatin1(data.idata.model),
-                                 QString::fromLatin1(data.lens.Lens), data.other.iso_speed, data.other.aperture,
-                                 data.other.shutter, data.other.focal_len};
+        RawShootingInfo shooting{QString::fromLatin1(data.idata.make),
+                                 QString::fromLatin1(data.idata.model),
+                                 QString::fromLatin1(data.lens.Lens),
+                                 data.other.iso_speed,
+                                 data.other.aperture,
+                                 data.other.shutter,
+                                 data.other.focal_len};
         return ImageHeader{sizes.width, sizes.height, orientationOfRawFlip(sizes.flip), shooting};
     } catch (...) {
         return std::nullopt;
@@ -98,9 +102,8 @@ std::optional<ImageHeader> read(const QByteArray& bytes, HeaderKind kind)
         return ImageHeader{contents->width, contents->height, 1, std::nullopt};
     }
     if (kind == HeaderKind::cameraRaw) {
-        auto header = rawHeader([&](LibRaw& raw) {
-            return raw.open_buffer(const_cast<char*>(bytes.constData()), size_t(bytes.size()));
-        });
+        auto header = rawHeader(
+            [&](LibRaw& raw) { return raw.open_buffer(const_cast<char*>(bytes.constData()), size_t(bytes.size())); });
         if (header) return header;
     }
     if (!ensureVipsStarted()) return std::nullopt;

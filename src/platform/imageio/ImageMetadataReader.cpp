@@ -37,8 +37,7 @@ void guarded(Body body)
         body();
     } catch (const Exiv2::AnyError&) {
     } catch (const std::exception&) {
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 bool isCameraRawName(const QString& path)
@@ -98,8 +97,8 @@ void readHeif(ImageProperties& properties, const std::optional<heif::HeifContent
 void fillFromRaw(ImageProperties& properties, const std::optional<ImageHeader>& header)
 {
     if (!header || !header->shooting) return;
-    if (!std::holds_alternative<std::monostate>(properties.tiff.make)
-        || !std::holds_alternative<std::monostate>(properties.tiff.model))
+    if (!std::holds_alternative<std::monostate>(properties.tiff.make) ||
+        !std::holds_alternative<std::monostate>(properties.tiff.model))
         return;
     const RawShootingInfo& raw = *header->shooting;
     auto text = [](PropertyValue& field, const QString& value) {
@@ -111,7 +110,8 @@ void fillFromRaw(ImageProperties& properties, const std::optional<ImageHeader>& 
     text(properties.tiff.make, raw.make);
     text(properties.tiff.model, raw.model);
     if (std::holds_alternative<std::monostate>(properties.exif.lensModel)) text(properties.exif.lensModel, raw.lens);
-    if (std::isfinite(raw.iso) && raw.iso > 0 && std::holds_alternative<std::monostate>(properties.exif.isoSpeedRatings))
+    if (std::isfinite(raw.iso) && raw.iso > 0 &&
+        std::holds_alternative<std::monostate>(properties.exif.isoSpeedRatings))
         properties.exif.isoSpeedRatings = std::vector<double>{raw.iso};
     number(properties.exif.fNumber, raw.aperture);
     number(properties.exif.exposureTime, raw.shutter);
@@ -121,8 +121,8 @@ void fillFromRaw(ImageProperties& properties, const std::optional<ImageHeader>& 
 // Top-level orientation: the header reader's own when it knows better, else the EXIF tag.
 void settleOrientation(ImageProperties& properties)
 {
-    if (std::holds_alternative<std::monostate>(properties.orientation)
-        && std::holds_alternative<double>(properties.tiff.orientation))
+    if (std::holds_alternative<std::monostate>(properties.orientation) &&
+        std::holds_alternative<double>(properties.tiff.orientation))
         properties.orientation = properties.tiff.orientation;
 }
 
@@ -182,8 +182,8 @@ ImageProperties readProperties(const QByteArray& bytes)
         }
         Exiv2::Image::AutoPtr image;
         guarded([&] {
-            image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()),
-                                              long(bytes.size()));
+            image =
+                Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()));
             if (image.get()) readExiv2(properties, *image);
         });
         const bool raw = isDng(image.get());

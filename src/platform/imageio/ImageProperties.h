@@ -50,7 +50,7 @@ struct ImageProperties {
     } iptc;
 
     struct Xmp {
-        PropertyValue title;      // dc:title: the default-language entry, or the plain text
+        PropertyValue title; // dc:title: the default-language entry, or the plain text
         PropertyValue firstTitle; // dc:title[1]: the first entry of the title array
     } xmp;
 };

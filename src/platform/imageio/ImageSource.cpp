@@ -88,10 +88,9 @@ std::optional<QImage> materialise(vips::VImage image, const CancelCheck& cancell
 
 vips::VImage shrinkToFit(const vips::VImage& image, int maxPixelSize)
 {
-    return image.thumbnail_image(maxPixelSize, vips::VImage::option()
-                                                   ->set("height", maxPixelSize)
-                                                   ->set("size", VIPS_SIZE_DOWN)
-                                                   ->set("no_rotate", true));
+    return image.thumbnail_image(
+        maxPixelSize,
+        vips::VImage::option()->set("height", maxPixelSize)->set("size", VIPS_SIZE_DOWN)->set("no_rotate", true));
 }
 
 bool vipsRecognises(const QByteArray& bytes)

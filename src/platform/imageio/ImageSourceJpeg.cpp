@@ -30,10 +30,14 @@ int exifOrientation(const uchar* exif, qsizetype size)
     const bool little = tiff[0] == 'I' && tiff[1] == 'I';
     if (!little && !(tiff[0] == 'M' && tiff[1] == 'M')) return 1;
     const auto u16 = [&](qsizetype at) -> quint32 {
-        return at + 2 > length ? 0 : little ? qFromLittleEndian<quint16>(tiff + at) : qFromBigEndian<quint16>(tiff + at);
+        return at + 2 > length ? 0
+            : little           ? qFromLittleEndian<quint16>(tiff + at)
+                               : qFromBigEndian<quint16>(tiff + at);
     };
     const auto u32 = [&](qsizetype at) -> quint32 {
-        return at + 4 > length ? 0 : little ? qFromLittleEndian<quint32>(tiff + at) : qFromBigEndian<quint32>(tiff + at);
+        return at + 4 > length ? 0
+            : little           ? qFromLittleEndian<quint32>(tiff + at)
+                               : qFromBigEndian<quint32>(tiff + at);
     };
     const qsizetype ifd = u32(4);
     const quint32 count = u16(ifd);

@@ -28,8 +28,7 @@ std::unique_ptr<LibRaw> openRaw(const QByteArray& bytes, const CancelCheck& canc
     auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
     raw->set_progress_handler(stopWhenCancelled, const_cast<CancelCheck*>(&cancelled));
     // LibRaw only reads the buffer; it takes a non-const pointer for historical reasons.
-    if (raw->open_buffer(const_cast<char*>(bytes.constData()), size_t(bytes.size())) != LIBRAW_SUCCESS)
-        return nullptr;
+    if (raw->open_buffer(const_cast<char*>(bytes.constData()), size_t(bytes.size())) != LIBRAW_SUCCESS) return nullptr;
     const auto& sizes = raw->imgdata.sizes;
     if (qint64(sizes.raw_width) * qint64(sizes.raw_height) > maximumSourcePixels) return nullptr;
     return raw;
@@ -90,8 +89,8 @@ std::optional<QImage> rawEmbeddedPreview(const QByteArray& bytes, int maxPixelSi
         if (!preview || error != LIBRAW_SUCCESS) return std::nullopt;
         const int flip = raw->imgdata.sizes.flip;
         if (preview->type == LIBRAW_IMAGE_JPEG) {
-            const QByteArray jpeg = QByteArray::fromRawData(reinterpret_cast<const char*>(preview->data),
-                                                            int(preview->data_size));
+            const QByteArray jpeg =
+                QByteArray::fromRawData(reinterpret_cast<const char*>(preview->data), int(preview->data_size));
             // The preview's own EXIF (if any) is ignored: the RAW file's orientation is the one to apply.
             std::optional<vips::VImage> image = lazyThumbnail(jpeg, maxPixelSize, false);
             if (!image) return std::nullopt;

@@ -21,8 +21,8 @@ QImage premultipliedArgb(const QImage& image)
 vips::VImage wrap(const QImage& argb)
 {
     // 32-bit rows are never padded, so width × 4 is the stride vips assumes.
-    return vips::VImage::new_from_memory(const_cast<uchar*>(argb.constBits()), size_t(argb.sizeInBytes()),
-                                         argb.width(), argb.height(), 4, VIPS_FORMAT_UCHAR);
+    return vips::VImage::new_from_memory(const_cast<uchar*>(argb.constBits()), size_t(argb.sizeInBytes()), argb.width(),
+                                         argb.height(), 4, VIPS_FORMAT_UCHAR);
 }
 
 QImage toQImage(const vips::VImage& image, QImage::Format format)
@@ -63,8 +63,9 @@ QImage blurredAlpha(const QImage& image, double sigma)
     if (!ensureVipsStarted()) return {};
     try {
         // Alpha8 rows are padded to 4 bytes: wrap the padded rows, then crop the padding off.
-        vips::VImage rows = vips::VImage::new_from_memory(const_cast<uchar*>(alpha.constBits()), size_t(alpha.sizeInBytes()),
-                                                          int(alpha.bytesPerLine()), alpha.height(), 1, VIPS_FORMAT_UCHAR);
+        vips::VImage rows =
+            vips::VImage::new_from_memory(const_cast<uchar*>(alpha.constBits()), size_t(alpha.sizeInBytes()),
+                                          int(alpha.bytesPerLine()), alpha.height(), 1, VIPS_FORMAT_UCHAR);
         vips::VImage in = rows.crop(0, 0, alpha.width(), alpha.height());
         const int margin = int(std::ceil(3 * sigma)) + 1;
         vips::VImage padded = in.embed(margin, margin, in.width() + 2 * margin, in.height() + 2 * margin,

@@ -12,7 +12,7 @@ namespace borealith::platform::imageops {
 
 // What the blur sees beyond the image's edges.
 enum class BlurEdges {
-    extend,      // edge pixels repeat without end: a blurred photo does not fade at its borders
+    extend, // edge pixels repeat without end: a blurred photo does not fade at its borders
     transparent, // transparent black: a shape's blur fades out towards the edges
 };
 

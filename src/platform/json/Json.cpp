@@ -14,8 +14,7 @@ void requireFinite(const Json& value)
     case Json::value_t::array:
         for (const auto& child : value) requireFinite(child);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -35,7 +34,10 @@ Json parse(const QByteArray& bytes)
     return Json::parse(bytes.constBegin(), bytes.constEnd());
 }
 
-QString uuidString(const QUuid& uuid) { return uuid.toString(QUuid::WithoutBraces).toUpper(); }
+QString uuidString(const QUuid& uuid)
+{
+    return uuid.toString(QUuid::WithoutBraces).toUpper();
+}
 
 std::optional<QUuid> uuidFromString(const QString& text)
 {

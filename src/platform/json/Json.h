@@ -142,14 +142,14 @@ Map mapFromAlternatingArray(const Json& array)
 } // namespace borealith::platform::json
 
 // Declares to_json/from_json for an enum with EnumTraits, in the enum's own namespace.
-#define BOREALITH_JSON_ENUM(E)                                                                   \
-    inline void to_json(::borealith::platform::json::Json& j, E value)                           \
-    {                                                                                            \
-        ::borealith::platform::json::enumToJson(j, value);                                       \
-    }                                                                                            \
-    inline void from_json(const ::borealith::platform::json::Json& j, E& value)                  \
-    {                                                                                            \
-        ::borealith::platform::json::enumFromJson(j, value);                                     \
+#define BOREALITH_JSON_ENUM(E)                                                  \
+    inline void to_json(::borealith::platform::json::Json& j, E value)          \
+    {                                                                           \
+        ::borealith::platform::json::enumToJson(j, value);                      \
+    }                                                                           \
+    inline void from_json(const ::borealith::platform::json::Json& j, E& value) \
+    {                                                                           \
+        ::borealith::platform::json::enumFromJson(j, value);                    \
     }
 
 namespace nlohmann {
@@ -165,14 +165,11 @@ struct adl_serializer<QString> {
 
 template <>
 struct adl_serializer<QUuid> {
-    static void to_json(json& j, const QUuid& value)
-    {
-        j = borealith::platform::json::uuidString(value).toStdString();
-    }
+    static void to_json(json& j, const QUuid& value) { j = borealith::platform::json::uuidString(value).toStdString(); }
     static void from_json(const json& j, QUuid& value)
     {
-        auto parsed = borealith::platform::json::uuidFromString(
-            QString::fromStdString(j.get_ref<const std::string&>()));
+        auto parsed =
+            borealith::platform::json::uuidFromString(QString::fromStdString(j.get_ref<const std::string&>()));
         if (!parsed) throw json::other_error::create(501, "malformed UUID", &j);
         value = *parsed;
     }
@@ -180,10 +177,7 @@ struct adl_serializer<QUuid> {
 
 template <>
 struct adl_serializer<borealith::platform::Date> {
-    static void to_json(json& j, const borealith::platform::Date& value)
-    {
-        j = value.secondsSinceReferenceDate;
-    }
+    static void to_json(json& j, const borealith::platform::Date& value) { j = value.secondsSinceReferenceDate; }
     static void from_json(const json& j, borealith::platform::Date& value)
     {
         if (!j.is_number()) throw json::type_error::create(302, "date must be a number", &j);
@@ -197,9 +191,8 @@ struct adl_serializer<QByteArray> {
     static void to_json(json& j, const QByteArray& value) { j = value.toBase64().toStdString(); }
     static void from_json(const json& j, QByteArray& value)
     {
-        auto decoded = QByteArray::fromBase64Encoding(
-            QByteArray::fromStdString(j.get_ref<const std::string&>()),
-            QByteArray::AbortOnBase64DecodingErrors);
+        auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(j.get_ref<const std::string&>()),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded) throw json::other_error::create(501, "malformed base64", &j);
         value = *decoded;
     }

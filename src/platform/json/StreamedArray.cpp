@@ -13,9 +13,9 @@ using DomBuilder = nlohmann::detail::json_sax_dom_parser<Json>;
 class StreamingHandler final : public nlohmann::json_sax<Json> {
 public:
     StreamingHandler(const std::string& arrayKey, const std::function<void(Json&&)>& element)
-        : m_arrayKey(arrayKey), m_element(element)
-    {
-    }
+        : m_arrayKey(arrayKey),
+          m_element(element)
+    {}
 
     Json takeMembers() { return std::move(m_members); }
 
@@ -33,7 +33,10 @@ public:
     {
         return m_builder ? m_builder->number_float(value, text) : scalar(Json(value));
     }
-    bool string(string_t& value) override { return m_builder ? m_builder->string(value) : scalar(Json(std::move(value))); }
+    bool string(string_t& value) override
+    {
+        return m_builder ? m_builder->string(value) : scalar(Json(std::move(value)));
+    }
     bool binary(binary_t& value) override
     {
         return m_builder ? m_builder->binary(value) : scalar(Json(Json::binary_t(std::move(value))));

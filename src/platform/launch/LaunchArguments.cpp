@@ -12,10 +12,8 @@ std::mutex gOverrideMutex;
 std::optional<QStringList> gOverride;
 } // namespace
 
-LaunchArguments::LaunchArguments(QStringList arguments)
-    : m_arguments(std::move(arguments))
-{
-}
+LaunchArguments::LaunchArguments(QStringList arguments) : m_arguments(std::move(arguments))
+{}
 
 LaunchArguments LaunchArguments::current()
 {

@@ -32,8 +32,7 @@ void quitOnTerminationSignals()
     auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, app);
     QObject::connect(notifier, &QSocketNotifier::activated, app, [] {
         char buffer[16];
-        while (::read(gSignalPipe[0], buffer, sizeof buffer) > 0) {
-        }
+        while (::read(gSignalPipe[0], buffer, sizeof buffer) > 0) {}
         QCoreApplication::quit();
     });
 

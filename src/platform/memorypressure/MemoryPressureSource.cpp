@@ -157,15 +157,19 @@ MemoryPressureLevel MemoryPressureSource::levelOf(const Readings& now, const Rea
     if (grew(now.cgroupHighEvents, previous.cgroupHighEvents)) raise(MemoryPressureLevel::warning);
     if (now.cgroupCurrent && now.cgroupLimit) {
         const double used = double(*now.cgroupCurrent) / double(*now.cgroupLimit);
-        if (used >= 0.95) raise(MemoryPressureLevel::critical);
-        else if (used >= 0.85) raise(MemoryPressureLevel::warning);
+        if (used >= 0.95)
+            raise(MemoryPressureLevel::critical);
+        else if (used >= 0.85)
+            raise(MemoryPressureLevel::warning);
     }
     if (now.fullAverage10 && *now.fullAverage10 >= 10.0) raise(MemoryPressureLevel::critical);
     if (now.someAverage10 && *now.someAverage10 >= 20.0) raise(MemoryPressureLevel::warning);
     if (now.memAvailable && now.memTotal && *now.memTotal > 0) {
         const double available = double(*now.memAvailable) / double(*now.memTotal);
-        if (available <= 0.05) raise(MemoryPressureLevel::critical);
-        else if (available <= 0.10) raise(MemoryPressureLevel::warning);
+        if (available <= 0.05)
+            raise(MemoryPressureLevel::critical);
+        else if (available <= 0.10)
+            raise(MemoryPressureLevel::warning);
     }
     return level;
 }

@@ -26,12 +26,12 @@ public:
     // What one poll reads; every field is absent when its file is not readable.
     struct Readings {
         std::optional<std::int64_t> cgroupHighEvents; // memory.events "high"
-        std::optional<std::int64_t> cgroupMaxEvents;  // memory.events "max" plus "oom"
-        std::optional<std::int64_t> cgroupCurrent;    // memory.current
-        std::optional<std::int64_t> cgroupLimit;      // memory.max (absent when "max")
-        std::optional<double> someAverage10;          // /proc/pressure/memory "some avg10"
-        std::optional<double> fullAverage10;          // /proc/pressure/memory "full avg10"
-        std::optional<std::int64_t> memAvailable;     // /proc/meminfo, bytes
+        std::optional<std::int64_t> cgroupMaxEvents; // memory.events "max" plus "oom"
+        std::optional<std::int64_t> cgroupCurrent; // memory.current
+        std::optional<std::int64_t> cgroupLimit; // memory.max (absent when "max")
+        std::optional<double> someAverage10; // /proc/pressure/memory "some avg10"
+        std::optional<double> fullAverage10; // /proc/pressure/memory "full avg10"
+        std::optional<std::int64_t> memAvailable; // /proc/meminfo, bytes
         std::optional<std::int64_t> memTotal;
     };
 

@@ -26,7 +26,7 @@ namespace borealith::platform {
 
 enum class NotifyPolicy {
     whenChanged, // notify only when the new value differs
-    always,      // notify on every assignment (values that cannot be compared, such as actions)
+    always, // notify on every assignment (values that cannot be compared, such as actions)
 };
 
 template <class T, NotifyPolicy Policy = NotifyPolicy::whenChanged>
@@ -68,7 +68,7 @@ public:
     }
 
 private:
-    T m_value {};
+    T m_value{};
     ObservationCell m_cell;
 };
 

@@ -40,8 +40,7 @@ struct ObservationToken::State : std::enable_shared_from_this<State> {
     }
 };
 
-ObservationToken::ObservationToken(std::function<void()> apply)
-    : m_state(std::make_shared<State>())
+ObservationToken::ObservationToken(std::function<void()> apply) : m_state(std::make_shared<State>())
 {
     m_state->apply = std::move(apply);
     m_state->arm();

@@ -51,12 +51,13 @@ public:
 
 private:
     friend class ObservationCell;
-    friend std::shared_ptr<ObservationTracking> withObservationTracking(const std::function<void()>&, std::function<void()>);
+    friend std::shared_ptr<ObservationTracking> withObservationTracking(const std::function<void()>&,
+                                                                        std::function<void()>);
 
     void record(const ObservationCell& cell);
     void fire();
 
-    std::atomic<bool> m_fired {false};
+    std::atomic<bool> m_fired{false};
     std::function<void()> m_onChange;
     std::unordered_set<const ObservationCell*> m_seen; // written only while tracking, on one thread
 };

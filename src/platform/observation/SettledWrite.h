@@ -41,9 +41,10 @@ public:
     using Writer = std::function<void(const T&)>;
 
     SettledWrite(Clock::Duration delay, Writer write, Clock& clock = Clock::system())
-        : m_delay(delay), m_write(std::move(write)), m_clock(clock)
-    {
-    }
+        : m_delay(delay),
+          m_write(std::move(write)),
+          m_clock(clock)
+    {}
 
     ~SettledWrite() override { flush(); }
 

@@ -10,10 +10,10 @@ namespace borealith::platform {
 
 namespace {
 
-std::atomic<std::uint64_t> gNextID {1};
+std::atomic<std::uint64_t> gNextID{1};
 
 // The test observer is rare and swapped under a lock; the hot path only checks a flag.
-std::atomic<bool> gHasObserver {false};
+std::atomic<bool> gHasObserver{false};
 std::mutex gObserverMutex;
 std::shared_ptr<Signposter::Observer> gObserver;
 
@@ -44,7 +44,7 @@ const Signposter& Signposter::performance()
 
 SignpostInterval Signposter::begin(const char* name) const
 {
-    const SignpostInterval interval {name, gNextID.fetch_add(1, std::memory_order_relaxed)};
+    const SignpostInterval interval{name, gNextID.fetch_add(1, std::memory_order_relaxed)};
     DTRACE_PROBE3(borealith, interval_begin, m_category, interval.name, interval.id);
     notifyObserver(Phase::begin, m_category, interval);
     return interval;

@@ -54,7 +54,10 @@ private:
 
 class SignpostScope {
 public:
-    SignpostScope(const Signposter& signposter, SignpostInterval interval) : m_signposter(&signposter), m_interval(interval) {}
+    SignpostScope(const Signposter& signposter, SignpostInterval interval)
+        : m_signposter(&signposter),
+          m_interval(interval)
+    {}
     SignpostScope(SignpostScope&& other) noexcept : m_signposter(other.m_signposter), m_interval(other.m_interval)
     {
         other.m_signposter = nullptr;

@@ -9,10 +9,8 @@ struct CancellationToken::State {
     CancellationRegistration parentLink;
 };
 
-CancellationToken::CancellationToken()
-    : m_state(std::make_shared<State>())
-{
-}
+CancellationToken::CancellationToken() : m_state(std::make_shared<State>())
+{}
 
 void CancellationToken::cancel() const
 {
@@ -42,8 +40,8 @@ CancellationToken CancellationToken::child() const
 CancellationRegistration CancellationToken::onCancel(std::function<void()> callback) const
 {
     CancellationRegistration registration;
-    registration.m_callback = std::make_unique<CancellationRegistration::Callback>(
-        m_state->source.get_token(), std::move(callback));
+    registration.m_callback =
+        std::make_unique<CancellationRegistration::Callback>(m_state->source.get_token(), std::move(callback));
     return registration;
 }
 

@@ -9,10 +9,7 @@ namespace {
 
 class SystemClock final : public Clock {
 public:
-    TimePoint now() const override
-    {
-        return std::chrono::time_point_cast<Duration>(std::chrono::steady_clock::now());
-    }
+    TimePoint now() const override { return std::chrono::time_point_cast<Duration>(std::chrono::steady_clock::now()); }
 
     Date date() const override { return Date::now(); }
 
@@ -28,9 +25,12 @@ public:
         };
         const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(std::max(delay, Duration::zero()));
         // The timer must belong to the main thread even when scheduled from a worker.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [milliseconds, fire] {
-            QTimer::singleShot(milliseconds, Qt::PreciseTimer, QCoreApplication::instance(), fire);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [milliseconds, fire] {
+                QTimer::singleShot(milliseconds, Qt::PreciseTimer, QCoreApplication::instance(), fire);
+            },
+            Qt::QueuedConnection);
         return ScheduledCall(state);
     }
 };

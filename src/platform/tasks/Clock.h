@@ -19,7 +19,7 @@ namespace borealith::platform {
 class ScheduledCall {
 public:
     struct State {
-        std::atomic<bool> cancelled {false};
+        std::atomic<bool> cancelled{false};
         std::function<void()> callback;
     };
 

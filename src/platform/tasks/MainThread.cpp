@@ -13,7 +13,7 @@
 namespace borealith::platform {
 
 namespace {
-std::atomic<QThread*> gFirstAskingThread {nullptr};
+std::atomic<QThread*> gFirstAskingThread{nullptr};
 
 QThread* mainThread()
 {

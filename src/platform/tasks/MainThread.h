@@ -58,6 +58,9 @@ struct MainThreadAwaitable {
     void await_resume() const noexcept {}
 };
 
-inline MainThreadAwaitable resumeOnMainThread() { return {}; }
+inline MainThreadAwaitable resumeOnMainThread()
+{
+    return {};
+}
 
 } // namespace borealith::platform

@@ -22,7 +22,7 @@ void startOnSharedPool(std::function<void()> job);
 
 template <class T>
 struct JobOutcome {
-    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value {};
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
     std::exception_ptr error;
 
     T take()
@@ -38,11 +38,10 @@ public:
     using Submit = std::function<void(std::function<void()>)>;
 
     ResumeAwaitable(Submit submit, std::function<T()> job)
-        : m_submit(std::move(submit))
-        , m_job(std::move(job))
-        , m_outcome(std::make_shared<JobOutcome<T>>())
-    {
-    }
+        : m_submit(std::move(submit)),
+          m_job(std::move(job)),
+          m_outcome(std::make_shared<JobOutcome<T>>())
+    {}
 
     bool await_ready() const noexcept { return false; }
 
@@ -64,11 +63,14 @@ public:
             // Release the job's captures before the awaiting side can resume: it may expect to
             // be their last owner.
             job = nullptr;
-            QMetaObject::invokeMethod(context, [context, awaiting] {
-                // Never delete the receiver inside its own event delivery.
-                context->deleteLater();
-                awaiting.resume();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                context,
+                [context, awaiting] {
+                    // Never delete the receiver inside its own event delivery.
+                    context->deleteLater();
+                    awaiting.resume();
+                },
+                Qt::QueuedConnection);
         });
     }
 

@@ -68,11 +68,8 @@ void SerialExecutor::Completion::wait()
     condition.wait(lock, [this] { return done; });
 }
 
-SerialExecutor::SerialExecutor(QString name)
-    : m_name(std::move(name))
-    , m_queue(std::make_shared<Queue>())
-{
-}
+SerialExecutor::SerialExecutor(QString name) : m_name(std::move(name)), m_queue(std::make_shared<Queue>())
+{}
 
 SerialExecutor::~SerialExecutor()
 {

@@ -53,12 +53,11 @@ public:
     {
         // A named local, not a temporary: g++ 12 destroys temporaries of a co_await
         // expression twice, which frees the job's captures twice.
-        detail::ResumeAwaitable<R> awaitable(
-            [this](std::function<void()> wrapped) { post(std::move(wrapped)); },
-            [job = std::move(job), token]() mutable -> R {
-                token.throwIfCancelled();
-                return job();
-            });
+        detail::ResumeAwaitable<R> awaitable([this](std::function<void()> wrapped) { post(std::move(wrapped)); },
+                                             [job = std::move(job), token]() mutable -> R {
+                                                 token.throwIfCancelled();
+                                                 return job();
+                                             });
         co_return co_await awaitable;
     }
 

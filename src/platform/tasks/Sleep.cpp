@@ -14,9 +14,10 @@ namespace {
 class SleepAwaitable {
 public:
     SleepAwaitable(Clock& clock, Clock::Duration duration, CancellationToken token)
-        : m_clock(clock), m_duration(duration), m_token(std::move(token))
-    {
-    }
+        : m_clock(clock),
+          m_duration(duration),
+          m_token(std::move(token))
+    {}
 
     bool await_ready() const noexcept { return false; }
 

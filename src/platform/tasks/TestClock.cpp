@@ -2,15 +2,13 @@
 
 namespace borealith::platform {
 
-TestClock::TestClock(Date startDate)
-    : m_startDate(startDate)
-{
-}
+TestClock::TestClock(Date startDate) : m_startDate(startDate)
+{}
 
 Date TestClock::date() const
 {
     const double elapsed = std::chrono::duration<double>(m_now.time_since_epoch()).count();
-    return Date {m_startDate.secondsSinceReferenceDate + elapsed};
+    return Date{m_startDate.secondsSinceReferenceDate + elapsed};
 }
 
 ScheduledCall TestClock::schedule(Duration delay, std::function<void()> callback)
@@ -18,7 +16,7 @@ ScheduledCall TestClock::schedule(Duration delay, std::function<void()> callback
     auto state = std::make_shared<ScheduledCall::State>();
     state->callback = std::move(callback);
     // A zero delay still waits for the clock to move: it never fires inside schedule().
-    m_pending.emplace(Key {m_now + std::max(delay, Duration::zero()), m_sequence++}, state);
+    m_pending.emplace(Key{m_now + std::max(delay, Duration::zero()), m_sequence++}, state);
     return ScheduledCall(state);
 }
 

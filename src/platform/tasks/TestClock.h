@@ -17,7 +17,7 @@ namespace borealith::platform {
 
 class TestClock final : public Clock {
 public:
-    explicit TestClock(Date startDate = Date {700000000.0});
+    explicit TestClock(Date startDate = Date{700000000.0});
 
     TimePoint now() const override { return m_now; }
     Date date() const override;
@@ -35,7 +35,7 @@ private:
     using Key = std::pair<TimePoint, std::uint64_t>;
     void fireDue(TimePoint until);
 
-    TimePoint m_now {};
+    TimePoint m_now{};
     Date m_startDate;
     std::uint64_t m_sequence = 0;
     std::map<Key, std::shared_ptr<ScheduledCall::State>> m_pending;

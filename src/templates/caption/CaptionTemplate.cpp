@@ -99,8 +99,8 @@ Node captionTemplate(const composition::TemplateContext& c)
 
     double locationY = 0.967 * c.H;
     if (placesLocation)
-        locationY = clearLocationCentre(drawnExtent(locationBox(c, false).position(c.W / 2, locationY), c), drawnRows,
-                                        c.H);
+        locationY =
+            clearLocationCentre(drawnExtent(locationBox(c, false).position(c.W / 2, locationY), c), drawnRows, c.H);
     const bool onBand = insets.bottom > 0 && locationY > c.H - insets.bottom;
     layers.push_back(locationBox(c, onBand).position(c.W / 2, locationY));
     return Group(std::move(layers));

@@ -46,8 +46,7 @@ Node exposureRow(const composition::TemplateContext& c)
     const QStringList parts = c.view.exposureParts();
     const double slot = 0.5 * c.W / double(parts.size() + 1);
     std::vector<Node> values;
-    for (qsizetype i = 0; i < parts.size(); ++i)
-        values.push_back(editorialNoteDetailText(c, int(i), parts[i], slot));
+    for (qsizetype i = 0; i < parts.size(); ++i) values.push_back(editorialNoteDetailText(c, int(i), parts[i], slot));
     return Group(std::move(values));
 }
 

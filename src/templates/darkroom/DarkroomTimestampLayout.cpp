@@ -6,7 +6,10 @@ namespace borealith::templates::darkroom {
 
 namespace {
 
-double clamped(double v, double lo, double hi) { return std::max(lo, std::min(v, hi)); }
+double clamped(double v, double lo, double hi)
+{
+    return std::max(lo, std::min(v, hi));
+}
 
 // A fraction of the canvas: its fallback when unset, 0 for anything not above 0, at most 1.
 double placeFraction(std::optional<double> option, double fallback)

@@ -13,6 +13,9 @@ QPainterPath SlideMountArrow::path(const QRectF& rect)
     return arrow;
 }
 
-view::Shape SlideMountArrow::shape() { return view::Path(&SlideMountArrow::path); }
+view::Shape SlideMountArrow::shape()
+{
+    return view::Path(&SlideMountArrow::path);
+}
 
 } // namespace borealith::templates::darkroom

@@ -52,27 +52,26 @@ Node slideMountMarkings(const composition::FrameCompositionView& view, const fra
     style.alpha = options.textAlpha;
 
     // The second word is drawn past the place the row gives it, so its end runs off the card.
-    const Node topRow = HStack({printed(options.label, style, QStringLiteral("slide-mount-label")), Spacer(b),
-                                printed(options.text2, style, QStringLiteral("slide-mount-second-text"))
-                                    .offset(0.9 * b, 0)})
-                            .spacing(0)
-                            .padding(Edges::leading, 0.15 * b);
+    const Node topRow =
+        HStack({printed(options.label, style, QStringLiteral("slide-mount-label")), Spacer(b),
+                printed(options.text2, style, QStringLiteral("slide-mount-second-text")).offset(0.9 * b, 0)})
+            .spacing(0)
+            .padding(Edges::leading, 0.15 * b);
     const QString number = slideMountFrameNumberText(options.slideFrameNumber, view.photo.filename);
-    const Node topBand = ZStack({topRow, printed(number, style, QStringLiteral("slide-mount-frame-number"))})
-                             .frame(W, b)
-                             .clipped(false);
+    const Node topBand =
+        ZStack({topRow, printed(number, style, QStringLiteral("slide-mount-frame-number"))}).frame(W, b).clipped(false);
 
     const Node arrow = SlideMountArrow::shape()
                            .fill(style.colour)
                            .opacity(style.alpha)
                            .frame(1.7 * b, 0.55 * b)
                            .accessibilityIdentifier(QStringLiteral("slide-mount-arrow"));
-    const Node bottomBand = HStack({printed(options.label, style, QStringLiteral("slide-mount-bottom-label")),
-                                    Spacer(b), arrow})
-                                .spacing(0)
-                                .padding(Edges::horizontal, 0.1 * W)
-                                .frame(W, b)
-                                .clipped(false);
+    const Node bottomBand =
+        HStack({printed(options.label, style, QStringLiteral("slide-mount-bottom-label")), Spacer(b), arrow})
+            .spacing(0)
+            .padding(Edges::horizontal, 0.1 * W)
+            .frame(W, b)
+            .clipped(false);
 
     return VStack({topBand, Spacer(0), bottomBand}).spacing(0).frame(W, H, Alignment::topLeading);
 }

@@ -35,8 +35,8 @@ Node slideMountTemplate(const composition::TemplateContext& ctx)
     std::vector<Node> layers;
     layers.push_back(shoton::blurredBackdropLayer(ctx, ctx.W, ctx.H));
     layers.push_back(placed(Rectangle().fill(kCardColour), g.card, QStringLiteral("slide-mount-card")));
-    layers.push_back(placed(view.photoSlotImage(false).frame(g.window.width(), g.window.height()).clipped(false), g.window,
-                            QStringLiteral("slide-mount-window")));
+    layers.push_back(placed(view.photoSlotImage(false).frame(g.window.width(), g.window.height()).clipped(false),
+                            g.window, QStringLiteral("slide-mount-window")));
     if (o.slideShowsMarkings.value_or(true))
         layers.push_back(placed(slideMountMarkings(view, o, g, ctx.s), g.card, QStringLiteral("slide-mount-markings")));
     return ZStack(std::move(layers)).alignment(Alignment::topLeading).frame(ctx.W, ctx.H, Alignment::topLeading);

@@ -9,12 +9,12 @@ namespace borealith::templates {
 
 struct FilmBorderBand {
     bool compact = false; // narrow portrait frames set their lines in one centred column
-    double h0 = 0;        // base height of the band, units
-    double a = 0;         // allowance for the location line, units
-    double hB = 0;        // height of the band, units
-    double t = 0;         // text inset, units
+    double h0 = 0; // base height of the band, units
+    double a = 0; // allowance for the location line, units
+    double hB = 0; // height of the band, units
+    double t = 0; // text inset, units
     QString line1, line2, line3;
-    QString loc;          // empty when the location is switched off or unknown
+    QString loc; // empty when the location is switched off or unknown
 };
 
 // Whether a W × H frame at scale s takes the compact layout: narrower than tall and narrower than

@@ -16,7 +16,10 @@ using composition::colorFromHex;
 namespace {
 
 // max(value, floor), where a value that is not a finite number gives the floor.
-double atLeast(double value, double floor) { return std::isfinite(value) ? std::max(value, floor) : floor; }
+double atLeast(double value, double floor)
+{
+    return std::isfinite(value) ? std::max(value, floor) : floor;
+}
 
 // The compact block: the four lines in one centred column on the band's midline.
 Node compactBlock(const composition::TemplateContext& c, const FilmBorderBand& band)

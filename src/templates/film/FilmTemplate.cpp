@@ -22,16 +22,19 @@ double clampedOption(double value, double lo, double hi)
 
 namespace {
 
-double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+double finiteOr(double value, double fallback)
+{
+    return std::isfinite(value) ? value : fallback;
+}
 
 // The sizes of one build, in template units unless named in points.
 struct FilmSizes {
-    double m = 0;  // edge margin of every text
-    double f = 0;  // exposure value size and line pitch
-    double l = 0;  // exposure label size
-    double d = 0;  // lower-left line size
-    double e = 0;  // width kept free for the exposure column
-    double b = 0;  // the bottom text line, points from the top
+    double m = 0; // edge margin of every text
+    double f = 0; // exposure value size and line pitch
+    double l = 0; // exposure label size
+    double d = 0; // lower-left line size
+    double e = 0; // width kept free for the exposure column
+    double b = 0; // the bottom text line, points from the top
     double wL = 0; // box of lines 1 to 3, points
     double m4 = 0; // left margin of the location line
     double w4 = 0; // box of the location line, points
@@ -90,7 +93,8 @@ std::vector<ExposureItem> exposureItems(const FrameCompositionView& v)
         {QStringLiteral("F"), v.apertureValueText()},
     };
     std::vector<ExposureItem> kept;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(kept), [](const auto& item) { return !item.value.isEmpty(); });
+    std::copy_if(all.begin(), all.end(), std::back_inserter(kept),
+                 [](const auto& item) { return !item.value.isEmpty(); });
     return kept;
 }
 
@@ -136,12 +140,12 @@ Node filmTemplate(const composition::TemplateContext& c)
     const double leftX = z.m * s + z.wL / 2;
     const QString signature = config.signatureText(o.artist);
     const bool signed_ = !signature.isEmpty();
-    layers.push_back(lowerLeftLine(signed_ ? signature : v.takenAtText(),
-                                   v.templateFont(signed_ ? config.signatureFont : std::nullopt,
-                                                  std::max(0.72 * z.d, 12.0), 400, s),
-                                   ink, z.wL, leftX, z.b - 2 * z.f * s));
-    layers.push_back(lowerLeftLine(v.cameraText(), v.templateFont(std::nullopt, z.d, 400, s), ink, z.wL, leftX,
-                                   z.b - z.f * s));
+    layers.push_back(
+        lowerLeftLine(signed_ ? signature : v.takenAtText(),
+                      v.templateFont(signed_ ? config.signatureFont : std::nullopt, std::max(0.72 * z.d, 12.0), 400, s),
+                      ink, z.wL, leftX, z.b - 2 * z.f * s));
+    layers.push_back(
+        lowerLeftLine(v.cameraText(), v.templateFont(std::nullopt, z.d, 400, s), ink, z.wL, leftX, z.b - z.f * s));
     layers.push_back(lowerLeftLine(config.showsLensModel ? v.resolvedMetadata().lens : QString(),
                                    v.templateFont(std::nullopt, z.d, 400, s), ink, z.wL, leftX, z.b));
     layers.push_back(lowerLeftLine(config.showsLocation ? v.locationText() : QString(),

@@ -23,9 +23,11 @@ struct GridRow {
     qint64 last;
 
     GridRow(double pitch_, double phase_, qint64 first_, double segmentLength)
-        : pitch(pitch_), phase(phase_), first(first_), last(qint64(std::ceil((segmentLength + phase_) / pitch_)))
-    {
-    }
+        : pitch(pitch_),
+          phase(phase_),
+          first(first_),
+          last(qint64(std::ceil((segmentLength + phase_) / pitch_)))
+    {}
     double x(qint64 i) const { return double(i) * pitch - phase; }
     // The smallest index whose place lies at or after `threshold`.
     qint64 anchor(double threshold) const
@@ -117,8 +119,7 @@ void appendGeneral120Marks(const FilmEdgePrint& print, const QString& text, Film
     const General120Styles styles = general120Styles(print.film);
     // Fitted on the width actually drawn (first word, gap and rest in their own styles), so that a
     // long custom text cannot overrun its place.
-    const QString fitted =
-        fitEdgeText(text, 35.7, [&](const QString& t) { return drawnEdgeTextWidth(t, styles); });
+    const QString fitted = fitEdgeText(text, 35.7, [&](const QString& t) { return drawnEdgeTextWidth(t, styles); });
     const SplitText split = splitAtFirstSpace(fitted);
     const bool hasRest = !split.rest.isEmpty();
     const double wF = edgeTextWidth(split.first, styles.firstWord);
@@ -210,7 +211,8 @@ void appendCineStill120Marks(const FilmEdgePrint& print, const QString& text, Fi
         const double x = bottom.x(i);
         const EdgeTextOutline codeOutline = edgeTextOutline(code, codeStyle, x, 60.57);
         context.append(codeOutline.path);
-        if (!fitted.isEmpty()) context.append(edgeTextOutline(fitted, textStyle, x + codeOutline.width + 25, 60.57).path);
+        if (!fitted.isEmpty())
+            context.append(edgeTextOutline(fitted, textStyle, x + codeOutline.width + 25, 60.57).path);
     }
 }
 

@@ -41,7 +41,7 @@ DxDataBits dxDataBits(quint32 product, qint64 frameNumber, bool isHalfFrame)
 {
     DxDataBits bits{};
     const quint32 high = (product >> 4) & 0x7Fu; // bits 10 to 4
-    const quint32 low = product & 0x0Fu;         // bits 3 to 0
+    const quint32 low = product & 0x0Fu; // bits 3 to 0
     const quint32 frame = quint32(std::clamp<qint64>(frameNumber, 0, 63));
     for (int i = 0; i < 7; ++i) bits[size_t(1 + i)] = (high >> (6 - i)) & 1u;
     for (int i = 0; i < 4; ++i) bits[size_t(9 + i)] = (low >> (3 - i)) & 1u;

@@ -19,10 +19,10 @@ QColor colorFromFilmEdgeHex(const QString& text)
     bool ok = !digits.isEmpty() && digits.size() <= 16;
     for (qsizetype i = 0; ok && i < digits.size(); ++i) {
         const char16_t u = digits[i].unicode();
-        const int d = u >= u'0' && u <= u'9'   ? u - u'0'
-                      : u >= u'a' && u <= u'f' ? u - u'a' + 10
-                      : u >= u'A' && u <= u'F' ? u - u'A' + 10
-                                               : -1;
+        const int d = u >= u'0' && u <= u'9' ? u - u'0'
+            : u >= u'a' && u <= u'f'         ? u - u'a' + 10
+            : u >= u'A' && u <= u'F'         ? u - u'A' + 10
+                                             : -1;
         ok = d >= 0;
         value = (value << 4) | quint64(std::max(d, 0));
     }
@@ -33,7 +33,7 @@ QColor colorFromFilmEdgeHex(const QString& text)
 QColor filmEdgeBacklightColor(FilmEdgeBacklight backlight)
 {
     return colorFromFilmEdgeHex(backlight == FilmEdgeBacklight::black ? QStringLiteral("#020202")
-                                                                       : QStringLiteral("#F4F2EC"));
+                                                                      : QStringLiteral("#F4F2EC"));
 }
 
 QColor filmEdgeBaseColor(FilmEdgeStock stock)

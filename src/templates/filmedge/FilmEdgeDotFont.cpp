@@ -11,8 +11,7 @@ namespace {
 
 using Rows = std::initializer_list<quint16>;
 
-FilmEdgeDotFont makeFont(int columns, int rows, int advance,
-                         std::initializer_list<std::pair<char32_t, Rows>> table)
+FilmEdgeDotFont makeFont(int columns, int rows, int advance, std::initializer_list<std::pair<char32_t, Rows>> table)
 {
     FilmEdgeDotFont font{columns, rows, advance, {}};
     for (const auto& [character, glyphRows] : table) font.glyphs.insert(character, FilmEdgeDotGlyph{glyphRows});

@@ -15,10 +15,7 @@ namespace borealith::templates {
 struct FilmEdgeDotGlyph {
     std::vector<quint16> rows; // top row first
 
-    bool filled(int row, int column, int columns) const
-    {
-        return (rows[size_t(row)] >> (columns - 1 - column)) & 1u;
-    }
+    bool filled(int row, int column, int columns) const { return (rows[size_t(row)] >> (columns - 1 - column)) & 1u; }
 };
 
 struct FilmEdgeDotFont {
@@ -31,11 +28,11 @@ struct FilmEdgeDotFont {
     const FilmEdgeDotGlyph* glyph(char32_t character) const;
 
     // Shared fonts, each built once on first use and read-only afterwards.
-    static const FilmEdgeDotFont& dots5x7();   // A–Z, 0–9, "-./"; the zero slashed
-    static const FilmEdgeDotFont& dots7x9();   // the same 39 characters
-    static const FilmEdgeDotFont& dots8x12();  // 0–9, "A", "S", "-"
+    static const FilmEdgeDotFont& dots5x7(); // A–Z, 0–9, "-./"; the zero slashed
+    static const FilmEdgeDotFont& dots7x9(); // the same 39 characters
+    static const FilmEdgeDotFont& dots8x12(); // 0–9, "A", "S", "-"
     static const FilmEdgeDotFont& dots12x16(); // 0–9
-    static const FilmEdgeDotFont& dots3x5();   // 0–9
+    static const FilmEdgeDotFont& dots3x5(); // 0–9
 };
 
 // Seven rows of five cells (bit 4 = leftmost).

@@ -14,7 +14,10 @@ using framemodel::FilmEdgeStock;
 
 namespace {
 
-double finiteOrZero(double v) { return std::isfinite(v) ? std::max(v, 0.0) : 0.0; }
+double finiteOrZero(double v)
+{
+    return std::isfinite(v) ? std::max(v, 0.0) : 0.0;
+}
 
 // A node framed to `rect` and placed there, inside a top-leading stack filling the strip view.
 Node placed(const Node& node, const QRectF& rect)
@@ -50,7 +53,10 @@ QImage edgeGlowImage(const QColor& colour, bool alongX)
     return image;
 }
 
-QSizeF viewSizeOf(const QSizeF& size) { return QSizeF(finiteOrZero(size.width()), finiteOrZero(size.height())); }
+QSizeF viewSizeOf(const QSizeF& size)
+{
+    return QSizeF(finiteOrZero(size.width()), finiteOrZero(size.height()));
+}
 
 } // namespace
 
@@ -70,7 +76,10 @@ double FilmEdgeFrameView::windowCornerRadius() const
     return (framemodel::is135(layout.format) ? 0.5 : 0.9) * scale();
 }
 
-double FilmEdgeFrameView::windowFeather() const { return std::max(0.5, 0.06 * scale()); }
+double FilmEdgeFrameView::windowFeather() const
+{
+    return std::max(0.5, 0.06 * scale());
+}
 
 QRectF FilmEdgeFrameView::stripRect() const
 {
@@ -106,8 +115,8 @@ Node FilmEdgeFrameView::body() const
         std::vector<Node> tiles;
         for (double y = 0; y < strip.height(); y += tile)
             for (double x = 0; x < strip.width(); x += tile)
-                tiles.push_back(placed(Image(grain).resizable().interpolation(ImageInterpolation::none),
-                                       QRectF(x, y, tile, tile)));
+                tiles.push_back(
+                    placed(Image(grain).resizable().interpolation(ImageInterpolation::none), QRectF(x, y, tile, tile)));
         layers.push_back(placed(ZStack(std::move(tiles))
                                     .alignment(Alignment::topLeading)
                                     .frame(strip.width(), strip.height(), Alignment::topLeading)
@@ -120,10 +129,9 @@ Node FilmEdgeFrameView::body() const
     // 3. Halation ring straddling the window's edge.
     const double radius = windowCornerRadius();
     if (glow > 0) {
-        layers.push_back(placed(RoundedRectangle(radius)
-                                    .stroke(withAlpha(exposure, glow * 0.55), strokeOf(0.9 * s))
-                                    .blur(0.9 * s),
-                                window));
+        layers.push_back(
+            placed(RoundedRectangle(radius).stroke(withAlpha(exposure, glow * 0.55), strokeOf(0.9 * s)).blur(0.9 * s),
+                   window));
     }
 
     // 4. The photo, fading out half a feather inside the window.

@@ -18,7 +18,10 @@ const std::vector<const char*> kEdgeDShapePattern{
     "##............#####...", "##..........#####.....", "##############........", "############..........",
 };
 
-QString afterFirstSpace(const QString& text) { return trimmedSpacesAndTabs(text.mid(text.indexOf(u' ') + 1)); }
+QString afterFirstSpace(const QString& text)
+{
+    return trimmedSpacesAndTabs(text.mid(text.indexOf(u' ') + 1));
+}
 
 QPainterPath negativeArrow(double x)
 {

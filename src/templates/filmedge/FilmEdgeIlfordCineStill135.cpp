@@ -43,8 +43,7 @@ void appendCineStillMarks(const FilmEdgePrint& print, const QString& text, FilmE
 {
     const FilmEdgeTextStyle numberStyle{QStringLiteral("Menlo-Bold"), 1.68, 1.28, 0, true};
     const FilmEdgeTextStyle halfStyle{QStringLiteral("Menlo-Bold"), 1.0, 1.25, 0, true};
-    const QString fitted =
-        fitEdgeText(text, 36, [](const QString& t) { return pixelTextWidth(t, false, 1.38, 1.16); });
+    const QString fitted = fitEdgeText(text, 36, [](const QString& t) { return pixelTextWidth(t, false, 1.38, 1.16); });
     const double b = print.layout.frameWindowRect().center().x() - 17;
     const qint64 n = print.printedNumber();
     const qint64 first = qint64(std::floor((-42 - b) / 38));

@@ -28,10 +28,22 @@ const QString kBold = QStringLiteral("HelveticaNeue-Bold");
 Default135Variant default135Variant(bool light)
 {
     if (light)
-        return {{kRegular, 1.07, 1.0, 0.04}, {kBold, 1.07, 1.0, 0.06}, {kRegular, 1.07, 1.0, 0.06},
-                {kRegular, 1.4, 1.0, 0.03},  {kRegular, 0.9, 1.0, 0.03}, 1.69, 5.1, true};
-    return {{kBold, 1.22, 1.25, 0.25}, {kBold, 1.22, 1.0, 0.06}, {kBold, 1.22, 1.0, 0.06},
-            {kBold, 1.4, 1.25, 0.25},  {kBold, 0.9, 1.25, 0.25}, 1.53, 6.4, false};
+        return {{kRegular, 1.07, 1.0, 0.04},
+                {kBold, 1.07, 1.0, 0.06},
+                {kRegular, 1.07, 1.0, 0.06},
+                {kRegular, 1.4, 1.0, 0.03},
+                {kRegular, 0.9, 1.0, 0.03},
+                1.69,
+                5.1,
+                true};
+    return {{kBold, 1.22, 1.25, 0.25},
+            {kBold, 1.22, 1.0, 0.06},
+            {kBold, 1.22, 1.0, 0.06},
+            {kBold, 1.4, 1.25, 0.25},
+            {kBold, 0.9, 1.25, 0.25},
+            1.53,
+            6.4,
+            false};
 }
 
 QPainterPath halfFrameArrow(double x)

@@ -52,7 +52,10 @@ LoadedFace face(const QString& postScriptName)
     return faces.insert(postScriptName, loaded).value();
 }
 
-double advanceScale(const FilmEdgeTextStyle& style) { return style.scalesAdvances ? style.horizontalScale : 1; }
+double advanceScale(const FilmEdgeTextStyle& style)
+{
+    return style.scalesAdvances ? style.horizontalScale : 1;
+}
 
 double widthOf(const EdgeTextLine& line, const FilmEdgeTextStyle& style)
 {
@@ -102,8 +105,7 @@ EdgeTextOutline edgeTextOutline(const QString& text, const FilmEdgeTextStyle& st
         const QPainterPath glyph = line.font.pathForGlyph(line.glyphs[i]);
         if (glyph.isEmpty()) continue;
         // Qt's outlines already run y down from the baseline: scale, widen and place them.
-        const QTransform place(style.horizontalScale * m, 0, 0, m, x + scale * line.positions[size_t(i)],
-                               baseline);
+        const QTransform place(style.horizontalScale * m, 0, 0, m, x + scale * line.positions[size_t(i)], baseline);
         outline.path.addPath(place.map(glyph));
     }
     outline.width = widthOf(line, style);
@@ -129,12 +131,15 @@ QString fitEdgeText(const QString& text, double limit, const std::function<doubl
     return fitted;
 }
 
-bool isTriX400OrC200(FilmEdgeFilm film) { return film == FilmEdgeFilm::kodakTriX400 || film == FilmEdgeFilm::fujiC200; }
+bool isTriX400OrC200(FilmEdgeFilm film)
+{
+    return film == FilmEdgeFilm::kodakTriX400 || film == FilmEdgeFilm::fujiC200;
+}
 
 bool isPortra(FilmEdgeFilm film)
 {
     return film == FilmEdgeFilm::kodakPortra160 || film == FilmEdgeFilm::kodakPortra400 ||
-           film == FilmEdgeFilm::kodakPortra800;
+        film == FilmEdgeFilm::kodakPortra800;
 }
 
 } // namespace borealith::templates

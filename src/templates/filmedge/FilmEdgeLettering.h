@@ -17,16 +17,16 @@
 namespace borealith::templates {
 
 struct FilmEdgeTextStyle {
-    QString fontName;            // PostScript name, mapped to a shipped face
-    double capHeight = 1;        // mm
-    double horizontalScale = 1;  // widens each glyph about its own origin
-    double tracking = 0;         // mm added after every glyph
+    QString fontName; // PostScript name, mapped to a shipped face
+    double capHeight = 1; // mm
+    double horizontalScale = 1; // widens each glyph about its own origin
+    double tracking = 0; // mm added after every glyph
     bool scalesAdvances = false; // positions and reported width widen too
 };
 
 // A measured line: glyphs and their pen positions in millimetres.
 struct EdgeTextLine {
-    QRawFont font;              // the face at its outline size
+    QRawFont font; // the face at its outline size
     double millimetresPerUnit = 0; // font pixels to millimetres
     QVector<quint32> glyphs;
     std::vector<double> positions;

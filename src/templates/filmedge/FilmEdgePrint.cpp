@@ -50,7 +50,10 @@ DataLineMeasures dataLineMeasures(FilmEdgeFormat format)
     }
 }
 
-bool isTrimmedEdgeSpace(QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; }
+bool isTrimmedEdgeSpace(QChar c)
+{
+    return c == u'\t' || c.category() == QChar::Separator_Space;
+}
 
 QString replacedSymbols(QString text)
 {
@@ -95,7 +98,10 @@ void appendMarks(const std::vector<FilmEdgePrintMark>& marks, const QTransform& 
     }
 }
 
-qint64 FilmEdgePrint::printedNumber() const { return std::clamp<qint64>(frameNumber, 1, kLargestPrintedNumber); }
+qint64 FilmEdgePrint::printedNumber() const
+{
+    return std::clamp<qint64>(frameNumber, 1, kLargestPrintedNumber);
+}
 
 std::vector<FilmEdgePrintMark> FilmEdgePrint::marks() const
 {

@@ -64,8 +64,8 @@ Node filmEdgeTemplate(const composition::TemplateContext& c)
     strip.stock = filmEdgeStripStock(o.filmEdgeFilm, o.filmEdgeStock);
     strip.backlight = backlight;
     strip.edgeText = o.label;
-    strip.dataLine = filmEdgeDataLine(v.resolvedMetadata(), v.configuration.showsExposure,
-                                      v.configuration.showsDate, QTimeZone::systemTimeZone());
+    strip.dataLine = filmEdgeDataLine(v.resolvedMetadata(), v.configuration.showsExposure, v.configuration.showsDate,
+                                      QTimeZone::systemTimeZone());
     strip.frameNumber = framemodel::printedFrameNumber(o.filmEdgeFrameNumber, v.photo.filename);
     strip.glow = std::isfinite(glowOption) ? std::clamp(glowOption, 0.0, 1.0) : 0.35;
     strip.photo = v.photoSlotImage(false); // always fills the window, movable where the host allows

@@ -14,17 +14,23 @@ constexpr double kMinimumBlock = 616;
 constexpr double kLowestTop = 3392;
 
 // A length that is not a number counts as 0.
-double orZero(double v) { return std::isnan(v) ? 0 : v; }
+double orZero(double v)
+{
+    return std::isnan(v) ? 0 : v;
+}
 
 } // namespace
 
-double FilmRecordLayout::units() const { return scale > 0.0001 && std::isfinite(scale) ? scale : 0.0001; }
+double FilmRecordLayout::units() const
+{
+    return scale > 0.0001 && std::isfinite(scale) ? scale : 0.0001;
+}
 
 double FilmRecordLayout::contentHeight() const
 {
     const double k = labelLineCount > 0 ? 2 : 1;
     return double(titleLineCount) * orZero(titleFontSize) * 1.15 +
-           double(detailLineCount + labelLineCount) * orZero(detailFontSize) * 1.15 + k * orZero(rowSpacing);
+        double(detailLineCount + labelLineCount) * orZero(detailFontSize) * 1.15 + k * orZero(rowSpacing);
 }
 
 double FilmRecordLayout::textBlockTop() const

@@ -9,11 +9,11 @@
 namespace borealith::templates {
 
 struct FilmRecordLayout {
-    double canvasWidth = 0;  // points
+    double canvasWidth = 0; // points
     double canvasHeight = 0; // points
-    double scale = 1;        // points per unit
+    double scale = 1; // points per unit
     double photoAspectRatio = 1.5;
-    double insetTop = 0;     // units
+    double insetTop = 0; // units
     double insetRight = 0;
     double insetLeft = 0;
     double titleFontSize = 0;

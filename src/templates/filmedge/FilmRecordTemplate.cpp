@@ -21,8 +21,7 @@ namespace {
 // Every "{KEY}" replaced by its value, white space collapsed to single spaces.
 QString expandedRecordLine(QString line, const QHash<QString, QString>& values)
 {
-    for (auto it = values.begin(); it != values.end(); ++it)
-        line.replace(u'{' + it.key() + u'}', it.value());
+    for (auto it = values.begin(); it != values.end(); ++it) line.replace(u'{' + it.key() + u'}', it.value());
     static const QRegularExpression whitespace(QStringLiteral("\\s+"));
     return line.split(whitespace, Qt::SkipEmptyParts).join(u' ').trimmed();
 }
@@ -55,7 +54,10 @@ Node recordRow(const composition::TemplateContext& c, const QString& text, doubl
         .frame(fullWidthLeading());
 }
 
-double nonNegative(double v) { return std::isfinite(v) ? std::max(0.0, v) : 0.0; }
+double nonNegative(double v)
+{
+    return std::isfinite(v) ? std::max(0.0, v) : 0.0;
+}
 
 } // namespace
 
@@ -66,8 +68,8 @@ Node filmRecordTemplate(const composition::TemplateContext& c)
     const QHash<QString, QString> values = v.metadataTokenValues();
 
     const QString title = o.text1.trimmed().isEmpty()
-                              ? recordLine(QString(), o.template1, QStringLiteral("{MAKER} {BODY}"), values).toUpper()
-                              : o.text1.trimmed();
+        ? recordLine(QString(), o.template1, QStringLiteral("{MAKER} {BODY}"), values).toUpper()
+        : o.text1.trimmed();
     const QString detail = recordLine(o.text2, o.template2, QStringLiteral("{LENS}"), values);
     const QString label = o.label.trimmed();
 

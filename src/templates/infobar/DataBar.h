@@ -11,11 +11,11 @@ namespace borealith::templates::infobar {
 
 // The measurements of the band, worked out once per build. Heights are design units.
 struct DataBarBand {
-    QString location;             // empty: switched off, not recorded, or the placeholder
+    QString location; // empty: switched off, not recorded, or the placeholder
     double locationRowHeight = 0; // max(0.8 × fontSize, 72) when there is a location, else 0
-    double barHeight = 100;       // max(paddingBottom, 100)
-    double bandHeight = 100;      // location row + bar
-    double readoutWidth = 0;      // points: W, or W ÷ 2 when compact
+    double barHeight = 100; // max(paddingBottom, 100)
+    double bandHeight = 100; // location row + bar
+    double readoutWidth = 0; // points: W, or W ÷ 2 when compact
 };
 
 DataBarBand dataBarBand(const composition::FrameCompositionView& view, const framemodel::FrameTemplateOptions& options,

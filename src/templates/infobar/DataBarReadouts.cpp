@@ -38,15 +38,15 @@ std::vector<Node> dataBarTextLayers(const composition::TemplateContext& c, const
         layers.push_back(ZStack(std::move(readouts)).frame(W, H));
     }
     // The label hangs a fixed drop below the top of the band, whatever the row's height.
-    layers.push_back(Text(band.location)
-                         .font(view.templateFont(view.configuration.captionFont, std::max(o.fontSize * 0.55, 24.0),
-                                                 400, s))
-                         .foregroundColor(colorFromHex(o.textColor))
-                         .lineLimit(1)
-                         .minimumScaleFactor(0.4)
-                         .opacity(band.location.isEmpty() ? 0 : o.textAlpha)
-                         .frame(std::max(band.readoutWidth - 80 * s, 1.0), std::nullopt)
-                         .position(W * 0.5, H - band.bandHeight * s + std::max(o.fontSize * 0.34, 28.0) * s));
+    layers.push_back(
+        Text(band.location)
+            .font(view.templateFont(view.configuration.captionFont, std::max(o.fontSize * 0.55, 24.0), 400, s))
+            .foregroundColor(colorFromHex(o.textColor))
+            .lineLimit(1)
+            .minimumScaleFactor(0.4)
+            .opacity(band.location.isEmpty() ? 0 : o.textAlpha)
+            .frame(std::max(band.readoutWidth - 80 * s, 1.0), std::nullopt)
+            .position(W * 0.5, H - band.bandHeight * s + std::max(o.fontSize * 0.34, 28.0) * s));
     return layers;
 }
 

@@ -31,8 +31,7 @@ Node dataBarTemplate(const composition::TemplateContext& context)
     const bool inside = o.paddingInside;
     std::vector<Node> layers{ZStack(view.photoSlot(composition::colorFromHex(o.backgroundColor),
                                                    inside ? 0 : o.paddingTop * s, inside ? 0 : o.paddingLeft * s,
-                                                   inside ? 0 : band.bandHeight * s,
-                                                   inside ? 0 : o.paddingRight * s))};
+                                                   inside ? 0 : band.bandHeight * s, inside ? 0 : o.paddingRight * s))};
     for (Node& layer : dataBarTextLayers(context, band)) layers.push_back(std::move(layer));
     return ZStack(std::move(layers)).frame(context.W, context.H);
 }

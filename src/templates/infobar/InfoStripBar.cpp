@@ -43,7 +43,8 @@ Node captionLine(const composition::FrameCompositionView& view, const InfoStripV
     Node line;
     for (const CaptionEntry& entry : values.captionEntries) {
         if (entry.text.isEmpty()) continue;
-        Node run = Text(entry.text).font(view.templateFont(entry.family, size, weight, values.scale)).foregroundColor(colour);
+        Node run =
+            Text(entry.text).font(view.templateFont(entry.family, size, weight, values.scale)).foregroundColor(colour);
         if (line.isEmpty()) {
             line = run;
             continue;
@@ -79,7 +80,8 @@ std::vector<Node> logoSlot(const composition::FrameCompositionView& view, const 
     const double s = values.scale;
     std::vector<Node> views;
     if (values.showsMakerMark)
-        views.push_back(infoStripMakerMark(view, values.options.darkMode, s).frame(300 * s, 120 * s, Alignment::trailing));
+        views.push_back(
+            infoStripMakerMark(view, values.options.darkMode, s).frame(300 * s, 120 * s, Alignment::trailing));
     views.push_back(Rectangle().fill(colorFromHex(values.secondaryColour)).frame(std::max(2 * s, 1.0), 140 * s));
     return views;
 }
@@ -90,12 +92,12 @@ Node compactBar(const composition::FrameCompositionView& view, const InfoStripVa
 {
     const double s = values.scale;
     const LineStyle secondaryStyle{56, 70, values.options.secondaryTextFontWeight};
-    std::vector<Node> row1{flexible(stripLine(view, values, values.exposureLine, primaryStyle, values.primaryColour),
-                                    Alignment::leading)};
+    std::vector<Node> row1{
+        flexible(stripLine(view, values, values.exposureLine, primaryStyle, values.primaryColour), Alignment::leading)};
     if (values.showsMakerMark)
         row1.push_back(infoStripMakerMark(view, values.options.darkMode, s).frame(150 * s, 54 * s));
-    row1.push_back(flexible(stripLine(view, values, values.cameraLine, primaryStyle, values.primaryColour),
-                            Alignment::trailing));
+    row1.push_back(
+        flexible(stripLine(view, values, values.cameraLine, primaryStyle, values.primaryColour), Alignment::trailing));
     Node row2 = HStack({flexible(captionLine(view, values), Alignment::leading),
                         flexible(stripLine(view, values, values.lensLine, secondaryStyle, values.secondaryColour),
                                  Alignment::trailing)})

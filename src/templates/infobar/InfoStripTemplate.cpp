@@ -12,7 +12,10 @@ using namespace view;
 
 namespace {
 
-double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+double finiteOr(double value, double fallback)
+{
+    return std::isfinite(value) ? value : fallback;
+}
 
 const QString defaultCameraTemplate = QStringLiteral("{MAKER} {BODY}");
 
@@ -40,8 +43,8 @@ Node infoStripTemplate(const composition::TemplateContext& context)
     const double stripHeight = ((values.compact ? 520.0 : 300.0) + finiteOr(o.paddingBottom, 0)) * s;
     values.primaryColour = o.darkMode ? QStringLiteral("#ffffff") : QStringLiteral("#000000");
     values.secondaryColour = o.darkMode ? QStringLiteral("#888888") : QStringLiteral("#333333");
-    const QColor background = composition::colorFromHex(o.darkMode ? QStringLiteral("#000000")
-                                                                    : QStringLiteral("#ffffff"));
+    const QColor background =
+        composition::colorFromHex(o.darkMode ? QStringLiteral("#000000") : QStringLiteral("#ffffff"));
 
     // User texts (templates, signature, artist) are only ever concatenated, never formatted.
     const QString space = QStringLiteral(" ");
@@ -53,13 +56,13 @@ Node infoStripTemplate(const composition::TemplateContext& context)
                                 configuration.signatureFont};
     auto cameraTokens = tokens;
     // The logo already names the maker when the line is the built-in one.
-    if (values.showsMakerMark && o.template2 == defaultCameraTemplate) cameraTokens.insert(QStringLiteral("MAKER"), QString());
+    if (values.showsMakerMark && o.template2 == defaultCameraTemplate)
+        cameraTokens.insert(QStringLiteral("MAKER"), QString());
     values.cameraLine = framemodel::expandTemplateTokens(o.template2, cameraTokens, space);
     values.lensLine = framemodel::expandTemplateTokens(o.template4, tokens, space);
 
-    std::vector<Node> layers = view.photoSlot(background, finiteOr(o.paddingTop, 0) * s,
-                                              finiteOr(o.paddingLeft, 0) * s, stripHeight,
-                                              finiteOr(o.paddingRight, 0) * s);
+    std::vector<Node> layers = view.photoSlot(background, finiteOr(o.paddingTop, 0) * s, finiteOr(o.paddingLeft, 0) * s,
+                                              stripHeight, finiteOr(o.paddingRight, 0) * s);
     layers.push_back(infoStripBar(view, values)
                          .padding(EdgeInsets{0, 70 * s, 0, 70 * s})
                          .frame(context.W, std::nullopt)

@@ -41,12 +41,13 @@ std::vector<Node> metadataBarDateLocation(const composition::TemplateContext& c)
     const QString date = configuration.showsDate ? view.takenAtText() : QString();
     const QString location = configuration.showsLocation ? view.locationText() : QString();
     Node dateEntry = metadataBarLine(c, date, std::max(o.fontSize * 0.72, 24.0));
-    Node locationEntry = Text(location)
-                             .font(view.templateFont(configuration.captionFont, std::max(o.fontSize * 0.62, 24.0), 400, s))
-                             .foregroundColor(composition::colorFromHex(o.textColor))
-                             .lineLimit(1)
-                             .minimumScaleFactor(0.4)
-                             .opacity(location.isEmpty() ? 0 : o.textAlpha);
+    Node locationEntry =
+        Text(location)
+            .font(view.templateFont(configuration.captionFont, std::max(o.fontSize * 0.62, 24.0), 400, s))
+            .foregroundColor(composition::colorFromHex(o.textColor))
+            .lineLimit(1)
+            .minimumScaleFactor(0.4)
+            .opacity(location.isEmpty() ? 0 : o.textAlpha);
     return {flexible(dateEntry, Alignment::leading), flexible(locationEntry, Alignment::trailing)};
 }
 

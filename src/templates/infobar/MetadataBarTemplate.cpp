@@ -10,7 +10,10 @@ namespace borealith::templates::infobar {
 using namespace view;
 
 // The same narrow-portrait rule as the info strip.
-bool isCompactMetadataBar(double scale, double W, double H) { return isCompactInfoStrip(scale, W, H); }
+bool isCompactMetadataBar(double scale, double W, double H)
+{
+    return isCompactInfoStrip(scale, W, H);
+}
 
 double metadataBarBandHeight(const framemodel::FrameTemplateOptions& options, bool compact)
 {

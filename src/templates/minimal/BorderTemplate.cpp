@@ -16,8 +16,8 @@ Node borderTemplate(const composition::TemplateContext& c)
     const framemodel::FrameTemplateOptions& o = c.options;
     const double s = c.s;
 
-    Node photo = ZStack(v.photoSlot(composition::colorFromHex(o.backgroundColor), o.paddingTop * s,
-                                    o.paddingLeft * s, o.paddingBottom * s, o.paddingRight * s));
+    Node photo = ZStack(v.photoSlot(composition::colorFromHex(o.backgroundColor), o.paddingTop * s, o.paddingLeft * s,
+                                    o.paddingBottom * s, o.paddingRight * s));
 
     const QString text = v.configuration.showsLocation ? v.locationText() : QString();
     const double boxWidth = std::max(c.W - (o.paddingLeft + o.paddingRight) * s, 1.0);

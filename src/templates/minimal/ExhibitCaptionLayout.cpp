@@ -4,8 +4,8 @@
 
 namespace borealith::templates {
 
-ExhibitCaptionLayout exhibitCaptionLayout(const framemodel::FrameTemplateOptions& o, double aspect, double s,
-                                          double W, double H)
+ExhibitCaptionLayout exhibitCaptionLayout(const framemodel::FrameTemplateOptions& o, double aspect, double s, double W,
+                                          double H)
 {
     const double a = std::max(aspect, 0.01);
     const double scale = s >= 0.0001 ? s : 0.0001;

@@ -13,9 +13,9 @@ namespace borealith::templates {
 
 struct ExhibitCaptionLayout {
     QSizeF canvasSize;
-    QRectF photoRect;      // the photo, hung from the top padding and centred on the width
+    QRectF photoRect; // the photo, hung from the top padding and centred on the width
     double captionCenterY = 0;
-    double textWidth = 1;  // the frame of every caption line, centred on the area
+    double textWidth = 1; // the frame of every caption line, centred on the area
 };
 
 // The geometry for a photo of proportion `aspect` (width ÷ height) on a W × H sheet at scale s.

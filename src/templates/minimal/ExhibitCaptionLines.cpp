@@ -5,7 +5,10 @@ namespace borealith::templates {
 namespace {
 
 // Splits at every Unicode white-space character, drops the empty pieces, joins with one space.
-QString collapsed(const QString& text) { return text.simplified(); }
+QString collapsed(const QString& text)
+{
+    return text.simplified();
+}
 
 QString firstNonEmpty(const QString& text, const QString& fallback)
 {

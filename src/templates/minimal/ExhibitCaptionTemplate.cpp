@@ -54,9 +54,8 @@ Node exhibitCaptionTemplate(const composition::TemplateContext& c)
                              .allowsHitTesting(false));
     }
 
-    const ExhibitCaptionTexts texts =
-        exhibitCaptionLines(o.text1, v.photo.metadata.title.value_or(QString()), o.text2, v.cameraText(), o.label,
-                            o.divider);
+    const ExhibitCaptionTexts texts = exhibitCaptionLines(o.text1, v.photo.metadata.title.value_or(QString()), o.text2,
+                                                          v.cameraText(), o.label, o.divider);
     const QStringList lines = nonEmptyStrings(texts.title, texts.detail);
     const std::vector<double> centres = exhibitCaptionLineCentres(o, layout, c.s, int(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i)

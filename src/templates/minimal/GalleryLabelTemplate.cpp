@@ -43,8 +43,8 @@ Node galleryLabelTemplate(const composition::TemplateContext& c)
     if (o.paddingInside)
         layers.push_back(ZStack(v.photoSlot(QColor(Qt::white), 0, 0, 0, 0)));
     else
-        layers.push_back(ZStack(v.photoSlot(QColor(Qt::white), o.paddingTop * s, o.paddingLeft * s,
-                                            o.paddingBottom * s, o.paddingRight * s)));
+        layers.push_back(ZStack(v.photoSlot(QColor(Qt::white), o.paddingTop * s, o.paddingLeft * s, o.paddingBottom * s,
+                                            o.paddingRight * s)));
 
     layers.push_back(Text(config.signatureText(o.label))
                          .font(v.templateFont(config.signatureFont, 40, 300, s))

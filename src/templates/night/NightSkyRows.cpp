@@ -12,10 +12,13 @@ using composition::colorFromHex;
 namespace {
 
 // One line that shrinks to 0.28 of its size, tightening first, before it is cut.
-Node oneLine(const Node& text) { return text.lineLimit(1).minimumScaleFactor(0.28).allowsTightening(true); }
+Node oneLine(const Node& text)
+{
+    return text.lineLimit(1).minimumScaleFactor(0.28).allowsTightening(true);
+}
 
-Node styled(const composition::TemplateContext& c, const QString& text, std::optional<framemodel::TextFontFamily> family,
-            double size, double weight, const QColor& colour)
+Node styled(const composition::TemplateContext& c, const QString& text,
+            std::optional<framemodel::TextFontFamily> family, double size, double weight, const QColor& colour)
 {
     return Text(text).font(c.view.templateFont(family, size, weight, c.s)).foregroundColor(colour);
 }

@@ -27,8 +27,7 @@ Node nightSkyLayer(const composition::TemplateContext& c, const NightFrameGeomet
                          .spacing(28 * c.s)
                          .frame(g.contentWidth, std::nullopt)
                          .position(c.W / 2, g.bottomBandCentre));
-    for (int index = 0; index < 5; ++index)
-        layers.push_back(nightSkyMark(c, index, kNightSkyAccent, g.contentWidth));
+    for (int index = 0; index < 5; ++index) layers.push_back(nightSkyMark(c, index, kNightSkyAccent, g.contentWidth));
     return ZStack(std::move(layers));
 }
 

@@ -12,7 +12,7 @@
 namespace borealith::templates::shoton {
 
 struct BlurBackdropCard {
-    QRectF card;          // points, in the W × H area
+    QRectF card; // points, in the W × H area
     double cornerRadius = 0;
     double shadowSize = 0;
     double sideMargin = 0; // m: the larger side padding, kept on both sides

@@ -27,7 +27,7 @@ Node blurredBackdropLayer(const composition::FrameCompositionView& view,
     std::vector<Node> layers{Color(composition::colorFromHex(options.backgroundColor))};
 
     const bool wantsPhoto = options.backdropStyle.value_or(framemodel::FrameBackdropStyle::blurredPhoto) !=
-                            framemodel::FrameBackdropStyle::color;
+        framemodel::FrameBackdropStyle::color;
     if (wantsPhoto && !view.image.isNull()) {
         const double strength = unitOption(options.backdropBlur, kDefaultBackdropBlur);
         if (const std::optional<QImage> blurred = composition::FrameBackdropBlur::blurred(view.image, strength);

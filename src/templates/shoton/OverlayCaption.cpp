@@ -78,12 +78,15 @@ Node overlayCaptionRows(const composition::FrameCompositionView& view, const fra
                                 .foregroundColor(ink));
         if (content.overlayLogo) {
             if (!content.cameraLine.isEmpty() && !divider.isEmpty())
-                items.push_back(Text(divider)
-                                    .font(view.templateFont(std::nullopt, sizes.title, options.secondaryTextFontWeight, scale))
-                                    .foregroundColor(ink));
+                items.push_back(
+                    Text(divider)
+                        .font(view.templateFont(std::nullopt, sizes.title, options.secondaryTextFontWeight, scale))
+                        .foregroundColor(ink));
             items.push_back(overlayLogoMark(*content.overlayLogo, style.logoHeight * sizes.title * scale, options));
         }
-        topRow = HStack(std::move(items)).alignment(VerticalAlignment::center).spacing(style.topRowSpacing * sizes.title * scale);
+        topRow = HStack(std::move(items))
+                     .alignment(VerticalAlignment::center)
+                     .spacing(style.topRowSpacing * sizes.title * scale);
     }
 
     Node bottomRow;

@@ -13,7 +13,7 @@
 namespace borealith::templates::shoton {
 
 struct OverlayCaptionContent {
-    QString cameraLine;   // `template1` expanded; trimmed
+    QString cameraLine; // `template1` expanded; trimmed
     QString exposureLine; // `template2` expanded with the template's separator; trimmed
     std::optional<composition::PluginMakerLogo::OverlayLogo> overlayLogo;
 
@@ -49,7 +49,7 @@ struct OverlayCaptionStyle {
 // logo) and the logo; under them the exposure line. One line each, shrinking to a fifth.
 // Absent content gives an absent node.
 view::Node overlayCaptionRows(const composition::FrameCompositionView& view,
-                              const framemodel::FrameTemplateOptions& options,
-                              const OverlayCaptionContent& content, const OverlayCaptionStyle& style, double scale);
+                              const framemodel::FrameTemplateOptions& options, const OverlayCaptionContent& content,
+                              const OverlayCaptionStyle& style, double scale);
 
 } // namespace borealith::templates::shoton

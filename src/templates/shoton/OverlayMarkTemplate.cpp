@@ -37,7 +37,7 @@ Node overlayMarkTemplate(const composition::TemplateContext& c)
         // Estimated from the font sizes, not measured, so the place does not depend on the text.
         const double h = ((content.hasTopRow() ? sizes.title : 0) + (content.hasBottomRow() ? sizes.detail : 0) +
                           (content.hasTopRow() && content.hasBottomRow() ? sizes.spacing : 0)) *
-                         s;
+            s;
         const double y = std::min(std::max(overlayPosition(o.overlayPositionY) * H, h / 2), std::max(h / 2, H - h / 2));
         layers.push_back(overlayCaptionRows(v, o, content, OverlayCaptionStyle{0.4, 0.875}, s)
                              .opacity(o.textAlpha)

@@ -33,7 +33,8 @@ std::vector<Node> shotLineStackedText(const composition::FrameCompositionView& v
 
     std::vector<StackedRow> rows;
     rows.push_back({heading, std::nullopt, 64, 500, 0.28, true, std::nullopt});
-    if (config.showsExposure) rows.push_back({view.exposureText(kTwoSpaces), std::nullopt, 54, 100, 0.28, true, std::nullopt});
+    if (config.showsExposure)
+        rows.push_back({view.exposureText(kTwoSpaces), std::nullopt, 54, 100, 0.28, true, std::nullopt});
     rows.push_back({location, config.captionFont, 36, 400, 0.4, false, location.isEmpty() ? 0.0 : options.textAlpha});
 
     const QColor ink = composition::colorFromHex(options.textColor);

@@ -32,7 +32,8 @@ Node shotLineTemplate(const composition::TemplateContext& c)
                                         o.paddingLeft * s, bar, o.paddingRight * s)));
 
     if (compact) {
-        const QString heading = label.isEmpty() ? v.cameraAndLensText() : label + QStringLiteral("  ") + v.cameraAndLensText();
+        const QString heading =
+            label.isEmpty() ? v.cameraAndLensText() : label + QStringLiteral("  ") + v.cameraAndLensText();
         layers.push_back(VStack(shotLineStackedText(v, o, heading, s))
                              .alignment(HorizontalAlignment::center)
                              .spacing(14 * s)

@@ -20,12 +20,12 @@ view::Node blurBackdropTemplate(const composition::TemplateContext& context);
 
 // The rows of the shot line's stacked caption: heading, exposure (when shown) and location.
 std::vector<view::Node> shotLineStackedText(const composition::FrameCompositionView& view,
-                                            const framemodel::FrameTemplateOptions& options,
-                                            const QString& heading, double scale);
+                                            const framemodel::FrameTemplateOptions& options, const QString& heading,
+                                            double scale);
 // The items of the shot line's one-line caption: label (when not empty), camera and lens, a
 // flexible gap and the exposure (when shown).
 std::vector<view::Node> shotLineInlineText(const composition::FrameCompositionView& view,
-                                           const framemodel::FrameTemplateOptions& options,
-                                           const QString& label, double scale);
+                                           const framemodel::FrameTemplateOptions& options, const QString& label,
+                                           double scale);
 
 } // namespace borealith::templates::shoton

@@ -190,11 +190,8 @@ bool ViewHost::event(QEvent* event)
             nativeMagnification_ *= std::max(0.01, 1 + gesture->value());
             magnify(MagnifyPhase::change, point, nativeMagnification_);
             return true;
-        case Qt::EndNativeGesture:
-            magnify(MagnifyPhase::end, point, nativeMagnification_);
-            return true;
-        default:
-            break;
+        case Qt::EndNativeGesture: magnify(MagnifyPhase::end, point, nativeMagnification_); return true;
+        default: break;
         }
         break;
     }
@@ -222,8 +219,7 @@ bool ViewHost::event(QEvent* event)
         }
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     return QWidget::event(event);
 }

@@ -63,14 +63,14 @@ private:
 
     struct Press {
         PointerHit hit;
-        QPointF start;     // root coordinates
+        QPointF start; // root coordinates
         bool dragging = false;
         Qt::MouseButton button = Qt::NoButton;
     };
     std::optional<Press> press_;
     std::optional<PointerHit> magnify_; // the node receiving the current pinch
-    double nativeMagnification_ = 1;    // touch pads report steps; this is their product
-    std::optional<PointerHit> hover_;  // its box may be stale after a relayout: use only the handlers
+    double nativeMagnification_ = 1; // touch pads report steps; this is their product
+    std::optional<PointerHit> hover_; // its box may be stale after a relayout: use only the handlers
     const void* hoverNode_ = nullptr;
 };
 
