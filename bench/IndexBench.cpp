@@ -1,6 +1,7 @@
 // borealith-bench index DIR [--repeat N]: the library store's first index of a folder and an
 // unchanged rescan, with the app's own index folder (so XDG_DATA_HOME decides where it goes).
 #include "BenchCommand.h"
+#include "BenchOutput.h"
 
 #include "library/PhotoLibraryStore.h"
 #include "library/store/CanonicalPath.h"
@@ -38,9 +39,13 @@ int runIndex(const QStringList& arguments)
         else if (folder.isEmpty())
             folder = arguments[i];
     }
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    if (folder.isEmpty()) {
         std::fprintf(stderr, "usage: borealith-bench index DIR [--repeat N]\n");
         return 2;
+    }
+    if (!QFileInfo(folder).isDir()) {
+        reportFailure("index", folder, QStringLiteral("is not a folder"));
+        return 1;
     }
 
     // Folder list and favourites stay in memory: the bench never touches the user's settings.
@@ -66,8 +71,7 @@ int runIndex(const QStringList& arguments)
         firsts.push_back(double(timer.nsecsElapsed()) / 1e9);
         photos = store.photos().size();
         if (store.directories().empty()) {
-            std::fprintf(stderr, "index failed: %s\n",
-                         qPrintable(store.importError().value_or(QStringLiteral("no photos"))));
+            reportFailure("index", folder, store.importError().value_or(QStringLiteral("no photos")));
             return 1;
         }
         timer.restart();
@@ -85,7 +89,7 @@ int runIndex(const QStringList& arguments)
                                 {"rescan_seconds", rescan},
                                 {"photos_per_second", first > 0 ? double(photos) / first : 0.0},
                                 {"peak_rss_bytes", peakResidentBytes()}};
-    std::printf("%s\n", report.dump().c_str());
+    printJson(report);
     return 0;
 }
 

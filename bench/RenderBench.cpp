@@ -1,10 +1,14 @@
 // borealith-bench render PHOTO --preset RAW|all --long-edge N --out PATH [--config FILE.json] [--layout FILE.json]
+//                        [--set KEY=VALUE]…
 // Renders the framed composition of PHOTO off screen at the export's canvas size and writes it
 // as PNG. With `--preset all` PATH is a folder that receives one "<preset>.png" per preset (and
-// "<preset>.json" layouts when --layout names a folder). Prints one JSON line per render with
-// the layout and paint times.
+// "<preset>.json" layouts when --layout names a folder). `--set` changes one configuration
+// field or option of the preset on top of the configuration. Prints one JSON line per render
+// with the layout and paint times.
 #include "BenchCommand.h"
 #include "BenchFrameConfiguration.h"
+#include "BenchOutput.h"
+#include "FrameSettings.h"
 
 #include "composition/FrameCompositionView.h"
 #include "framemodel/BundledFontRegistry.h"
@@ -18,9 +22,11 @@
 #include "view/LayoutDump.h"
 #include "view/View.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImageWriter>
 
 #include <cstdio>
 #include <vector>
@@ -38,8 +44,13 @@ struct RenderArguments {
     QString out;
     QString config;
     QString layout;
+    QStringList settings;
 };
 
+constexpr const char* kUsage = "usage: borealith-bench render PHOTO --preset RAW|all --long-edge N --out PATH "
+                               "[--config FILE.json] [--layout FILE.json] [--set KEY=VALUE]…\n";
+
+// The arguments, or nothing after naming what is wrong with them.
 std::optional<RenderArguments> parse(const QStringList& arguments)
 {
     RenderArguments parsed;
@@ -56,16 +67,44 @@ std::optional<RenderArguments> parse(const QStringList& arguments)
             parsed.config = arguments[++i];
         else if (a == QLatin1String("--layout") && hasValue)
             parsed.layout = arguments[++i];
+        else if (a == QLatin1String("--set") && hasValue)
+            parsed.settings.append(arguments[++i]);
         else if (!a.startsWith(QLatin1String("--")) && parsed.photo.isEmpty())
             parsed.photo = a;
-        else
+        else {
+            reportFailure("render", a,
+                          hasValue || !a.startsWith(QLatin1String("--")) ? QStringLiteral("unexpected argument")
+                                                                         : QStringLiteral("needs a value"));
             return std::nullopt;
+        }
+    }
+    if (parsed.photo.isEmpty() || parsed.preset.isEmpty() || parsed.out.isEmpty()) {
+        std::fprintf(stderr, "render: PHOTO, --preset and --out are required\n");
+        return std::nullopt;
     }
     // The canvas is painted in one image: keep it inside what QImage can hold.
-    if (parsed.photo.isEmpty() || parsed.preset.isEmpty() || parsed.out.isEmpty() || parsed.longEdge < 1 ||
-        parsed.longEdge > 16384)
+    if (parsed.longEdge < 1 || parsed.longEdge > 16384) {
+        std::fprintf(stderr, "render: --long-edge must be a whole number from 1 to 16384\n");
         return std::nullopt;
+    }
     return parsed;
+}
+
+bool writePng(const QImage& image, const QString& path, QString* error)
+{
+    if (image.isNull()) {
+        *error = QStringLiteral("the canvas could not be painted");
+        return false;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image)) {
+        *error = writer.errorString();
+        return false;
+    }
+    return platform::files::writeAtomically(path, png, error);
 }
 
 bool renderOne(const RenderArguments& arguments, const QImage& image, const library::PhotoAsset& photo,
@@ -82,7 +121,10 @@ bool renderOne(const RenderArguments& arguments, const QImage& image, const libr
                              framemodel::canvasPhotoFacts(configuration, photo)};
     const QSize canvas = render::frameCanvasSize(image.size(), shape, arguments.longEdge);
 
-    composition::FrameCompositionView view{image, photo, configuration};
+    composition::FrameCompositionView view;
+    view.image = image;
+    view.photo = photo;
+    view.configuration = configuration;
     QElapsedTimer timer;
     timer.start();
     const view::Node body = view.body();
@@ -92,21 +134,25 @@ bool renderOne(const RenderArguments& arguments, const QImage& image, const libr
     const QImage framed = view::renderImage(body, QSizeF(canvas));
     const double paintMs = double(timer.nsecsElapsed()) / 1e6;
 
-    if (framed.isNull() || !framed.save(outPath, "PNG")) {
-        std::fprintf(stderr, "render: cannot write %s\n", qPrintable(outPath));
+    QString error;
+    if (!writePng(framed, outPath, &error)) {
+        reportFailure("render", outPath, error);
         return false;
     }
     if (!layoutPath.isEmpty()) {
         const std::string dump = platform::json::dump(view::layoutDump(layout), 2);
-        if (!platform::files::writeAtomically(layoutPath, QByteArray::fromStdString(dump))) {
-            std::fprintf(stderr, "render: cannot write %s\n", qPrintable(layoutPath));
+        if (!platform::files::writeAtomically(layoutPath, QByteArray::fromStdString(dump), &error)) {
+            reportFailure("render", layoutPath, error);
             return false;
         }
     }
-    std::printf("{\"command\":\"render\",\"preset\":\"%s\",\"width\":%d,\"height\":%d,\"layout_ms\":%.3f,"
-                "\"paint_ms\":%.3f,\"out\":\"%s\"}\n",
-                qPrintable(framemodel::rawValueOf(preset)), canvas.width(), canvas.height(), layoutMs, paintMs,
-                qPrintable(outPath));
+    printJson({{"command", "render"},
+               {"preset", framemodel::rawValueOf(preset).toStdString()},
+               {"width", canvas.width()},
+               {"height", canvas.height()},
+               {"layout_ms", layoutMs},
+               {"paint_ms", paintMs},
+               {"out", outPath.toStdString()}});
     return true;
 }
 
@@ -114,9 +160,7 @@ int run(const QStringList& rawArguments)
 {
     const auto arguments = parse(rawArguments);
     if (!arguments) {
-        std::fprintf(stderr,
-                     "usage: borealith-bench render PHOTO --preset RAW|all --long-edge N --out PATH "
-                     "[--config FILE.json] [--layout FILE.json]\n");
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
     std::vector<FramePreset> presets;
@@ -126,25 +170,32 @@ int run(const QStringList& rawArguments)
     } else if (const auto preset = framemodel::framePresetFromRawValue(arguments->preset)) {
         presets.push_back(*preset);
     } else {
-        std::fprintf(stderr, "render: unknown preset %s\n", qPrintable(arguments->preset));
+        reportFailure("render", arguments->preset, QStringLiteral("unknown preset"));
         return 2;
     }
-    const auto configuration = readFrameConfiguration(arguments->config, "render");
+    auto configuration = readFrameConfiguration(arguments->config, "render");
     if (!configuration) return 1;
+    for (const FramePreset preset : presets) {
+        if (const auto error = applyFrameSettings(*configuration, preset, arguments->settings)) {
+            std::fprintf(stderr, "render: %s\n", qPrintable(*error));
+            return 2;
+        }
+    }
 
     // Decode at the canvas' long edge: the photo is never drawn larger than that.
     const auto image = platform::ImageSource::thumbnail(arguments->photo, int(arguments->longEdge));
     if (!image || image->isNull()) {
-        std::fprintf(stderr, "render: cannot decode %s\n", qPrintable(arguments->photo));
+        reportFailure("render", arguments->photo, QStringLiteral("cannot be decoded"));
         return 1;
     }
     const library::PhotoAsset photo = library::PhotoMetadataReader::readAsset(arguments->photo);
 
+    if (all && !prepareOutputFolder(arguments->out, "render")) return 1;
+    if (all && !arguments->layout.isEmpty() && !prepareOutputFolder(arguments->layout, "render")) return 1;
+
     framemodel::bundledFontRegistration();
     framemodel::waitForBundledFonts();
 
-    if (all && !QDir().mkpath(arguments->out)) return 1;
-    if (all && !arguments->layout.isEmpty() && !QDir().mkpath(arguments->layout)) return 1;
     bool ok = true;
     for (const FramePreset preset : presets) {
         const QString name = framemodel::rawValueOf(preset);
@@ -160,7 +211,7 @@ int run(const QStringList& rawArguments)
 
 BOREALITH_BENCH_COMMAND(render, "render",
                         "render PHOTO --preset RAW|all --long-edge N --out PATH [--config FILE.json] "
-                        "[--layout FILE.json]",
+                        "[--layout FILE.json] [--set KEY=VALUE]…",
                         run);
 
 } // namespace borealith::bench

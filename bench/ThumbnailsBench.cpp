@@ -4,6 +4,7 @@
 // memory and disk caches first; without it a second run reads the files the first one wrote.
 // `--concurrency K` keeps K requests in flight (default 1: one photo at a time).
 #include "BenchCommand.h"
+#include "BenchOutput.h"
 
 #include "imaging/PhotoImageLoader.h"
 #include "library/PhotoAsset.h"
@@ -102,6 +103,10 @@ int run(const QStringList& arguments)
         std::fprintf(stderr, "usage: borealith-bench thumbnails DIR --size N [--cold] [--concurrency K]\n");
         return 2;
     }
+    if (!QFileInfo(folder).isDir()) {
+        reportFailure("thumbnails", folder, QStringLiteral("is not a folder"));
+        return 1;
+    }
     const QList<library::PhotoAsset> photos = photosIn(folder);
     PhotoImageLoader& loader = PhotoImageLoader::shared();
     if (cold) {
@@ -116,13 +121,17 @@ int run(const QStringList& arguments)
     // The thumbnails written now are what the next run reads back.
     loader.thumbnailCache().waitForDiskWrites();
 
-    std::printf("{\"command\":\"thumbnails\",\"photos\":%lld,\"loaded\":%d,\"size\":%d,\"cold\":%s,\"concurrency\":%d,"
-                "\"median_ms\":%.3f,\"p95_ms\":%.3f,\"photos_per_second\":%.2f,\"decodes\":%d,"
-                "\"peak_rss_bytes\":%lld}\n",
-                (long long)photos.size(), results->loaded, size, cold ? "true" : "false", concurrency,
-                percentile(results->milliseconds, 0.5), percentile(results->milliseconds, 0.95),
-                seconds > 0 ? double(photos.size()) / seconds : 0.0, loader.decodeCount(),
-                (long long)peakResidentBytes());
+    printJson({{"command", "thumbnails"},
+               {"photos", qint64(photos.size())},
+               {"loaded", results->loaded},
+               {"size", size},
+               {"cold", cold},
+               {"concurrency", concurrency},
+               {"median_ms", percentile(results->milliseconds, 0.5)},
+               {"p95_ms", percentile(results->milliseconds, 0.95)},
+               {"photos_per_second", seconds > 0 ? double(photos.size()) / seconds : 0.0},
+               {"decodes", loader.decodeCount()},
+               {"peak_rss_bytes", peakResidentBytes()}});
     return results->loaded == photos.size() ? 0 : 1;
 }
 

@@ -1,5 +1,7 @@
 #include "BenchFrameConfiguration.h"
 
+#include "BenchOutput.h"
+
 #include "platform/files/FileIO.h"
 #include "platform/json/Json.h"
 
@@ -13,7 +15,7 @@ std::optional<framemodel::FrameConfiguration> readFrameConfiguration(const QStri
     if (path.isEmpty()) return framemodel::FrameConfiguration{};
     const auto bytes = platform::files::readFile(path, qint64(1) << 24);
     if (!bytes) {
-        std::fprintf(stderr, "%s: cannot read %s\n", command, qPrintable(path));
+        reportFailure(command, path, QStringLiteral("cannot be read (missing, not a regular file, or over 16 MB)"));
         return std::nullopt;
     }
     try {
@@ -21,7 +23,7 @@ std::optional<framemodel::FrameConfiguration> readFrameConfiguration(const QStri
         configuration.normalizeTemplateOptions();
         return configuration;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s: %s\n", command, qPrintable(path), error.what());
+        reportFailure(command, path, QString::fromUtf8(error.what()));
         return std::nullopt;
     }
 }
