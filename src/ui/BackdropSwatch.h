@@ -1,0 +1,43 @@
+#pragma once
+
+// A round swatch of the framing canvas bar that picks the stage's backdrop: a 13-pixel disc of
+// the backdrop's grey with a faint outline, and a ring in ink around it while it is the chosen
+// one. The owner sets `chosen` and stores the choice (storeBackdrop).
+//
+//   auto* swatch = new BackdropSwatch(Backdrop::gray, bar);    // "canvas-backdrop-gray"
+//   swatch->setOnClick([this] { choose(Backdrop::gray); });
+//   swatch->setChosen(effectiveBackdrop(appearanceOf(bar)) == Backdrop::gray);
+//
+// Its name ("黑色底", "中灰底", "白色底" in the current language) is its tooltip and accessible
+// name. 22 wide, 26 high. Main thread only.
+
+#include "ui/CanvasBackdrop.h"
+
+#include <QAbstractButton>
+
+#include <functional>
+
+namespace borealith::ui {
+
+class BackdropSwatch : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit BackdropSwatch(Backdrop backdrop, QWidget* parent = nullptr);
+
+    Backdrop backdrop() const { return m_backdrop; }
+    void setOnClick(std::function<void()> onClick) { m_onClick = std::move(onClick); }
+    void setChosen(bool chosen);
+    bool isChosen() const { return m_isChosen; }
+
+    QSize sizeHint() const override { return {22, 26}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Backdrop m_backdrop;
+    std::function<void()> m_onClick;
+    bool m_isChosen = false;
+};
+
+} // namespace borealith::ui

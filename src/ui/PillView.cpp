@@ -1,0 +1,41 @@
+#include "ui/PillView.h"
+
+#include "ui/Colors.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace borealith::ui {
+
+PillView::PillView(const QList<QWidget*>& views, int spacing, int inset, QWidget* parent)
+    : QWidget(parent),
+      m_row(new QHBoxLayout(this))
+{
+    m_row->setSpacing(spacing);
+    m_row->setContentsMargins(inset, inset, inset, inset);
+    for (QWidget* view : views) m_row->addWidget(view);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(QColor(0, 0, 0, qRound(0.14 * 255)));
+    shadow->setBlurRadius(20);
+    shadow->setOffset(0, 3);
+    setGraphicsEffect(shadow);
+}
+
+void PillView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = bounds.height() / 2;
+    QPainterPath capsule;
+    capsule.addRoundedRect(bounds, radius, radius);
+    painter.fillPath(capsule, Colors::pillFill.resolvedFor(this));
+    painter.setPen(QPen(Colors::hairline.resolvedFor(this), 1));
+    painter.drawPath(capsule);
+}
+
+} // namespace borealith::ui

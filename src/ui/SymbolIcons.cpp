@@ -1,0 +1,96 @@
+#include "ui/SymbolIcons.h"
+
+#include "platform/files/ResourceLocator.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <memory>
+
+namespace borealith::ui::SymbolIcons {
+
+namespace {
+
+QString pathOf(const QString& name)
+{
+    return platform::ResourceLocator::path(QStringLiteral("icons/") + name + QStringLiteral(".svg"));
+}
+
+// One renderer per drawing, kept for the process (a few dozen small files).
+QSvgRenderer* rendererFor(const QString& name)
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
+    auto found = renderers.find(name);
+    if (found == renderers.end()) {
+        const QString path = pathOf(name);
+        auto renderer = QFile::exists(path) ? std::make_shared<QSvgRenderer>(path) : nullptr;
+        found = renderers.insert(name, renderer && renderer->isValid() ? renderer : nullptr);
+    }
+    return found->get();
+}
+
+// Dark parts take the tint, light parts turn transparent.
+void tint(QImage& image, const QColor& color)
+{
+    const QRgb rgb = color.rgb();
+    const int tintAlpha = color.alpha();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            const int coverage = qAlpha(pixel) * (255 - qGray(pixel)) / 255;
+            line[x] = qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), coverage * tintAlpha / 255);
+        }
+    }
+}
+
+} // namespace
+
+double side(double pointSize)
+{
+    return pointSize * 1.3;
+}
+
+bool exists(const QString& name)
+{
+    return rendererFor(name) != nullptr;
+}
+
+QPixmap pixmap(const QString& name, double pointSize, const QColor& color, double devicePixelRatio)
+{
+    const int pixels = qMax(1, qRound(side(pointSize) * devicePixelRatio));
+    const QString key = name + QLatin1Char('|') + QString::number(pixels) + QLatin1Char('|') +
+        QString::number(color.rgba(), 16) + QLatin1Char('|') + QString::number(devicePixelRatio);
+    static QHash<QString, QPixmap> cache;
+    if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+
+    QSvgRenderer* renderer = rendererFor(name);
+    if (!renderer) return {};
+    QImage image(pixels, pixels, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer->render(&painter, QRectF(0, 0, pixels, pixels));
+    }
+    tint(image, color);
+    QPixmap result = QPixmap::fromImage(std::move(image));
+    result.setDevicePixelRatio(devicePixelRatio);
+    cache.insert(key, result);
+    return result;
+}
+
+QIcon icon(const QString& name, double pointSize, const QColor& color)
+{
+    QIcon result;
+    for (double ratio : {1.0, 2.0}) {
+        const QPixmap drawn = pixmap(name, pointSize, color, ratio);
+        if (!drawn.isNull()) result.addPixmap(drawn);
+    }
+    return result;
+}
+
+} // namespace borealith::ui::SymbolIcons
