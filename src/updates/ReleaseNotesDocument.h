@@ -1,0 +1,17 @@
+#pragma once
+
+// The page the release-notes window shows: the notes from the update feed, wrapped in a small
+// style sheet unless they bring their own, or a one-line paragraph when there are none.
+
+#include <QString>
+
+namespace borealith::updates {
+
+// "<p>Borealith <version></p>" for empty notes; the notes unchanged when they contain "<style"
+// (in any letter case); otherwise the notes inside a page with the default style.
+QString releaseNotesPage(const QString& version, const QString& notes);
+
+// The fixed prefix of a wrapped page.
+QString wrappedNotesPrefix();
+
+} // namespace borealith::updates

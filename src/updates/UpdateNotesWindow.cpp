@@ -1,0 +1,162 @@
+#include "updates/UpdateNotesWindow.h"
+
+#include "app/AppL10n.h"
+#include "platform/tasks/MainThread.h"
+#include "updates/ReleaseNotesDocument.h"
+#include "updates/WebLink.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace borealith::updates {
+
+namespace {
+
+QPointer<UpdateNotesWindow>& currentWindow()
+{
+    static QPointer<UpdateNotesWindow> window;
+    return window;
+}
+
+// Rich text that loads nothing: no remote images or style sheets, and no local files either.
+// The answer must not be a null variant, or the document goes on to read local files itself.
+class ReleaseNotesBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int, const QUrl&) override { return QVariant(QByteArray()); }
+};
+
+QLabel* label(const QString& text, double pixelSize, QFont::Weight weight)
+{
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPixelSize(int(pixelSize));
+    font.setWeight(weight);
+    label->setFont(font);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+void UpdateNotesWindow::show(const QString& version, const QString& notesHtml, Completion completion)
+{
+    platform::assertMainThread();
+    UpdateNotesWindow* window = currentWindow();
+    if (!window) {
+        window = new UpdateNotesWindow(version, notesHtml, std::move(completion));
+        currentWindow() = window;
+        window->QDialog::show();
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+UpdateNotesWindow* UpdateNotesWindow::current()
+{
+    return currentWindow();
+}
+
+UpdateNotesWindow::UpdateNotesWindow(const QString& version, const QString& notesHtml, Completion completion)
+    : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_completion(std::move(completion))
+{
+    const app::AppLanguage language = app::currentAppLanguage();
+    setObjectName(QStringLiteral("update-notes-window"));
+    setWindowTitle(app::AppL10n::format(QStringLiteral("Borealith %@ 已准备好"), language, version));
+    setAccessibleName(windowTitle());
+    setFixedSize(480, 420);
+
+    auto* icon = new QLabel;
+    icon->setFixedSize(48, 48);
+    const QIcon appIcon = QApplication::windowIcon();
+    if (appIcon.isNull())
+        icon->hide();
+    else
+        icon->setPixmap(appIcon.pixmap(48, 48));
+
+    auto* heading =
+        label(app::AppL10n::format(QStringLiteral("Borealith %@ 已下载完成"), language, version), 15, QFont::DemiBold);
+    auto* subheading =
+        label(app::AppL10n::string(QStringLiteral("安装后 App 会自动重新打开。"), language), 12, QFont::Normal);
+    subheading->setForegroundRole(QPalette::PlaceholderText);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(heading);
+    titles->addWidget(subheading);
+    auto* header = new QHBoxLayout;
+    header->setSpacing(12);
+    header->addWidget(icon, 0, Qt::AlignVCenter);
+    header->addLayout(titles, 1);
+
+    m_notes = new ReleaseNotesBrowser;
+    m_notes->setObjectName(QStringLiteral("update-notes"));
+    m_notes->setAccessibleName(app::AppL10n::string(QStringLiteral("更新说明"), language));
+    m_notes->setOpenLinks(false);
+    m_notes->setOpenExternalLinks(false);
+    m_notes->setMinimumHeight(220);
+    m_notes->setFrameShape(QFrame::StyledPanel);
+    m_notes->setHtml(releaseNotesPage(version, notesHtml));
+    connect(m_notes, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { openWebLink(url); });
+
+    auto* later = new QPushButton(app::AppL10n::string(QStringLiteral("稍后"), language));
+    later->setObjectName(QStringLiteral("update-later"));
+    later->setAutoDefault(false);
+    connect(later, &QPushButton::clicked, this, &UpdateNotesWindow::laterClicked);
+    auto* install = new QPushButton(app::AppL10n::string(QStringLiteral("安装并重新打开"), language));
+    install->setObjectName(QStringLiteral("update-install"));
+    install->setDefault(true);
+    connect(install, &QPushButton::clicked, this, &UpdateNotesWindow::installClicked);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->addStretch(1);
+    buttons->addWidget(later);
+    buttons->addWidget(install);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 18, 20, 16);
+    layout->setSpacing(14);
+    layout->addLayout(header);
+    layout->addWidget(m_notes, 1);
+    layout->addLayout(buttons);
+    install->setFocus();
+}
+
+UpdateNotesWindow::~UpdateNotesWindow() = default;
+
+void UpdateNotesWindow::reject()
+{
+    finish(false);
+}
+
+void UpdateNotesWindow::closeEvent(QCloseEvent* event)
+{
+    // Closed by its title bar or a shortcut: the same as "later".
+    if (!m_didFinish) {
+        m_didFinish = true;
+        if (currentWindow() == this) currentWindow() = nullptr;
+        if (m_completion) std::exchange(m_completion, nullptr)(false);
+        deleteLater();
+    }
+    event->accept();
+}
+
+void UpdateNotesWindow::finish(bool install)
+{
+    platform::assertMainThread();
+    if (m_didFinish) return;
+    m_didFinish = true;
+    hide();
+    if (currentWindow() == this) currentWindow() = nullptr;
+    if (m_completion) std::exchange(m_completion, nullptr)(install);
+    deleteLater();
+}
+
+} // namespace borealith::updates

@@ -1,0 +1,30 @@
+#include "updates/UpdateUi.h"
+
+#include "app/AppL10n.h"
+#include "updates/UpdateNotesWindow.h"
+#include "updates/WebLink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace borealith::updates {
+
+UpdateUi UpdateUi::standard()
+{
+    UpdateUi ui;
+    ui.showAlert = [](const QString& title, const QString& message) {
+        QMessageBox alert(QApplication::activeWindow());
+        alert.setIcon(QMessageBox::Information);
+        alert.setText(title);
+        alert.setInformativeText(message);
+        alert.addButton(app::AppL10n::string(QStringLiteral("好"), app::currentAppLanguage()), QMessageBox::AcceptRole);
+        alert.exec();
+    };
+    ui.showNotes = [](const QString& version, const QString& notes, std::function<void(bool)> completion) {
+        UpdateNotesWindow::show(version, notes, std::move(completion));
+    };
+    ui.openWebPage = [](const QUrl& url) { openWebLink(url); };
+    return ui;
+}
+
+} // namespace borealith::updates

@@ -1,0 +1,76 @@
+#pragma once
+
+// Tells whether a newer version exists, from the release manifest shipped with the app. This is
+// the check that runs while no update framework is configured, which on Linux is always: at
+// launch, from "检查更新…", from the sidebar's update indicator and from the settings window.
+// One store lives for the whole process and is shared by every window. Main thread only.
+
+#include "app/UpdateChannel.h"
+#include "platform/json/Date.h"
+#include "platform/observation/Observable.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Clock.h"
+#include "updates/VersionCheckState.h"
+
+#include <QObject>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace borealith::updates {
+
+// Why a manifest was refused; internal, never shown (the user sees one message for every failure).
+class VersionError : public std::runtime_error {
+public:
+    enum class Kind { channelUnavailable, missingManifest };
+    explicit VersionError(Kind kind);
+    Kind kind() const { return m_kind; }
+
+private:
+    Kind m_kind;
+};
+
+// The channel text a manifest carries: "beta" or "stable".
+QString channelText(app::UpdateChannel channel);
+
+class VersionStore : public QObject {
+public:
+    using ManifestLoader = std::function<QCoro::Task<ReleaseManifest>(app::UpdateChannel)>;
+
+    // The one message of every failed check.
+    static QString unavailableMessage();
+
+    // `currentVersionOverride` replaces the running version (tests); the app passes none.
+    explicit VersionStore(ManifestLoader loader = bundledManifestLoader(),
+                          std::optional<QString> currentVersionOverride = std::nullopt,
+                          platform::Clock& clock = platform::Clock::system());
+
+    const VersionCheckState& state() const { return m_state.get(); }
+    // When the last successful check ended.
+    std::optional<platform::Date> lastCheckedAt() const { return m_lastCheckedAt.get(); }
+    // The running version: the override, else the application's version, else "0.0.0".
+    QString currentVersion() const;
+
+    // Runs one check and leaves its outcome in state(); a call while one runs returns at once.
+    // A cancelled check returns the state to idle.
+    QCoro::Task<void> check(app::UpdateChannel channel, platform::CancellationToken token = {});
+
+    // The default loader: the manifest in the app's resources.
+    static ManifestLoader bundledManifestLoader();
+    // Reads and decodes the manifest at `path`; throws VersionError when the file is missing or
+    // names another channel, ManifestDecodingError when it does not decode, and a runtime error
+    // when it cannot be read.
+    static ReleaseManifest loadManifest(const QString& path, app::UpdateChannel channel);
+
+private:
+    ManifestLoader m_loader;
+    std::optional<QString> m_currentVersionOverride;
+    platform::Clock& m_clock;
+    platform::Observable<VersionCheckState> m_state;
+    platform::Observable<std::optional<platform::Date>> m_lastCheckedAt;
+};
+
+} // namespace borealith::updates

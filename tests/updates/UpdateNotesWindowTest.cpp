@@ -1,0 +1,102 @@
+#include "updates/UpdateNotesWindow.h"
+
+#include "updates/ReleaseNotesDocument.h"
+#include "updates/WebLink.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+using namespace borealith::updates;
+
+namespace {
+
+struct Outcomes {
+    std::vector<bool> first;
+    std::vector<bool> second;
+};
+
+QPushButton* button(const char* name)
+{
+    auto* window = UpdateNotesWindow::current();
+    return window ? window->findChild<QPushButton*>(name) : nullptr;
+}
+
+} // namespace
+
+TEST(UpdateNotesWindow, ReportsTheChoiceOnceAndASecondShowOnlyBringsItForward)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> finish;
+        bool install;
+    };
+    const std::vector<Case> cases = {
+        {"later button", [] { QTest::mouseClick(button("update-later"), Qt::LeftButton); }, false},
+        {"install button", [] { QTest::mouseClick(button("update-install"), Qt::LeftButton); }, true},
+        {"Escape", [] { QTest::keyClick(UpdateNotesWindow::current(), Qt::Key_Escape); }, false},
+        {"Return", [] { QTest::keyClick(UpdateNotesWindow::current(), Qt::Key_Return); }, true},
+        {"close box", [] { UpdateNotesWindow::current()->close(); }, false},
+    };
+    for (const Case& c : cases) {
+        Outcomes outcomes;
+        UpdateNotesWindow::show("2.0", "<p>One</p>", [&](bool install) { outcomes.first.push_back(install); });
+        UpdateNotesWindow::show("2.1", "<p>Two</p>", [&](bool install) { outcomes.second.push_back(install); });
+        ASSERT_NE(UpdateNotesWindow::current(), nullptr) << c.name;
+        EXPECT_EQ(UpdateNotesWindow::current()->objectName(), "update-notes-window");
+        EXPECT_TRUE(UpdateNotesWindow::current()->windowTitle().contains("2.0")) << c.name;
+        c.finish();
+        EXPECT_EQ(outcomes.first, std::vector<bool>{c.install}) << c.name;
+        EXPECT_TRUE(outcomes.second.empty()) << c.name;
+        EXPECT_EQ(UpdateNotesWindow::current(), nullptr) << c.name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Finished: the next show opens a fresh window with its own version.
+    std::vector<bool> outcome;
+    UpdateNotesWindow::show("2.2", "", [&](bool install) { outcome.push_back(install); });
+    EXPECT_TRUE(UpdateNotesWindow::current()->windowTitle().contains("2.2"));
+    UpdateNotesWindow::current()->close();
+    EXPECT_EQ(outcome, std::vector<bool>{false});
+}
+
+TEST(UpdateNotesWindow, ShowsNotesAsTextAndLoadsNothing)
+{
+    UpdateNotesWindow window("3.0",
+                             "<h1>Borealith 3.0</h1><img src=\"https://tracker.example/pixel.png\">"
+                             "<img src=\"file:///etc/passwd\"><ul><li>Faster</li></ul>",
+                             [](bool) {});
+    QTextDocument* document = window.notesView()->document();
+    EXPECT_TRUE(document->toPlainText().contains("Faster"));
+    for (const char* source : {"https://tracker.example/pixel.png", "file:///etc/passwd", "/etc/passwd"})
+        EXPECT_TRUE(document->resource(QTextDocument::ImageResource, QUrl(source)).toByteArray().isEmpty()) << source;
+    EXPECT_FALSE(window.notesView()->openLinks());
+}
+
+TEST(UpdateNotesWindow, OpensOnlyWebLinksFromTheNotes)
+{
+    std::vector<QUrl> opened;
+    setWebLinkOpenerForTesting([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    UpdateNotesWindow window("3.0", "<p>x</p>", [](bool) {});
+    for (const char* link : {"https://example.org/notes", "http://example.org/a", "file:///etc/passwd",
+                             "javascript:alert(1)", "borealith://install", "smb://server/share", "https:///nohost"})
+        Q_EMIT window.notesView()->anchorClicked(QUrl(link));
+    EXPECT_EQ(opened, (std::vector<QUrl>{QUrl("https://example.org/notes"), QUrl("http://example.org/a")}));
+    setWebLinkOpenerForTesting(nullptr);
+}
+
+TEST(ReleaseNotesDocument, WrapsPlainNotesAndLeavesStyledPagesAlone)
+{
+    const QString prefix = wrappedNotesPrefix();
+    EXPECT_EQ(prefix.toUtf8().size(), 329);
+    EXPECT_EQ(releaseNotesPage("2.0", "<ul><li>A</li></ul>"), prefix + "<ul><li>A</li></ul></body></html>");
+    EXPECT_EQ(releaseNotesPage("2.0", ""), prefix + "<p>Borealith 2.0</p></body></html>");
+    EXPECT_EQ(releaseNotesPage("2.0<b>", ""), prefix + "<p>Borealith 2.0&lt;b&gt;</p></body></html>");
+    const QString styled = "<html><head><STYLE>p{}</STYLE></head><body><p>B</p></body></html>";
+    EXPECT_EQ(releaseNotesPage("2.0", styled), styled);
+}
