@@ -93,6 +93,13 @@ double ratioFollowingPhoto(FramePreset preset, const FrameTemplateOptions& o, do
         p.bottom = o.paddingBottom + 520;
         return ratioAroundPhoto(p, a);
     }
+    case FramePreset::shotLine: {
+        // A narrow portrait gets the compact bar, 340 units instead of 200.
+        const double ratio = ratioAroundPhoto(p, a);
+        if (!isCompact(ratio)) return ratio;
+        p.bottom = o.paddingBottom + 340;
+        return ratioAroundPhoto(p, a);
+    }
     case FramePreset::metadataBar: {
         // Likewise: the compact bar's band is at least 340 units.
         const double ratio = ratioAroundPhoto(p, a);

@@ -100,11 +100,11 @@ TEST(CanvasAspectRatioTest, LongSideStays4096UnitsAcrossPaddingGroups)
     struct Row {
         FramePreset preset;
         double top, bottom, left, right;
-        double portraitBottom; // the info strip is taller under a narrow portrait
+        double portraitBottom; // the info strip and the shot line's bar are taller under a narrow portrait
     };
     for (const Row& row :
          {Row{FramePreset::galleryLabel, 100, 200, 300, 400, 200}, Row{FramePreset::info, 100, 500, 300, 400, 720},
-          Row{FramePreset::shotLine, 100, 400, 300, 400, 400}, Row{FramePreset::filmBorder, 0, 200, 0, 0, 360},
+          Row{FramePreset::shotLine, 100, 400, 300, 400, 540}, Row{FramePreset::filmBorder, 0, 200, 0, 0, 360},
           Row{FramePreset::poster, 0, 0, 0, 0, 0}, Row{FramePreset::blurBackdrop, 100, 200, 300, 400, 200}}) {
         double landscape = 4096 / (row.top + std::max(4096 - row.left - row.right, 1.0) / 1.5 + row.bottom);
         double portrait = (row.left + 0.5 * std::max(4096 - row.top - row.portraitBottom, 1.0) + row.right) / 4096;
