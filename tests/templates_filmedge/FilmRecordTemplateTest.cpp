@@ -118,3 +118,50 @@ TEST(FilmRecordTemplate, TextAlphaHidesOnlyTheBlock)
     EXPECT_EQ(title->opacity, 0);
     EXPECT_NEAR(photoSlotFrame(dump).y(), 964 * 1024.0 / 4096, 0.01);
 }
+
+// On a canvas lower than the text block's 616 units plus its 88-unit margin the block starts at
+// the top edge and keeps its height; the window has no height. An 8:1 canvas is 512 units high.
+TEST(FilmRecordTemplate, OnALowCanvasTheBlockStartsAtTheTopEdge)
+{
+    struct Case {
+        QSizeF canvas;
+        double blockTop; // units; the scale is 1 on a 4096-unit long side
+    };
+    for (const Case& c : {Case{QSizeF(4096, 512), 0}, Case{QSizeF(4096, 700), 0}, Case{QSizeF(4096, 300), 0},
+                          Case{QSizeF(4096, 2304), 1600}}) {
+        for (const QImage& image : {flatPhoto(300, 200), flatPhoto(200, 300)}) {
+            composition::FrameCompositionView view = recordComposition(image);
+            const auto dump = dumpOf(view, c.canvas);
+            const auto title = findText(dump, QStringLiteral("FUJIFILM X100V"));
+            ASSERT_TRUE(title.has_value());
+            EXPECT_NEAR(title->centre.x() - title->width / 2, 88, 0.5) << c.canvas.height();
+            EXPECT_NEAR(title->centre.y() - title->height / 2, c.blockTop, 0.5) << c.canvas.height();
+            const QRectF slot = photoSlotFrame(dump);
+            if (c.blockTop == 0) EXPECT_EQ(slot.height(), 0) << c.canvas.height();
+            EXPECT_GE(slot.top(), 0) << c.canvas.height();
+            EXPECT_LE(slot.bottom(), c.canvas.height()) << c.canvas.height();
+        }
+    }
+}
+
+// Insets past the canvas' edge leave the window without width or height, and the text block in
+// its place.
+TEST(FilmRecordTemplate, InsetsPastTheCanvasMoveNothingElse)
+{
+    struct Case {
+        double top, left, right;
+    };
+    for (const Case& c : {Case{5000, 88, 88}, Case{964, 5000, 88}, Case{964, 88, 5000}}) {
+        composition::FrameCompositionView view = recordComposition(flatPhoto(300, 200));
+        options(view).paddingTop = c.top;
+        options(view).paddingLeft = c.left;
+        options(view).paddingRight = c.right;
+        const auto dump = dumpOf(view, QSizeF(3072, 4096));
+        const auto title = findText(dump, QStringLiteral("FUJIFILM X100V"));
+        ASSERT_TRUE(title.has_value());
+        EXPECT_NEAR(title->centre.x() - title->width / 2, 88, 0.5) << c.top << " " << c.left << " " << c.right;
+        EXPECT_NEAR(title->centre.y() - title->height / 2, 3392, 0.5) << c.top << " " << c.left << " " << c.right;
+        const QRectF slot = photoSlotFrame(dump);
+        EXPECT_TRUE(slot.isEmpty()) << c.top << " " << c.left << " " << c.right;
+    }
+}

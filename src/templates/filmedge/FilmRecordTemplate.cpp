@@ -99,8 +99,14 @@ Node filmRecordTemplate(const composition::TemplateContext& c)
                            recordRow(c, detail, o.detailSize, o.secondaryTextFontWeight)};
     if (!label.isEmpty()) rows.push_back(recordRow(c, label, o.detailSize, o.secondaryTextFontWeight));
 
-    const Node photoLayer = ZStack(v.photoSlot(colorFromHex(o.backgroundColor), P.top(), P.left(),
-                                               std::max(0.0, c.H - P.bottom()), std::max(0.0, c.W - P.right())));
+    // A window pushed past a low or narrow canvas (it has no height or width then) keeps its insets
+    // inside the canvas: larger insets would grow the photo layer past the canvas and shift the
+    // whole stack, text block included.
+    const double windowTop = std::min(P.top(), c.H);
+    const double windowLeft = std::min(P.left(), c.W);
+    const Node photoLayer = ZStack(v.photoSlot(colorFromHex(o.backgroundColor), windowTop, windowLeft,
+                                               std::max(0.0, c.H - std::max(P.bottom(), windowTop)),
+                                               std::max(0.0, c.W - std::max(P.right(), windowLeft))));
     const Node block = VStack(std::move(rows))
                            .alignment(HorizontalAlignment::leading)
                            .spacing(nonNegative(o.margin) * c.s)
