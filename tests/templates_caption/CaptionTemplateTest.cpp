@@ -308,6 +308,44 @@ TEST(CaptionTemplateTest, LocationLineTakesTheTextColourOnThePlainBand)
     }
 }
 
+// A photo fitted into a canvas of another shape leaves ground around it; a location line that
+// lies there, off the photo, is drawn as on the plain band: the caption's colour, no shadow.
+TEST(CaptionTemplateTest, LocationLineOffAFittedPhotoTakesTheTextColour)
+{
+    struct Case {
+        const char* name;
+        QSize photo;
+        bool fitsPhoto;
+        std::optional<framemodel::FramePhotoPosition> position;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"3:2 photo fitted on a square canvas", {300, 200}, true, {}, QStringLiteral("#336699")},
+        {"2:3 photo fitted on a square canvas", {200, 300}, true, {}, QStringLiteral("#336699")},
+        {"3:2 photo filling the square canvas", {300, 200}, false, {}, QStringLiteral("#ffffff")},
+        {"square photo on a square canvas", {200, 200}, true, {}, QStringLiteral("#ffffff")},
+        {"3:2 photo fitted and moved to the bottom",
+         {300, 200},
+         true,
+         framemodel::FramePhotoPosition{0, 1},
+         QStringLiteral("#ffffff")},
+    };
+    for (const FramePreset preset : {FramePreset::captionLine, FramePreset::captionStack}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            auto view = templateComposition(preset);
+            view.image = flatPhoto(c.photo.width(), c.photo.height());
+            view.configuration.fitsPhoto = c.fitsPhoto;
+            view.configuration.photoPosition = c.position;
+            optionsOf(view).textColor = QStringLiteral("#336699");
+            const auto dump = dumpOf(view, {2048, 2048});
+            EXPECT_EQ(textOf(dump, QStringLiteral("Lisbon")).colour, c.expected);
+            const bool shadowed = dump.dump().find("shadow") != std::string::npos;
+            EXPECT_EQ(shadowed, c.expected == QStringLiteral("#ffffff"));
+        }
+    }
+}
+
 TEST(CaptionTemplateTest, RenderShowsRowAndLocationOnTheBand)
 {
     framemodel::bundledFontRegistration();

@@ -1,6 +1,7 @@
 #include "templates/caption/CaptionTemplateBuilders.h"
 
 #include "composition/ColorHex.h"
+#include "composition/PositionableFrameImage.h"
 #include "templates/caption/CaptionLocationPlacement.h"
 
 #include <algorithm>
@@ -48,9 +49,9 @@ Node captionRowBox(const composition::TemplateContext& c, const QString& text)
 }
 
 // The location line's box: as wide as the canvas less 120 on each side, text against its left.
-Node locationBox(const composition::TemplateContext& c, bool onBand)
+Node locationBox(const composition::TemplateContext& c, bool onGround)
 {
-    return captionSecondaryText(c, onBand)
+    return captionSecondaryText(c, onGround)
         .probe(kTextProbe)
         .frame(std::max(c.W - 240 * c.s, 1.0), std::nullopt, Alignment::leading);
 }
@@ -60,6 +61,24 @@ TextExtent drawnExtent(const Node& placed, const composition::TemplateContext& c
 {
     const QRectF frame = view::layout(placed, QSizeF(c.W, c.H)).probe(kTextProbe).value_or(QRectF());
     return {frame.left(), frame.right(), frame.top(), frame.bottom()};
+}
+
+// Where the photo is drawn: inside the slot the insets leave, fitted or filling it and moved by
+// the photo position. Without a decoded photo yet, the whole slot.
+QRectF drawnPhotoRect(const composition::TemplateContext& c)
+{
+    const EdgeInsets& insets = c.captionInsets;
+    const QRectF slot(insets.leading, insets.top, std::max(c.W - insets.leading - insets.trailing, 0.0),
+                      std::max(c.H - insets.top - insets.bottom, 0.0));
+    const composition::FrameCompositionView& v = c.view;
+    if (v.image.isNull()) return slot;
+    const auto layout = composition::photoSlotLayout(QSizeF(v.image.size()), slot.size(), v.configuration.fitsPhoto, 1);
+    const auto position = v.configuration.photoPosition.value_or(framemodel::FramePhotoPosition{});
+    const QPointF centre(slot.center().x() + position.x * layout.maximumOffset.width(),
+                         slot.center().y() + position.y * layout.maximumOffset.height());
+    QRectF drawn(QPointF(), layout.drawnSize);
+    drawn.moveCenter(centre);
+    return drawn & slot;
 }
 
 // The rows of the line (one, on the band's middle) or of the stack (two, set apart about it by
@@ -77,8 +96,9 @@ std::vector<CaptionRow> captionRows(const composition::TemplateContext& c)
 
 // The photo slot on the background colour, then the caption rows and the location line above it.
 // The location line sits at 0.967 H unless its text would lie on a row's: then it moves just
-// clear of the rows. Where it stands on the plain band under an inset photo it takes the
-// caption's colour, since white would vanish on a light band.
+// clear of the rows. Where it does not lie wholly on the photo (on the band under an inset
+// photo, or on the ground around a photo fitted into a canvas of another shape) it takes the
+// caption's colour, since white would vanish on a light ground.
 Node captionTemplate(const composition::TemplateContext& c)
 {
     const composition::FrameCompositionView& v = c.view;
@@ -98,11 +118,14 @@ Node captionTemplate(const composition::TemplateContext& c)
     }
 
     double locationY = 0.967 * c.H;
-    if (placesLocation)
+    bool onGround = false;
+    if (placesLocation) {
         locationY =
             clearLocationCentre(drawnExtent(locationBox(c, false).position(c.W / 2, locationY), c), drawnRows, c.H);
-    const bool onBand = insets.bottom > 0 && locationY > c.H - insets.bottom;
-    layers.push_back(locationBox(c, onBand).position(c.W / 2, locationY));
+        const TextExtent text = drawnExtent(locationBox(c, false).position(c.W / 2, locationY), c);
+        onGround = !drawnPhotoRect(c).contains(QRectF(QPointF(text.left, text.top), QPointF(text.right, text.bottom)));
+    }
+    layers.push_back(locationBox(c, onGround).position(c.W / 2, locationY));
     return Group(std::move(layers));
 }
 

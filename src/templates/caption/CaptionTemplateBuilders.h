@@ -14,8 +14,8 @@ view::Node captionTemplate(const composition::TemplateContext& context);
 
 // The location line of both caption presets, unplaced: one line of the photo's location (empty
 // and transparent when the location is off or unknown), white with a soft dark shadow over the
-// photo; on the plain band under an inset photo, in the caption's colour without the shadow.
-view::Node captionSecondaryText(const composition::TemplateContext& context, bool onBand);
+// photo; on the plain ground off the photo, in the caption's colour without the shadow.
+view::Node captionSecondaryText(const composition::TemplateContext& context, bool onGround);
 
 // Tag, title, two descriptions, the exposure row and the location line over the full photo, in
 // the dispatcher's text colour.
