@@ -1,0 +1,95 @@
+#include "contactsheet/ContactSheetExport.h"
+
+#include "app/AppL10n.h"
+#include "contactsheet/ContactSheetGeometry.h"
+#include "contactsheet/ContactSheetPageJob.h"
+#include "contactsheet/ContactSheetRenderer.h"
+#include "render/BatchExportError.h"
+#include "render/BatchExportWriter.h"
+#include "render/FrameRenderError.h"
+#include "render/SavedExportWriter.h"
+
+namespace borealith::contactsheet {
+
+using framemodel::ExportFormat;
+using platform::CancellationError;
+using platform::CancellationToken;
+using render::RenderedExport;
+
+QCoro::Task<QList<RenderedExport>> renderContactSheetExports(ContactSheetExportRequest request,
+                                                             ContactSheetExportImages images, CancellationToken token)
+{
+    const ContactSheetConfiguration& configuration = request.configuration;
+    const int f = ContactSheetRenderer::effectiveFramesPerStrip(configuration.framesPerStrip);
+    const int pixelSize = ContactSheetRenderer::thumbnailPixelSize(f, configuration.longEdge);
+    const qint64 photoCount = qint64(request.photos.size());
+    const std::vector<ContactSheetRenderer::Page> pages = ContactSheetRenderer::sheetPages(photoCount, f);
+
+    QList<RenderedExport> files;
+    for (const ContactSheetRenderer::Page& page : pages) {
+        ContactSheetPageContent content =
+            preparePage(page.frames, configuration, request.defaults, photoCount, configuration.longEdge);
+        ContactSheetRenderer::ImageSource source = [&images, pixelSize, token](qint64 index) {
+            return images(index, pixelSize, token);
+        };
+        auto render = ContactSheetRenderer::renderPage(std::move(content), source, token);
+        QImage image = co_await std::move(render);
+        // Each page is encoded at once and its bitmap released before the next is drawn.
+        QByteArray data = ContactSheetRenderer::encode(image, ExportFormat::jpeg, kExportQuality);
+        image = QImage();
+        files.append({std::move(data), ContactSheetRenderer::contentType(ExportFormat::jpeg),
+                      ContactSheetRenderer::fileName(page.pageIndex, int(pages.size()), ExportFormat::jpeg)});
+    }
+    co_return files;
+}
+
+QCoro::Task<bool> writeContactSheetExports(QList<RenderedExport> files, ContactSheetExportPanels& panels,
+                                           QList<QString> sourcePaths, CancellationToken token)
+{
+    if (files.size() == 1) {
+        const std::optional<QString> target = panels.chooseSaveFile(files.first().filename);
+        if (!target || target->isEmpty()) co_return false;
+        render::writeSavedExport(files.first(), *target, sourcePaths);
+        panels.reveal({*target});
+        co_return true;
+    }
+    const QString folder = render::chooseBatchExportDirectory(panels);
+    auto write = render::writeBatchExports(std::move(files), folder, token);
+    const QList<QString> written = co_await std::move(write);
+    token.throwIfCancelled();
+    panels.reveal(written);
+    co_return true;
+}
+
+QCoro::Task<ContactSheetExportOutcome> runContactSheetExport(ContactSheetExportRequest request,
+                                                             ContactSheetExportImages images,
+                                                             ContactSheetExportPanels& panels,
+                                                             app::AppLanguage language, CancellationToken token)
+{
+    auto localized = [language](const QString& key) { return app::AppL10n::string(key, language); };
+    QList<QString> sourcePaths;
+    for (const library::PhotoAsset& photo : request.photos) sourcePaths.append(photo.filePath());
+    try {
+        auto render = renderContactSheetExports(std::move(request), std::move(images), token);
+        QList<RenderedExport> files = co_await std::move(render);
+        // The window may be gone: its dialogs with it.
+        token.throwIfCancelled();
+        auto write = writeContactSheetExports(std::move(files), panels, std::move(sourcePaths), token);
+        const bool written = co_await std::move(write);
+        co_return ContactSheetExportOutcome{written, std::nullopt};
+    } catch (const CancellationError&) {
+        co_return ContactSheetExportOutcome{};
+    } catch (const render::BatchExportError& error) {
+        if (error.which() == render::BatchExportError::Case::cancelled) co_return ContactSheetExportOutcome{};
+        co_return ContactSheetExportOutcome{false, localized(error.message())};
+    } catch (const render::FrameRenderError& error) {
+        co_return ContactSheetExportOutcome{false, localized(error.message())};
+    } catch (const render::SaveTargetIsSourceError& error) {
+        co_return ContactSheetExportOutcome{false, localized(error.message())};
+    } catch (const std::exception& error) {
+        // The system's own description of a failed write, shown as it is.
+        co_return ContactSheetExportOutcome{false, QString::fromUtf8(error.what())};
+    }
+}
+
+} // namespace borealith::contactsheet

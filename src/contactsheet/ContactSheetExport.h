@@ -1,0 +1,81 @@
+#pragma once
+
+// Exporting a contact sheet: every page rendered at the configured long edge and encoded as
+// JPEG, then one page saved through a save dialog or several written into a chosen folder under
+// names that replace nothing, and the written files shown in the file manager.
+//
+// The export works on a snapshot of the window's settings and photos taken when it starts, so
+// edits made while it runs never mix into its pages.
+
+#include "app/AppLanguage.h"
+#include "contactsheet/ContactSheetConfiguration.h"
+#include "contactsheet/ContactSheetDefaults.h"
+#include "library/PhotoAsset.h"
+#include "platform/tasks/CancellationToken.h"
+#include "render/BatchExportDirectoryChooser.h"
+#include "render/RenderedExport.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace borealith::contactsheet {
+
+inline constexpr double kExportQuality = 0.92;
+
+// The dialogs and the file manager the export talks to (the window supplies them; tests answer
+// through their own).
+class ContactSheetExportPanels : public render::BatchExportDirectoryChooser {
+public:
+    // A save dialog proposing `fileName` (JPEG only, new folders allowed); none when dismissed.
+    virtual std::optional<QString> chooseSaveFile(const QString& fileName) = 0;
+    // Shows the files selected in the file manager.
+    virtual void reveal(const QList<QString>& paths) = 0;
+};
+
+// What the export works on, copied when it starts.
+struct ContactSheetExportRequest {
+    ContactSheetConfiguration configuration;
+    std::vector<library::PhotoAsset> photos; // in sheet order
+    ContactSheetDefaults defaults;
+};
+
+// The frame image of a sheet index at a pixel size, or none.
+using ContactSheetExportImages =
+    std::function<QCoro::Task<std::optional<QImage>>(qint64 sheetIndex, int pixelSize, platform::CancellationToken)>;
+
+// Every page of the sheet as a JPEG file, in order. Throws FrameRenderError or CancellationError;
+// one failed page fails the whole export before anything is written.
+QCoro::Task<QList<render::RenderedExport>> renderContactSheetExports(ContactSheetExportRequest request,
+                                                                     ContactSheetExportImages images,
+                                                                     platform::CancellationToken token);
+
+// Writes the files: one through the save dialog (replacing the chosen file atomically, never a
+// source photo), several into a chosen folder. True when written and revealed; false when the
+// save dialog was dismissed. Throws BatchExportError (cancelled when the folder dialog was
+// dismissed), SaveTargetIsSourceError, std::runtime_error, or CancellationError when `token` is
+// cancelled before a file of the folder is written or before the files are revealed (the panels
+// may be gone by then).
+QCoro::Task<bool> writeContactSheetExports(QList<render::RenderedExport> files, ContactSheetExportPanels& panels,
+                                           QList<QString> sourcePaths, platform::CancellationToken token = {});
+
+// How an export ended: `written` when the files are on disk (the window then closes);
+// otherwise `notice` holds the failure to show, none for a quiet end (a dismissed dialog or a
+// cancellation).
+struct ContactSheetExportOutcome {
+    bool written = false;
+    std::optional<QString> notice;
+};
+
+// The whole export; never throws.
+QCoro::Task<ContactSheetExportOutcome>
+runContactSheetExport(ContactSheetExportRequest request, ContactSheetExportImages images,
+                      ContactSheetExportPanels& panels, app::AppLanguage language, platform::CancellationToken token);
+
+} // namespace borealith::contactsheet

@@ -1,0 +1,30 @@
+#include "contactsheet/ContactSheetImages.h"
+
+namespace borealith::contactsheet::ContactSheetImages {
+
+using imaging::PhotoImageLoadPriority;
+using imaging::PhotoResourceKind;
+
+QCoro::Task<std::optional<QImage>> previewThumbnail(imaging::PhotoImageLoader& loader, library::PhotoAsset photo,
+                                                    platform::CancellationToken token)
+{
+    auto load = loader.image(std::move(photo), kPreviewThumbnailSize, PhotoResourceKind::thumbnail,
+                             PhotoImageLoadPriority::userInitiated, true, token);
+    std::optional<QImage> image = co_await std::move(load);
+    if (token.isCancelled()) co_return std::nullopt;
+    co_return image;
+}
+
+QCoro::Task<std::optional<QImage>> exportImage(imaging::PhotoImageLoader& loader, qint64 index,
+                                               const std::vector<library::PhotoAsset>& photos, int pixelSize,
+                                               platform::CancellationToken token)
+{
+    if (index < 0 || index >= qint64(photos.size()) || pixelSize < 1 || token.isCancelled()) co_return std::nullopt;
+    auto load = loader.image(photos[std::size_t(index)], pixelSize, PhotoResourceKind::exportImage,
+                             PhotoImageLoadPriority::userInitiated, false, token);
+    std::optional<QImage> image = co_await std::move(load);
+    if (token.isCancelled()) co_return std::nullopt;
+    co_return image;
+}
+
+} // namespace borealith::contactsheet::ContactSheetImages

@@ -1,0 +1,69 @@
+#include "contactsheet/ContactSheetRenderer.h"
+
+#include "framemodel/BundledFontRegistry.h"
+#include "platform/imageio/ImageDestination.h"
+#include "platform/tasks/SerialExecutor.h"
+#include "render/FrameRenderError.h"
+
+#include <memory>
+
+namespace borealith::contactsheet::ContactSheetRenderer {
+
+using render::FrameRenderError;
+
+QCoro::Task<QImage> renderPage(ContactSheetPageContent content, ImageSource images, platform::CancellationToken token)
+{
+    auto drawing = std::make_shared<ContactSheetPageDrawing>(std::move(content));
+    // Slots are drawn while the next frame image loads; the strand keeps them in order.
+    platform::SerialExecutor strand(QStringLiteral("ContactSheetPage"));
+    auto begin = strand.run([drawing] {
+        framemodel::waitForBundledFonts();
+        return drawing->begin();
+    });
+    if (!co_await std::move(begin)) throw FrameRenderError(FrameRenderError::Case::renderFailed);
+
+    for (int slot = 0; slot < drawing->slotCount(); ++slot) {
+        token.throwIfCancelled();
+        std::optional<QImage> image;
+        if (slot < drawing->frameCount()) {
+            auto load = images(drawing->sheetIndex(slot));
+            image = co_await std::move(load);
+        }
+        strand.post([drawing, slot, image = std::move(image)] { drawing->drawSlot(slot, image); });
+    }
+    auto finish = strand.run([drawing] {
+        drawing->drawFooter();
+        return drawing->page();
+    });
+    QImage page = co_await std::move(finish);
+    if (page.isNull()) throw FrameRenderError(FrameRenderError::Case::renderFailed);
+    co_return page;
+}
+
+QByteArray encode(const QImage& page, framemodel::ExportFormat format, double quality)
+{
+    using platform::imageio::ImageFileType;
+    if (page.isNull()) throw FrameRenderError(FrameRenderError::Case::encodeFailed);
+    try {
+        const ImageFileType type = format == framemodel::ExportFormat::png ? ImageFileType::png : ImageFileType::jpeg;
+        QByteArray data = platform::imageio::encodeImage({page, type, quality, std::nullopt});
+        if (data.isEmpty()) throw FrameRenderError(FrameRenderError::Case::encodeFailed);
+        return data;
+    } catch (const platform::imageio::ImageDestinationError&) {
+        throw FrameRenderError(FrameRenderError::Case::encodeFailed);
+    }
+}
+
+QString fileName(int pageIndex, int pageCount, framemodel::ExportFormat format)
+{
+    const QString extension = format == framemodel::ExportFormat::png ? QStringLiteral("png") : QStringLiteral("jpg");
+    if (pageCount < 2) return QStringLiteral("contact-sheet.") + extension;
+    return QStringLiteral("contact-sheet-%1.%2").arg(pageIndex + 1).arg(extension);
+}
+
+QString contentType(framemodel::ExportFormat format)
+{
+    return format == framemodel::ExportFormat::png ? QStringLiteral("image/png") : QStringLiteral("image/jpeg");
+}
+
+} // namespace borealith::contactsheet::ContactSheetRenderer

@@ -1,0 +1,167 @@
+#include "contactsheet/ContactSheetExport.h"
+#include "platform/tasks/CancellationError.h"
+
+#include "ContactSheetExportFakes.h"
+#include "ContactSheetFixtures.h"
+#include "support/AwaitTask.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+
+namespace {
+
+using namespace borealith::contactsheet;
+using borealith::app::AppLanguage;
+using borealith::platform::CancellationToken;
+using borealith::testing::awaitTask;
+using borealith::testing::FakeExportPanels;
+using borealith::testing::sheetPhoto;
+using borealith::testing::TempFolder;
+
+struct ExportRun {
+    ContactSheetExportRequest request;
+    FakeExportPanels panels;
+    std::vector<std::pair<qint64, int>> asked; // sheet index, pixel size
+    CancellationToken token;
+    std::function<void(qint64)> onLoad;
+
+    explicit ExportRun(int photoCount, qint64 longEdge = 1000)
+    {
+        for (int i = 0; i < photoCount; ++i)
+            request.photos.push_back(sheetPhoto(QStringLiteral("IMG_%1.jpg").arg(i + 1)));
+        request.configuration.longEdge = longEdge;
+    }
+
+    ContactSheetExportOutcome run()
+    {
+        ContactSheetExportImages images = [this](qint64 index, int size,
+                                                 CancellationToken) -> QCoro::Task<std::optional<QImage>> {
+            asked.emplace_back(index, size);
+            if (onLoad) onLoad(index);
+            QImage image(size, size * 2 / 3, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            co_return image;
+        };
+        return awaitTask(runContactSheetExport(request, images, panels, AppLanguage::simplifiedChinese, token),
+                         std::chrono::seconds(60));
+    }
+};
+
+QSize imageSize(const QString& path)
+{
+    return QImageReader(path).size();
+}
+
+TEST(ContactSheetExport, OnePageGoesThroughTheSaveDialogAsContactSheetJpg)
+{
+    TempFolder folder;
+    ExportRun run(36, 4500);
+    run.panels.saveAnswer = folder.file(QStringLiteral("roll.jpg"));
+    const ContactSheetExportOutcome outcome = run.run();
+
+    EXPECT_TRUE(outcome.written);
+    EXPECT_FALSE(outcome.notice);
+    EXPECT_EQ(run.panels.proposedNames, QStringList{"contact-sheet.jpg"});
+    EXPECT_TRUE(run.panels.folderTitles.isEmpty());
+    EXPECT_EQ(imageSize(folder.file("roll.jpg")), QSize(3600, 4500));
+    EXPECT_EQ(run.panels.revealed, (QList<QList<QString>>{{folder.file("roll.jpg")}}));
+    ASSERT_EQ(run.asked.size(), 36u);
+    EXPECT_EQ(run.asked.front(), std::make_pair(qint64(0), 607)) << "frame images at the frame size, never full";
+}
+
+TEST(ContactSheetExport, SeveralPagesGoIntoAFolderUnderFreeNames)
+{
+    TempFolder folder;
+    QFile taken(folder.file("contact-sheet-1.jpg"));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("someone else's");
+    taken.close();
+
+    ExportRun run(37);
+    run.panels.folderAnswer = folder.path();
+    const ContactSheetExportOutcome outcome = run.run();
+
+    EXPECT_TRUE(outcome.written);
+    EXPECT_TRUE(run.panels.proposedNames.isEmpty());
+    EXPECT_EQ(run.panels.folderTitles, QStringList{QString::fromUtf8("选择批量导出目录")});
+    const QList<QString> expected{folder.file("contact-sheet-1-2.jpg"), folder.file("contact-sheet-2.jpg")};
+    EXPECT_EQ(run.panels.revealed, QList<QList<QString>>{expected});
+    for (const QString& path : expected) EXPECT_EQ(imageSize(path), QSize(800, 1000)) << path.toStdString();
+    QFile kept(folder.file("contact-sheet-1.jpg"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "someone else's");
+    // The second page starts at photo 37.
+    ASSERT_EQ(run.asked.size(), 37u);
+    EXPECT_EQ(run.asked.back().first, 36);
+}
+
+TEST(ContactSheetExport, DismissedDialogsWriteNothingAndShowNothing)
+{
+    for (int photos : {3, 40}) {
+        TempFolder folder;
+        ExportRun run(photos);
+        const ContactSheetExportOutcome outcome = run.run();
+        EXPECT_FALSE(outcome.written) << photos;
+        EXPECT_FALSE(outcome.notice) << photos;
+        EXPECT_TRUE(run.panels.revealed.isEmpty());
+        EXPECT_EQ(run.panels.proposedNames.size() + run.panels.folderTitles.size(), 1);
+    }
+}
+
+TEST(ContactSheetExport, FailedWritesBecomeNotices)
+{
+    TempFolder folder;
+    {
+        ASSERT_FALSE(borealith::testing::notAFolder(folder.file("not-a-folder")).isEmpty());
+        ExportRun run(2);
+        run.panels.saveAnswer = folder.file("not-a-folder/sheet.jpg");
+        const ContactSheetExportOutcome outcome = run.run();
+        EXPECT_FALSE(outcome.written);
+        ASSERT_TRUE(outcome.notice);
+        EXPECT_FALSE(outcome.notice->isEmpty()) << "the system's description of the failed write";
+        EXPECT_TRUE(run.panels.revealed.isEmpty());
+    }
+    {
+        // A source photo is never the target of a save.
+        const QString source = folder.file("IMG_1.jpg");
+        QFile original(source);
+        ASSERT_TRUE(original.open(QIODevice::WriteOnly));
+        original.write("original");
+        original.close();
+        ExportRun run(1);
+        run.request.photos[0].fileURL = QUrl::fromLocalFile(source);
+        run.panels.saveAnswer = source;
+        const ContactSheetExportOutcome outcome = run.run();
+        EXPECT_EQ(outcome.notice, QString::fromUtf8("不能用导出副本覆盖原始照片。"));
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        EXPECT_EQ(original.readAll(), "original");
+    }
+    {
+        ExportRun run(40);
+        run.panels.folderAnswer = folder.file("not-a-folder");
+        const ContactSheetExportOutcome outcome = run.run();
+        EXPECT_FALSE(outcome.written);
+        EXPECT_EQ(outcome.notice, QString::fromUtf8("无法将全部带边框副本写入所选目录。"));
+        EXPECT_TRUE(run.panels.revealed.isEmpty());
+    }
+}
+
+TEST(ContactSheetExport, CancellingEndsQuietlyBeforeAnyDialog)
+{
+    ExportRun run(37);
+    run.onLoad = [&](qint64 index) {
+        if (index == 5) run.token.cancel();
+    };
+    const ContactSheetExportOutcome outcome = run.run();
+    EXPECT_FALSE(outcome.written);
+    EXPECT_FALSE(outcome.notice);
+    EXPECT_EQ(run.asked.size(), 6u);
+    EXPECT_TRUE(run.panels.proposedNames.isEmpty());
+    EXPECT_TRUE(run.panels.folderTitles.isEmpty());
+}
+
+} // namespace
