@@ -51,20 +51,27 @@ struct ContactSheetModelHarness {
     // opens on `ids` (all the photos' ids when none are given).
     void open(std::vector<library::PhotoAsset> photos, std::optional<QList<QUuid>> ids = std::nullopt)
     {
-        QList<QUuid> opened;
+        const QList<QUuid> shown = makeLibrary(std::move(photos));
+        contactsheet::ContactSheetServices services{*library, loader, *defaults, app::AppLanguage::simplifiedChinese,
+                                                    &clock};
+        model = std::make_unique<contactsheet::ContactSheetModel>(ids.value_or(shown), services, [this] { ++closes; });
+        model->setExportPanels(&panels);
+        model->start();
+    }
+
+    // The library showing `photos`; their ids in order.
+    QList<QUuid> makeLibrary(std::vector<library::PhotoAsset> photos)
+    {
+        QList<QUuid> ids;
         for (library::PhotoAsset& photo : photos) {
             photo.fileURL = QUrl::fromLocalFile(QStringLiteral("/photos/") + photo.filename);
-            opened.append(photo.id);
+            ids.append(photo.id);
         }
         library::PhotoLibraryStore::Options options;
         options.launchArguments = {QStringLiteral("tests")};
         library = std::make_unique<library::PhotoLibraryStore>(std::move(photos), *defaults, library::LibraryServices{},
                                                                options);
-        contactsheet::ContactSheetServices services{*library, loader, *defaults, app::AppLanguage::simplifiedChinese,
-                                                    &clock};
-        model = std::make_unique<contactsheet::ContactSheetModel>(ids.value_or(opened), services, [this] { ++closes; });
-        model->setExportPanels(&panels);
-        model->start();
+        return ids;
     }
 
     static std::vector<library::PhotoAsset> roll(int count, const QString& camera = QStringLiteral("Nikon Z6"))

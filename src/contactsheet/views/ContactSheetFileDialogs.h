@@ -1,0 +1,27 @@
+#pragma once
+
+// The dialogs of a contact-sheet export on the desktop: a save dialog for one page, the batch
+// export's folder dialog for several, and the file manager to show what was written.
+
+#include "app/AppLanguage.h"
+#include "contactsheet/ContactSheetExport.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace borealith::contactsheet {
+
+class ContactSheetFileDialogs : public ContactSheetExportPanels {
+public:
+    ContactSheetFileDialogs(QWidget* parent, app::AppLanguage language) : m_parent(parent), m_language(language) {}
+
+    std::optional<QString> chooseSaveFile(const QString& fileName) override;
+    std::optional<QString> chooseDirectory(const QString& title, const QString& confirmLabel) override;
+    void reveal(const QList<QString>& paths) override;
+
+private:
+    QPointer<QWidget> m_parent;
+    app::AppLanguage m_language;
+};
+
+} // namespace borealith::contactsheet

@@ -1,0 +1,73 @@
+#pragma once
+
+// The settings form of the contact-sheet window: the film strips, the texts and the export size,
+// each control writing its setting into the model at once, and every control kept in step with
+// the model (placeholders and samples follow what the photos suggest).
+
+#include "app/AppLanguage.h"
+#include "platform/observation/ObservationToken.h"
+
+#include <QScrollArea>
+
+#include <functional>
+
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+
+namespace borealith::contactsheet {
+
+class ContactSheetModel;
+class ContactSheetFontPicker;
+class ContactSheetSegments;
+struct ContactSheetConfiguration;
+
+class ContactSheetSettingsForm : public QScrollArea {
+public:
+    static constexpr int kWidth = 340;
+
+    ContactSheetSettingsForm(ContactSheetModel& model, app::AppLanguage language, QWidget* parent = nullptr);
+
+private:
+    QString text(const QString& key) const;
+    QFormLayout* addSection(const QString& title);
+    QCheckBox* addSwitch(QFormLayout* form, const QString& label, bool ContactSheetConfiguration::*field);
+    QLineEdit* addTextField(QFormLayout* form, const QString& label, QString ContactSheetConfiguration::*field);
+    QComboBox* addChoices(QFormLayout* form, const QString& label, const std::vector<std::pair<QString, int>>& choices,
+                          std::function<void(ContactSheetConfiguration&, int)> apply);
+    void buildFilmSection();
+    void buildTextSection();
+    void buildExportSection();
+    void refresh();
+
+    ContactSheetModel& m_model;
+    app::AppLanguage m_language;
+    QWidget* m_content;
+
+    ContactSheetSegments* m_framesPerStrip = nullptr;
+    QComboBox* m_portraitMode = nullptr;
+    ContactSheetSegments* m_paper = nullptr;
+    QCheckBox* m_showsFrameNumbers = nullptr;
+    QCheckBox* m_showsEdgeText = nullptr;
+    QFormLayout* m_filmForm = nullptr;
+    QLineEdit* m_edgeText = nullptr;
+    ContactSheetFontPicker* m_edgeFont = nullptr;
+    QLabel* m_pageCountNote = nullptr;
+    QFormLayout* m_textForm = nullptr;
+    QLineEdit* m_title = nullptr;
+    QLineEdit* m_subtitle = nullptr;
+    QLineEdit* m_author = nullptr;
+    QCheckBox* m_showsDate = nullptr;
+    QCheckBox* m_showsFrameCount = nullptr;
+    QComboBox* m_logoStyle = nullptr;
+    QLineEdit* m_logoText = nullptr;
+    ContactSheetFontPicker* m_textFont = nullptr;
+    QComboBox* m_longEdge = nullptr;
+    std::vector<platform::ObservationToken> m_tokens;
+};
+
+} // namespace borealith::contactsheet

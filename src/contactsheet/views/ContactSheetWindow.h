@@ -1,0 +1,86 @@
+#pragma once
+
+// The contact-sheet window: a window-modal dialog over the main window with a live preview of
+// the sheet's pages, the settings form, and a bottom bar with the photo count, Cancel and
+// Export. It shows the failure an export may end with; a successful export closes it.
+//
+// How the window shell opens it — the content controller's contact-sheet command calls, with
+// the ids selected in the library model, in their order:
+//
+//   contactsheet::openContactSheet(selectedIDs, stores.library, stores.preferences, window());
+//
+// Nothing opens for an empty list. The window deletes itself when it closes; the stores must
+// outlive it (they are the app-wide stores). Photos that are not in the library's current list
+// are left out; the rest are sorted in sheet order.
+
+#include "app/AppLanguage.h"
+#include "platform/observation/ObservationToken.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QUuid>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QMessageBox;
+class QProgressBar;
+class QPushButton;
+
+namespace borealith::app {
+class AppPreferences;
+}
+namespace borealith::imaging {
+class PhotoImageLoader;
+}
+namespace borealith::library {
+class PhotoLibraryStore;
+}
+namespace borealith::platform {
+class UserDefaults;
+}
+
+namespace borealith::contactsheet {
+
+class ContactSheetModel;
+class ContactSheetExportPanels;
+
+class ContactSheetWindow : public QDialog {
+public:
+    // `panels` replaces the desktop's dialogs (tests); the window keeps it.
+    ContactSheetWindow(QList<QUuid> photoIDs, library::PhotoLibraryStore& library, imaging::PhotoImageLoader& images,
+                       platform::UserDefaults& defaults, app::AppLanguage language, QWidget* parent = nullptr,
+                       std::unique_ptr<ContactSheetExportPanels> panels = nullptr);
+    ~ContactSheetWindow() override;
+
+    ContactSheetModel& model() { return *m_model; }
+
+    // Escape and Cancel.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* makeBottomBar();
+    void refresh();
+    void showNotice(const QString& notice);
+
+    app::AppLanguage m_language;
+    std::unique_ptr<ContactSheetExportPanels> m_panels;
+    // Declared after the panels: going first, it stops an export before the panels go.
+    std::unique_ptr<ContactSheetModel> m_model;
+    QLabel* m_count = nullptr;
+    QProgressBar* m_exporting = nullptr;
+    QPushButton* m_export = nullptr;
+    QPointer<QMessageBox> m_alert;
+    std::vector<platform::ObservationToken> m_tokens;
+};
+
+// Opens the window over `parent` for the photos; none for an empty list.
+ContactSheetWindow* openContactSheet(const QList<QUuid>& photoIDs, library::PhotoLibraryStore& library,
+                                     app::AppPreferences& preferences, QWidget* parent);
+
+} // namespace borealith::contactsheet
