@@ -2,7 +2,9 @@
 
 #include "app/AppL10n.h"
 #include "contactsheet/ContactSheetModel.h"
+#include "ui/SymbolIcons.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,12 +103,11 @@ ContactSheetPreviewPane::ContactSheetPreviewPane(ContactSheetModel& model, app::
     auto* navigation = new QHBoxLayout(m_navigation);
     navigation->setContentsMargins(0, 0, 0, 0);
     navigation->setSpacing(14);
-    m_previous->setArrowType(Qt::LeftArrow);
     m_previous->setAutoRaise(true);
     m_previous->setObjectName(QStringLiteral("contact-sheet-previous-page"));
     m_previous->setAccessibleName(app::AppL10n::string(QStringLiteral("上一页"), language));
-    m_next->setArrowType(Qt::RightArrow);
     m_next->setAutoRaise(true);
+    tintChevrons();
     m_next->setObjectName(QStringLiteral("contact-sheet-next-page"));
     m_next->setAccessibleName(app::AppL10n::string(QStringLiteral("下一页"), language));
     QFont digits = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -134,6 +135,19 @@ void ContactSheetPreviewPane::refresh()
     m_counter->setAccessibleName(m_counter->text());
     m_previous->setEnabled(shown > 0);
     m_next->setEnabled(shown < count - 1);
+}
+
+void ContactSheetPreviewPane::tintChevrons()
+{
+    const QColor tint = palette().color(QPalette::ButtonText);
+    m_previous->setIcon(ui::SymbolIcons::icon(QStringLiteral("chevron.left"), 13, tint));
+    m_next->setIcon(ui::SymbolIcons::icon(QStringLiteral("chevron.right"), 13, tint));
+}
+
+void ContactSheetPreviewPane::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) tintChevrons();
 }
 
 void ContactSheetPreviewPane::paintEvent(QPaintEvent*)

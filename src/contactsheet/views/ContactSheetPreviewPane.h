@@ -26,10 +26,12 @@ public:
     ContactSheetPreviewPane(ContactSheetModel& model, app::AppLanguage language, QWidget* parent = nullptr);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void refresh();
+    void tintChevrons();
 
     ContactSheetModel& m_model;
     QStackedLayout* m_stack;
