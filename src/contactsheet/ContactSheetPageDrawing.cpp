@@ -2,6 +2,7 @@
 
 #include "composition/ColorHex.h"
 #include "contactsheet/ContactSheetTextPainter.h"
+#include "platform/memory/LargeImage.h"
 
 #include <QColorSpace>
 #include <QPainter>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 namespace borealith::contactsheet {
 
@@ -133,11 +133,7 @@ ContactSheetPageDrawing::ContactSheetPageDrawing(ContactSheetPageContent content
 bool ContactSheetPageDrawing::begin()
 {
     const QSize pixels = pagePixelSize(m_content.longEdge);
-    try {
-        m_page = QImage(pixels, QImage::Format_RGB32);
-    } catch (const std::bad_alloc&) {
-        m_page = QImage();
-    }
+    m_page = platform::allocateLargeImage(pixels, QImage::Format_RGB32);
     if (m_page.isNull()) return false;
     m_page.setColorSpace(QColorSpace::SRgb);
     m_scale = pixels.width() / m_geometry.pageWidth;
