@@ -16,6 +16,10 @@ using platform::CancellationError;
 using platform::CancellationToken;
 using render::RenderedExport;
 
+namespace {
+constexpr int kExportLookahead = 3;
+}
+
 QCoro::Task<QList<RenderedExport>> renderContactSheetExports(ContactSheetExportRequest request,
                                                              ContactSheetExportImages images, CancellationToken token)
 {
@@ -29,9 +33,10 @@ QCoro::Task<QList<RenderedExport>> renderContactSheetExports(ContactSheetExportR
     for (const ContactSheetRenderer::Page& page : pages) {
         ContactSheetPageContent content =
             preparePage(page.frames, configuration, request.defaults, photoCount, configuration.longEdge);
-        ContactSheetRenderer::ImageSource source = [&images, pixelSize, token](qint64 index) {
-            return images(index, pixelSize, token);
-        };
+        // The next frames' images wait in the loader's queue while a frame is drawn.
+        ContactSheetRenderer::ImageSource source = ContactSheetRenderer::prefetching(
+            [&images, pixelSize, token](qint64 index) { return images(index, pixelSize, token); }, page.frames,
+            kExportLookahead);
         auto render = ContactSheetRenderer::renderPage(std::move(content), source, token);
         QImage image = co_await std::move(render);
         // Each page is encoded at once and its bitmap released before the next is drawn.

@@ -5,6 +5,8 @@
 #include "platform/tasks/SerialExecutor.h"
 #include "render/FrameRenderError.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace borealith::contactsheet::ContactSheetRenderer {
@@ -38,6 +40,21 @@ QCoro::Task<QImage> renderPage(ContactSheetPageContent content, ImageSource imag
     QImage page = co_await std::move(finish);
     if (page.isNull()) throw FrameRenderError(FrameRenderError::Case::renderFailed);
     co_return page;
+}
+
+ImageSource prefetching(ImageSource source, FrameRange frames, int lookahead)
+{
+    using Load = QCoro::Task<std::optional<QImage>>;
+    // Indices already asked for are gone from the map: only later ones are ever started.
+    auto started = std::make_shared<std::map<qint64, Load>>();
+    return [source = std::move(source), frames, lookahead, started](qint64 index) -> Load {
+        for (qint64 i = index; i <= index + lookahead && i < frames.end; ++i)
+            if (i >= frames.begin && !started->contains(i)) started->emplace(i, source(i));
+        auto found = started->find(index);
+        Load load = found != started->end() ? std::move(found->second) : source(index);
+        if (found != started->end()) started->erase(found);
+        co_return co_await std::move(load);
+    };
 }
 
 QByteArray encode(const QImage& page, framemodel::ExportFormat format, double quality)

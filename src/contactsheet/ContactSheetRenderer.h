@@ -23,6 +23,12 @@ namespace borealith::contactsheet::ContactSheetRenderer {
 // The frame image of a sheet index, or none (the slot is then drawn as an empty frame).
 using ImageSource = std::function<QCoro::Task<std::optional<QImage>>(qint64 sheetIndex)>;
 
+// The source asked for sheet index i starts the loads of the next `lookahead` indices of
+// `frames` too, and answers each later request from the load already running: the next image
+// waits in the loader's queue while the page draws the last one. Each index is loaded once; a
+// page asks for each of its indices once, in order.
+ImageSource prefetching(ImageSource source, FrameRange frames, int lookahead);
+
 // Draws the page. Throws FrameRenderError(renderFailed) when no bitmap can be made, and
 // CancellationError when `token` is cancelled before a slot; no partial page is returned.
 QCoro::Task<QImage> renderPage(ContactSheetPageContent content, ImageSource images,

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QPainter>
 
+#include <map>
+
 #include <sys/resource.h>
 
 namespace {
@@ -302,6 +304,35 @@ TEST(ContactSheetRenderer, EncodesJpegOrPngAndRefusesAnEmptyImage)
     } catch (const FrameRenderError& error) {
         EXPECT_EQ(error.which(), FrameRenderError::Case::encodeFailed);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The next images of a page start loading while the current one is drawn, each index once and
+// never past the page.
+TEST(ContactSheetRenderer, PrefetchingStartsTheNextLoadsOnceEachWithinThePage)
+{
+    std::vector<qint64> started;
+    ImageSource slow = [&](qint64 index) -> QCoro::Task<std::optional<QImage>> {
+        started.push_back(index);
+        co_return solid(30, 20, QColor::fromRgb(int(index), 0, 0));
+    };
+    ImageSource source = prefetching(slow, {36, 41}, 3);
+
+    QImage first = *awaitTask(source(36));
+    EXPECT_EQ(started, (std::vector<qint64>{36, 37, 38, 39}));
+    EXPECT_EQ(first.pixelColor(0, 0).red(), 36);
+    for (qint64 index = 37; index < 41; ++index) EXPECT_EQ(awaitTask(source(index))->pixelColor(0, 0).red(), index);
+    EXPECT_EQ(started, (std::vector<qint64>{36, 37, 38, 39, 40})) << "each index once, none past the page";
+
+    // A whole page drawn through it asks every used slot once.
+    started.clear();
+    PageRun run(0, 8);
+    const QImage page = awaitTask(renderPage(run.content, prefetching(slow, {0, 8}, 3)));
+    EXPECT_FALSE(page.isNull());
+    EXPECT_EQ(started, (std::vector<qint64>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 } // namespace
