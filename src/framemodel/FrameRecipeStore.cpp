@@ -34,11 +34,10 @@ std::optional<T> decodeOrNone(const Json& value)
     }
 }
 
-// A stored draft's date; one without a readable date counts as oldest.
-double storedUpdatedAt(const Json& raw)
+// Writes `bytes` under `key` unless they are stored there already.
+void setDataIfChanged(platform::UserDefaults& defaults, const QString& key, const QByteArray& bytes)
 {
-    auto it = raw.is_object() ? raw.find("updatedAt") : raw.end();
-    return it != raw.end() && it->is_number() ? it->get<double>() : -std::numeric_limits<double>::infinity();
+    if (defaults.dataValue(key) != bytes) defaults.setData(key, bytes);
 }
 
 void sortNewestFirst(std::vector<FrameRecipe>& recipes)
@@ -49,9 +48,10 @@ void sortNewestFirst(std::vector<FrameRecipe>& recipes)
 
 } // namespace
 
-FrameRecipeStore::FrameRecipeStore(platform::UserDefaults& defaults, Clock now)
+FrameRecipeStore::FrameRecipeStore(platform::UserDefaults& defaults, Clock now, std::optional<QString> draftsFolder)
     : m_defaults(defaults),
-      m_now(std::move(now))
+      m_now(std::move(now)),
+      m_drafts(defaults, draftsFolder.value_or(StudioDraftStore::folderFor(defaults)))
 {
     loadRecipes();
     m_favoriteTemplates.set(m_defaults.stringListValue(kFavoriteTemplatesKey).value_or(QStringList()));
@@ -179,10 +179,17 @@ QByteArray FrameRecipeStore::encodeFrameConfiguration(const FrameConfiguration& 
     return json::dumpBytes(Json(configuration));
 }
 
+void FrameRecipeStore::saveLastFrameConfiguration(const FrameConfiguration& configuration)
+{
+    try {
+        setDataIfChanged(m_defaults, kLastFrameConfigurationKey, encodeFrameConfiguration(configuration));
+    } catch (const json::EncodingError&) {}
+}
+
 void FrameRecipeStore::saveLastSequenceConfiguration(const SequenceConfiguration& configuration)
 {
     try {
-        m_defaults.setData(kLastSequenceConfigurationKey, json::dumpBytes(Json(configuration)));
+        setDataIfChanged(m_defaults, kLastSequenceConfigurationKey, json::dumpBytes(Json(configuration)));
     } catch (const json::EncodingError&) {}
 }
 
@@ -194,51 +201,21 @@ std::optional<SequenceConfiguration> FrameRecipeStore::lastSequenceConfiguration
 
 std::map<QString, StudioDraft> FrameRecipeStore::loadDrafts() const
 {
-    std::map<QString, StudioDraft> drafts;
-    auto document = storedDocument(m_defaults, kStudioDraftsKey);
-    if (!document || !document->is_object()) return drafts;
-    for (const auto& [key, element] : document->items()) {
-        if (auto draft = decodeOrNone<StudioDraft>(element)) {
-            draft->frame.normalizeTemplateOptions();
-            drafts.emplace(QString::fromStdString(key), std::move(*draft));
-        }
-    }
+    std::map<QString, StudioDraft> drafts = m_drafts.loadAll();
+    for (auto& [id, draft] : drafts) draft.frame.normalizeTemplateOptions();
     return drafts;
 }
 
 std::optional<StudioDraft> FrameRecipeStore::studioDraft(const QUuid& photoID) const
 {
-    auto document = storedDocument(m_defaults, kStudioDraftsKey);
-    if (!document || !document->is_object()) return std::nullopt;
-    auto it = document->find(json::uuidString(photoID).toStdString());
-    if (it == document->end()) return std::nullopt;
-    auto draft = decodeOrNone<StudioDraft>(*it);
+    auto draft = m_drafts.draft(photoID);
     if (draft) draft->frame.normalizeTemplateOptions();
     return draft;
 }
 
 void FrameRecipeStore::saveStudioDraft(const StudioDraft& draft, const QUuid& photoID)
 {
-    // The other drafts are only reordered and trimmed, never changed, so they stay as stored
-    // (undecodable ones included) and are not decoded at all: a save costs one parse and one
-    // write of the map, not a hundred decodes and encodes.
-    auto document = storedDocument(m_defaults, kStudioDraftsKey);
-    Json stored = document && document->is_object() ? std::move(*document) : Json::object();
-    stored[json::uuidString(photoID).toStdString()] = draft;
-
-    std::vector<std::pair<double, Json::iterator>> entries;
-    entries.reserve(stored.size());
-    for (auto it = stored.begin(); it != stored.end(); ++it) entries.emplace_back(storedUpdatedAt(*it), it);
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    if (entries.size() > std::size_t(kMaximumStudioDrafts)) entries.resize(kMaximumStudioDrafts);
-
-    Json kept = Json::object();
-    for (auto& [updatedAt, it] : entries) kept[it.key()] = std::move(*it);
-    try {
-        m_defaults.setData(kStudioDraftsKey, json::dumpBytes(kept));
-    } catch (const json::EncodingError&) {
-        // Nothing is written when a draft cannot be stored.
-    }
+    m_drafts.save(draft, photoID);
 }
 
 } // namespace borealith::framemodel

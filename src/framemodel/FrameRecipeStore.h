@@ -1,8 +1,9 @@
 #pragma once
 
-// Remembers frame settings in user defaults: recipes, studio drafts (the 100 most recently
-// edited photos), the last used frame and sequence settings, and the favourite and recent
-// template families. Main thread only; every call reads or writes user defaults at once.
+// Remembers frame settings in user defaults: recipes, the last used frame and sequence settings,
+// and the favourite and recent template families; and the studio drafts of the 100 most recently
+// edited photos, in files of their own beside the defaults (see StudioDraftStore.h). Main thread
+// only; every call reads or writes at once.
 //
 // A stored recipe or draft that no longer decodes (say, one naming a preset a newer version
 // added) is skipped when reading and written back unchanged when saving, so one bad entry never
@@ -13,6 +14,7 @@
 #include "framemodel/FrameRecipe.h"
 #include "framemodel/SequenceConfiguration.h"
 #include "framemodel/StudioDraft.h"
+#include "framemodel/StudioDraftStore.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/json/Date.h"
 #include "platform/observation/Observable.h"
@@ -31,18 +33,22 @@ namespace borealith::framemodel {
 class FrameRecipeStore {
 public:
     static constexpr int kMaximumRecentTemplates = 8;
-    static constexpr int kMaximumStudioDrafts = 100;
+    static constexpr int kMaximumStudioDrafts = StudioDraftStore::kMaximumDrafts;
 
     static inline const QString kRecipesKey = QStringLiteral("frameRecipes");
     static inline const QString kFavoriteTemplatesKey = QStringLiteral("favoriteTemplateFamilies");
     static inline const QString kRecentTemplatesKey = QStringLiteral("recentTemplateFamilies");
     static inline const QString kLastFrameConfigurationKey = QStringLiteral("lastFrameConfiguration");
     static inline const QString kLastSequenceConfigurationKey = QStringLiteral("lastSequenceConfiguration");
-    static inline const QString kStudioDraftsKey = QStringLiteral("studioDraftsByPhotoID");
+    // Where older versions kept the drafts; carried over into the draft files once.
+    static inline const QString kStudioDraftsKey = StudioDraftStore::kLegacyDraftsKey;
 
     using Clock = std::function<platform::Date()>;
 
-    explicit FrameRecipeStore(platform::UserDefaults& defaults, Clock now = &platform::Date::now);
+    // Drafts go to `draftsFolder`, by default the one beside the defaults' file (in memory for
+    // defaults kept in memory).
+    explicit FrameRecipeStore(platform::UserDefaults& defaults, Clock now = &platform::Date::now,
+                              std::optional<QString> draftsFolder = std::nullopt);
 
     platform::UserDefaults& defaults() const { return m_defaults; }
 
@@ -65,10 +71,14 @@ public:
     void deleteRecipe(const QUuid& id);
     void persistRecipes();
 
-    // The frame the framing session last used (it writes the key itself), normalised.
+    // The frame the framing session last used, normalised.
     std::optional<FrameConfiguration> lastFrameConfiguration() const;
     static QByteArray encodeFrameConfiguration(const FrameConfiguration& configuration);
 
+    // Each writes its key only when the stored value differs, so that a draft save after every
+    // edit rewrites the defaults file only when the last used settings really changed. A value
+    // holding a non-finite number writes nothing.
+    void saveLastFrameConfiguration(const FrameConfiguration& configuration);
     void saveLastSequenceConfiguration(const SequenceConfiguration& configuration);
     std::optional<SequenceConfiguration> lastSequenceConfiguration() const;
 
@@ -76,6 +86,7 @@ public:
     std::optional<StudioDraft> studioDraft(const QUuid& photoID) const;
     // Every draft that decodes, by photo id text, frames normalised.
     std::map<QString, StudioDraft> loadDrafts() const;
+    StudioDraftStore& draftStore() { return m_drafts; }
 
 private:
     void loadRecipes();
@@ -87,6 +98,7 @@ private:
     platform::Observable<QStringList> m_recentTemplates;
     platform::Observable<std::vector<FrameRecipe>> m_recipes;
     std::vector<platform::json::Json> m_undecodableRecipes; // kept as stored, written after the others
+    StudioDraftStore m_drafts;
 };
 
 } // namespace borealith::framemodel

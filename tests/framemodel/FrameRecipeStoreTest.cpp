@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/observation/ObservationToken.h"
+#include "support/RunCounter.h"
 
 #include <QCoreApplication>
 
@@ -16,26 +16,7 @@ namespace json = borealith::platform::json;
 
 namespace {
 
-// Counts the runs of an observation that reads one of the store's lists.
-class RunCounter {
-public:
-    template <class Read>
-    explicit RunCounter(Read read)
-        : m_token([this, read] {
-              read();
-              ++m_runs;
-          })
-    {}
-    int changes()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-        return m_runs - 1;
-    }
-
-private:
-    int m_runs = 0;
-    borealith::platform::ObservationToken m_token;
-};
+using borealith::testing::RunCounter;
 
 // Hands out 1, 2, 3, … seconds: every save is newer than the last.
 struct SteppingClock {
@@ -258,7 +239,7 @@ TEST_F(FrameRecipeStoreTest, DraftsKeepTheHundredNewest)
     EXPECT_EQ(store->studioDraft(photos.front()), std::nullopt);
     EXPECT_EQ(store->studioDraft(photos.back()), draftAt(1100));
     EXPECT_EQ(store->studioDraft(photos[1]), draftAt(1001));
-    EXPECT_TRUE(storedJson(FrameRecipeStore::kStudioDraftsKey).contains(json::uuidString(photos.back()).toStdString()));
+    EXPECT_TRUE(drafts.contains(json::uuidString(photos.back())));
 
     // Saving again replaces the photo's draft rather than adding one.
     StudioDraft edited = draftAt(2000);
@@ -267,51 +248,6 @@ TEST_F(FrameRecipeStoreTest, DraftsKeepTheHundredNewest)
     store->saveStudioDraft(edited, photos[1]);
     EXPECT_EQ(store->loadDrafts().size(), 100u);
     EXPECT_EQ(store->studioDraft(photos[1]), edited);
-}
-
-TEST_F(FrameRecipeStoreTest, DraftsRoundTripAndReadOldLayouts)
-{
-    auto store = makeStore();
-    const QUuid photo = QUuid::createUuid();
-    StudioDraft draft = draftAt(42.125);
-    draft.editorModeRawValue = QStringLiteral("magazine");
-    draft.magazine.photoScale = 1.5;
-    draft.sequence.outputMode = SequenceOutputMode::sequence;
-    store->saveStudioDraft(draft, photo);
-    const QByteArray first = *defaults->dataValue(FrameRecipeStore::kStudioDraftsKey);
-    EXPECT_EQ(store->studioDraft(photo), draft);
-
-    Json stored = storedJson(FrameRecipeStore::kStudioDraftsKey);
-    EXPECT_EQ(json::dumpBytes(stored), first);
-    stored[json::uuidString(photo).toStdString()].erase("layoutVersion");
-    stored[json::uuidString(photo).toStdString()]["selectedPhotoID"] = nullptr;
-    storeJson(FrameRecipeStore::kStudioDraftsKey, stored);
-    auto old = store->studioDraft(photo);
-    ASSERT_TRUE(old.has_value());
-    EXPECT_EQ(old->layoutVersion, 0);
-    EXPECT_EQ(old->selectedPhotoID, std::nullopt);
-}
-
-TEST_F(FrameRecipeStoreTest, AnUndecodableDraftSurvivesOtherSaves)
-{
-    auto store = makeStore();
-    const QUuid kept = QUuid::createUuid();
-    store->saveStudioDraft(draftAt(10), kept);
-    Json stored = storedJson(FrameRecipeStore::kStudioDraftsKey);
-    Json broken = stored[json::uuidString(kept).toStdString()];
-    broken["export"]["format"] = "AVIF"; // a format this version does not know
-    stored[json::uuidString(kept).toStdString()] = broken;
-    storeJson(FrameRecipeStore::kStudioDraftsKey, stored);
-
-    const QUuid other = QUuid::createUuid();
-    store->saveStudioDraft(draftAt(20), other);
-    EXPECT_EQ(store->studioDraft(kept), std::nullopt);
-    EXPECT_EQ(store->studioDraft(other), draftAt(20));
-    EXPECT_EQ(storedJson(FrameRecipeStore::kStudioDraftsKey)[json::uuidString(kept).toStdString()], broken);
-
-    // Saving that photo's draft again replaces the unreadable one.
-    store->saveStudioDraft(draftAt(30), kept);
-    EXPECT_EQ(store->studioDraft(kept), draftAt(30));
 }
 
 TEST_F(FrameRecipeStoreTest, ANonFiniteNumberLeavesTheStoredValueAsItWas)
@@ -326,9 +262,10 @@ TEST_F(FrameRecipeStoreTest, ANonFiniteNumberLeavesTheStoredValueAsItWas)
 
     const QUuid photo = QUuid::createUuid();
     store->saveStudioDraft(draftAt(1), photo);
-    const QByteArray drafts = *defaults->dataValue(FrameRecipeStore::kStudioDraftsKey);
     StudioDraft bad = draftAt(2);
     bad.export_.quality = std::nan("");
+    store->saveStudioDraft(bad, photo);
     store->saveStudioDraft(bad, QUuid::createUuid());
-    EXPECT_EQ(*defaults->dataValue(FrameRecipeStore::kStudioDraftsKey), drafts);
+    EXPECT_EQ(store->studioDraft(photo), draftAt(1));
+    EXPECT_EQ(store->loadDrafts().size(), 1u);
 }

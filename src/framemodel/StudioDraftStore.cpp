@@ -1,0 +1,192 @@
+#include "framemodel/StudioDraftStore.h"
+
+#include "platform/files/FileIO.h"
+#include "platform/json/Json.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
+
+namespace borealith::framemodel {
+
+using platform::json::Json;
+namespace json = platform::json;
+
+namespace {
+
+// A draft file is a few kilobytes; anything far larger is not one of ours.
+constexpr qint64 kMaximumDraftFileBytes = qint64(16) << 20;
+
+// A stored draft's date; one without a readable date counts as oldest.
+double storedUpdatedAt(const Json& raw)
+{
+    auto it = raw.is_object() ? raw.find("updatedAt") : raw.end();
+    return it != raw.end() && it->is_number() ? it->get<double>() : -std::numeric_limits<double>::infinity();
+}
+
+double storedUpdatedAt(const QByteArray& bytes)
+{
+    try {
+        return storedUpdatedAt(json::parse(bytes));
+    } catch (const Json::exception&) {
+        return -std::numeric_limits<double>::infinity();
+    }
+}
+
+QString draftFileName(const QUuid& photoID)
+{
+    return json::uuidString(photoID) + QStringLiteral(".json");
+}
+
+// The drafts older versions kept in user defaults, by photo id (ids that are no UUID are left out:
+// they cannot have come from this app and must not become file names).
+std::map<QUuid, QByteArray> legacyDrafts(const platform::UserDefaults& defaults)
+{
+    std::map<QUuid, QByteArray> drafts;
+    const auto data = defaults.dataValue(StudioDraftStore::kLegacyDraftsKey);
+    if (!data) return drafts;
+    try {
+        const Json map = json::parse(*data);
+        if (!map.is_object()) return drafts;
+        for (const auto& [key, value] : map.items()) {
+            const auto id = json::uuidFromString(QString::fromStdString(key));
+            if (id && json::uuidString(*id) == QString::fromStdString(key)) drafts[*id] = json::dumpBytes(value);
+        }
+    } catch (const std::exception&) {
+        // Unreadable: nothing to carry over.
+    }
+    return drafts;
+}
+
+// Moves the legacy drafts into `folder` (a file already there is newer and stays) and removes
+// the key once every draft is written; a failed write leaves the key for the next start.
+void carryOverToFolder(platform::UserDefaults& defaults, const QString& folder)
+{
+    if (!defaults.contains(StudioDraftStore::kLegacyDraftsKey)) return;
+    for (const auto& [id, bytes] : legacyDrafts(defaults)) {
+        const QString path = QDir(folder).filePath(draftFileName(id));
+        if (QFileInfo::exists(path)) continue;
+        if (!platform::files::writeAtomically(path, bytes)) return;
+    }
+    defaults.remove(StudioDraftStore::kLegacyDraftsKey);
+}
+
+void scanFolder(const QString& folder, std::map<QUuid, QByteArray>& found)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        const auto id = json::uuidFromString(QFileInfo(name).completeBaseName());
+        if (!id || draftFileName(*id) != name) continue;
+        if (auto bytes = platform::files::readFile(dir.filePath(name), kMaximumDraftFileBytes)) found[*id] = *bytes;
+    }
+}
+
+} // namespace
+
+QString StudioDraftStore::folderFor(const platform::UserDefaults& defaults)
+{
+    const QString file = defaults.filePath();
+    if (file.isEmpty()) return {};
+    const QFileInfo info(file);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".drafts"));
+}
+
+StudioDraftStore::StudioDraftStore(platform::UserDefaults& defaults, QString folder)
+    : m_defaults(defaults),
+      m_folder(std::move(folder))
+{
+    if (m_folder.isEmpty()) return;
+    m_writer = std::make_unique<platform::SerialExecutor>(QStringLiteral("StudioDraftStore"));
+    // The carry-over and the scan run on the strand while the app starts; the first read waits.
+    auto scanned = std::make_shared<std::map<QUuid, QByteArray>>();
+    m_scanned = scanned;
+    m_writer->post([&defaults, folder = m_folder, scanned] {
+        carryOverToFolder(defaults, folder);
+        scanFolder(folder, *scanned);
+    });
+    if (auto* app = QCoreApplication::instance()) {
+        m_quitWatcher = std::make_unique<QObject>();
+        QObject::connect(app, &QCoreApplication::aboutToQuit, m_quitWatcher.get(), [this] { waitForWrites(); });
+    }
+}
+
+StudioDraftStore::~StudioDraftStore() = default;
+
+void StudioDraftStore::ensureLoaded() const
+{
+    if (m_index) return;
+    std::map<QUuid, QByteArray> files;
+    if (m_writer) {
+        m_writer->waitForIdle();
+        files = std::move(*m_scanned);
+        m_scanned.reset();
+    } else {
+        files = legacyDrafts(m_defaults);
+        m_defaults.remove(kLegacyDraftsKey);
+    }
+    Index index;
+    for (auto& [id, bytes] : files) index[id] = Entry{storedUpdatedAt(bytes), std::move(bytes)};
+    m_index = std::move(index);
+}
+
+std::optional<StudioDraft> StudioDraftStore::draft(const QUuid& photoID) const
+{
+    ensureLoaded();
+    auto it = m_index->find(photoID);
+    if (it == m_index->end()) return std::nullopt;
+    try {
+        return json::parse(it->second.bytes).get<StudioDraft>();
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::map<QString, StudioDraft> StudioDraftStore::loadAll() const
+{
+    ensureLoaded();
+    std::map<QString, StudioDraft> drafts;
+    for (const auto& [id, entry] : *m_index)
+        if (auto draft = this->draft(id)) drafts.emplace(json::uuidString(id), std::move(*draft));
+    return drafts;
+}
+
+void StudioDraftStore::save(const StudioDraft& draft, const QUuid& photoID)
+{
+    QByteArray bytes;
+    try {
+        bytes = json::dumpBytes(Json(draft));
+    } catch (const json::EncodingError&) {
+        return; // a non-finite number is never stored
+    }
+    ensureLoaded();
+    (*m_index)[photoID] = Entry{draft.updatedAt.secondsSinceReferenceDate, bytes};
+    if (m_writer) {
+        m_writer->post([path = QDir(m_folder).filePath(draftFileName(photoID)), bytes] {
+            platform::files::writeAtomically(path, bytes);
+        });
+    }
+    dropOldest();
+}
+
+void StudioDraftStore::dropOldest()
+{
+    while (m_index->size() > std::size_t(kMaximumDrafts)) {
+        auto oldest = std::min_element(m_index->begin(), m_index->end(), [](const auto& a, const auto& b) {
+            return a.second.updatedAt < b.second.updatedAt;
+        });
+        if (m_writer)
+            m_writer->post([path = QDir(m_folder).filePath(draftFileName(oldest->first))] { QFile::remove(path); });
+        m_index->erase(oldest);
+    }
+}
+
+void StudioDraftStore::waitForWrites()
+{
+    if (m_writer) m_writer->waitForIdle();
+}
+
+} // namespace borealith::framemodel
