@@ -1,8 +1,8 @@
 #include "contactsheet/views/ContactSheetFileDialogs.h"
 
 #include "app/AppL10n.h"
-#include "framing/BatchExportFolderDialog.h"
-#include "framing/SharePickerMenu.h"
+#include "framing/views/BatchExportFolderDialog.h"
+#include "framing/views/SharePickerMenu.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "framing/SharePickerMenu.h"
+#include "framing/views/SharePickerMenu.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "framing/SharePickerMenu.h"
+#include "framing/views/SharePickerMenu.h"
 
 #include "render/ShareFileWriter.h"
 #include "support/TempFolder.h"
