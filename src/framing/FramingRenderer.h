@@ -1,0 +1,100 @@
+#pragma once
+
+// The pixels a framing session asks for: the preview of the photo on the stage, the three
+// export renders (framed photo, sequence cards, magazine cover) and the native-resolution
+// measurement. The app uses StandardFramingRenderer; tests answer with their own.
+//
+// Renders throw render::FrameRenderError, or platform::CancellationError once `token` is
+// cancelled. Call from the main thread.
+
+#include "framemodel/ExportConfiguration.h"
+#include "framemodel/FrameConfiguration.h"
+#include "framemodel/MagazineConfiguration.h"
+#include "framemodel/SequenceConfiguration.h"
+#include "library/PhotoAsset.h"
+#include "platform/tasks/CancellationToken.h"
+#include "render/ExportSourceLoader.h"
+#include "render/RenderedExport.h"
+
+#include <QImage>
+#include <QList>
+#include <QSizeF>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace borealith::framing {
+
+class FramingRenderer {
+public:
+    virtual ~FramingRenderer() = default;
+
+    // The photo decoded with its longer side at most `pixelSize`, through the shared preview
+    // cache; none when it cannot be loaded or `token` is cancelled.
+    virtual QCoro::Task<std::optional<QImage>> previewImage(library::PhotoAsset photo, int pixelSize,
+                                                            platform::CancellationToken token) = 0;
+
+    virtual QCoro::Task<render::RenderedExport> renderFramed(library::PhotoAsset photo,
+                                                             framemodel::FrameConfiguration configuration,
+                                                             framemodel::ExportConfiguration exportSettings,
+                                                             platform::CancellationToken token) = 0;
+    virtual QCoro::Task<QList<render::RenderedExport>> renderSequence(library::PhotoAsset photo,
+                                                                      framemodel::FrameConfiguration configuration,
+                                                                      framemodel::SequenceConfiguration sequence,
+                                                                      framemodel::ExportConfiguration exportSettings,
+                                                                      platform::CancellationToken token) = 0;
+    virtual QCoro::Task<render::RenderedExport> renderMagazine(library::PhotoAsset photo,
+                                                               framemodel::MagazineConfiguration magazine,
+                                                               framemodel::FrameConfiguration configuration,
+                                                               framemodel::ExportConfiguration exportSettings,
+                                                               platform::CancellationToken token) = 0;
+
+    // The long edge at which the photo of `sourceSize` is drawn at one output pixel per source
+    // pixel; none when nothing is measured. Throws FrameRenderError when the probe fails.
+    virtual std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const library::PhotoAsset& photo,
+                                                           const framemodel::FrameConfiguration& configuration,
+                                                           QSizeF sourceSize) = 0;
+
+    // How many photos of a batch export are prepared (decoded, rendered, encoded) at once.
+    virtual int photosInFlight() const { return 1; }
+};
+
+// The app's renders. Export sources are decoded `decodeSlots` photos at a time (see
+// ExportSourceDecoder.h; 0 picks a number for the machine), and a batch keeps two more photos
+// in flight than it decodes at once: one rendering on the main thread, one encoding.
+class StandardFramingRenderer final : public FramingRenderer {
+public:
+    static constexpr int kPhotosBeyondDecodes = 2;
+
+    explicit StandardFramingRenderer(int decodeSlots = 0);
+
+    static StandardFramingRenderer& shared();
+
+    QCoro::Task<std::optional<QImage>> previewImage(library::PhotoAsset photo, int pixelSize,
+                                                    platform::CancellationToken token) override;
+    QCoro::Task<render::RenderedExport> renderFramed(library::PhotoAsset photo,
+                                                     framemodel::FrameConfiguration configuration,
+                                                     framemodel::ExportConfiguration exportSettings,
+                                                     platform::CancellationToken token) override;
+    QCoro::Task<QList<render::RenderedExport>> renderSequence(library::PhotoAsset photo,
+                                                              framemodel::FrameConfiguration configuration,
+                                                              framemodel::SequenceConfiguration sequence,
+                                                              framemodel::ExportConfiguration exportSettings,
+                                                              platform::CancellationToken token) override;
+    QCoro::Task<render::RenderedExport> renderMagazine(library::PhotoAsset photo,
+                                                       framemodel::MagazineConfiguration magazine,
+                                                       framemodel::FrameConfiguration configuration,
+                                                       framemodel::ExportConfiguration exportSettings,
+                                                       platform::CancellationToken token) override;
+    std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const library::PhotoAsset& photo,
+                                                   const framemodel::FrameConfiguration& configuration,
+                                                   QSizeF sourceSize) override;
+    int photosInFlight() const override { return m_photosInFlight; }
+
+private:
+    render::ExportSourceLoader m_loadSource;
+    int m_photosInFlight = 1;
+};
+
+} // namespace borealith::framing

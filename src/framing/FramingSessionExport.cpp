@@ -1,0 +1,262 @@
+// The export of a framing session: every target rendered in the current mode and written into
+// a folder the user picks (several outputs), a file picked in the save panel (one output) or a
+// fresh share folder handed to the share picker; progress per written output and one notice at
+// the end.
+
+#include "framing/FramingSession.h"
+
+#include "app/AppL10n.h"
+#include "app/AppPreferences.h"
+#include "framing/ExportLookahead.h"
+#include "framing/ExportPlan.h"
+#include "platform/tasks/CancellationError.h"
+#include "platform/tasks/MainThread.h"
+#include "render/BatchExportError.h"
+#include "render/BatchExportWriter.h"
+#include "render/FrameRenderError.h"
+#include "render/SavedExportWriter.h"
+#include "render/ShareFileWriter.h"
+#include "render/YieldToEventLoop.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace borealith::framing {
+
+namespace {
+
+// The share folder could not be made, a share file not written, or the picker not shown.
+class ShareFailed : public std::exception {
+public:
+    const char* what() const noexcept override { return "share failed"; }
+};
+
+// The run wrote nothing at all (every target unknown to the library).
+class NothingWritten : public std::exception {
+public:
+    const char* what() const noexcept override { return "nothing written"; }
+};
+
+QString lastPathComponent(const QString& path)
+{
+    return QFileInfo(QDir::cleanPath(path)).fileName();
+}
+
+} // namespace
+
+// One export from start to end; the session is held until it ends.
+class ExportRun {
+public:
+    ExportRun(std::shared_ptr<FramingSession> session, std::shared_ptr<const ExportPlan> plan, bool share,
+              platform::CancellationToken token)
+        : m_session(std::move(session)),
+          m_plan(std::move(plan)),
+          m_share(share),
+          m_token(token)
+    {}
+
+    static QCoro::Task<void> start(std::shared_ptr<ExportRun> run)
+    {
+        // Started from the event loop, never inside the request that asked for it.
+        co_await render::YieldToEventLoop{};
+        auto body = run->execute();
+        co_await std::move(body);
+    }
+
+private:
+    FramingSession& session() { return *m_session; }
+
+    QCoro::Task<void> execute()
+    {
+        ExportLookahead lookahead(session().m_stores.library, session().m_services.renderer, m_plan, photosInFlight(),
+                                  m_token);
+        try {
+            auto written = writeEveryPhoto(lookahead);
+            const bool finished = co_await std::move(written);
+            if (finished) finishRun();
+        } catch (const platform::CancellationError&) {
+            // Cancelled: a quiet end.
+        } catch (const render::BatchExportError& error) {
+            if (error.which() != render::BatchExportError::Case::cancelled) session().setNotice(error.message());
+        } catch (const render::FrameRenderError& error) {
+            session().setNotice(error.message());
+        } catch (const render::SaveTargetIsSourceError& error) {
+            session().setNotice(error.message());
+        } catch (const ShareFailed&) {
+            session().setNotice(render::ShareUnavailableError().message());
+        } catch (const NothingWritten&) {
+            session().setNotice(render::FrameRenderError(render::FrameRenderError::Case::sourceUnavailable).message());
+        } catch (const std::exception& error) {
+            // A single file that could not be written: the file system's own description.
+            session().setNotice(QString::fromLocal8Bit(error.what()));
+        }
+        if (m_shareDirectory && !m_shared) session().m_services.shareWriter.removeSessionDirectory(*m_shareDirectory);
+        auto finishing = lookahead.finish();
+        co_await std::move(finishing);
+        session().finishExport();
+    }
+
+    // A batch prepares several photos at once; one output through the save panel is prepared alone.
+    int photosInFlight() const
+    {
+        return m_share || m_plan->total() > 1 ? m_session->m_services.renderer.photosInFlight() : 1;
+    }
+
+    // Writes every target's outputs in order; false when the user cancelled the save panel.
+    QCoro::Task<bool> writeEveryPhoto(ExportLookahead& lookahead)
+    {
+        if (m_share) {
+            auto make = session().m_services.shareWriter.executor().run(
+                [&writer = session().m_services.shareWriter] { return writer.makeSessionDirectory(); });
+            try {
+                m_shareDirectory = co_await std::move(make);
+            } catch (const std::exception&) {
+                throw ShareFailed();
+            }
+        } else if (m_plan->total() > 1) {
+            m_batchDirectory = render::chooseBatchExportDirectory(session().m_services.panels.folderChooser);
+        }
+
+        for (qsizetype index = 0; index < m_plan->targetIDs.size(); ++index) {
+            m_token.throwIfCancelled();
+            auto next = lookahead.next();
+            PreparedPhoto prepared = co_await std::move(next);
+            if (!prepared.photo) continue;
+            for (const render::RenderedExport& output : prepared.outputs) {
+                auto write = writeOutput(output);
+                if (!co_await std::move(write)) co_return false;
+                ++m_written;
+                session().setExportProgress(ExportProgress{m_written, m_plan->total()});
+            }
+            // Marked once every output of the photo is written.
+            auto mark = session().m_stores.library.markFramed(*prepared.photo);
+            co_await std::move(mark);
+        }
+        co_return true;
+    }
+
+    // Writes one output where this run writes; false when the save panel was cancelled.
+    QCoro::Task<bool> writeOutput(const render::RenderedExport& output)
+    {
+        if (m_shareDirectory) {
+            auto write = session().m_services.shareWriter.executor().run(
+                [&writer = session().m_services.shareWriter, output, folder = *m_shareDirectory] {
+                    return writer.writeFile(output.filename, folder, output.data);
+                },
+                m_token);
+            try {
+                m_shareFiles.append(co_await std::move(write));
+            } catch (const platform::CancellationError&) {
+                throw;
+            } catch (const std::exception&) {
+                throw ShareFailed();
+            }
+            co_return true;
+        }
+        if (m_batchDirectory) {
+            auto write = render::writeBatchExports({output}, *m_batchDirectory, m_token);
+            const QList<QString> files = co_await std::move(write);
+            if (files.isEmpty()) throw render::BatchExportError(render::BatchExportError::Case::writeFailed);
+            co_return true;
+        }
+        co_return saveSingleExport(output);
+    }
+
+    bool saveSingleExport(const render::RenderedExport& output)
+    {
+        const std::optional<QString> target =
+            session().m_services.panels.savePanel.chooseSaveFile(output.filename, output.contentType);
+        if (!target) return false;
+        render::writeSavedExport(output, *target, sourcePaths());
+        session().setRevealURL(*target);
+        session().setNotice(
+            app::AppL10n::format(QStringLiteral("已导出到 %@"), session().language(), lastPathComponent(*target)));
+        return true;
+    }
+
+    QList<QString> sourcePaths() const
+    {
+        QList<QString> paths;
+        for (const QUuid& id : m_plan->targetIDs)
+            if (auto photo = m_session->m_stores.library.photo(id)) paths.append(photo->filePath());
+        return paths;
+    }
+
+    void finishRun()
+    {
+        if (m_written == 0) throw NothingWritten();
+        if (m_shareDirectory) {
+            render::SharePayload payload{QUuid::createUuid(), m_shareFiles, *m_shareDirectory};
+            try {
+                render::SharePresenter::present(
+                    payload, [](render::ShareActivityResult) {}, session().m_services.panels.sharePicker,
+                    session().m_services.shareWriter);
+            } catch (const render::ShareUnavailableError&) {
+                throw ShareFailed();
+            }
+            m_shared = true; // the share removes its folder when it ends
+        } else if (m_batchDirectory) {
+            // The count of files written, which is less than planned when photos were skipped.
+            session().setRevealURL(*m_batchDirectory);
+            session().setNotice(app::AppL10n::format(QStringLiteral("已导出 %d 张到 %@"), session().language(),
+                                                     m_written, lastPathComponent(*m_batchDirectory)));
+        }
+    }
+
+    std::shared_ptr<FramingSession> m_session;
+    std::shared_ptr<const ExportPlan> m_plan;
+    bool m_share;
+    platform::CancellationToken m_token;
+    std::optional<QString> m_shareDirectory;
+    std::optional<QString> m_batchDirectory;
+    QList<QString> m_shareFiles;
+    int m_written = 0;
+    bool m_shared = false;
+};
+
+int FramingSession::cardsPerPhoto() const
+{
+    if (m_mode.get() == framemodel::EditorMode::magazine || !outputsSequence()) return 1;
+    return m_sequence.get().cardCount();
+}
+
+void FramingSession::startExport(bool share)
+{
+    platform::assertMainThread();
+    if (m_isExporting.peek()) return;
+    saveDraft();
+
+    auto plan = std::make_shared<ExportPlan>();
+    plan->mode = m_mode.peek();
+    plan->configuration = m_configuration.peek();
+    plan->sequence = m_sequence.peek();
+    plan->magazine = m_magazine.peek();
+    plan->exportSettings = m_export.peek();
+    plan->targetIDs = m_targetIDs.peek();
+    for (const QUuid& id : plan->targetIDs) plan->specifics[id] = specificsFor(id);
+
+    // Busy from this call on, so that a second request in the same turn is ignored.
+    m_isExporting.set(true);
+    m_exportProgress.set(ExportProgress{0, plan->total()});
+    m_exportToken = platform::CancellationToken();
+    auto run = std::make_shared<ExportRun>(shared_from_this(), std::move(plan), share, m_exportToken);
+    ExportRun::start(std::move(run)); // runs on by itself until the export ends
+}
+
+void FramingSession::cancelExport()
+{
+    m_exportToken.cancel();
+}
+
+void FramingSession::finishExport()
+{
+    m_isExporting.set(false);
+    m_exportProgress.set(ExportProgress{});
+}
+
+void FramingSession::revealExportedFiles()
+{
+    if (const auto& url = m_revealURL.peek()) m_services.panels.revealer.reveal(*url);
+}
+
+} // namespace borealith::framing

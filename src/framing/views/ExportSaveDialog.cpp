@@ -1,0 +1,30 @@
+#include "framing/views/ExportSaveDialog.h"
+
+#include "app/AppL10n.h"
+#include "framing/views/SharePickerMenu.h"
+
+#include <QFileDialog>
+
+namespace borealith::framing {
+
+std::optional<QString> ExportSaveDialog::chooseSaveFile(const QString& filename, const QString& contentType)
+{
+    const app::AppLanguage language = app::currentAppLanguage();
+    QFileDialog dialog(m_parent, app::AppL10n::string(QStringLiteral("导出"), language));
+    dialog.setObjectName(QStringLiteral("export-save-dialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setMimeTypeFilters({contentType});
+    dialog.selectFile(filename);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+    return chosen.first();
+}
+
+QString FileManagerRevealer::reveal(const QString& path)
+{
+    return SharePickerMenu::revealInFileManager({path});
+}
+
+} // namespace borealith::framing
