@@ -1,27 +1,35 @@
 // borealith-bench export PHOTO… --preset RAW --format jpeg|png|heic|tiff --long-edge N --quality Q
 //                        --policy preserve|removeLocation|removeAll --out DIR [--config FILE.json]
-//                        [--set KEY=VALUE]…
-// Runs the app's framed-photo export (decode through the image loader, off-screen render, encode
-// with the metadata policy) for each photo and writes the files into DIR without replacing
-// anything. `--set` changes one configuration field or option of the preset on top of the
-// configuration. Prints one JSON line per photo and a summary with the milliseconds per photo
-// and the peak resident set size.
+//                        [--set KEY=VALUE]… [--in-flight N]
+// Exports the photos the way the framing workspace's Export button does: one framing session over
+// the photos runs its export (metadata read, decode, off-screen render, encode with the metadata
+// policy, the batch writer into DIR without replacing anything, framed marks), several photos in
+// flight at once, or N (1: one photo at a time). `--set` changes one configuration field or
+// option of the preset on top of the configuration. Prints one JSON line per photo (when its
+// files were written, since the export started) and a summary with the session's notice, the
+// seconds, the milliseconds per photo and the peak resident set size.
 #include "BenchCommand.h"
 #include "BenchFrameConfiguration.h"
 #include "BenchOutput.h"
 #include "FrameSettings.h"
 
+#include "app/AppPreferences.h"
 #include "framemodel/BundledFontRegistry.h"
 #include "framemodel/FramePreset.h"
+#include "framemodel/FrameRecipeStore.h"
+#include "framing/FramingSession.h"
 #include "library/PhotoMetadataReader.h"
-#include "platform/files/FileIO.h"
+#include "platform/defaults/UserDefaults.h"
 #include "platform/json/Json.h"
+#include "platform/observation/ObservationToken.h"
+#include "platform/tasks/MainThread.h"
 #include "render/ExportFileWriting.h"
-#include "render/FramedPhotoExport.h"
+#include "render/ShareFileWriter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <exception>
@@ -37,11 +45,12 @@ struct ExportArguments {
     QString out;
     QString config;
     QStringList settings;
+    int inFlight = 0; // 0: as the app keeps them
 };
 
 constexpr const char* kUsage = "usage: borealith-bench export PHOTO… --preset RAW --format jpeg|png|heic|tiff "
                                "--long-edge N --quality Q --policy preserve|removeLocation|removeAll --out DIR "
-                               "[--config FILE.json] [--set KEY=VALUE]…\n";
+                               "[--config FILE.json] [--set KEY=VALUE]… [--in-flight N]\n";
 
 std::optional<ExportArguments> parse(const QStringList& arguments)
 {
@@ -75,6 +84,9 @@ std::optional<ExportArguments> parse(const QStringList& arguments)
             parsed.config = arguments[++i];
         } else if (a == QLatin1String("--set") && hasValue) {
             parsed.settings.append(arguments[++i]);
+        } else if (a == QLatin1String("--in-flight") && hasValue) {
+            parsed.inFlight = arguments[++i].toInt(&ok);
+            ok = ok && parsed.inFlight >= 1;
         } else if (!a.startsWith(QLatin1String("--"))) {
             parsed.photos.append(a);
         } else {
@@ -94,43 +106,91 @@ std::optional<ExportArguments> parse(const QStringList& arguments)
     return parsed;
 }
 
-// The app registers its fonts once, at launch, while the user works: here the registration runs
-// alongside the first decode, and the render waits for it.
-render::ExportSourceLoader loadThenWaitForFonts()
-{
-    return [](library::PhotoAsset photo, int decodeSize,
-              platform::CancellationToken token) -> QCoro::Task<std::optional<QImage>> {
-        const render::ExportSourceLoader standard = render::standardExportSourceLoader();
-        auto load = standard(std::move(photo), decodeSize, token);
-        std::optional<QImage> image = co_await std::move(load);
-        framemodel::waitForBundledFonts();
-        co_return image;
+// The photos of the command line as the session's library: metadata is read on the worker pool
+// when the export asks for it (as the library store does), and each framed mark notes which files
+// the export has written for the photo since the previous mark.
+class BenchLibrary final : public framing::FramingLibrary {
+public:
+    struct Marked {
+        QString path;
+        double ms = 0;
+        QStringList files;
+        qint64 bytes = 0;
     };
-}
 
-// Runs one export to its end on a nested event loop.
-std::optional<render::RenderedExport> exportOne(const library::PhotoAsset& photo,
-                                                const framemodel::FrameConfiguration& configuration,
-                                                const framemodel::ExportConfiguration& settings)
-{
-    QEventLoop loop;
-    std::optional<render::RenderedExport> result;
-    bool done = false;
-    auto run = [&]() -> QCoro::Task<void> {
-        try {
-            auto job = render::renderFramedExport(photo, configuration, settings, {}, loadThenWaitForFonts());
-            result = co_await std::move(job);
-        } catch (const std::exception& error) {
-            reportFailure("export", photo.fileURL ? photo.fileURL->toLocalFile() : photo.filename,
-                          QString::fromUtf8(error.what()));
+    BenchLibrary(const QStringList& paths, QString out, const QElapsedTimer& clock)
+        : m_out(std::move(out)),
+          m_clock(clock),
+          m_seen(QDir(m_out).entryList(QDir::Files))
+    {
+        for (const QString& path : paths) {
+            library::PhotoAsset photo;
+            photo.id = QUuid::createUuid();
+            photo.filename = QFileInfo(path).fileName();
+            photo.fileURL = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+            m_photos[photo.id] = photo;
+            m_paths[photo.id] = path;
+            ids.append(photo.id);
         }
-        done = true;
-        loop.quit();
-    };
-    auto task = run();
-    if (!done) loop.exec();
-    return result;
-}
+    }
+
+    std::optional<library::PhotoAsset> photo(const QUuid& id) const override
+    {
+        auto it = m_photos.find(id);
+        return it == m_photos.end() ? std::nullopt : std::optional(it->second);
+    }
+
+    QCoro::Task<void> loadMetadata(QUuid id) override
+    {
+        const QString path = m_paths.at(id);
+        auto read = platform::runInBackground([path] { return library::PhotoMetadataReader::readAsset(path); });
+        library::PhotoAsset photo = co_await std::move(read);
+        photo.id = id;
+        m_photos[id] = photo;
+    }
+
+    QCoro::Task<void> markFramed(library::PhotoAsset photo) override
+    {
+        Marked entry{m_paths.at(photo.id), double(m_clock.nsecsElapsed()) / 1e6, {}, 0};
+        for (const QString& name : QDir(m_out).entryList(QDir::Files, QDir::Time | QDir::Reversed)) {
+            if (m_seen.contains(name)) continue;
+            m_seen.append(name);
+            entry.files.append(QDir(m_out).filePath(name));
+            entry.bytes += QFileInfo(entry.files.back()).size();
+        }
+        marked.push_back(std::move(entry));
+        co_return;
+    }
+
+    QList<QUuid> ids;
+    std::vector<Marked> marked;
+
+private:
+    QString m_out;
+    const QElapsedTimer& m_clock;
+    QStringList m_seen;
+    std::map<QUuid, library::PhotoAsset> m_photos;
+    std::map<QUuid, QString> m_paths;
+};
+
+// Panels that answer for the user: the output folder, a free name in it for a single file.
+class BenchPanels final : public render::BatchExportDirectoryChooser,
+                          public framing::ExportSavePanel,
+                          public render::SharePicker,
+                          public framing::FileRevealer {
+public:
+    explicit BenchPanels(QString out) : m_out(std::move(out)) {}
+    std::optional<QString> chooseDirectory(const QString&, const QString&) override { return m_out; }
+    std::optional<QString> chooseSaveFile(const QString& filename, const QString&) override
+    {
+        return render::uniqueExportPath(filename, m_out);
+    }
+    bool show(std::shared_ptr<render::ShareSession>) override { return false; }
+    QString reveal(const QString&) override { return {}; }
+
+private:
+    QString m_out;
+};
 
 int run(const QStringList& rawArguments)
 {
@@ -147,41 +207,54 @@ int run(const QStringList& rawArguments)
         return 2;
     }
     if (!prepareOutputFolder(arguments->out, "export")) return 1;
-
-    QElapsedTimer total;
-    total.start();
+    // The app registers its fonts at launch, long before an export.
     framemodel::bundledFontRegistration();
+    framemodel::waitForBundledFonts();
 
-    int failures = 0;
-    QElapsedTimer timer;
-    for (const QString& path : arguments->photos) {
-        timer.restart();
-        const library::PhotoAsset photo = library::PhotoMetadataReader::readAsset(path);
-        const std::optional<render::RenderedExport> file = exportOne(photo, *configuration, arguments->exportSettings);
-        const double exportMs = double(timer.nsecsElapsed()) / 1e6;
-        if (!file) {
-            ++failures;
-            continue;
-        }
-        QString written;
-        try {
-            written = render::writeExportWithoutReplacing(file->filename, arguments->out, file->data);
-        } catch (const std::exception& error) {
-            reportFailure("export", QDir(arguments->out).filePath(file->filename), QString::fromUtf8(error.what()));
-            ++failures;
-            continue;
-        }
+    // A session of its own, with settings in memory: the user's drafts and last frame stay untouched.
+    QElapsedTimer clock;
+    const auto defaults = platform::UserDefaults::inMemory();
+    app::AppPreferences preferences(*defaults);
+    framemodel::FrameRecipeStore recipes(*defaults);
+    BenchLibrary library(arguments->photos, arguments->out, clock);
+    BenchPanels panels(arguments->out);
+    framing::StandardFramingRenderer renderer(arguments->inFlight == 1 ? 1 : 0, arguments->inFlight);
+    auto session = framing::FramingSession::create(
+        {library, preferences, recipes},
+        {renderer, {panels, panels, panels, panels}, render::ShareFileWriter::shared(), platform::Clock::system()},
+        library.ids, library.ids.front());
+    session->setConfiguration(*configuration);
+    session->setExportSettings(arguments->exportSettings);
+
+    QEventLoop loop;
+    clock.start();
+    session->startExport(false);
+    platform::ObservationToken finished([&] {
+        if (!session->isExporting()) loop.quit();
+    });
+    if (session->isExporting()) loop.exec();
+    const double totalMs = double(clock.nsecsElapsed()) / 1e6;
+
+    qint64 files = 0;
+    for (const auto& photo : library.marked) {
+        files += photo.files.size();
         printJson({{"command", "export"},
-                   {"photo", path.toStdString()},
-                   {"ms", exportMs},
-                   {"bytes", qint64(file->data.size())},
-                   {"out", written.toStdString()}});
+                   {"photo", photo.path.toStdString()},
+                   {"ms", photo.ms},
+                   {"bytes", photo.bytes},
+                   {"out", photo.files.isEmpty() ? std::string() : photo.files.front().toStdString()}});
     }
-    const double totalMs = double(total.nsecsElapsed()) / 1e6;
-    const qsizetype exported = arguments->photos.size() - failures;
+    const qsizetype exported = qsizetype(library.marked.size());
+    const qsizetype failures = arguments->photos.size() - exported;
+    const QString notice = session->notice().value_or(QString());
+    if (failures > 0) reportFailure("export", arguments->out, notice.isEmpty() ? QStringLiteral("stopped") : notice);
     printJson({{"command", "export"},
                {"photos", qint64(exported)},
-               {"failures", failures},
+               {"failures", qint64(failures)},
+               {"files", files},
+               {"notice", notice.toStdString()},
+               {"photos_in_flight", renderer.photosInFlight()},
+               {"seconds", totalMs / 1000},
                {"ms_per_photo", exported > 0 ? totalMs / double(exported) : 0.0},
                {"peak_rss_bytes", peakResidentBytes()}});
     return failures == 0 ? 0 : 1;
@@ -191,7 +264,8 @@ int run(const QStringList& rawArguments)
 
 BOREALITH_BENCH_COMMAND(exportCommand, "export",
                         "export PHOTO… --preset RAW --format jpeg|png|heic|tiff --long-edge N --quality Q "
-                        "--policy preserve|removeLocation|removeAll --out DIR [--config FILE.json] [--set KEY=VALUE]…",
+                        "--policy preserve|removeLocation|removeAll --out DIR [--config FILE.json] [--set KEY=VALUE]… "
+                        "[--in-flight N]",
                         run);
 
 } // namespace borealith::bench

@@ -61,13 +61,14 @@ public:
 };
 
 // The app's renders. Export sources are decoded `decodeSlots` photos at a time (see
-// ExportSourceDecoder.h; 0 picks a number for the machine), and a batch keeps two more photos
-// in flight than it decodes at once: one rendering on the main thread, one encoding.
+// ExportSourceDecoder.h; 0 picks a number for the machine), and a batch keeps `photosInFlight`
+// photos in flight (0: two more than it decodes at once, one rendering on the main thread and
+// one encoding; 1: one photo at a time).
 class StandardFramingRenderer final : public FramingRenderer {
 public:
     static constexpr int kPhotosBeyondDecodes = 2;
 
-    explicit StandardFramingRenderer(int decodeSlots = 0);
+    explicit StandardFramingRenderer(int decodeSlots = 0, int photosInFlight = 0);
 
     static StandardFramingRenderer& shared();
 

@@ -7,11 +7,11 @@
 
 namespace borealith::framing {
 
-StandardFramingRenderer::StandardFramingRenderer(int decodeSlots)
+StandardFramingRenderer::StandardFramingRenderer(int decodeSlots, int photosInFlight)
 {
     auto decoder =
         std::make_shared<ExportSourceDecoder>(decodeSlots > 0 ? decodeSlots : ExportSourceDecoder::slotsFor(0));
-    m_photosInFlight = decoder->slots() + kPhotosBeyondDecodes;
+    m_photosInFlight = photosInFlight > 0 ? photosInFlight : decoder->slots() + kPhotosBeyondDecodes;
     m_loadSource = ExportSourceDecoder::loader(std::move(decoder));
 }
 
