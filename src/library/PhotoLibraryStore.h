@@ -90,6 +90,8 @@ public:
     bool isDirectoryReachable(const PhotoDirectory& directory) const;
 
     // Sample collections.
+    // The shipped catalogue, fixed for the life of the store.
+    const SampleCollectionCatalog& sampleCatalog() const { return m_sampleCatalog; }
     std::vector<SampleCollection> visibleSampleCollections() const;
     void setSampleCollectionHidden(const QString& id, bool hidden);
     QCoro::Task<bool> openSampleCollection(QString id, platform::CancellationToken token = {});

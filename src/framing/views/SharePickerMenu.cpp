@@ -1,11 +1,10 @@
 #include "framing/views/SharePickerMenu.h"
 
+#include "platform/desktop/FileManager.h"
+
 #include <QApplication>
 #include <QClipboard>
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -66,18 +65,7 @@ bool SharePickerMenu::show(std::shared_ptr<render::ShareSession> session)
 
 QString SharePickerMenu::revealInFileManager(const QList<QString>& paths)
 {
-    if (paths.isEmpty()) return QString::fromUtf8("无法打开文件管理器。");
-    QStringList uris;
-    for (const QUrl& url : fileUrls(paths)) uris.append(url.toString());
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << uris << QString();
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
-    if (reply.type() == QDBusMessage::ReplyMessage) return {};
-    // No file manager service: open the folder itself.
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath()))) return {};
-    return QString::fromUtf8("无法打开文件管理器。");
+    return platform::revealInFileManager(paths) ? QString() : QString::fromUtf8("无法打开文件管理器。");
 }
 
 QString SharePickerMenu::openWithDefaultApplication(const QList<QString>& paths)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/AppLanguage.h"
+
+#include <QString>
+
+namespace borealith::settings {
+
+// A byte count as file managers write it, in decimal units and the language's locale: "0 bytes",
+// "312 kB", "48 MB", "1.2 GB".
+QString fileSizeText(qint64 bytes, app::AppLanguage language);
+
+} // namespace borealith::settings

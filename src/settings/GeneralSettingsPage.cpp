@@ -1,0 +1,87 @@
+#include "settings/GeneralSettingsPage.h"
+
+#include "app/AppL10n.h"
+#include "app/AppPreferences.h"
+#include "settings/UpdateSettingsSection.h"
+#include "settings/VersionStatusView.h"
+#include "settings/form/FormSection.h"
+#include "settings/form/SymbolButton.h"
+#include "updates/Updater.h"
+#include "updates/VersionStore.h"
+
+namespace borealith::settings {
+
+using app::AppAppearance;
+using app::AppLanguage;
+using app::UpdateChannel;
+
+GeneralSettingsPage::GeneralSettingsPage(SettingsContext context, QWidget* parent) : SettingsPage(context, parent)
+{
+    app::AppPreferences& preferences = m_context.preferences;
+
+    // Each language is named in itself, whatever the interface language.
+    std::vector<std::pair<AppLanguage, QString>> languages;
+    for (const AppLanguage language : platform::json::allCases<AppLanguage>())
+        languages.emplace_back(language, app::displayName(language));
+    auto* language = boundPicker<AppLanguage>(
+        languages, [&preferences] { return preferences.language(); },
+        [&preferences](AppLanguage value) { preferences.setLanguage(value); }, m_tokens);
+    language->setObjectName(QStringLiteral("app-language"));
+    addSection(L10N_KEY("语言"))->addRow(text(L10N_KEY("应用语言")), language, text(L10N_KEY("切换后立即生效。")));
+
+    auto* appearance = boundPicker<AppAppearance>(
+        {{AppAppearance::system, text(L10N_KEY("系统"))},
+         {AppAppearance::light, text(L10N_KEY("浅色"))},
+         {AppAppearance::dark, text(L10N_KEY("深色"))}},
+        [&preferences] { return preferences.appearance(); },
+        [&preferences](AppAppearance value) { preferences.setAppearance(value); }, m_tokens);
+    appearance->setObjectName(QStringLiteral("app-appearance"));
+    addSection(L10N_KEY("外观"))->addRow(text(L10N_KEY("显示")), appearance);
+
+    // Which section shows is fixed for the run: the updater is configured or not at launch.
+    if (m_context.updater.isConfigured()) {
+        auto* section = addSection(L10N_KEY("版本检测"), L10N_KEY("更新从 Borealith 网站下载，安装前会验证签名。"));
+        addUpdateSettingsRows(*section, m_context.updater, m_language, m_tokens);
+    } else {
+        addVersionCheckSection();
+    }
+}
+
+void GeneralSettingsPage::addVersionCheckSection()
+{
+    app::AppPreferences& preferences = m_context.preferences;
+    updates::VersionStore& versionStore = m_context.versionStore;
+    FormSection* section = addSection(L10N_KEY("版本检测"), L10N_KEY("版本信息由 Borealith 发布通道提供。"));
+
+    addSwitchRow(
+        *section, text(L10N_KEY("自动检查更新")), QStringLiteral("automatic-updates"),
+        [&preferences] { return preferences.automaticUpdates(); },
+        [&preferences](bool on) { preferences.setAutomaticUpdates(on); }, m_tokens);
+
+    auto* channel = boundPicker<UpdateChannel>(
+        {{UpdateChannel::stable, text(L10N_KEY("稳定版"))}, {UpdateChannel::beta, text(L10N_KEY("Beta"))}},
+        [&preferences] { return preferences.updateChannel(); },
+        [&preferences](UpdateChannel value) { preferences.setUpdateChannel(value); }, m_tokens);
+    channel->setObjectName(QStringLiteral("update-channel"));
+    section->addRow(text(L10N_KEY("更新通道")), channel);
+
+    auto* status = new VersionStatusView;
+    status->setState(versionStore.state(), m_language);
+    section->addWidget(status);
+
+    auto* check = new SymbolButton(text(L10N_KEY("检查更新")), QStringLiteral("arrow.clockwise"));
+    check->setObjectName(QStringLiteral("check-updates"));
+    // The channel is read when the check starts, so a channel just chosen is the one checked.
+    connect(check, &QPushButton::clicked, this,
+            [&preferences, &versionStore] { versionStore.check(preferences.updateChannel()); });
+    section->addControls({check});
+
+    const AppLanguage language = m_language;
+    m_tokens.emplace_back([status, check, &versionStore, language] {
+        const updates::VersionCheckState& state = versionStore.state();
+        if (!(state == status->state())) status->setState(state, language);
+        check->setEnabled(state.kind != updates::VersionCheckState::Kind::checking);
+    });
+}
+
+} // namespace borealith::settings

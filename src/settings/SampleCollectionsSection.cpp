@@ -1,0 +1,116 @@
+#include "settings/SampleCollectionsSection.h"
+
+#include "app/AppL10n.h"
+#include "library/PhotoLibraryStore.h"
+#include "settings/FileSizeText.h"
+#include "settings/SampleCreditsDialog.h"
+#include "settings/form/FormSection.h"
+#include "settings/form/SymbolButton.h"
+#include "settings/form/ToneLabel.h"
+#include "ui/SymbolIcons.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace borealith::settings {
+
+namespace {
+
+// The collection's symbol, re-tinted when the window turns light or dark.
+class CollectionSymbol : public QLabel {
+public:
+    explicit CollectionSymbol(QString symbol) : m_symbol(std::move(symbol))
+    {
+        setFixedWidth(22);
+        setAlignment(Qt::AlignCenter);
+        draw();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange) draw();
+    }
+
+private:
+    void draw()
+    {
+        const QColor tint = ToneLabel::colour(ToneLabel::Tone::secondary).resolvedFor(this);
+        setPixmap(ui::SymbolIcons::pixmap(m_symbol, 15, tint, devicePixelRatioF()));
+    }
+    QString m_symbol;
+};
+
+} // namespace
+
+SampleCollectionsSection::SampleCollectionsSection(library::PhotoLibraryStore& library, app::AppLanguage language,
+                                                   QWidget* parent)
+    : QWidget(parent),
+      m_library(library),
+      m_language(language)
+{
+    auto text = [language](const QString& key) { return app::AppL10n::string(key, language); };
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(20);
+
+    auto* shown = new FormSection(
+        text(L10N_KEY("在侧栏中显示")),
+        text(L10N_KEY(
+            "示例照片随应用一起安装，只能浏览和添加边框，不能改名、删除或加入照片。导出的副本保存在你选择的位置。")));
+    for (const library::SampleCollection& collection : library.sampleCatalog().collections)
+        shown->addWidget(collectionRow(collection));
+    layout->addWidget(shown);
+
+    // The shipped photos carry their own licences: the credits name each one.
+    auto* credits = new FormSection({}, text(L10N_KEY("每张示例照片的作者、许可和来源见“照片来源”。")));
+    auto* button = new SymbolButton(text(L10N_KEY("照片来源…")));
+    button->setObjectName(QStringLiteral("settings-sample-credits"));
+    connect(button, &QAbstractButton::clicked, this, &SampleCollectionsSection::showCredits);
+    credits->addControls({button});
+    layout->addWidget(credits);
+}
+
+QString SampleCollectionsSection::summary(const library::SampleCollection& collection, app::AppLanguage language)
+{
+    return app::AppL10n::format(QStringLiteral("%d 张 · %@"), language, qint64(collection.photoURLs.size()),
+                                fileSizeText(collection.byteCount, language));
+}
+
+QWidget* SampleCollectionsSection::collectionRow(const library::SampleCollection& collection)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addWidget(new CollectionSymbol(collection.symbol));
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    const QString title = collection.localizedTitle(m_language);
+    titles->addWidget(new ToneLabel(title, ToneLabel::Tone::primary, 13));
+    titles->addWidget(new ToneLabel(summary(collection, m_language), ToneLabel::Tone::secondary, 11));
+    layout->addLayout(titles, 1);
+
+    auto* toggle = new SwitchButton(title);
+    toggle->setObjectName(QStringLiteral("settings-sample-") + collection.id);
+    const QString id = collection.id;
+    library::PhotoLibraryStore& library = m_library;
+    bindSwitch(
+        toggle, [&library, id] { return !library.hiddenSampleCollectionIDs().contains(id); },
+        [&library, id](bool shown) { library.setSampleCollectionHidden(id, !shown); }, m_tokens);
+    layout->addWidget(toggle, 0, Qt::AlignVCenter);
+    return row;
+}
+
+void SampleCollectionsSection::showCredits()
+{
+    auto* dialog = new SampleCreditsDialog(m_library.sampleCatalog(), m_language, window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAttribute(Qt::WA_WindowPropagation);
+    dialog->setPalette(window()->palette());
+    dialog->open();
+}
+
+} // namespace borealith::settings

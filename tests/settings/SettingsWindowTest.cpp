@@ -1,0 +1,134 @@
+#include "SettingsFixture.h"
+
+#include "ui/Appearance.h"
+
+#include <QCoroTimer>
+
+using namespace borealith;
+using namespace borealith::testing;
+using settings::SettingsDestination;
+
+TEST_F(SettingsFixture, OpensOnTheGeneralPageWithItsRowSelected)
+{
+    open();
+    EXPECT_EQ(window->selection(), SettingsDestination::general);
+    EXPECT_TRUE(window->sidebar()->row(SettingsDestination::general)->isChecked());
+    EXPECT_EQ(headerText(), "通用");
+    EXPECT_EQ(window->windowTitle(), "通用");
+    EXPECT_GE(window->width(), 720);
+    EXPECT_GE(window->height(), 500);
+    EXPECT_EQ(window->findChild<QLabel*>("settings-version-footer")->text(), "Borealith · 1.2.0");
+}
+
+TEST_F(SettingsFixture, RowsAndArrowKeysSwitchPagesAndReopeningStartsOnGeneral)
+{
+    open();
+    QTest::mouseClick(window->sidebar()->row(SettingsDestination::library), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(window->selection(), SettingsDestination::library);
+    EXPECT_EQ(headerText(), "图库");
+    EXPECT_EQ(window->currentPage()->objectName(), "settings-page-library");
+
+    QTest::keyClick(window->sidebar(), Qt::Key_Down);
+    EXPECT_EQ(window->selection(), SettingsDestination::about);
+    QTest::keyClick(window->sidebar(), Qt::Key_Down);
+    EXPECT_EQ(window->selection(), SettingsDestination::about) << "no wrap-around";
+    QTest::keyClick(window->sidebar(), Qt::Key_Up);
+    QTest::keyClick(window->sidebar(), Qt::Key_Up);
+    QTest::keyClick(window->sidebar(), Qt::Key_Up);
+    QTest::keyClick(window->sidebar(), Qt::Key_Up);
+    EXPECT_EQ(window->selection(), SettingsDestination::general);
+    EXPECT_TRUE(window->sidebar()->row(SettingsDestination::general)->isChecked());
+
+    window->select(SettingsDestination::export_);
+    window->close();
+    window->showWindow();
+    settle();
+    EXPECT_EQ(window->selection(), SettingsDestination::general);
+}
+
+TEST_F(SettingsFixture, ChoosingALanguageRetranslatesTheWindowAtOnce)
+{
+    open();
+    auto* language = find<QComboBox>("app-language");
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->currentText(), "简体中文");
+    choose(language, "English");
+    EXPECT_EQ(preferences->language(), app::AppLanguage::english);
+    EXPECT_EQ(defaults->stringValue("language"), "en");
+    EXPECT_EQ(headerText(), "General");
+    EXPECT_EQ(window->sidebar()->row(SettingsDestination::library)->text(), "Library");
+
+    // The language names stay in their own languages.
+    language = find<QComboBox>("app-language");
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->currentText(), "English");
+    EXPECT_GE(language->findText("日本語"), 0);
+    EXPECT_GE(language->findText("简体中文"), 0);
+
+    // A change made elsewhere (the menu, another window) shows as well.
+    preferences->setLanguage(app::AppLanguage::simplifiedChinese);
+    settle();
+    EXPECT_EQ(headerText(), "通用");
+}
+
+TEST_F(SettingsFixture, TheAppearanceChoiceDrawsTheWindowLightOrDark)
+{
+    open();
+    choose(find<QComboBox>("app-appearance"), "深色");
+    EXPECT_EQ(preferences->appearance(), app::AppAppearance::dark);
+    EXPECT_EQ(ui::appearanceOf(window.get()), ui::Appearance::dark);
+    choose(find<QComboBox>("app-appearance"), "浅色");
+    EXPECT_EQ(ui::appearanceOf(window.get()), ui::Appearance::light);
+}
+
+TEST_F(SettingsFixture, TheVersionSectionChecksTheChosenChannelAndShowsTheOutcome)
+{
+    manifest = updates::ReleaseManifest{"borealith-app", "stable", "1.10.0", 9, "", "", {"Faster export"}};
+    open();
+    EXPECT_EQ(find<QWidget>("automatic-update-checks"), nullptr) << "no framework: the manifest section";
+    auto* check = find<QAbstractButton>("check-updates");
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isEnabled());
+
+    // The channel chosen just before the check is the one checked.
+    choose(find<QComboBox>("update-channel"), "稳定版");
+    QTest::mouseClick(check, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(versionStore.state().kind, updates::VersionCheckState::Kind::updateAvailable);
+    auto* status = find<QWidget>("version-status");
+    ASSERT_NE(status, nullptr);
+    QStringList texts;
+    for (QLabel* label : status->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.join('|').contains("发现版本 1.10.0")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.join('|').contains("Faster export"));
+
+    // The beta channel has no manifest here: the failure message.
+    choose(find<QComboBox>("update-channel"), "Beta");
+    QTest::mouseClick(check, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(versionStore.state().kind, updates::VersionCheckState::Kind::failed);
+    EXPECT_TRUE(check->isEnabled());
+}
+
+TEST_F(SettingsFixture, TheCheckButtonWaitsWhileACheckRuns)
+{
+    bool release = false;
+    updates::VersionStore slowStore(
+        [&](app::UpdateChannel) -> QCoro::Task<updates::ReleaseManifest> {
+            while (!release) co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+            co_return updates::ReleaseManifest{"borealith-app", "beta", "1.2.0", 1, "", "", {}};
+        },
+        QStringLiteral("1.2.0"));
+    window = std::make_unique<settings::SettingsWindow>(*preferences, slowStore, library, updater);
+    window->showWindow();
+    settle();
+    auto* check = find<QAbstractButton>("check-updates");
+    QTest::mouseClick(check, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(check->isEnabled());
+    release = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slowStore.state().kind == updates::VersionCheckState::Kind::current; }));
+    settle();
+    EXPECT_TRUE(check->isEnabled());
+}
