@@ -1,5 +1,7 @@
 #include "platform/files/FileIO.h"
 
+#include "platform/files/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,23 +73,9 @@ CreateResult createWithoutReplacing(const QString& path, const QByteArray& bytes
 
 std::optional<QByteArray> readFile(const QString& path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const qint64 size = file.size();
-    if (size > maxBytes) return std::nullopt;
-    // Read in chunks up to the limit: QIODevice::read(n) allocates all n bytes before reading,
-    // which for a limit of a gigabyte is a gigabyte reserved for every small file.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(size));
-    char chunk[64 * 1024];
-    for (;;) {
-        const qint64 count = file.read(chunk, qint64(sizeof chunk));
-        if (count < 0) return std::nullopt;
-        if (count == 0) break;
-        if (bytes.size() + count > maxBytes) return std::nullopt;
-        bytes.append(chunk, qsizetype(count));
-    }
-    return bytes;
+    const std::optional<RegularFile> file = RegularFile::open(path);
+    if (!file) return std::nullopt;
+    return file->readAll(maxBytes);
 }
 
 bool ensurePrivateDirectory(const QString& path)

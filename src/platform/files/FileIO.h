@@ -21,8 +21,8 @@ enum class CreateResult { created, exists, failed };
 // The caller picks the next free name on `exists`.
 CreateResult createWithoutReplacing(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-// Reads a whole file into memory (never mapped: a file that shrinks under a mapping would kill
-// the process). Refuses files larger than `maxBytes`.
+// Reads a whole regular file into memory (never mapped: a file that shrinks under a mapping would
+// kill the process). Refuses FIFOs, devices and folders, and files larger than `maxBytes`.
 std::optional<QByteArray> readFile(const QString& path, qint64 maxBytes = qint64(1) << 31);
 
 // Creates `path` as a folder readable only by this user (0700), or tightens an existing one.

@@ -1,6 +1,6 @@
 #include "platform/imageio/ImageDestinationMetadata_p.h"
 
-#include <QFile>
+#include "platform/files/RegularFile.h"
 
 #include <libheif/heif.h>
 
@@ -199,10 +199,11 @@ QByteArray iptcPhotoshopSegment(const Exiv2::IptcData& iptc)
 
 std::optional<SourceMetadataSnapshot> SourceMetadataSnapshot::readFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    if (file.size() <= 0 || file.size() > (qint64(1) << 31)) return std::nullopt;
-    return readData(file.readAll());
+    const std::optional<files::RegularFile> file = files::RegularFile::open(path);
+    if (!file || file->size() <= 0) return std::nullopt;
+    const std::optional<QByteArray> bytes = file->readAll(qint64(1) << 31);
+    if (!bytes) return std::nullopt;
+    return readData(*bytes);
 }
 
 std::optional<SourceMetadataSnapshot> SourceMetadataSnapshot::readData(const QByteArray& bytes)

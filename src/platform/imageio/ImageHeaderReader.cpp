@@ -1,5 +1,6 @@
 #include "platform/imageio/ImageHeaderReader.h"
 
+#include "platform/files/RegularFile.h"
 #include "platform/imageio/HeifReader_p.h"
 #include "platform/imageio/VipsRuntime.h"
 
@@ -80,12 +81,16 @@ namespace ImageHeaderReader {
 
 std::optional<ImageHeader> read(const QString& path, HeaderKind kind)
 {
-    const QByteArray native = QFile::encodeName(path);
+    // The libraries open by name: hand them the descriptor's name, once it is known to be a
+    // regular file (a FIFO would block them, a device feed them without end).
+    const std::optional<files::RegularFile> file = files::RegularFile::open(path);
+    if (!file) return std::nullopt;
+    const QByteArray native = QFile::encodeName(file->descriptorPath());
     if (kind == HeaderKind::cameraRaw) {
         if (auto header = rawHeader([&](LibRaw& raw) { return raw.open_file(native.constData()); })) return header;
     }
     if (kind == HeaderKind::heif) {
-        auto contents = heif::readFile(path);
+        auto contents = heif::readFile(file->descriptorPath());
         if (!contents) return std::nullopt;
         return ImageHeader{contents->width, contents->height, 1, std::nullopt};
     }

@@ -1,5 +1,6 @@
 #include "platform/imageio/ImageMetadataReader.h"
 
+#include "platform/files/RegularFile.h"
 #include "platform/imageio/ExifPropertyMapping_p.h"
 #include "platform/imageio/HeifReader_p.h"
 #include "platform/imageio/ImageHeaderReader.h"
@@ -48,13 +49,6 @@ bool isCameraRawName(const QString& path)
     for (const char* extension : extensions)
         if (suffix == QLatin1String(extension)) return true;
     return false;
-}
-
-QByteArray leadingBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.read(64);
 }
 
 void applyHeader(ImageProperties& properties, const std::optional<ImageHeader>& header)
@@ -150,19 +144,24 @@ namespace ImageMetadataReader {
 ImageProperties readProperties(const QString& path)
 {
     ImageProperties properties;
+    // Exiv2, libheif and LibRaw open by name: they get the name of a descriptor known to be a
+    // regular file, never a FIFO (which would block them) or a device (which never ends).
+    const std::optional<files::RegularFile> file = files::RegularFile::open(path);
+    if (!file) return properties;
+    const QString opened = file->descriptorPath();
     guarded([&] {
         ensureExiv2Ready();
         Exiv2::Image::AutoPtr image;
-        guarded([&] { image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString()); });
+        guarded([&] { image = Exiv2::ImageFactory::open(QFile::encodeName(opened).toStdString()); });
         // Only a file Exiv2 cannot place, or one of the ISO media family, can be HEIF.
-        if ((!image.get() || image->imageType() == Exiv2::ImageType::bmff) && heif::looksLikeHeif(leadingBytes(path))) {
-            readHeif(properties, heif::readFile(path));
+        if ((!image.get() || image->imageType() == Exiv2::ImageType::bmff) && heif::looksLikeHeif(file->head(64))) {
+            readHeif(properties, heif::readFile(opened));
             return;
         }
         if (image.get()) guarded([&] { readExiv2(properties, *image); });
         const bool raw = isCameraRawName(path) || isDng(image.get());
         auto header = raw ? std::nullopt : headerFromExiv2(image.get());
-        if (!header) header = ImageHeaderReader::read(path, raw ? HeaderKind::cameraRaw : HeaderKind::automatic);
+        if (!header) header = ImageHeaderReader::read(opened, raw ? HeaderKind::cameraRaw : HeaderKind::automatic);
         applyHeader(properties, header);
         fillFromRaw(properties, header);
         settleOrientation(properties);

@@ -1,9 +1,9 @@
 #include "platform/imageio/ImageSource.h"
 
 #include "platform/imageio/ImageSource_p.h"
+#include "platform/files/RegularFile.h"
 #include "platform/imageio/VipsRuntime.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -143,21 +143,14 @@ std::optional<QImage> vipsThumbnail(const QByteArray& bytes, int maxPixelSize, c
 
 std::optional<QByteArray> readSource(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const qint64 size = file.size();
+    const std::optional<files::RegularFile> file = files::RegularFile::open(path);
+    if (!file) return std::nullopt;
+    const qint64 size = file->size();
     if (size <= 0 || size > maximumSourceBytes) return std::nullopt;
-    QByteArray bytes;
-    bytes.resize(size);
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 got = file.read(bytes.data() + done, size - done);
-        if (got <= 0) break;
-        done += got;
-    }
-    // A file that shrank while we read it yields what was there.
-    if (done <= 0) return std::nullopt;
-    bytes.truncate(done);
+    // Only what the file held when opened: one that grows meanwhile is not followed, and one
+    // that shrank yields what was there.
+    QByteArray bytes = file->head(size);
+    if (bytes.isEmpty()) return std::nullopt;
     return bytes;
 }
 
