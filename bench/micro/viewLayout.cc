@@ -164,3 +164,22 @@ void BM_ViewRenderPhotoOnly(benchmark::State& state)
 BENCHMARK(BM_ViewRenderPhotoOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Fitting one line of N characters that must be shrunk, tightened and then cut (a hostile
+// metadata text): the cost should grow as N log N, not N².
+void BM_FitLongLine(benchmark::State& state)
+{
+    ensureApp();
+    const Node text = Text(QString(int(state.range(0)), QLatin1Char('L')))
+                          .font(Font{QString(), 36, 400})
+                          .lineLimit(1)
+                          .minimumScaleFactor(0.3)
+                          .allowsTightening(true)
+                          .frame(1200, std::nullopt);
+    for (auto _ : state) {
+        TextBlock::clearCache();
+        benchmark::DoNotOptimize(layout(text, QSizeF(1200, 200)));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FitLongLine)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMillisecond);

@@ -21,8 +21,12 @@ bool fitsInt64(double value)
 
 QString text(const PropertyValue& value)
 {
-    if (auto* string = std::get_if<QString>(&value)) return *string;
-    return {};
+    auto* string = std::get_if<QString>(&value);
+    if (!string) return {};
+    if (string->size() <= kLongestText) return *string;
+    // Whole characters only: never the first half of a surrogate pair.
+    const qsizetype cut = string->at(kLongestText - 1).isHighSurrogate() ? kLongestText - 1 : kLongestText;
+    return string->left(cut);
 }
 
 std::optional<double> number(const PropertyValue& value)

@@ -15,7 +15,11 @@ namespace borealith::library::MetadataValues {
 
 using platform::PropertyValue;
 
-// A text value, else the empty text.
+// Files may hold texts of any length; no line of a frame shows more than a few hundred
+// characters even at its smallest size. Longer texts are cut here, before any layout sees them.
+inline constexpr qsizetype kLongestText = 2048;
+
+// A text value (cut to kLongestText UTF-16 units, whole characters only), else the empty text.
 QString text(const PropertyValue& value);
 // A number, or a text that is a finite number and nothing else (no surrounding white space).
 std::optional<double> number(const PropertyValue& value);

@@ -177,6 +177,34 @@ bool isBoundary(const QString& text, int i)
     return i <= 0 || i >= int(text.size()) || !text[i].isLowSurrogate();
 }
 
+// The character boundaries of `text` from `from` to `to` (never inside a surrogate pair).
+std::vector<int> boundaries(const QString& text, int from, int to)
+{
+    std::vector<int> out;
+    out.reserve(size_t(std::max(0, to - from + 1)));
+    for (int i = from; i <= to; ++i)
+        if (isBoundary(text, i)) out.push_back(i);
+    return out;
+}
+
+// Binary searches for the last of `positions` where a condition holds, given that it holds on a
+// prefix of them; `none` when it holds nowhere. Cutting a long line then probes a handful of
+// positions instead of every one (each probe costs a walk along the line).
+template <class Holds>
+int lastWhere(const std::vector<int>& positions, Holds holds, int none)
+{
+    const auto end = std::partition_point(positions.begin(), positions.end(), holds);
+    return end == positions.begin() ? none : *std::prev(end);
+}
+
+// The first of `positions` where a condition holding on a suffix of them holds, or `none`.
+template <class Holds>
+int firstWhere(const std::vector<int>& positions, Holds holds, int none)
+{
+    const auto first = std::partition_point(positions.begin(), positions.end(), [&](int i) { return !holds(i); });
+    return first == positions.end() ? none : *first;
+}
+
 // One line of `c` cut to `width` with an ellipsis where the mode says.
 Content truncateLine(const Content& c, const std::vector<StyledRun>& runs, double scale, double tighten, double width,
                      TruncationMode mode)
@@ -191,40 +219,32 @@ Content truncateLine(const Content& c, const std::vector<StyledRun>& runs, doubl
     Content out;
     switch (mode) {
     case TruncationMode::tail: {
-        int cut = 0;
-        for (int i = n; i >= 0; --i) {
-            if (!isBoundary(c.text, i)) continue;
-            const int run = runAt(i - 1);
-            if (x(i) + ellipsisWidth(runs[size_t(run)], scale, tighten) <= width + kEpsilon) {
-                cut = i;
-                break;
-            }
-        }
+        const int cut = lastWhere(
+            boundaries(c.text, 0, n),
+            [&](int i) { return x(i) + ellipsisWidth(runs[size_t(runAt(i - 1))], scale, tighten) <= width + kEpsilon; },
+            0);
         out = c.mid(0, cut);
         out.append(kEllipsis, runAt(cut - 1));
         break;
     }
     case TruncationMode::head: {
-        int from = n;
-        for (int j = 0; j <= n; ++j) {
-            if (!isBoundary(c.text, j)) continue;
-            if (ellipsisWidth(runs[size_t(runAt(j))], scale, tighten) + total - x(j) <= width + kEpsilon) {
-                from = j;
-                break;
-            }
-        }
+        const int from = firstWhere(
+            boundaries(c.text, 0, n),
+            [&](int j) {
+                return ellipsisWidth(runs[size_t(runAt(j))], scale, tighten) + total - x(j) <= width + kEpsilon;
+            },
+            n);
         out.append(kEllipsis, runAt(from));
         out.append(c.mid(from));
         break;
     }
     case TruncationMode::middle: {
         const double room = width - ellipsisWidth(runs[size_t(runAt(n / 2))], scale, tighten);
-        int left = 0;
-        for (int i = 0; i <= n; ++i)
-            if (isBoundary(c.text, i) && x(i) <= room / 2 + kEpsilon) left = i;
-        int right = n;
-        for (int j = n; j >= left; --j)
-            if (isBoundary(c.text, j) && x(left) + total - x(j) <= room + kEpsilon) right = j;
+        const int left = lastWhere(
+            boundaries(c.text, 0, n), [&](int i) { return x(i) <= room / 2 + kEpsilon; }, 0);
+        const double leftX = x(left);
+        const int right = firstWhere(
+            boundaries(c.text, left, n), [&](int j) { return leftX + total - x(j) <= room + kEpsilon; }, n);
         out = c.mid(0, left);
         out.append(kEllipsis, runAt(left - 1));
         out.append(c.mid(right));

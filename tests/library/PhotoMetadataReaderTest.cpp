@@ -310,3 +310,36 @@ TEST(PhotoMetadataReaderTest, RawWithoutExifCameraFallsBackToTheRawDecoder)
     EXPECT_EQ(m.displayCamera(), QStringLiteral("Fixture")); // the DNG's UniqueCameraModel
     EXPECT_EQ(m.pixelWidth, 40);
 }
+
+// A file may hold texts of any length (a million-character lens name): they are cut, whole
+// characters only, to what a line of a frame could ever show, before anything lays them out.
+TEST(PhotoMetadataReaderTest, OverlongTextsAreCutToWhatALineCanShow)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("long.tif"));
+    const std::string lens(1'000'000, 'L');
+    std::string make;
+    for (int i = 0; i < 300'000; ++i) make += "\xF0\x9F\x98\x80"; // U+1F600, two UTF-16 units each
+    ASSERT_TRUE(writePhotoFixture(path, FixtureFormat::tiff,
+                                  {64, 48,
+                                   {{"Exif.Photo.LensModel", "ascii:" + lens},
+                                    {"Exif.Image.Make", "ascii:" + make},
+                                    {"Exif.Image.Model", "ascii:" + std::string(500'000, 'M')},
+                                    {"Xmp.dc.title", "lang=x-default " + std::string(1'000'000, 'T')}}}));
+    const PhotoMetadata m = PhotoMetadataReader::readAsset(path).metadata;
+    struct Field {
+        const char* name;
+        QString value;
+        QChar unit;
+    };
+    for (const Field& f : {Field{"lens", m.lens, u'L'}, Field{"camera code", m.cameraCode, u'M'},
+                           Field{"title", m.title.value_or(QString()), u'T'}}) {
+        EXPECT_GE(f.value.size(), 1000) << f.name;
+        EXPECT_LE(f.value.size(), 4096) << f.name;
+        EXPECT_EQ(f.value.count(f.unit), f.value.size()) << f.name;
+    }
+    // The camera joins the maker and the model, each cut on its own; no surrogate pair is split.
+    EXPECT_LE(m.camera.size(), 2 * 4096 + 1);
+    EXPECT_TRUE(m.camera.isValidUtf16());
+    EXPECT_TRUE(m.camera.startsWith(QString::fromUtf8("\xF0\x9F\x98\x80")));
+}

@@ -123,6 +123,30 @@ TEST(TextTest, TruncationModesCutWhereAsked)
     }
 }
 
+// A long line is cut where the most of it fits beside the ellipsis, never inside a character.
+TEST(TextTest, LongLinesKeepAsMuchAsFitsInEveryMode)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (const QString& unit : {QStringLiteral("w"), emoji}) {
+        const QString original = unit.repeated(20'000);
+        const Font font{QString(), 20, 400};
+        const double width = 300;
+        for (const TruncationMode mode : {TruncationMode::tail, TruncationMode::head, TruncationMode::middle}) {
+            const LayoutResult r = fitted(Text(original).font(font).lineLimit(1).truncationMode(mode), width);
+            const TextBlock& t = *textBox(r).text;
+            const QString shown = t.displayText();
+            ASSERT_TRUE(t.truncated());
+            EXPECT_TRUE(shown.isValidUtf16());
+            EXPECT_LE(t.size().width(), width + 1e-6);
+            // One more character beside the ellipsis would not fit.
+            const QString longer = mode == TruncationMode::tail ? shown + unit
+                : mode == TruncationMode::head                  ? unit + shown
+                                                                : shown + unit;
+            EXPECT_GT(naturalWidth(Text(longer).font(font)), width) << int(mode);
+        }
+    }
+}
+
 TEST(TextTest, MultilineAlignmentPlacesShortLines)
 {
     // Two lines of different widths: measure where the short one's ink starts.
