@@ -114,7 +114,7 @@ TEST_P(ImageDestinationFormats, CarriesWhatTheRequestSays)
     if (c.type == ImageFileType::heic) return;
     EXPECT_EQ(tags.value("IPTC:Keywords").toString(), QStringLiteral("fixture"));
     for (const char* key : {"IPTC:City", "IPTC:Sub-location", "IPTC:Province-State", "IPTC:Country-PrimaryLocationCode",
-                            "IPTC:Country-PrimaryLocationName"})
+                            "IPTC:Country-PrimaryLocationName", "IPTC:ContentLocationCode", "IPTC:ContentLocationName"})
         EXPECT_EQ(tags.contains(QString::fromLatin1(key)), located) << key;
 }
 

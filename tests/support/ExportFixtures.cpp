@@ -56,6 +56,8 @@ bool writeExportFixturePhoto(const QString& path, const ExportFixturePhoto& phot
             iptc["Iptc.Application2.ProvinceState"] = "Ile-de-France";
             iptc["Iptc.Application2.CountryCode"] = "FRA";
             iptc["Iptc.Application2.CountryName"] = "France";
+            iptc["Iptc.Application2.LocationCode"] = "FR-75";
+            iptc["Iptc.Application2.LocationName"] = "Eiffel Tower 48.8583N 2.2945E";
         }
         Exiv2::XmpData xmp;
         xmp["Xmp.dc.title"] = "Fixture XMP title";

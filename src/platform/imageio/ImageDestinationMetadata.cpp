@@ -231,13 +231,14 @@ DestinationMetadata DestinationMetadata::build(const std::optional<SourceMetadat
         });
         if (removeLocation) {
             removeKeys(data->exif, [](const Exiv2::Exifdatum& datum) { return datum.groupName() == "GPSInfo"; });
-            for (auto it = data->iptc.begin(); it != data->iptc.end();) {
-                const std::string key = it->key();
-                const bool location = key == "Iptc.Application2.City" || key == "Iptc.Application2.SubLocation" ||
-                    key == "Iptc.Application2.ProvinceState" || key == "Iptc.Application2.CountryCode" ||
-                    key == "Iptc.Application2.CountryName";
-                it = location ? data->iptc.erase(it) : std::next(it);
-            }
+            // Every IPTC record that names a place: where the photo shows (2:26, 2:27) as well as
+            // where it was taken (2:90 to 2:101).
+            static const std::set<std::string> locationKeys = {
+                "Iptc.Application2.LocationCode", "Iptc.Application2.LocationName",  "Iptc.Application2.City",
+                "Iptc.Application2.SubLocation",  "Iptc.Application2.ProvinceState", "Iptc.Application2.CountryCode",
+                "Iptc.Application2.CountryName"};
+            for (auto it = data->iptc.begin(); it != data->iptc.end();)
+                it = locationKeys.count(it->key()) ? data->iptc.erase(it) : std::next(it);
         }
         applyStamp(data->exif, stamp);
         data->exif.sortByKey();
