@@ -4,6 +4,7 @@
 #include "support/TempFolder.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QJsonObject>
 
 #include <cmath>
@@ -190,6 +191,62 @@ TEST(SourceMetadataSnapshot, UnreadableSourcesGiveNothing)
 {
     EXPECT_FALSE(SourceMetadataSnapshot::readData(QByteArray("not an image")).has_value());
     EXPECT_FALSE(SourceMetadataSnapshot::readFile(QStringLiteral("/nonexistent/photo.jpg")).has_value());
+}
+
+// The chunks of a PNG file in order: type and data.
+std::vector<std::pair<QByteArray, QByteArray>> pngChunks(const QByteArray& png)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> chunks;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        chunks.emplace_back(png.mid(at + 4, 4), png.mid(at + 8, qsizetype(length)));
+        at += 12 + qsizetype(length);
+    }
+    return chunks;
+}
+
+// PNG keeps EXIF in the standard eXIf chunk, ahead of the image data, which readers look for;
+// never (also) as a legacy "Raw profile type exif" text that most of them ignore.
+TEST(ImageDestinationPng, ExifTravelsInAnExifChunkBeforeTheImageData)
+{
+    TempFolder folder;
+    const QString source = folder.file(QStringLiteral("source.jpg"));
+    ASSERT_TRUE(testing::writeExportFixturePhoto(source));
+    for (const bool removeLocation : {false, true}) {
+        MetadataStamp stamp;
+        stamp.pixelSize = QSize(64, 48);
+        stamp.software = QStringLiteral("Borealith");
+        ImageDestinationRequest request;
+        request.image = testing::exportFixturePicture(64, 48);
+        request.type = ImageFileType::png;
+        request.metadata = DestinationMetadata::build(SourceMetadataSnapshot::readFile(source), removeLocation, stamp);
+        const QByteArray png = encodeImage(request);
+
+        int exifChunks = 0;
+        bool imageDataSeen = false;
+        for (const auto& [type, data] : pngChunks(png)) {
+            if (type == "IDAT") imageDataSeen = true;
+            if (type == "eXIf") {
+                ++exifChunks;
+                EXPECT_FALSE(imageDataSeen) << "eXIf after IDAT";
+                EXPECT_TRUE(data.startsWith("II*") || data.startsWith("MM")) << "a TIFF header opens the chunk";
+            }
+            if (type == "tEXt" || type == "zTXt" || type == "iTXt")
+                EXPECT_FALSE(data.startsWith("Raw profile type exif")) << type.toStdString();
+        }
+        EXPECT_EQ(exifChunks, 1);
+
+        const QString out = folder.file(QStringLiteral("out.png"));
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(png);
+        file.close();
+        const QJsonObject tags = testing::readTagsWithExiftool(out);
+        EXPECT_EQ(tags.value("EXIF:Software").toString(), QStringLiteral("Borealith"));
+        EXPECT_EQ(tags.value("EXIF:Model").toString(), QStringLiteral("FX-1"));
+        EXPECT_EQ(tags.value("IPTC:Keywords").toString(), QStringLiteral("fixture"));
+        EXPECT_EQ(tags.contains("EXIF:GPSLatitude"), !removeLocation);
+    }
 }
 
 TEST(ImageDestination, AnEmptyImageIsAnError)

@@ -2,6 +2,7 @@
 
 #include "platform/imageio/ImageDestinationHeif_p.h"
 #include "platform/imageio/ImageDestinationMetadata_p.h"
+#include "platform/imageio/PngExifChunk_p.h"
 #include "platform/imageio/VipsRuntime.h"
 
 #include <QSysInfo>
@@ -129,13 +130,14 @@ QByteArray writeWithExiv2(const QByteArray& encoded, const DestinationMetadata& 
 
 QByteArray savePng(const QImage& pixels, const DestinationMetadata* metadata)
 {
-    // The EXIF block goes with vips' save as an eXIf chunk, which every reader finds; Exiv2 only
-    // adds IPTC afterwards.
+    // vips (and Exiv2) would carry the EXIF as a legacy "Raw profile type exif" text that most
+    // readers ignore: the image is saved bare, Exiv2 adds the IPTC, and the EXIF block built by
+    // Exiv2 goes into the standard eXIf chunk ahead of the image data.
     VImage image = vipsImageOf(pixels);
-    attachMetadata(image, metadata, false);
-    const QByteArray png =
-        takeBlob(image.pngsave_buffer(VImage::option()->set("compression", 6)->set("strip", metadata == nullptr)));
-    return metadata ? writeWithExiv2(png, *metadata, false) : png;
+    attachMetadata(image, nullptr, false);
+    const QByteArray png = takeBlob(image.pngsave_buffer(VImage::option()->set("compression", 6)->set("strip", true)));
+    if (!metadata) return png;
+    return detail::withExifChunk(writeWithExiv2(png, *metadata, false), detail::exifTiffBlock(metadata->data().exif));
 }
 
 QByteArray saveTiff(const QImage& pixels, const DestinationMetadata* metadata)
