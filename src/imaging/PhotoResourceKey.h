@@ -45,7 +45,7 @@ struct PhotoResourceKey {
     // A thumbnail read back from the thumbnail cache's file for a cache key.
     static PhotoResourceKey diskThumbnail(const QString& cacheKey);
 
-    // The revision text of a date: Unix seconds as the shortest double text, ".0" for whole numbers.
+    // The revision text of a date (library::revisionText), as the receipts write it too.
     static QString revisionText(double unixSeconds);
 };
 

@@ -2,14 +2,11 @@
 #include "imaging/PhotoResourceKey.h"
 
 #include "library/PhotoAsset.h"
+#include "library/PhotoMetadataReader.h"
+#include "library/RevisionText.h"
 #include "platform/json/Json.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
-
-#include <charconv>
-#include <cmath>
 
 namespace borealith::imaging {
 
@@ -21,25 +18,20 @@ QString standardizedPath(const QUrl& url)
     return QDir::cleanPath(url.toLocalFile());
 }
 
+// Read as the library records it (to the nanosecond), so that a photo gets the same revision
+// whether the library has recorded its date or not.
 std::optional<double> fileModificationSeconds(const QString& path)
 {
-    const QFileInfo info(path);
-    const QDateTime modified = info.lastModified();
-    if (!info.exists() || !modified.isValid()) return std::nullopt;
-    return double(modified.toMSecsSinceEpoch()) / 1000.0;
+    const std::optional<platform::Date> modified = library::PhotoMetadataReader::modificationDate(path);
+    if (!modified) return std::nullopt;
+    return modified->unixSeconds();
 }
 
 } // namespace
 
 QString PhotoResourceKey::revisionText(double unixSeconds)
 {
-    char buffer[64];
-    const bool plain = std::isfinite(unixSeconds) && std::fabs(unixSeconds) < 1e16;
-    const auto result = plain ? std::to_chars(buffer, buffer + sizeof buffer, unixSeconds, std::chars_format::fixed)
-                              : std::to_chars(buffer, buffer + sizeof buffer, unixSeconds);
-    QString text = QString::fromLatin1(buffer, int(result.ptr - buffer));
-    if (plain && !text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
-    return text;
+    return library::revisionText(unixSeconds);
 }
 
 std::pair<QString, QString> PhotoResourceKey::assetIdentity(const library::PhotoAsset& photo)

@@ -1,37 +1,18 @@
 // Favourites (kept by photo key in user defaults) and framed marks (kept as receipts).
 #include "library/PhotoLibraryStore.h"
 #include "library/FramedStateStore.h"
+#include "library/RevisionText.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 
-#include <charconv>
-#include <cmath>
-
 namespace borealith::library {
-
-namespace {
-// The shortest text that reads back as the same double, written out in full with a fraction
-// part ("1700000000.0", "1700000000.25"); only very large or very small magnitudes take an
-// exponent ("1e+16", "1e-05").
-QString shortestDouble(double value)
-{
-    char buffer[64];
-    const double magnitude = std::fabs(value);
-    const bool plain = value == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                       plain ? std::chars_format::fixed : std::chars_format::scientific);
-    QString text = QString::fromLatin1(buffer, int(written.ptr - buffer));
-    if (plain && !text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
-    return text;
-}
-} // namespace
 
 QString sourceRevision(const PhotoAsset& photo)
 {
     double seconds = photo.sourceModifiedAt ? photo.sourceModifiedAt->unixSeconds() : 0.0;
-    return QStringList{shortestDouble(seconds), QString::number(photo.metadata.pixelWidth),
+    return QStringList{revisionText(seconds), QString::number(photo.metadata.pixelWidth),
                        QString::number(photo.metadata.pixelHeight), PhotoFormats::rawValue(photo.format)}
         .join(QLatin1Char(':'));
 }

@@ -231,8 +231,8 @@ TEST(ImageDestinationPng, ExifTravelsInAnExifChunkBeforeTheImageData)
                 EXPECT_FALSE(imageDataSeen) << "eXIf after IDAT";
                 EXPECT_TRUE(data.startsWith("II*") || data.startsWith("MM")) << "a TIFF header opens the chunk";
             }
-            if (type == "tEXt" || type == "zTXt" || type == "iTXt")
-                EXPECT_FALSE(data.startsWith("Raw profile type exif")) << type.toStdString();
+            const bool text = type == "tEXt" || type == "zTXt" || type == "iTXt";
+            EXPECT_FALSE(text && data.startsWith("Raw profile type exif")) << type.toStdString();
         }
         EXPECT_EQ(exifChunks, 1);
 
