@@ -49,7 +49,13 @@ std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const librar
     }
     if (!probe.viewport) return std::nullopt;
     if (!(sourceSize.width() > 0) || !(sourceSize.height() > 0)) return std::nullopt;
-    return nativeResolutionLongEdge(sourceSize.width(), probe.viewport->drawnSize(sourceSize).width());
+    // The exact fitted (or filled) size: the viewport's own drawn size also stretches a fitted photo
+    // by the fraction of a pixel that a canvas rounded to whole pixels leaves beside it, which at
+    // the probe's size would cost the photo a pixel at its own.
+    const composition::FramePhotoViewport& viewport = *probe.viewport;
+    return nativeResolutionLongEdge(
+        sourceSize.width(),
+        drawnPhotoSize(viewport.rect.size(), sourceSize, viewport.fitsPhoto, viewport.zoomScale).width());
 }
 
 } // namespace borealith::render

@@ -184,6 +184,24 @@ TEST(NativeResolutionLongEdge, FromWhereTheTemplateDrawsThePhoto)
     EXPECT_EQ(nativeResolutionLongEdge(QImage(), photo, frame(FramePreset::original), QSizeF(900, 600)), std::nullopt);
 }
 
+// Without a frame the photo's own size is the photo's long side, whatever its proportions: the
+// native edge follows the drawn size itself, not the fraction of a pixel by which a fitted photo
+// is stretched to cover a canvas rounded to whole pixels.
+TEST(NativeResolutionLongEdge, WithoutAFrameItIsThePhotosOwnLongSide)
+{
+    const library::PhotoAsset photo = photoNamed("a.jpg", 0, 0);
+    for (const QSize size : {QSize(800, 1200), QSize(1200, 800), QSize(801, 1199), QSize(1000, 1000), QSize(333, 1000),
+                             QSize(4000, 2999), QSize(1500, 1001)}) {
+        const QImage image = testing::flatPhoto(size.width(), size.height());
+        EXPECT_EQ(nativeResolutionLongEdge(image, photo, frame(FramePreset::original), QSizeF(size)),
+                  std::max(size.width(), size.height()))
+            << size.width() << "×" << size.height();
+    }
+    // A border of 100 units a side: 1200 × 4096 / 3896 = 1261.6 for an upright 800 × 1200 photo.
+    const QImage portrait = testing::flatPhoto(800, 1200);
+    EXPECT_EQ(nativeResolutionLongEdge(portrait, photo, frame(FramePreset::border), QSizeF(800, 1200)), 1262);
+}
+
 TEST(RenderFramedExport, FailuresAndCancels)
 {
     {
