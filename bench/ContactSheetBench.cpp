@@ -124,7 +124,7 @@ int run(const QStringList& rawArguments)
         QElapsedTimer timer;
         timer.start();
         const ContactSheetExportOutcome outcome = QCoro::waitFor(
-            runContactSheetExport(request, images, folder, app::AppLanguage::english, platform::CancellationToken()));
+            runContactSheetExport(request, images, folder, l10n::AppLanguage::english, platform::CancellationToken()));
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         if (!outcome.written) {
             reportFailure(kCommand, arguments->out, outcome.notice.value_or(QStringLiteral("nothing written")));

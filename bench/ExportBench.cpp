@@ -13,7 +13,7 @@
 #include "BenchOutput.h"
 #include "FrameSettings.h"
 
-#include "app/AppPreferences.h"
+#include "appcore/AppPreferences.h"
 #include "framemodel/BundledFontRegistry.h"
 #include "framemodel/FramePreset.h"
 #include "framemodel/FrameRecipeStore.h"
@@ -214,7 +214,7 @@ int run(const QStringList& rawArguments)
     // A session of its own, with settings in memory: the user's drafts and last frame stay untouched.
     QElapsedTimer clock;
     const auto defaults = platform::UserDefaults::inMemory();
-    app::AppPreferences preferences(*defaults);
+    appcore::AppPreferences preferences(*defaults);
     framemodel::FrameRecipeStore recipes(*defaults);
     BenchLibrary library(arguments->photos, arguments->out, clock);
     BenchPanels panels(arguments->out);

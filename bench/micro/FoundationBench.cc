@@ -1,6 +1,6 @@
 // Costs of the shared mechanisms every subsystem leans on: observed reads and writes, string
 // lookups, hops through a serial executor.
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "platform/observation/Observable.h"
 #include "platform/observation/ObservationTracking.h"
 #include "platform/tasks/SerialExecutor.h"
@@ -46,7 +46,7 @@ BENCHMARK(ObservableSetUnchangedList);
 static void L10nLookupWithEnglishFallback(benchmark::State& state)
 {
     const QString key = QStringLiteral("没有这个键");
-    for (auto _ : state) benchmark::DoNotOptimize(app::AppL10n::string(key, app::AppLanguage::japanese));
+    for (auto _ : state) benchmark::DoNotOptimize(l10n::AppL10n::string(key, l10n::AppLanguage::japanese));
 }
 BENCHMARK(L10nLookupWithEnglishFallback);
 

@@ -3,7 +3,7 @@
 // the last used frame and sequence in the defaults file). The files themselves are written on the
 // store's strand: "write" measures a save together with waiting for its file.
 
-#include "app/AppPreferences.h"
+#include "appcore/AppPreferences.h"
 #include "framemodel/FrameRecipeStore.h"
 #include "framing/FramingSession.h"
 #include "platform/tasks/Clock.h"
@@ -106,7 +106,7 @@ void BM_SessionSaveDraftAfterAnEdit(benchmark::State& state)
     QTemporaryDir folder;
     auto defaults = UserDefaults::atPath(folder.filePath(QStringLiteral("defaults.json")));
     writeDraftFiles(StudioDraftStore::folderFor(*defaults), int(state.range(0)));
-    app::AppPreferences preferences(*defaults);
+    appcore::AppPreferences preferences(*defaults);
     FrameRecipeStore recipes(*defaults);
     for (int i = 0; i < 12; ++i) recipes.saveRecipe(QStringLiteral("recipe %1").arg(i), {}, {}, {});
     NoLibrary library;

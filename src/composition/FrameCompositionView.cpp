@@ -1,7 +1,7 @@
 #include "composition/FrameCompositionView.h"
 
-#include "app/AppL10n.h"
-#include "app/AppLanguage.h"
+#include "l10n/AppL10n.h"
+#include "l10n/AppLanguage.h"
 #include "framemodel/FramePreset.h"
 
 #include <algorithm>
@@ -52,8 +52,8 @@ Node FrameCompositionView::geometryContent(QSizeF offered) const
 Node FrameCompositionView::body() const
 {
     FrameCompositionView copy = *this;
-    const QString label = app::AppL10n::format(QStringLiteral("%@ 边框预览，%@"), app::currentAppLanguage(),
-                                               framemodel::englishTitle(configuration.preset), photo.filename);
+    const QString label = l10n::AppL10n::format(QStringLiteral("%@ 边框预览，%@"), l10n::currentAppLanguage(),
+                                                framemodel::englishTitle(configuration.preset), photo.filename);
     return GeometryReader([copy](const GeometryProxy& geometry) { return copy.geometryContent(geometry.size); })
         .clipped(false)
         .accessibilityLabel(label);

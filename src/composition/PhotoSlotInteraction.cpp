@@ -1,7 +1,7 @@
 #include "composition/PhotoSlotInteraction.h"
 
-#include "app/AppL10n.h"
-#include "app/AppLanguage.h"
+#include "l10n/AppL10n.h"
+#include "l10n/AppLanguage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@ bool samePosition(const std::optional<framemodel::FramePhotoPosition>& a,
 
 QString localized(const char* key)
 {
-    return app::AppL10n::string(QString::fromUtf8(key), app::currentAppLanguage());
+    return l10n::AppL10n::string(QString::fromUtf8(key), l10n::currentAppLanguage());
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "composition/SequenceCompositionView.h"
 
-#include "app/AppL10n.h"
-#include "app/AppLanguage.h"
+#include "l10n/AppL10n.h"
+#include "l10n/AppLanguage.h"
 #include "composition/PositionableFrameImage.h"
 
 #include <QPainterPath>
@@ -108,8 +108,8 @@ Node SequenceCompositionView::body() const
     const SequenceCompositionView copy = *this;
     const QString direction =
         sequence.direction == SequenceDirection::horizontal ? QStringLiteral("左右滑动") : QStringLiteral("上下顺序");
-    const QString label = app::AppL10n::format(QStringLiteral("连续图组预览，%lld 张，%@"), app::currentAppLanguage(),
-                                               qint64(sequence.cardCount()), direction);
+    const QString label = l10n::AppL10n::format(QStringLiteral("连续图组预览，%lld 张，%@"), l10n::currentAppLanguage(),
+                                                qint64(sequence.cardCount()), direction);
     return GeometryReader([copy](const GeometryProxy& geometry) { return copy.frameModeContent(geometry.size); })
         .accessibilityLabel(label);
 }

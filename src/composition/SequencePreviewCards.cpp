@@ -1,7 +1,7 @@
 #include "composition/SequencePreviewCards.h"
 
-#include "app/AppL10n.h"
-#include "app/AppLanguage.h"
+#include "l10n/AppL10n.h"
+#include "l10n/AppLanguage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +74,7 @@ std::vector<Node> SequencePreviewCards::cards() const
         FrameCompositionView composition{crop != crops.end() ? crop->second : image, photo, cardConfiguration(i)};
         const SequenceCardOverlay overlay{sequence.caption(i), QString(), 900, frame.captionFont};
         const QString label =
-            app::AppL10n::format(QStringLiteral("第 %lld 张"), app::currentAppLanguage(), qint64(i + 1));
+            l10n::AppL10n::format(QStringLiteral("第 %lld 张"), l10n::currentAppLanguage(), qint64(i + 1));
         views.push_back(ZStack({composition.body(), overlay.body().padding(4)}).accessibilityLabel(label));
     }
     return views;

@@ -1,6 +1,6 @@
 #include "contactsheet/ContactSheetExport.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "contactsheet/ContactSheetGeometry.h"
 #include "contactsheet/ContactSheetPageJob.h"
 #include "contactsheet/ContactSheetRenderer.h"
@@ -69,9 +69,9 @@ QCoro::Task<bool> writeContactSheetExports(QList<RenderedExport> files, ContactS
 QCoro::Task<ContactSheetExportOutcome> runContactSheetExport(ContactSheetExportRequest request,
                                                              ContactSheetExportImages images,
                                                              ContactSheetExportPanels& panels,
-                                                             app::AppLanguage language, CancellationToken token)
+                                                             l10n::AppLanguage language, CancellationToken token)
 {
-    auto localized = [language](const QString& key) { return app::AppL10n::string(key, language); };
+    auto localized = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
     QList<QString> sourcePaths;
     for (const library::PhotoAsset& photo : request.photos) sourcePaths.append(photo.filePath());
     try {

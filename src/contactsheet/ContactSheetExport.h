@@ -7,7 +7,7 @@
 // The export works on a snapshot of the window's settings and photos taken when it starts, so
 // edits made while it runs never mix into its pages.
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 #include "contactsheet/ContactSheetConfiguration.h"
 #include "contactsheet/ContactSheetDefaults.h"
 #include "library/PhotoAsset.h"
@@ -76,6 +76,6 @@ struct ContactSheetExportOutcome {
 // The whole export; never throws.
 QCoro::Task<ContactSheetExportOutcome>
 runContactSheetExport(ContactSheetExportRequest request, ContactSheetExportImages images,
-                      ContactSheetExportPanels& panels, app::AppLanguage language, platform::CancellationToken token);
+                      ContactSheetExportPanels& panels, l10n::AppLanguage language, platform::CancellationToken token);
 
 } // namespace borealith::contactsheet

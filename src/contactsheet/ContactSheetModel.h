@@ -10,7 +10,7 @@
 // (a newer change cancels the wait), replacing the shown pages only once all are ready.
 // Destroying the model cancels its loads, its preview and a running export.
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 #include "contactsheet/ContactSheetConfiguration.h"
 #include "contactsheet/ContactSheetDefaults.h"
 #include "contactsheet/ContactSheetGeometry.h"
@@ -46,7 +46,7 @@ struct ContactSheetServices {
     library::PhotoLibraryStore& library;
     imaging::PhotoImageLoader& images;
     platform::UserDefaults& defaults; // where the settings are remembered
-    app::AppLanguage language = app::AppLanguage::simplifiedChinese;
+    l10n::AppLanguage language = l10n::AppLanguage::simplifiedChinese;
     platform::Clock* clock = nullptr; // the system clock when none
 };
 

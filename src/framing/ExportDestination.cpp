@@ -1,6 +1,6 @@
 #include "framing/ExportDestination.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 
 namespace borealith::framing {
 

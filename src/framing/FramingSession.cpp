@@ -1,6 +1,6 @@
 #include "framing/FramingSession.h"
 
-#include "app/AppPreferences.h"
+#include "appcore/AppPreferences.h"
 #include "framemodel/FrameTemplateFamily.h"
 #include "platform/json/Json.h"
 #include "platform/tasks/MainThread.h"
@@ -64,7 +64,7 @@ FramingSession::~FramingSession()
 
 void FramingSession::restoreInitialState()
 {
-    const app::AppPreferences& preferences = m_stores.preferences;
+    const appcore::AppPreferences& preferences = m_stores.preferences;
     framemodel::ExportConfiguration exportSettings;
     exportSettings.format = preferences.exportFormat();
     exportSettings.longEdge = preferences.exportLongEdge();
@@ -117,7 +117,7 @@ TemplateCategory FramingSession::matchingCategory() const
     return TemplateCategory::group(framemodel::FrameTemplateFamily::family(m_configuration.peek().preset).group);
 }
 
-app::AppLanguage FramingSession::language() const
+l10n::AppLanguage FramingSession::language() const
 {
     return m_stores.preferences.language();
 }

@@ -29,7 +29,7 @@
 //
 // Everything here runs on the main thread.
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 #include "framemodel/ExportConfiguration.h"
 #include "framemodel/FrameConfiguration.h"
 #include "framemodel/FrameRecipe.h"
@@ -60,7 +60,7 @@
 #include <memory>
 #include <optional>
 
-namespace borealith::app {
+namespace borealith::appcore {
 class AppPreferences;
 }
 
@@ -84,7 +84,7 @@ public:
     // The app-wide stores a session reads and writes.
     struct Stores {
         FramingLibrary& library;
-        app::AppPreferences& preferences;
+        appcore::AppPreferences& preferences;
         framemodel::FrameRecipeStore& recipes;
     };
     // The services a session works through; tests hand in their own.
@@ -274,7 +274,7 @@ private:
     void applyDraft(const framemodel::StudioDraft& draft, bool withExportSettings);
     void applyLegacySequenceFix();
     void storeMatchingCategory() { m_category.set(matchingCategory()); }
-    app::AppLanguage language() const;
+    l10n::AppLanguage language() const;
     platform::Date now() const { return m_services.clock.date(); }
 
     // A photo's own parts: from the configuration for the photo on the stage, else as kept for

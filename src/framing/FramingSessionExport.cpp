@@ -5,8 +5,8 @@
 
 #include "framing/FramingSession.h"
 
-#include "app/AppL10n.h"
-#include "app/AppPreferences.h"
+#include "l10n/AppL10n.h"
+#include "appcore/AppPreferences.h"
 #include "framing/ExportLookahead.h"
 #include "framing/ExportPlan.h"
 #include "platform/tasks/CancellationError.h"
@@ -170,7 +170,7 @@ private:
         render::writeSavedExport(output, *target, sourcePaths());
         session().setRevealURL(*target);
         session().setNotice(
-            app::AppL10n::format(QStringLiteral("已导出到 %@"), session().language(), lastPathComponent(*target)));
+            l10n::AppL10n::format(QStringLiteral("已导出到 %@"), session().language(), lastPathComponent(*target)));
         return true;
     }
 
@@ -198,8 +198,8 @@ private:
         } else if (m_batchDirectory) {
             // The count of files written, which is less than planned when photos were skipped.
             session().setRevealURL(*m_batchDirectory);
-            session().setNotice(app::AppL10n::format(QStringLiteral("已导出 %d 张到 %@"), session().language(),
-                                                     m_written, lastPathComponent(*m_batchDirectory)));
+            session().setNotice(l10n::AppL10n::format(QStringLiteral("已导出 %d 张到 %@"), session().language(),
+                                                      m_written, lastPathComponent(*m_batchDirectory)));
         }
     }
 

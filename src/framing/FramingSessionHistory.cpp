@@ -2,8 +2,8 @@
 
 #include "framing/FramingSession.h"
 
-#include "app/AppL10n.h"
-#include "app/AppPreferences.h"
+#include "l10n/AppL10n.h"
+#include "appcore/AppPreferences.h"
 #include "framemodel/FrameTemplateFamily.h"
 
 namespace borealith::framing {
@@ -51,7 +51,7 @@ void FramingSession::registerUndoStep(const UndoSnapshot& restore, const UndoSna
     manager->registerUndo(this, [weak = weak_from_this(), restore, replacing] {
         if (auto session = weak.lock()) session->performUndoStep(restore, replacing);
     });
-    manager->setActionName(app::AppL10n::string(QStringLiteral("调整边框"), language()));
+    manager->setActionName(l10n::AppL10n::string(QStringLiteral("调整边框"), language()));
 }
 
 void FramingSession::performUndoStep(const UndoSnapshot& restoreSnapshot, const UndoSnapshot& replacing)

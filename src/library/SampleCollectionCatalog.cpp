@@ -1,6 +1,6 @@
 #include "library/SampleCollectionCatalog.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "library/RelativePath.h"
 #include "platform/files/FileIO.h"
 #include "platform/files/ResourceLocator.h"
@@ -58,11 +58,11 @@ bool sameText(const QString& a, const QString& b)
 
 } // namespace
 
-QString SampleCollection::localizedTitle(app::AppLanguage language) const
+QString SampleCollection::localizedTitle(l10n::AppLanguage language) const
 {
-    if (auto it = titles.constFind(app::rawValueOf(language)); it != titles.constEnd()) return *it;
+    if (auto it = titles.constFind(l10n::rawValueOf(language)); it != titles.constEnd()) return *it;
     if (auto it = titles.constFind(QStringLiteral("en")); it != titles.constEnd()) return *it;
-    return app::AppL10n::string(title, language);
+    return l10n::AppL10n::string(title, language);
 }
 
 SampleCollectionCatalog SampleCollectionCatalog::load(const QString& resourcesRoot)

@@ -4,7 +4,7 @@
 // their photos, their size on disk and the credit of every photo, read once from
 // "manifest.json". Any failure gives the empty catalogue; nothing is reported.
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 
 #include <QMap>
 #include <QString>
@@ -38,7 +38,7 @@ struct SampleCollection {
     qint64 byteCount = 0;
 
     // The title in `language`, else the English one, else `title` translated.
-    QString localizedTitle(app::AppLanguage language) const;
+    QString localizedTitle(l10n::AppLanguage language) const;
 
     friend bool operator==(const SampleCollection&, const SampleCollection&) = default;
 };

@@ -1,7 +1,7 @@
 #include "settings/AboutSettingsPage.h"
 
-#include "app/AppL10n.h"
-#include "app/MakerWebAddresses.h"
+#include "l10n/AppL10n.h"
+#include "appcore/MakerWebAddresses.h"
 #include "settings/form/FormSection.h"
 #include "settings/form/LinkButton.h"
 #include "settings/form/SymbolLabel.h"
@@ -9,8 +9,8 @@
 
 namespace borealith::settings {
 
-using app::MakerPage;
-using app::makerWebAddress;
+using appcore::MakerPage;
+using appcore::makerWebAddress;
 
 AboutSettingsPage::AboutSettingsPage(SettingsContext context, QWidget* parent) : SettingsPage(context, parent)
 {

@@ -1,7 +1,7 @@
 #include "settings/ExportSettingsPage.h"
 
-#include "app/AppL10n.h"
-#include "app/AppPreferences.h"
+#include "l10n/AppL10n.h"
+#include "appcore/AppPreferences.h"
 #include "settings/form/FormSection.h"
 #include "settings/form/ToneLabel.h"
 #include "ui/Fonts.h"
@@ -28,7 +28,7 @@ constexpr int kQualityPercentMaximum = 100;
 
 qint64 customLongEdgeWithinRange(qint64 pixels)
 {
-    return std::clamp(pixels, app::AppPreferences::kMinimumLongEdge, app::AppPreferences::kMaximumLongEdge);
+    return std::clamp(pixels, appcore::AppPreferences::kMinimumLongEdge, appcore::AppPreferences::kMaximumLongEdge);
 }
 
 const std::vector<qint64>& ExportSettingsPage::longEdgeChoices()
@@ -39,7 +39,7 @@ const std::vector<qint64>& ExportSettingsPage::longEdgeChoices()
 
 ExportSettingsPage::ExportSettingsPage(SettingsContext context, QWidget* parent) : SettingsPage(context, parent)
 {
-    app::AppPreferences& preferences = m_context.preferences;
+    appcore::AppPreferences& preferences = m_context.preferences;
     FormSection* section = addSection();
 
     // Format names read the same in every language.
@@ -91,8 +91,8 @@ ExportSettingsPage::ExportSettingsPage(SettingsContext context, QWidget* parent)
 
 QWidget* ExportSettingsPage::customLongEdgeControl()
 {
-    app::AppPreferences& preferences = m_context.preferences;
-    const QLocale locale = app::AppL10n::locale(m_language);
+    appcore::AppPreferences& preferences = m_context.preferences;
+    const QLocale locale = l10n::AppL10n::locale(m_language);
     auto* field = new QLineEdit;
     field->setObjectName(QStringLiteral("export-custom-long-edge"));
     field->setPlaceholderText(text(L10N_KEY("像素")));
@@ -127,7 +127,7 @@ QWidget* ExportSettingsPage::customLongEdgeControl()
 
 QWidget* ExportSettingsPage::qualityControl()
 {
-    app::AppPreferences& preferences = m_context.preferences;
+    appcore::AppPreferences& preferences = m_context.preferences;
     auto* slider = new QSlider(Qt::Horizontal);
     slider->setObjectName(QStringLiteral("export-quality"));
     slider->setAccessibleName(text(L10N_KEY("默认图像导出质量")));
@@ -140,7 +140,7 @@ QWidget* ExportSettingsPage::qualityControl()
     percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(slider, &QSlider::valueChanged, slider,
             [&preferences](int value) { preferences.setExportQuality(value / 100.0); });
-    const QLocale locale = app::AppL10n::locale(m_language);
+    const QLocale locale = l10n::AppL10n::locale(m_language);
     m_tokens.emplace_back([slider, percent, locale, &preferences] {
         const int value = int(std::lround(preferences.exportQuality() * 100));
         const QSignalBlocker quiet(slider);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 
 #include <QString>
 
@@ -8,6 +8,6 @@ namespace borealith::settings {
 
 // A byte count as file managers write it, in decimal units and the language's locale: "0 bytes",
 // "312 kB", "48 MB", "1.2 GB".
-QString fileSizeText(qint64 bytes, app::AppLanguage language);
+QString fileSizeText(qint64 bytes, l10n::AppLanguage language);
 
 } // namespace borealith::settings

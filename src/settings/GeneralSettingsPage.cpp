@@ -1,7 +1,7 @@
 #include "settings/GeneralSettingsPage.h"
 
-#include "app/AppL10n.h"
-#include "app/AppPreferences.h"
+#include "l10n/AppL10n.h"
+#include "appcore/AppPreferences.h"
 #include "settings/UpdateSettingsSection.h"
 #include "settings/VersionStatusView.h"
 #include "settings/form/FormSection.h"
@@ -11,18 +11,18 @@
 
 namespace borealith::settings {
 
-using app::AppAppearance;
-using app::AppLanguage;
-using app::UpdateChannel;
+using appcore::AppAppearance;
+using appcore::UpdateChannel;
+using l10n::AppLanguage;
 
 GeneralSettingsPage::GeneralSettingsPage(SettingsContext context, QWidget* parent) : SettingsPage(context, parent)
 {
-    app::AppPreferences& preferences = m_context.preferences;
+    appcore::AppPreferences& preferences = m_context.preferences;
 
     // Each language is named in itself, whatever the interface language.
     std::vector<std::pair<AppLanguage, QString>> languages;
     for (const AppLanguage language : platform::json::allCases<AppLanguage>())
-        languages.emplace_back(language, app::displayName(language));
+        languages.emplace_back(language, l10n::displayName(language));
     auto* language = boundPicker<AppLanguage>(
         languages, [&preferences] { return preferences.language(); },
         [&preferences](AppLanguage value) { preferences.setLanguage(value); }, m_tokens);
@@ -49,7 +49,7 @@ GeneralSettingsPage::GeneralSettingsPage(SettingsContext context, QWidget* paren
 
 void GeneralSettingsPage::addVersionCheckSection()
 {
-    app::AppPreferences& preferences = m_context.preferences;
+    appcore::AppPreferences& preferences = m_context.preferences;
     updates::VersionStore& versionStore = m_context.versionStore;
     FormSection* section = addSection(L10N_KEY("版本检测"), L10N_KEY("版本信息由 Borealith 发布通道提供。"));
 

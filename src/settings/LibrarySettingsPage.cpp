@@ -1,7 +1,7 @@
 #include "settings/LibrarySettingsPage.h"
 
-#include "app/AppL10n.h"
-#include "app/AppPreferences.h"
+#include "l10n/AppL10n.h"
+#include "appcore/AppPreferences.h"
 #include "library/PhotoFormat.h"
 #include "library/PhotoLibraryStore.h"
 #include "settings/FileSizeText.h"
@@ -38,7 +38,7 @@ LibrarySettingsPage::LibrarySettingsPage(SettingsContext context, std::function<
 
 void LibrarySettingsPage::addRawSection()
 {
-    app::AppPreferences& preferences = m_context.preferences;
+    appcore::AppPreferences& preferences = m_context.preferences;
     FormSection* section = addSection(L10N_KEY("RAW 兼容"));
 
     addSwitchRow(
@@ -52,8 +52,8 @@ void LibrarySettingsPage::addRawSection()
         [&preferences](bool on) { preferences.setUnknownRAWShowsPreview(on); }, m_tokens);
 
     section->addRow(text(L10N_KEY("主流格式")),
-                    new ToneLabel(app::AppL10n::format(L10N_KEY("%lld 种"), m_language,
-                                                       qint64(library::PhotoFormats::rawFormats().size())),
+                    new ToneLabel(l10n::AppL10n::format(L10N_KEY("%lld 种"), m_language,
+                                                        qint64(library::PhotoFormats::rawFormats().size())),
                                   ToneLabel::Tone::secondary, 13));
     auto* list = new ToneLabel(library::PhotoFormats::rawFormatList(), ToneLabel::Tone::secondary, 11);
     list->setFont(ui::Fonts::monospaced(11));
@@ -92,12 +92,12 @@ void LibrarySettingsPage::addIndexSection()
     connect(clear, &QPushButton::clicked, this, [this] { m_confirm(MaintenanceAction::clearIndexFiles); });
     section->addControls({clear});
 
-    const app::AppLanguage language = m_language;
+    const l10n::AppLanguage language = m_language;
     m_tokens.emplace_back([&library, photos, files, rebuild, clear, language] {
         const library::PhotoIndexStorageStats stats = library.indexStorageStats();
-        photos->setText(app::AppL10n::format(L10N_KEY("%lld 张"), language, stats.indexedPhotoCount));
-        files->setText(app::AppL10n::format(L10N_KEY("%lld 个 · %@"), language, stats.indexFileCount,
-                                            fileSizeText(stats.bytes, language)));
+        photos->setText(l10n::AppL10n::format(L10N_KEY("%lld 张"), language, stats.indexedPhotoCount));
+        files->setText(l10n::AppL10n::format(L10N_KEY("%lld 个 · %@"), language, stats.indexFileCount,
+                                             fileSizeText(stats.bytes, language)));
         rebuild->setEnabled(library.selectedDirectoryID().has_value() && !library.isImporting());
         clear->setEnabled(stats.indexFileCount != 0);
     });
@@ -116,11 +116,11 @@ void LibrarySettingsPage::addCacheSection()
     connect(clear, &QPushButton::clicked, this, [this] { m_confirm(MaintenanceAction::clearThumbnailCache); });
     section->addControls({clear});
 
-    const app::AppLanguage language = m_language;
+    const l10n::AppLanguage language = m_language;
     m_tokens.emplace_back([&library, thumbnails, clear, language] {
         const imaging::PhotoThumbnailCacheStats stats = library.thumbnailCacheStats();
-        thumbnails->setText(app::AppL10n::format(L10N_KEY("%lld 项 · %@"), language, stats.fileCount,
-                                                 fileSizeText(stats.bytes, language)));
+        thumbnails->setText(l10n::AppL10n::format(L10N_KEY("%lld 项 · %@"), language, stats.fileCount,
+                                                  fileSizeText(stats.bytes, language)));
         clear->setEnabled(stats.fileCount != 0);
     });
 }

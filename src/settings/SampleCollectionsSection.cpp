@@ -1,6 +1,6 @@
 #include "settings/SampleCollectionsSection.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "library/PhotoLibraryStore.h"
 #include "settings/FileSizeText.h"
 #include "settings/SampleCreditsDialog.h"
@@ -45,13 +45,13 @@ private:
 
 } // namespace
 
-SampleCollectionsSection::SampleCollectionsSection(library::PhotoLibraryStore& library, app::AppLanguage language,
+SampleCollectionsSection::SampleCollectionsSection(library::PhotoLibraryStore& library, l10n::AppLanguage language,
                                                    QWidget* parent)
     : QWidget(parent),
       m_library(library),
       m_language(language)
 {
-    auto text = [language](const QString& key) { return app::AppL10n::string(key, language); };
+    auto text = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(20);
@@ -73,10 +73,10 @@ SampleCollectionsSection::SampleCollectionsSection(library::PhotoLibraryStore& l
     layout->addWidget(credits);
 }
 
-QString SampleCollectionsSection::summary(const library::SampleCollection& collection, app::AppLanguage language)
+QString SampleCollectionsSection::summary(const library::SampleCollection& collection, l10n::AppLanguage language)
 {
-    return app::AppL10n::format(QStringLiteral("%d 张 · %@"), language, qint64(collection.photoURLs.size()),
-                                fileSizeText(collection.byteCount, language));
+    return l10n::AppL10n::format(QStringLiteral("%d 张 · %@"), language, qint64(collection.photoURLs.size()),
+                                 fileSizeText(collection.byteCount, language));
 }
 
 QWidget* SampleCollectionsSection::collectionRow(const library::SampleCollection& collection)

@@ -1,6 +1,6 @@
 #include "settings/SampleCreditsDialog.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "settings/form/LinkTextLabel.h"
 #include "ui/Fonts.h"
 #include "updates/WebLink.h"
@@ -15,11 +15,11 @@
 
 namespace borealith::settings {
 
-SampleCreditsDialog::SampleCreditsDialog(const library::SampleCollectionCatalog& catalog, app::AppLanguage language,
+SampleCreditsDialog::SampleCreditsDialog(const library::SampleCollectionCatalog& catalog, l10n::AppLanguage language,
                                          QWidget* parent)
     : QDialog(parent)
 {
-    auto text = [language](const QString& key) { return app::AppL10n::string(key, language); };
+    auto text = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
     setObjectName(QStringLiteral("sample-credits"));
     setWindowTitle(text(L10N_KEY("照片来源")));
     setAccessibleName(windowTitle());

@@ -4,7 +4,7 @@
 // photos with their title, author, licence and camera, and a link to the photo's source page.
 // "完成" or Return closes it.
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 #include "library/SampleCollectionCatalog.h"
 
 #include <QDialog>
@@ -13,7 +13,7 @@ namespace borealith::settings {
 
 class SampleCreditsDialog : public QDialog {
 public:
-    SampleCreditsDialog(const library::SampleCollectionCatalog& catalog, app::AppLanguage language,
+    SampleCreditsDialog(const library::SampleCollectionCatalog& catalog, l10n::AppLanguage language,
                         QWidget* parent = nullptr);
 
     // "author · licence · make model".

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace borealith::app {
+namespace borealith::appcore {
 class AppPreferences;
 }
 namespace borealith::library {
@@ -24,7 +24,7 @@ class VersionStore;
 namespace borealith::settings {
 
 struct SettingsContext {
-    app::AppPreferences& preferences;
+    appcore::AppPreferences& preferences;
     updates::VersionStore& versionStore;
     library::PhotoLibraryStore& library;
     updates::Updater& updater;

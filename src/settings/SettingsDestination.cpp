@@ -1,6 +1,6 @@
 #include "settings/SettingsDestination.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "settings/SettingsPage.h"
 
-#include "app/AppL10n.h"
-#include "app/AppPreferences.h"
+#include "l10n/AppL10n.h"
+#include "appcore/AppPreferences.h"
 #include "settings/form/FormSection.h"
 
 #include <QVBoxLayout>
@@ -21,7 +21,7 @@ SettingsPage::SettingsPage(SettingsContext context, QWidget* parent)
 
 QString SettingsPage::text(const QString& key) const
 {
-    return app::AppL10n::string(key, m_language);
+    return l10n::AppL10n::string(key, m_language);
 }
 
 FormSection* SettingsPage::addSection(const QString& headerKey, const QString& footerKey)

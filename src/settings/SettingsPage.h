@@ -4,7 +4,7 @@
 // of the moment (the window builds the page again when the language changes), and the
 // observations that keep its controls on the preferences.
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 #include "settings/SettingsContext.h"
 #include "settings/form/Bindings.h"
 
@@ -28,7 +28,7 @@ protected:
     void addContent(QWidget* content);
 
     SettingsContext m_context;
-    app::AppLanguage m_language;
+    l10n::AppLanguage m_language;
     Tokens m_tokens;
 
 private:

@@ -1,6 +1,6 @@
 #include "settings/SettingsSidebar.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "settings/form/ToneLabel.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
@@ -113,10 +113,10 @@ void SettingsSidebar::setSelection(SettingsDestination destination)
     m_rows.at(destination)->setChecked(true);
 }
 
-void SettingsSidebar::retranslate(app::AppLanguage language, const QString& version)
+void SettingsSidebar::retranslate(l10n::AppLanguage language, const QString& version)
 {
     for (auto& [destination, row] : m_rows) {
-        row->setText(app::AppL10n::string(title(destination), language));
+        row->setText(l10n::AppL10n::string(title(destination), language));
         row->setAccessibleName(row->text());
         row->update();
     }

@@ -3,7 +3,7 @@
 // The settings window's list of pages: one row per page in two groups, the selected row drawn
 // in ink, Up and Down arrows moving the selection, and the running version at the bottom.
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 #include "settings/SettingsDestination.h"
 
 #include <QWidget>
@@ -24,7 +24,7 @@ public:
     std::function<void(SettingsDestination)> onSelect;
 
     void setSelection(SettingsDestination destination);
-    void retranslate(app::AppLanguage language, const QString& version);
+    void retranslate(l10n::AppLanguage language, const QString& version);
 
     QAbstractButton* row(SettingsDestination destination) const { return m_rows.at(destination); }
 

@@ -1,7 +1,7 @@
 #include "settings/SettingsWindow.h"
 
-#include "app/AppL10n.h"
-#include "app/AppPreferences.h"
+#include "l10n/AppL10n.h"
+#include "appcore/AppPreferences.h"
 #include "library/PhotoLibraryStore.h"
 #include "settings/AboutSettingsPage.h"
 #include "settings/ExportSettingsPage.h"
@@ -52,7 +52,7 @@ void widen(QMessageBox* box)
 
 } // namespace
 
-SettingsWindow::SettingsWindow(app::AppPreferences& preferences, updates::VersionStore& versionStore,
+SettingsWindow::SettingsWindow(appcore::AppPreferences& preferences, updates::VersionStore& versionStore,
                                library::PhotoLibraryStore& library, updates::Updater& updater, QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_context{preferences, versionStore, library, updater},
@@ -92,7 +92,7 @@ SettingsWindow::SettingsWindow(app::AppPreferences& preferences, updates::Versio
     m_tokens.emplace_back([this] { m_appearance->setChoice(m_context.preferences.appearance()); });
     // A language change rebuilds the texts on the next turn, outside the observation.
     m_tokens.emplace_back([this] {
-        const app::AppLanguage language = m_context.preferences.language();
+        const l10n::AppLanguage language = m_context.preferences.language();
         if (language == m_language && m_page) return;
         m_language = language;
         QMetaObject::invokeMethod(
@@ -135,7 +135,7 @@ void SettingsWindow::retranslate()
 
 void SettingsWindow::rebuildPage()
 {
-    const QString title = app::AppL10n::string(settings::title(m_selection), m_language);
+    const QString title = l10n::AppL10n::string(settings::title(m_selection), m_language);
     m_header->setText(title);
     m_header->setAccessibleName(title);
     setWindowTitle(title);
@@ -173,7 +173,7 @@ void SettingsWindow::confirmMaintenance(MaintenanceAction action)
 {
     if (m_confirmation) return;
     const MaintenanceConfirmation texts = confirmationFor(action);
-    auto text = [this](const QString& key) { return app::AppL10n::string(key, m_language); };
+    auto text = [this](const QString& key) { return l10n::AppL10n::string(key, m_language); };
     QMessageBox* dialog = sheet(this, QStringLiteral("maintenance-confirmation"),
                                 texts.destructive ? QMessageBox::Warning : QMessageBox::Question, text(texts.title));
     dialog->setInformativeText(text(texts.message));
@@ -200,11 +200,11 @@ void SettingsWindow::showStorageMessage(const std::optional<QString>& message)
         if (m_storageAlert) m_storageAlert->close();
         return;
     }
-    const QString text = app::AppL10n::string(*message, m_language);
+    const QString text = l10n::AppL10n::string(*message, m_language);
     if (!m_storageAlert) {
         QMessageBox* alert = sheet(this, QStringLiteral("storage-alert"), QMessageBox::Information,
-                                   app::AppL10n::string(L10N_KEY("存储管理"), m_language));
-        QPushButton* ok = alert->addButton(app::AppL10n::string(L10N_KEY("好"), m_language), QMessageBox::RejectRole);
+                                   l10n::AppL10n::string(L10N_KEY("存储管理"), m_language));
+        QPushButton* ok = alert->addButton(l10n::AppL10n::string(L10N_KEY("好"), m_language), QMessageBox::RejectRole);
         ok->setObjectName(QStringLiteral("storage-alert-ok"));
         library::PhotoLibraryStore& library = m_context.library;
         connect(alert, &QDialog::finished, this, [&library] { library.clearStorageActionMessage(); });

@@ -13,7 +13,7 @@
 //
 // Main thread only.
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 #include "platform/observation/ObservationToken.h"
 #include "settings/SettingsContext.h"
 #include "settings/SettingsDestination.h"
@@ -38,7 +38,7 @@ class SettingsSidebar;
 
 class SettingsWindow : public QWidget {
 public:
-    SettingsWindow(app::AppPreferences& preferences, updates::VersionStore& versionStore,
+    SettingsWindow(appcore::AppPreferences& preferences, updates::VersionStore& versionStore,
                    library::PhotoLibraryStore& library, updates::Updater& updater, QWidget* parent = nullptr);
     ~SettingsWindow() override;
 
@@ -70,7 +70,7 @@ private:
 
     SettingsContext m_context;
     SettingsDestination m_selection = SettingsDestination::general;
-    app::AppLanguage m_language;
+    l10n::AppLanguage m_language;
     ui::AppearanceBinding* m_appearance = nullptr;
     SettingsSidebar* m_sidebar = nullptr;
     QLabel* m_header = nullptr;

@@ -1,6 +1,6 @@
 #include "settings/StorageMaintenance.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "library/PhotoLibraryStore.h"
 
 namespace borealith::settings {

@@ -1,6 +1,6 @@
 #include "settings/UpdateSettingsSection.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "settings/form/FormSection.h"
 #include "settings/form/ToneLabel.h"
 #include "settings/form/SymbolButton.h"
@@ -8,17 +8,17 @@
 
 namespace borealith::settings {
 
-QString lastCheckText(const std::optional<QDateTime>& date, app::AppLanguage language)
+QString lastCheckText(const std::optional<QDateTime>& date, l10n::AppLanguage language)
 {
-    if (!date) return app::AppL10n::string(QStringLiteral("尚未检查"), language);
-    const QLocale locale = app::AppL10n::locale(language);
+    if (!date) return l10n::AppL10n::string(QStringLiteral("尚未检查"), language);
+    const QLocale locale = l10n::AppL10n::locale(language);
     return locale.toString(date->toLocalTime(),
                            QStringLiteral("yyyy MMM d ") + locale.timeFormat(QLocale::ShortFormat));
 }
 
-void addUpdateSettingsRows(FormSection& section, updates::Updater& updater, app::AppLanguage language, Tokens& tokens)
+void addUpdateSettingsRows(FormSection& section, updates::Updater& updater, l10n::AppLanguage language, Tokens& tokens)
 {
-    auto text = [language](const QString& key) { return app::AppL10n::string(key, language); };
+    auto text = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
 
     addSwitchRow(
         section, text(L10N_KEY("自动检查更新")), QStringLiteral("automatic-update-checks"),

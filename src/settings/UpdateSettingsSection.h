@@ -4,7 +4,7 @@
 // switch, the channel, when it last checked, and a check button that hands the check to the
 // framework (never to the shipped manifest).
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 #include "settings/form/Bindings.h"
 
 #include <QDateTime>
@@ -20,10 +20,10 @@ namespace borealith::settings {
 
 class FormSection;
 
-void addUpdateSettingsRows(FormSection& section, updates::Updater& updater, app::AppLanguage language, Tokens& tokens);
+void addUpdateSettingsRows(FormSection& section, updates::Updater& updater, l10n::AppLanguage language, Tokens& tokens);
 
 // "尚未检查" (translated) without a date, else the date and time in the language's locale, with
 // the abbreviated month name.
-QString lastCheckText(const std::optional<QDateTime>& date, app::AppLanguage language);
+QString lastCheckText(const std::optional<QDateTime>& date, l10n::AppLanguage language);
 
 } // namespace borealith::settings

@@ -1,6 +1,6 @@
 #include "settings/VersionStatusView.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "settings/form/BusySpinner.h"
 #include "settings/form/LinkTextLabel.h"
 #include "settings/form/SymbolLabel.h"
@@ -55,11 +55,11 @@ QString VersionStatusView::noteHtml(const QString& note, const QColor& linkColou
     return html;
 }
 
-void VersionStatusView::setState(const VersionCheckState& state, app::AppLanguage language)
+void VersionStatusView::setState(const VersionCheckState& state, l10n::AppLanguage language)
 {
     m_state = state;
     clear();
-    auto text = [language](const QString& key) { return app::AppL10n::string(key, language); };
+    auto text = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
     using Kind = VersionCheckState::Kind;
     switch (state.kind) {
     case Kind::idle: {
@@ -85,13 +85,13 @@ void VersionStatusView::setState(const VersionCheckState& state, app::AppLanguag
     case Kind::current:
         m_layout->addWidget(new SymbolLabel(
             QStringLiteral("checkmark.circle.fill"),
-            app::AppL10n::format(QStringLiteral("已是最新版本 %@"), language, state.manifest->latestVersion),
+            l10n::AppL10n::format(QStringLiteral("已是最新版本 %@"), language, state.manifest->latestVersion),
             ToneLabel::Tone::positive));
         break;
     case Kind::updateAvailable:
         m_layout->addWidget(new SymbolLabel(
             QStringLiteral("arrow.down.circle.fill"),
-            app::AppL10n::format(QStringLiteral("发现版本 %@"), language, state.manifest->latestVersion),
+            l10n::AppL10n::format(QStringLiteral("发现版本 %@"), language, state.manifest->latestVersion),
             ToneLabel::Tone::attention));
         for (const QString& note : state.manifest->releaseNotes)
             m_layout->addWidget(

@@ -5,7 +5,7 @@
 // or the failure message. Release notes are text; an http or https address in a note (bare, or
 // as "[text](address)") can be clicked and opens in the browser.
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 #include "updates/VersionCheckState.h"
 
 #include <QColor>
@@ -19,7 +19,7 @@ class VersionStatusView : public QWidget {
 public:
     explicit VersionStatusView(QWidget* parent = nullptr);
 
-    void setState(const updates::VersionCheckState& state, app::AppLanguage language);
+    void setState(const updates::VersionCheckState& state, l10n::AppLanguage language);
     const updates::VersionCheckState& state() const { return m_state; }
 
     // A note as rich text: escaped, with its web links made clickable in `linkColour`.

@@ -16,12 +16,12 @@ Appearance appearanceOf(const QWidget* widget)
     return widget ? appearanceOf(widget->palette()) : Appearance::light;
 }
 
-Appearance appearanceFor(app::AppAppearance choice, std::optional<Appearance> desktop)
+Appearance appearanceFor(appcore::AppAppearance choice, std::optional<Appearance> desktop)
 {
     switch (choice) {
-    case app::AppAppearance::light: return Appearance::light;
-    case app::AppAppearance::dark: return Appearance::dark;
-    case app::AppAppearance::system: break;
+    case appcore::AppAppearance::light: return Appearance::light;
+    case appcore::AppAppearance::dark: return Appearance::dark;
+    case appcore::AppAppearance::system: break;
     }
     return desktop.value_or(Appearance::light);
 }

@@ -12,7 +12,7 @@
 // The chosen appearance ("system", "light", "dark") becomes one of the two here through
 // appearanceFor(): "system" takes the desktop's light or dark preference.
 
-#include "app/AppAppearance.h"
+#include "appcore/AppAppearance.h"
 
 #include <QPalette>
 
@@ -31,7 +31,7 @@ Appearance appearanceOf(const QPalette& palette);
 
 // The appearance for the user's choice; `desktop` is the desktop's preference, none when it
 // states none (then light).
-Appearance appearanceFor(app::AppAppearance choice, std::optional<Appearance> desktop);
+Appearance appearanceFor(appcore::AppAppearance choice, std::optional<Appearance> desktop);
 
 // The palette the app's windows use in `appearance` (window, base, text, buttons, highlight,
 // tooltips), built from the colour tokens.

@@ -13,7 +13,7 @@ AppearanceBinding::AppearanceBinding(QWidget* window, Scope scope) : QObject(win
     apply();
 }
 
-void AppearanceBinding::setChoice(app::AppAppearance choice)
+void AppearanceBinding::setChoice(appcore::AppAppearance choice)
 {
     m_choice = choice;
     apply();

@@ -10,7 +10,7 @@
 // Widgets then read their appearance from their palette (appearanceOf) and repaint on
 // QEvent::PaletteChange.
 
-#include "app/AppAppearance.h"
+#include "appcore/AppAppearance.h"
 #include "ui/Appearance.h"
 
 #include <QObject>
@@ -28,8 +28,8 @@ public:
     // Owned by `window`; applies the "system" choice at once.
     AppearanceBinding(QWidget* window, Scope scope);
 
-    void setChoice(app::AppAppearance choice);
-    app::AppAppearance choice() const { return m_choice; }
+    void setChoice(appcore::AppAppearance choice);
+    appcore::AppAppearance choice() const { return m_choice; }
     Appearance current() const { return m_current; }
 
 private:
@@ -37,7 +37,7 @@ private:
 
     QPointer<QWidget> m_window;
     Scope m_scope;
-    app::AppAppearance m_choice = app::AppAppearance::system;
+    appcore::AppAppearance m_choice = appcore::AppAppearance::system;
     Appearance m_current = Appearance::light;
     bool m_applied = false;
 };

@@ -1,6 +1,6 @@
 #include "ui/BackdropSwatch.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "ui/Colors.h"
 
 #include <QPainter>
@@ -9,7 +9,7 @@ namespace borealith::ui {
 
 BackdropSwatch::BackdropSwatch(Backdrop backdrop, QWidget* parent) : QAbstractButton(parent), m_backdrop(backdrop)
 {
-    const QString name = app::AppL10n::string(displayNameKey(backdrop), app::currentAppLanguage());
+    const QString name = l10n::AppL10n::string(displayNameKey(backdrop), l10n::currentAppLanguage());
     setObjectName(QStringLiteral("canvas-backdrop-") + rawValueOf(backdrop));
     setToolTip(name);
     setAccessibleName(name);

@@ -1,7 +1,7 @@
 #include "ui/CanvasBackdrop.h"
 
 #include "platform/defaults/UserDefaults.h"
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "ui/Colors.h"
 
 namespace borealith::ui {

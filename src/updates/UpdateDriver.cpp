@@ -1,6 +1,6 @@
 #include "updates/UpdateDriver.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "platform/tasks/MainThread.h"
 #include "updates/Updater.h"
 
@@ -62,11 +62,11 @@ void UpdateDriver::showUpdateNotFound(std::function<void()> acknowledgement)
 {
     m_cancelCheck = nullptr;
     setOwnerPhase(UpdatePhase::idle());
-    const app::AppLanguage language = app::currentAppLanguage();
+    const l10n::AppLanguage language = l10n::currentAppLanguage();
     if (m_ui.showAlert)
-        m_ui.showAlert(app::AppL10n::string(QStringLiteral("已是最新版本"), language),
-                       app::AppL10n::format(QStringLiteral("当前已是最新版本（%@）。"), language,
-                                            QCoreApplication::applicationVersion()));
+        m_ui.showAlert(l10n::AppL10n::string(QStringLiteral("已是最新版本"), language),
+                       l10n::AppL10n::format(QStringLiteral("当前已是最新版本（%@）。"), language,
+                                             QCoreApplication::applicationVersion()));
     if (acknowledgement) acknowledgement();
 }
 
@@ -78,7 +78,7 @@ void UpdateDriver::showUpdaterError(const QString& description, std::function<vo
     // With an update found, a later click starts a fresh attempt.
     setOwnerPhase(m_item ? UpdatePhase::available(version()) : UpdatePhase::idle());
     if (m_ui.showAlert)
-        m_ui.showAlert(app::AppL10n::string(QStringLiteral("更新失败"), app::currentAppLanguage()), description);
+        m_ui.showAlert(l10n::AppL10n::string(QStringLiteral("更新失败"), l10n::currentAppLanguage()), description);
     if (acknowledgement) acknowledgement();
 }
 

@@ -1,6 +1,6 @@
 #include "updates/UpdateIndicator.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -89,25 +89,25 @@ void UpdateIndicator::apply(const UpdatePhase& phase)
         return;
     }
     show();
-    const app::AppLanguage language = app::currentAppLanguage();
+    const l10n::AppLanguage language = l10n::currentAppLanguage();
     QString text;
     switch (phase.kind) {
     case Kind::available:
         showSymbol(Glyph::arrow);
-        text = app::AppL10n::format(QStringLiteral("有新版本 %@，点击更新"), language, phase.version);
+        text = l10n::AppL10n::format(QStringLiteral("有新版本 %@，点击更新"), language, phase.version);
         break;
     case Kind::downloading:
         showProgress(phase.fraction);
-        text = app::AppL10n::format(QStringLiteral("正在下载 %@…"), language, phase.version);
+        text = l10n::AppL10n::format(QStringLiteral("正在下载 %@…"), language, phase.version);
         if (phase.fraction) text += percentSuffix(*phase.fraction);
         break;
     case Kind::readyToInstall:
         showSymbol(Glyph::check);
-        text = app::AppL10n::format(QStringLiteral("%@ 已下载，点击安装"), language, phase.version);
+        text = l10n::AppL10n::format(QStringLiteral("%@ 已下载，点击安装"), language, phase.version);
         break;
     case Kind::installing:
         showProgress(std::nullopt);
-        text = app::AppL10n::format(QStringLiteral("正在安装 %@…"), language, phase.version);
+        text = l10n::AppL10n::format(QStringLiteral("正在安装 %@…"), language, phase.version);
         break;
     case Kind::idle:
     case Kind::checking: break;

@@ -1,6 +1,6 @@
 #include "updates/UpdateNotesWindow.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "platform/tasks/MainThread.h"
 #include "updates/ReleaseNotesDocument.h"
 #include "updates/WebLink.h"
@@ -68,9 +68,9 @@ UpdateNotesWindow::UpdateNotesWindow(const QString& version, const QString& note
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_completion(std::move(completion))
 {
-    const app::AppLanguage language = app::currentAppLanguage();
+    const l10n::AppLanguage language = l10n::currentAppLanguage();
     setObjectName(QStringLiteral("update-notes-window"));
-    setWindowTitle(app::AppL10n::format(QStringLiteral("Borealith %@ 已准备好"), language, version));
+    setWindowTitle(l10n::AppL10n::format(QStringLiteral("Borealith %@ 已准备好"), language, version));
     setAccessibleName(windowTitle());
     setFixedSize(480, 420);
 
@@ -83,9 +83,9 @@ UpdateNotesWindow::UpdateNotesWindow(const QString& version, const QString& note
         icon->setPixmap(appIcon.pixmap(48, 48));
 
     auto* heading =
-        label(app::AppL10n::format(QStringLiteral("Borealith %@ 已下载完成"), language, version), 15, QFont::DemiBold);
+        label(l10n::AppL10n::format(QStringLiteral("Borealith %@ 已下载完成"), language, version), 15, QFont::DemiBold);
     auto* subheading =
-        label(app::AppL10n::string(QStringLiteral("安装后 App 会自动重新打开。"), language), 12, QFont::Normal);
+        label(l10n::AppL10n::string(QStringLiteral("安装后 App 会自动重新打开。"), language), 12, QFont::Normal);
     subheading->setForegroundRole(QPalette::PlaceholderText);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
@@ -98,7 +98,7 @@ UpdateNotesWindow::UpdateNotesWindow(const QString& version, const QString& note
 
     m_notes = new ReleaseNotesBrowser;
     m_notes->setObjectName(QStringLiteral("update-notes"));
-    m_notes->setAccessibleName(app::AppL10n::string(QStringLiteral("更新说明"), language));
+    m_notes->setAccessibleName(l10n::AppL10n::string(QStringLiteral("更新说明"), language));
     m_notes->setOpenLinks(false);
     m_notes->setOpenExternalLinks(false);
     m_notes->setMinimumHeight(220);
@@ -106,11 +106,11 @@ UpdateNotesWindow::UpdateNotesWindow(const QString& version, const QString& note
     m_notes->setHtml(releaseNotesPage(version, notesHtml));
     connect(m_notes, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { openWebLink(url); });
 
-    auto* later = new QPushButton(app::AppL10n::string(QStringLiteral("稍后"), language));
+    auto* later = new QPushButton(l10n::AppL10n::string(QStringLiteral("稍后"), language));
     later->setObjectName(QStringLiteral("update-later"));
     later->setAutoDefault(false);
     connect(later, &QPushButton::clicked, this, &UpdateNotesWindow::laterClicked);
-    auto* install = new QPushButton(app::AppL10n::string(QStringLiteral("安装并重新打开"), language));
+    auto* install = new QPushButton(l10n::AppL10n::string(QStringLiteral("安装并重新打开"), language));
     install->setObjectName(QStringLiteral("update-install"));
     install->setDefault(true);
     connect(install, &QPushButton::clicked, this, &UpdateNotesWindow::installClicked);

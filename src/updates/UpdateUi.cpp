@@ -1,6 +1,6 @@
 #include "updates/UpdateUi.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "updates/UpdateNotesWindow.h"
 #include "updates/WebLink.h"
 
@@ -17,7 +17,8 @@ UpdateUi UpdateUi::standard()
         alert.setIcon(QMessageBox::Information);
         alert.setText(title);
         alert.setInformativeText(message);
-        alert.addButton(app::AppL10n::string(QStringLiteral("好"), app::currentAppLanguage()), QMessageBox::AcceptRole);
+        alert.addButton(l10n::AppL10n::string(QStringLiteral("好"), l10n::currentAppLanguage()),
+                        QMessageBox::AcceptRole);
         alert.exec();
     };
     ui.showNotes = [](const QString& version, const QString& notes, std::function<void(bool)> completion) {

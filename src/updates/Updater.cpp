@@ -1,6 +1,6 @@
 #include "updates/Updater.h"
 
-#include "app/AppPreferences.h"
+#include "appcore/AppPreferences.h"
 #include "platform/launch/LaunchArguments.h"
 #include "platform/tasks/MainThread.h"
 #include "platform/tasks/Sleep.h"
@@ -114,7 +114,7 @@ void Updater::setChecksAutomatically(bool value)
     m_checksAutomaticallyCell.set(value);
 }
 
-void Updater::checkForUpdates(VersionStore& versionStore, app::UpdateChannel channel)
+void Updater::checkForUpdates(VersionStore& versionStore, appcore::UpdateChannel channel)
 {
     platform::assertMainThread();
     if (m_isConfigured || m_simulatedVersion) {
@@ -135,7 +135,7 @@ void Updater::checkWithFramework()
     if (!m_driver->resumePendingUpdate()) m_framework->checkForUpdates();
 }
 
-void Updater::checkAtLaunch(VersionStore& versionStore, const app::AppPreferences& preferences)
+void Updater::checkAtLaunch(VersionStore& versionStore, const appcore::AppPreferences& preferences)
 {
     if (!m_isConfigured && preferences.automaticUpdates()) versionStore.check(preferences.updateChannel());
 }

@@ -10,7 +10,7 @@
 // update indicator shows phase(), and "检查更新…", the indicator and the settings window call
 // checkForUpdates(). Main thread only.
 
-#include "app/UpdateChannel.h"
+#include "appcore/UpdateChannel.h"
 #include "platform/json/Date.h"
 #include "platform/observation/Observable.h"
 #include "platform/tasks/Clock.h"
@@ -26,7 +26,7 @@
 #include <memory>
 #include <optional>
 
-namespace borealith::app {
+namespace borealith::appcore {
 class AppPreferences;
 }
 
@@ -64,13 +64,13 @@ public:
 
     // The check of the menu command and the sidebar indicator. Without a framework it starts the
     // version store's check for `channel` and returns at once.
-    void checkForUpdates(VersionStore& versionStore, app::UpdateChannel channel);
+    void checkForUpdates(VersionStore& versionStore, appcore::UpdateChannel channel);
     // The framework's part of checkForUpdates (also the settings section's button): advance a
     // simulated update, resume a pending one, or start a user-initiated check.
     void checkWithFramework();
     // The check at launch: the manifest is read when no framework runs and the user keeps
     // automatic updates on.
-    void checkAtLaunch(VersionStore& versionStore, const app::AppPreferences& preferences);
+    void checkAtLaunch(VersionStore& versionStore, const appcore::AppPreferences& preferences);
 
     void advanceSimulatedUpdate(const QString& version);
     void showSimulatedNotes(const QString& version);

@@ -1,6 +1,6 @@
 #include "updates/VersionStore.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "platform/files/FileIO.h"
 #include "platform/files/ResourceLocator.h"
 #include "platform/tasks/MainThread.h"
@@ -31,9 +31,9 @@ const char* describe(VersionError::Kind kind)
 VersionError::VersionError(Kind kind) : std::runtime_error(describe(kind)), m_kind(kind)
 {}
 
-QString channelText(app::UpdateChannel channel)
+QString channelText(appcore::UpdateChannel channel)
 {
-    return channel == app::UpdateChannel::beta ? QStringLiteral("beta") : QStringLiteral("stable");
+    return channel == appcore::UpdateChannel::beta ? QStringLiteral("beta") : QStringLiteral("stable");
 }
 
 QString VersionStore::unavailableMessage()
@@ -54,7 +54,7 @@ QString VersionStore::currentVersion() const
     return version.isEmpty() ? QStringLiteral("0.0.0") : version;
 }
 
-QCoro::Task<void> VersionStore::check(app::UpdateChannel channel, platform::CancellationToken token)
+QCoro::Task<void> VersionStore::check(appcore::UpdateChannel channel, platform::CancellationToken token)
 {
     platform::assertMainThread();
     if (m_state.peek().kind == VersionCheckState::Kind::checking) co_return;
@@ -91,12 +91,12 @@ QCoro::Task<void> VersionStore::check(app::UpdateChannel channel, platform::Canc
 
 VersionStore::ManifestLoader VersionStore::bundledManifestLoader()
 {
-    return [](app::UpdateChannel channel) -> QCoro::Task<ReleaseManifest> {
+    return [](appcore::UpdateChannel channel) -> QCoro::Task<ReleaseManifest> {
         co_return loadManifest(platform::ResourceLocator::path(QStringLiteral("UpdateManifest.json")), channel);
     };
 }
 
-ReleaseManifest VersionStore::loadManifest(const QString& path, app::UpdateChannel channel)
+ReleaseManifest VersionStore::loadManifest(const QString& path, appcore::UpdateChannel channel)
 {
     if (!QFileInfo(path).isFile()) throw VersionError(VersionError::Kind::missingManifest);
     const auto bytes = platform::files::readFile(path, kMaxManifestBytes);

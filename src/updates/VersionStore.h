@@ -5,7 +5,7 @@
 // launch, from "检查更新…", from the sidebar's update indicator and from the settings window.
 // One store lives for the whole process and is shared by every window. Main thread only.
 
-#include "app/UpdateChannel.h"
+#include "appcore/UpdateChannel.h"
 #include "platform/json/Date.h"
 #include "platform/observation/Observable.h"
 #include "platform/tasks/CancellationToken.h"
@@ -34,11 +34,11 @@ private:
 };
 
 // The channel text a manifest carries: "beta" or "stable".
-QString channelText(app::UpdateChannel channel);
+QString channelText(appcore::UpdateChannel channel);
 
 class VersionStore : public QObject {
 public:
-    using ManifestLoader = std::function<QCoro::Task<ReleaseManifest>(app::UpdateChannel)>;
+    using ManifestLoader = std::function<QCoro::Task<ReleaseManifest>(appcore::UpdateChannel)>;
 
     // The one message of every failed check.
     static QString unavailableMessage();
@@ -56,14 +56,14 @@ public:
 
     // Runs one check and leaves its outcome in state(); a call while one runs returns at once.
     // A cancelled check returns the state to idle.
-    QCoro::Task<void> check(app::UpdateChannel channel, platform::CancellationToken token = {});
+    QCoro::Task<void> check(appcore::UpdateChannel channel, platform::CancellationToken token = {});
 
     // The default loader: the manifest in the app's resources.
     static ManifestLoader bundledManifestLoader();
     // Reads and decodes the manifest at `path`; throws VersionError when the file is missing or
     // names another channel, ManifestDecodingError when it does not decode, and a runtime error
     // when it cannot be read.
-    static ReleaseManifest loadManifest(const QString& path, app::UpdateChannel channel);
+    static ReleaseManifest loadManifest(const QString& path, appcore::UpdateChannel channel);
 
 private:
     ManifestLoader m_loader;

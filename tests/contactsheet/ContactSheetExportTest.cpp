@@ -15,7 +15,7 @@
 namespace {
 
 using namespace borealith::contactsheet;
-using borealith::app::AppLanguage;
+using borealith::l10n::AppLanguage;
 using borealith::platform::CancellationToken;
 using borealith::testing::awaitTask;
 using borealith::testing::FakeExportPanels;

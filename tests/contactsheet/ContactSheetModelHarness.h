@@ -52,7 +52,7 @@ struct ContactSheetModelHarness {
     void open(std::vector<library::PhotoAsset> photos, std::optional<QList<QUuid>> ids = std::nullopt)
     {
         const QList<QUuid> shown = makeLibrary(std::move(photos));
-        contactsheet::ContactSheetServices services{*library, loader, *defaults, app::AppLanguage::simplifiedChinese,
+        contactsheet::ContactSheetServices services{*library, loader, *defaults, l10n::AppLanguage::simplifiedChinese,
                                                     &clock};
         model = std::make_unique<contactsheet::ContactSheetModel>(ids.value_or(shown), services, [this] { ++closes; });
         model->setExportPanels(&panels);

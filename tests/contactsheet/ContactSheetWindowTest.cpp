@@ -36,7 +36,7 @@ struct OpenWindow {
         auto fake = std::make_unique<FakeExportPanels>();
         panels = fake.get();
         window = new ContactSheetWindow(ids, *h.library, h.loader, *h.defaults,
-                                        borealith::app::AppLanguage::simplifiedChinese, nullptr, std::move(fake));
+                                        borealith::l10n::AppLanguage::simplifiedChinese, nullptr, std::move(fake));
         window->show();
     }
     ~OpenWindow() { delete window.data(); }

@@ -5,7 +5,7 @@
 // answer as a test tells them, a test clock, and the real preferences and recipe store over
 // in-memory defaults. FramingTest builds a session over them.
 
-#include "app/AppPreferences.h"
+#include "appcore/AppPreferences.h"
 #include "framemodel/FrameRecipeStore.h"
 #include "framing/FramingSession.h"
 #include "platform/defaults/UserDefaults.h"
@@ -267,7 +267,7 @@ protected:
     std::vector<library::PhotoAsset> photos;
     platform::TestClock clock;
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
-    app::AppPreferences preferences{*defaults, {QStringLiteral("zh-Hans")}};
+    appcore::AppPreferences preferences{*defaults, {QStringLiteral("zh-Hans")}};
     framemodel::FrameRecipeStore recipes{*defaults, [this] { return clock.date(); }};
     FakeLibrary library;
     FakeRenderer renderer{clock};

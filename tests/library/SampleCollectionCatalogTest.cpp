@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace borealith::library;
-using borealith::app::AppLanguage;
+using borealith::l10n::AppLanguage;
 using borealith::testing::TempFolder;
 namespace json = borealith::platform::json;
 

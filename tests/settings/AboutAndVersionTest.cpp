@@ -1,6 +1,6 @@
 #include "SettingsFixture.h"
 
-#include "app/MakerWebAddresses.h"
+#include "appcore/MakerWebAddresses.h"
 #include "settings/UpdateSettingsSection.h"
 #include "settings/VersionStatusView.h"
 #include "settings/form/LinkButton.h"
@@ -49,11 +49,11 @@ TEST_F(SettingsFixture, TheAboutPageShowsTheVersionAndOpensEveryLinkInTheBrowser
     const auto links = window->currentPage()->findChildren<settings::LinkButton*>();
     ASSERT_EQ(links.size(), 5);
     for (auto* link : links) QTest::mouseClick(link, Qt::LeftButton);
-    using app::MakerPage;
+    using appcore::MakerPage;
     std::vector<QUrl> expected;
     for (const MakerPage page : {MakerPage::changelog, MakerPage::guides, MakerPage::privacyPolicy,
                                  MakerPage::termsOfService, MakerPage::support})
-        expected.push_back(app::makerWebAddress(page));
+        expected.push_back(appcore::makerWebAddress(page));
     EXPECT_EQ(opened, expected);
     for (const QUrl& url : opened) EXPECT_EQ(url.scheme(), "https");
     updates::setWebLinkOpenerForTesting(nullptr);
@@ -91,12 +91,12 @@ TEST_F(SettingsFixture, ARunningFrameworkGetsItsOwnSectionInsteadOfTheManifestCh
 
 TEST(UpdateSettingsSection, TheLastCheckReadsInTheWindowsLanguage)
 {
-    EXPECT_EQ(settings::lastCheckText(std::nullopt, app::AppLanguage::english), "Not checked yet");
+    EXPECT_EQ(settings::lastCheckText(std::nullopt, l10n::AppLanguage::english), "Not checked yet");
     const QDateTime date(QDate(2026, 3, 14), QTime(9, 26), Qt::LocalTime);
-    const QString english = settings::lastCheckText(date, app::AppLanguage::english);
+    const QString english = settings::lastCheckText(date, l10n::AppLanguage::english);
     EXPECT_TRUE(english.startsWith("2026 Mar 14")) << english.toStdString();
     EXPECT_TRUE(english.contains("9:26")) << english.toStdString();
-    const QString german = settings::lastCheckText(date, app::AppLanguage::german);
+    const QString german = settings::lastCheckText(date, l10n::AppLanguage::german);
     EXPECT_TRUE(german.startsWith("2026 März 14") || german.startsWith("2026 Mär 14")) << german.toStdString();
 }
 
@@ -139,7 +139,7 @@ TEST(VersionStatusView, ShowsEachStateOfTheCheck)
     };
     for (const Case& c : cases) {
         settings::VersionStatusView view;
-        view.setState(c.state, app::AppLanguage::simplifiedChinese);
+        view.setState(c.state, l10n::AppLanguage::simplifiedChinese);
         QStringList texts;
         for (QLabel* label : view.findChildren<QLabel*>())
             if (!label->text().isEmpty()) texts << label->text();

@@ -1,6 +1,6 @@
 #include "SettingsFixture.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 
 #include <QSlider>
 #include <QLineEdit>
@@ -30,7 +30,7 @@ TEST_F(ExportPage, PickersWriteTheirPreferences)
     struct Case {
         const char* picker;
         const char* choice;
-        std::function<bool(const app::AppPreferences&)> stored;
+        std::function<bool(const appcore::AppPreferences&)> stored;
     };
     const std::vector<Case> cases = {
         {"export-format", "PNG", [](auto& p) { return p.exportFormat() == ExportFormat::png; }},
@@ -91,8 +91,8 @@ TEST_F(ExportPage, TheCustomLongEdgeTakesOnlySizesTheExportAccepts)
     };
     const std::vector<Case> cases = {
         {"4000", 4000},
-        {"999999", app::AppPreferences::kMaximumLongEdge},
-        {"12", app::AppPreferences::kMinimumLongEdge},
+        {"999999", appcore::AppPreferences::kMaximumLongEdge},
+        {"12", appcore::AppPreferences::kMinimumLongEdge},
         {"15000", 15000},
         {"512", 512},
     };
@@ -103,7 +103,7 @@ TEST_F(ExportPage, TheCustomLongEdgeTakesOnlySizesTheExportAccepts)
         QTest::keyClick(field, Qt::Key_Return);
         settle();
         EXPECT_EQ(preferences->exportCustomLongEdge(), c.stored) << c.typed;
-        EXPECT_EQ(field->text(), app::AppL10n::locale(app::AppLanguage::simplifiedChinese).toString(c.stored))
+        EXPECT_EQ(field->text(), l10n::AppL10n::locale(l10n::AppLanguage::simplifiedChinese).toString(c.stored))
             << c.typed;
     }
 }

@@ -136,7 +136,7 @@ TEST_F(LibraryPage, ButtonsWaitForSomethingToActOn)
 
 TEST_F(LibraryPage, AnOutcomeWithoutAFolderIsReportedAndTheAlertTranslated)
 {
-    preferences->setLanguage(app::AppLanguage::english);
+    preferences->setLanguage(l10n::AppLanguage::english);
     openLibraryPage();
     window->confirmMaintenance(settings::MaintenanceAction::rebuildCurrentDirectoryIndex);
     QTest::mouseClick(window->openConfirmation()->findChild<QAbstractButton*>("maintenance-confirm"), Qt::LeftButton);

@@ -61,11 +61,11 @@ TEST_F(SamplesOnLibraryPage, EachSwitchShowsOrHidesItsCollectionInTheSidebar)
 TEST(SampleCollectionsSection, TheSummaryCountsPhotosAndFormatsTheSizeForTheLanguage)
 {
     EXPECT_EQ(settings::SampleCollectionsSection::summary(collection("a", 12, 48'000'000),
-                                                          app::AppLanguage::simplifiedChinese),
+                                                          l10n::AppLanguage::simplifiedChinese),
               "12 张 · 48 MB");
-    EXPECT_EQ(settings::SampleCollectionsSection::summary(collection("a", 12, 48'000'000), app::AppLanguage::english),
+    EXPECT_EQ(settings::SampleCollectionsSection::summary(collection("a", 12, 48'000'000), l10n::AppLanguage::english),
               "12 photos · 48 MB");
-    EXPECT_EQ(settings::SampleCollectionsSection::summary(collection("a", 3, 1'340'000'000), app::AppLanguage::german),
+    EXPECT_EQ(settings::SampleCollectionsSection::summary(collection("a", 3, 1'340'000'000), l10n::AppLanguage::german),
               "3 photos · 1,3 GB");
 }
 
@@ -83,7 +83,7 @@ TEST(SampleCreditsDialog, ListsCreditsUnderTheirCollectionAndLinksOnlyWebPages)
         return true;
     });
 
-    settings::SampleCreditsDialog dialog(catalog, app::AppLanguage::english);
+    settings::SampleCreditsDialog dialog(catalog, l10n::AppLanguage::english);
     EXPECT_EQ(dialog.objectName(), "sample-credits");
     EXPECT_EQ(dialog.size(), QSize(560, 520));
     QStringList titles;

@@ -4,7 +4,7 @@
 // index files and thumbnail cache in the test's private folders, a version store reading a
 // manifest the test controls, and an updater without a framework.
 
-#include "app/AppPreferences.h"
+#include "appcore/AppPreferences.h"
 #include "library/PhotoLibraryStore.h"
 #include "library/store/LibraryServicesDefaults.h"
 #include "platform/defaults/UserDefaults.h"
@@ -29,10 +29,10 @@ namespace borealith::testing {
 class SettingsFixture : public ::testing::Test {
 protected:
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
-    std::unique_ptr<app::AppPreferences> preferences =
-        std::make_unique<app::AppPreferences>(*defaults, QStringList{"zh-Hans"});
+    std::unique_ptr<appcore::AppPreferences> preferences =
+        std::make_unique<appcore::AppPreferences>(*defaults, QStringList{"zh-Hans"});
     std::optional<updates::ReleaseManifest> manifest; // none: the manifest cannot be read
-    updates::VersionStore versionStore{[this](app::UpdateChannel) -> QCoro::Task<updates::ReleaseManifest> {
+    updates::VersionStore versionStore{[this](appcore::UpdateChannel) -> QCoro::Task<updates::ReleaseManifest> {
                                            if (!manifest) throw std::runtime_error("no manifest");
                                            co_return *manifest;
                                        },

@@ -54,7 +54,7 @@ TEST_F(SettingsFixture, ChoosingALanguageRetranslatesTheWindowAtOnce)
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(language->currentText(), "简体中文");
     choose(language, "English");
-    EXPECT_EQ(preferences->language(), app::AppLanguage::english);
+    EXPECT_EQ(preferences->language(), l10n::AppLanguage::english);
     EXPECT_EQ(defaults->stringValue("language"), "en");
     EXPECT_EQ(headerText(), "General");
     EXPECT_EQ(window->sidebar()->row(SettingsDestination::library)->text(), "Library");
@@ -67,7 +67,7 @@ TEST_F(SettingsFixture, ChoosingALanguageRetranslatesTheWindowAtOnce)
     EXPECT_GE(language->findText("简体中文"), 0);
 
     // A change made elsewhere (the menu, another window) shows as well.
-    preferences->setLanguage(app::AppLanguage::simplifiedChinese);
+    preferences->setLanguage(l10n::AppLanguage::simplifiedChinese);
     settle();
     EXPECT_EQ(headerText(), "通用");
 }
@@ -76,7 +76,7 @@ TEST_F(SettingsFixture, TheAppearanceChoiceDrawsTheWindowLightOrDark)
 {
     open();
     choose(find<QComboBox>("app-appearance"), "深色");
-    EXPECT_EQ(preferences->appearance(), app::AppAppearance::dark);
+    EXPECT_EQ(preferences->appearance(), appcore::AppAppearance::dark);
     EXPECT_EQ(ui::appearanceOf(window.get()), ui::Appearance::dark);
     choose(find<QComboBox>("app-appearance"), "浅色");
     EXPECT_EQ(ui::appearanceOf(window.get()), ui::Appearance::light);
@@ -115,7 +115,7 @@ TEST_F(SettingsFixture, TheCheckButtonWaitsWhileACheckRuns)
 {
     bool release = false;
     updates::VersionStore slowStore(
-        [&](app::UpdateChannel) -> QCoro::Task<updates::ReleaseManifest> {
+        [&](appcore::UpdateChannel) -> QCoro::Task<updates::ReleaseManifest> {
             while (!release) co_await QCoro::sleepFor(std::chrono::milliseconds(5));
             co_return updates::ReleaseManifest{"borealith-app", "beta", "1.2.0", 1, "", "", {}};
         },

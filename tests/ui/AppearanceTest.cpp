@@ -13,7 +13,7 @@ using namespace borealith::ui;
 
 TEST(Appearance, SystemFollowsTheDesktopAndIsLightWhenItStatesNothing)
 {
-    using app::AppAppearance;
+    using appcore::AppAppearance;
     struct Case {
         AppAppearance choice;
         std::optional<Appearance> desktop;
@@ -75,7 +75,7 @@ TEST(AppearanceBinding, SystemChoiceFollowsDesktopChangesAndAFixedChoiceDoesNot)
     desktop.setForTesting(Appearance::dark, true);
     EXPECT_EQ(appearanceOf(&window), Appearance::dark);
 
-    binding->setChoice(app::AppAppearance::light);
+    binding->setChoice(appcore::AppAppearance::light);
     EXPECT_EQ(appearanceOf(&window), Appearance::light);
     desktop.setForTesting(Appearance::light, true);
     desktop.setForTesting(Appearance::dark, true);
@@ -91,7 +91,7 @@ TEST(AppearanceBinding, TheApplicationScopeColoursMenusAndDialogsToo)
     {
         QWidget window;
         auto* binding = new AppearanceBinding(&window, AppearanceBinding::Scope::application);
-        binding->setChoice(app::AppAppearance::dark);
+        binding->setChoice(appcore::AppAppearance::dark);
         QWidget unrelatedWindow; // a dialog or popup that is not the window's child
         EXPECT_EQ(appearanceOf(&unrelatedWindow), Appearance::dark);
     }

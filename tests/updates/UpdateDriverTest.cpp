@@ -43,7 +43,7 @@ struct Harness {
     {
         return [this](UpdateChoice choice) { replies.push_back(choice); };
     }
-    void click() { updater->checkForUpdates(versionStore, borealith::app::UpdateChannel::stable); }
+    void click() { updater->checkForUpdates(versionStore, borealith::appcore::UpdateChannel::stable); }
     static std::shared_ptr<UpdateItem> item(QString version, QString notes = "<p>Notes</p>")
     {
         return std::make_shared<UpdateItem>(UpdateItem{std::move(version), std::move(notes), std::nullopt, false});

@@ -1,7 +1,7 @@
 #include "updates/Updater.h"
 
 #include "UpdateFakes.h"
-#include "app/AppPreferences.h"
+#include "appcore/AppPreferences.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/tasks/TestClock.h"
 #include "updates/UpdateDriver.h"
@@ -127,7 +127,7 @@ TEST(Updater, AFrameworkThatFailsToStartLeavesChecksDisabled)
     ASSERT_NE(updater.framework(), nullptr);
     // A click on the indicator still hands a user check to the framework.
     VersionStore store;
-    updater.checkForUpdates(store, borealith::app::UpdateChannel::stable);
+    updater.checkForUpdates(store, borealith::appcore::UpdateChannel::stable);
     EXPECT_EQ(framework->userChecks, 1);
     EXPECT_EQ(store.state().kind, VersionCheckState::Kind::idle);
 }
@@ -141,13 +141,13 @@ TEST(Updater, WithoutAFrameworkTheAutomaticSettingReadsFalseAndChecksReadTheMani
 
     int loads = 0;
     VersionStore store(
-        [&](borealith::app::UpdateChannel channel) -> QCoro::Task<ReleaseManifest> {
+        [&](borealith::appcore::UpdateChannel channel) -> QCoro::Task<ReleaseManifest> {
             ++loads;
-            EXPECT_EQ(channel, borealith::app::UpdateChannel::beta);
+            EXPECT_EQ(channel, borealith::appcore::UpdateChannel::beta);
             co_return ReleaseManifest{"borealith-app", "beta", "0.0.1", 1, "", "", {}};
         },
         QStringLiteral("0.0.1"));
-    updater.checkForUpdates(store, borealith::app::UpdateChannel::beta);
+    updater.checkForUpdates(store, borealith::appcore::UpdateChannel::beta);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(store.state().kind, VersionCheckState::Kind::current);
     EXPECT_EQ(updater.phase(), UpdatePhase::idle());
@@ -158,11 +158,11 @@ TEST(Updater, ChecksTheManifestAtLaunchOnlyWhenAutomaticUpdatesAreOn)
     for (const bool automatic : {true, false}) {
         RecordedUi ui;
         auto defaults = borealith::platform::UserDefaults::inMemory();
-        borealith::app::AppPreferences preferences(*defaults, {"en"});
+        borealith::appcore::AppPreferences preferences(*defaults, {"en"});
         preferences.setAutomaticUpdates(automatic);
-        preferences.setUpdateChannel(borealith::app::UpdateChannel::stable);
-        std::vector<borealith::app::UpdateChannel> checked;
-        VersionStore store([&](borealith::app::UpdateChannel channel) -> QCoro::Task<ReleaseManifest> {
+        preferences.setUpdateChannel(borealith::appcore::UpdateChannel::stable);
+        std::vector<borealith::appcore::UpdateChannel> checked;
+        VersionStore store([&](borealith::appcore::UpdateChannel channel) -> QCoro::Task<ReleaseManifest> {
             checked.push_back(channel);
             co_return ReleaseManifest{"borealith-app", "stable", "0.1", 1, "", "", {}};
         });
@@ -170,7 +170,7 @@ TEST(Updater, ChecksTheManifestAtLaunchOnlyWhenAutomaticUpdatesAreOn)
         updater.checkAtLaunch(store, preferences);
         EXPECT_EQ(checked.size(), automatic ? 1u : 0u);
         if (automatic) {
-            EXPECT_EQ(checked.front(), borealith::app::UpdateChannel::stable);
+            EXPECT_EQ(checked.front(), borealith::appcore::UpdateChannel::stable);
         }
     }
 }
@@ -185,11 +185,11 @@ TEST(Updater, SimulatesAPendingUpdateForUITestRuns)
     EXPECT_EQ(updater.phase(), UpdatePhase::available("2.0"));
     EXPECT_EQ(updater.framework(), nullptr);
 
-    updater.checkForUpdates(store, borealith::app::UpdateChannel::stable);
+    updater.checkForUpdates(store, borealith::appcore::UpdateChannel::stable);
     std::vector<double> fractions{*updater.phase().fraction};
     for (int step = 0; step < 41; ++step) {
         // Checking again while it downloads changes nothing.
-        updater.checkForUpdates(store, borealith::app::UpdateChannel::stable);
+        updater.checkForUpdates(store, borealith::appcore::UpdateChannel::stable);
         clock.advance(borealith::platform::seconds(0.1));
         if (updater.phase().kind == UpdatePhase::Kind::downloading) fractions.push_back(*updater.phase().fraction);
     }
@@ -204,7 +204,7 @@ TEST(Updater, SimulatesAPendingUpdateForUITestRuns)
 
     ui.notes[0].completion(false);
     EXPECT_EQ(updater.phase(), UpdatePhase::readyToInstall("2.0"));
-    updater.checkForUpdates(store, borealith::app::UpdateChannel::stable);
+    updater.checkForUpdates(store, borealith::appcore::UpdateChannel::stable);
     ASSERT_EQ(ui.notes.size(), 2u);
     ui.notes[1].completion(true);
     EXPECT_EQ(updater.phase(), UpdatePhase::idle());
@@ -226,7 +226,7 @@ TEST(Updater, QuittingDismissesAReadyUpdateTheUserHasNotConfirmed)
     std::vector<UpdateChoice> replies;
     updater.driver()->showUpdateFound(std::make_shared<UpdateItem>(UpdateItem{"3.1", {}, {}, false}), false,
                                       [&](UpdateChoice choice) { replies.push_back(choice); });
-    updater.checkForUpdates(*std::make_unique<VersionStore>(), borealith::app::UpdateChannel::stable);
+    updater.checkForUpdates(*std::make_unique<VersionStore>(), borealith::appcore::UpdateChannel::stable);
     updater.driver()->showReadyToInstall([&](UpdateChoice choice) { replies.push_back(choice); });
     updater.applicationWillTerminate();
     EXPECT_EQ(replies, (std::vector<UpdateChoice>{UpdateChoice::install, UpdateChoice::dismiss}));

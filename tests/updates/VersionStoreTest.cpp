@@ -10,7 +10,7 @@
 #include <QFile>
 
 using namespace borealith::updates;
-using borealith::app::UpdateChannel;
+using borealith::appcore::UpdateChannel;
 using borealith::platform::TestClock;
 using borealith::testing::awaitTask;
 using borealith::testing::TempFolder;

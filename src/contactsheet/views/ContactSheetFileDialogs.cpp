@@ -1,6 +1,6 @@
 #include "contactsheet/views/ContactSheetFileDialogs.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "framing/views/BatchExportFolderDialog.h"
 #include "framing/views/SharePickerMenu.h"
 
@@ -12,7 +12,7 @@ namespace borealith::contactsheet {
 
 std::optional<QString> ContactSheetFileDialogs::chooseSaveFile(const QString& fileName)
 {
-    QFileDialog dialog(m_parent, app::AppL10n::string(QStringLiteral("导出胶片索引"), m_language));
+    QFileDialog dialog(m_parent, l10n::AppL10n::string(QStringLiteral("导出胶片索引"), m_language));
     dialog.setObjectName(QStringLiteral("contact-sheet-save-dialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -29,8 +29,8 @@ std::optional<QString> ContactSheetFileDialogs::chooseSaveFile(const QString& fi
 
 std::optional<QString> ContactSheetFileDialogs::chooseDirectory(const QString& title, const QString& confirmLabel)
 {
-    return framing::BatchExportFolderDialog(m_parent).chooseDirectory(app::AppL10n::string(title, m_language),
-                                                                      app::AppL10n::string(confirmLabel, m_language));
+    return framing::BatchExportFolderDialog(m_parent).chooseDirectory(l10n::AppL10n::string(title, m_language),
+                                                                      l10n::AppL10n::string(confirmLabel, m_language));
 }
 
 void ContactSheetFileDialogs::reveal(const QList<QString>& paths)

@@ -3,7 +3,7 @@
 // The dialogs of a contact-sheet export on the desktop: a save dialog for one page, the batch
 // export's folder dialog for several, and the file manager to show what was written.
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 #include "contactsheet/ContactSheetExport.h"
 
 #include <QPointer>
@@ -13,7 +13,7 @@ namespace borealith::contactsheet {
 
 class ContactSheetFileDialogs : public ContactSheetExportPanels {
 public:
-    ContactSheetFileDialogs(QWidget* parent, app::AppLanguage language) : m_parent(parent), m_language(language) {}
+    ContactSheetFileDialogs(QWidget* parent, l10n::AppLanguage language) : m_parent(parent), m_language(language) {}
 
     std::optional<QString> chooseSaveFile(const QString& fileName) override;
     std::optional<QString> chooseDirectory(const QString& title, const QString& confirmLabel) override;
@@ -21,7 +21,7 @@ public:
 
 private:
     QPointer<QWidget> m_parent;
-    app::AppLanguage m_language;
+    l10n::AppLanguage m_language;
 };
 
 } // namespace borealith::contactsheet

@@ -1,6 +1,6 @@
 #include "contactsheet/views/ContactSheetFontPicker.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "framemodel/TextFontPickerModel.h"
 
 #include <QComboBox>
@@ -18,7 +18,7 @@ constexpr int kDefaultChoice = -1;
 constexpr int kHeader = -2;
 } // namespace
 
-ContactSheetFontPicker::ContactSheetFontPicker(const QString& title, app::AppLanguage language, QWidget* parent)
+ContactSheetFontPicker::ContactSheetFontPicker(const QString& title, l10n::AppLanguage language, QWidget* parent)
     : QWidget(parent),
       m_combo(new QComboBox(this)),
       m_preview(new QLabel(this))
@@ -35,11 +35,11 @@ ContactSheetFontPicker::ContactSheetFontPicker(const QString& title, app::AppLan
     // The sample is decoration: screen readers hear the picker's choice instead.
     m_preview->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_combo->addItem(app::AppL10n::string(QStringLiteral("默认字体"), language), kDefaultChoice);
+    m_combo->addItem(l10n::AppL10n::string(QStringLiteral("默认字体"), language), kDefaultChoice);
     auto* items = qobject_cast<QStandardItemModel*>(m_combo->model());
     for (const picker::Section& section : picker::sections()) {
         m_combo->insertSeparator(m_combo->count());
-        m_combo->addItem(app::AppL10n::string(section.title, language), kHeader);
+        m_combo->addItem(l10n::AppL10n::string(section.title, language), kHeader);
         if (items) items->item(m_combo->count() - 1)->setEnabled(false);
         for (framemodel::TextFontFamily family : section.families)
             m_combo->addItem(framemodel::displayName(family), int(family));

@@ -3,7 +3,7 @@
 // Picking the font family of a contact sheet's texts: "default font" or one of the families,
 // listed by script group, with a one-line sample in the chosen family under the picker.
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 #include "framemodel/TextFontFamily.h"
 
 #include <QWidget>
@@ -19,7 +19,7 @@ namespace borealith::contactsheet {
 class ContactSheetFontPicker : public QWidget {
 public:
     // `title` is the picker's accessible name.
-    ContactSheetFontPicker(const QString& title, app::AppLanguage language, QWidget* parent = nullptr);
+    ContactSheetFontPicker(const QString& title, l10n::AppLanguage language, QWidget* parent = nullptr);
 
     // Both update what is shown without calling onChange.
     void setSelection(std::optional<framemodel::TextFontFamily> family);

@@ -1,6 +1,6 @@
 #include "contactsheet/views/ContactSheetPreviewPane.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "contactsheet/ContactSheetModel.h"
 #include "ui/SymbolIcons.h"
 
@@ -64,7 +64,7 @@ private:
     QImage m_scaled;
 };
 
-ContactSheetPreviewPane::ContactSheetPreviewPane(ContactSheetModel& model, app::AppLanguage language, QWidget* parent)
+ContactSheetPreviewPane::ContactSheetPreviewPane(ContactSheetModel& model, l10n::AppLanguage language, QWidget* parent)
     : QWidget(parent),
       m_model(model),
       m_stack(new QStackedLayout),
@@ -77,7 +77,7 @@ ContactSheetPreviewPane::ContactSheetPreviewPane(ContactSheetModel& model, app::
       m_next(new QToolButton(m_navigation))
 {
     setObjectName(QStringLiteral("contact-sheet-preview"));
-    setAccessibleName(app::AppL10n::string(QStringLiteral("预览"), language));
+    setAccessibleName(l10n::AppL10n::string(QStringLiteral("预览"), language));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto* outer = new QVBoxLayout(this);
@@ -87,7 +87,7 @@ ContactSheetPreviewPane::ContactSheetPreviewPane(ContactSheetModel& model, app::
     m_progress->setRange(0, 0);
     m_progress->setTextVisible(false);
     m_progress->setMaximumWidth(160);
-    m_progress->setAccessibleName(app::AppL10n::string(QStringLiteral("正在生成预览"), language));
+    m_progress->setAccessibleName(l10n::AppL10n::string(QStringLiteral("正在生成预览"), language));
     auto* waiting = new QWidget;
     auto* waitingLayout = new QVBoxLayout(waiting);
     waitingLayout->addWidget(m_progress, 0, Qt::AlignCenter);
@@ -105,11 +105,11 @@ ContactSheetPreviewPane::ContactSheetPreviewPane(ContactSheetModel& model, app::
     navigation->setSpacing(14);
     m_previous->setAutoRaise(true);
     m_previous->setObjectName(QStringLiteral("contact-sheet-previous-page"));
-    m_previous->setAccessibleName(app::AppL10n::string(QStringLiteral("上一页"), language));
+    m_previous->setAccessibleName(l10n::AppL10n::string(QStringLiteral("上一页"), language));
     m_next->setAutoRaise(true);
     tintChevrons();
     m_next->setObjectName(QStringLiteral("contact-sheet-next-page"));
-    m_next->setAccessibleName(app::AppL10n::string(QStringLiteral("下一页"), language));
+    m_next->setAccessibleName(l10n::AppL10n::string(QStringLiteral("下一页"), language));
     QFont digits = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     m_counter->setFont(digits);
     m_counter->setForegroundRole(QPalette::PlaceholderText);

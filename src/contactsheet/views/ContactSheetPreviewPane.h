@@ -4,7 +4,7 @@
 // pages is ready, then the page asked for, scaled to fit, with previous and next buttons and a
 // page counter when the sheet has several pages.
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 #include "platform/observation/ObservationToken.h"
 
 #include <QWidget>
@@ -23,7 +23,7 @@ class ContactSheetPageView;
 
 class ContactSheetPreviewPane : public QWidget {
 public:
-    ContactSheetPreviewPane(ContactSheetModel& model, app::AppLanguage language, QWidget* parent = nullptr);
+    ContactSheetPreviewPane(ContactSheetModel& model, l10n::AppLanguage language, QWidget* parent = nullptr);
 
 protected:
     void changeEvent(QEvent* event) override;

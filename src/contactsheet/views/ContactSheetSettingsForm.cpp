@@ -1,6 +1,6 @@
 #include "contactsheet/views/ContactSheetSettingsForm.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "contactsheet/ContactSheetModel.h"
 #include "contactsheet/views/ContactSheetFontPicker.h"
 #include "contactsheet/views/ContactSheetSegments.h"
@@ -33,7 +33,8 @@ void showChoice(QComboBox* box, int value)
 
 } // namespace
 
-ContactSheetSettingsForm::ContactSheetSettingsForm(ContactSheetModel& model, app::AppLanguage language, QWidget* parent)
+ContactSheetSettingsForm::ContactSheetSettingsForm(ContactSheetModel& model, l10n::AppLanguage language,
+                                                   QWidget* parent)
     : QScrollArea(parent),
       m_model(model),
       m_language(language),
@@ -57,7 +58,7 @@ ContactSheetSettingsForm::ContactSheetSettingsForm(ContactSheetModel& model, app
 
 QString ContactSheetSettingsForm::text(const QString& key) const
 {
-    return app::AppL10n::string(key, m_language);
+    return l10n::AppL10n::string(key, m_language);
 }
 
 QFormLayout* ContactSheetSettingsForm::addSection(const QString& title)
@@ -193,7 +194,7 @@ void ContactSheetSettingsForm::refresh()
     m_filmForm->setRowVisible(m_edgeText, c.showsEdgeText);
     m_filmForm->setRowVisible(m_edgeFont, c.showsEdgeText);
     const int pages = m_model.pageCount();
-    m_pageCountNote->setText(app::AppL10n::format(QStringLiteral("分 %lld 页导出"), m_language, pages));
+    m_pageCountNote->setText(l10n::AppL10n::format(QStringLiteral("分 %lld 页导出"), m_language, pages));
     m_filmForm->setRowVisible(m_pageCountNote, pages >= 2);
 
     showText(m_title, c.title, defaults.camera);

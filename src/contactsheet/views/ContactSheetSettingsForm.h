@@ -4,7 +4,7 @@
 // each control writing its setting into the model at once, and every control kept in step with
 // the model (placeholders and samples follow what the photos suggest).
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 #include "platform/observation/ObservationToken.h"
 
 #include <QScrollArea>
@@ -30,7 +30,7 @@ class ContactSheetSettingsForm : public QScrollArea {
 public:
     static constexpr int kWidth = 340;
 
-    ContactSheetSettingsForm(ContactSheetModel& model, app::AppLanguage language, QWidget* parent = nullptr);
+    ContactSheetSettingsForm(ContactSheetModel& model, l10n::AppLanguage language, QWidget* parent = nullptr);
 
 private:
     QString text(const QString& key) const;
@@ -45,7 +45,7 @@ private:
     void refresh();
 
     ContactSheetModel& m_model;
-    app::AppLanguage m_language;
+    l10n::AppLanguage m_language;
     QWidget* m_content;
 
     ContactSheetSegments* m_framesPerStrip = nullptr;

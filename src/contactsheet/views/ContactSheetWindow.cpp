@@ -1,7 +1,7 @@
 #include "contactsheet/views/ContactSheetWindow.h"
 
-#include "app/AppL10n.h"
-#include "app/AppPreferences.h"
+#include "l10n/AppL10n.h"
+#include "appcore/AppPreferences.h"
 #include "contactsheet/ContactSheetModel.h"
 #include "contactsheet/views/ContactSheetFileDialogs.h"
 #include "contactsheet/views/ContactSheetPreviewPane.h"
@@ -34,14 +34,14 @@ QFrame* divider(QFrame::Shape shape)
 
 ContactSheetWindow::ContactSheetWindow(QList<QUuid> photoIDs, library::PhotoLibraryStore& library,
                                        imaging::PhotoImageLoader& images, platform::UserDefaults& defaults,
-                                       app::AppLanguage language, QWidget* parent,
+                                       l10n::AppLanguage language, QWidget* parent,
                                        std::unique_ptr<ContactSheetExportPanels> panels)
     : QDialog(parent),
       m_language(language),
       m_panels(panels ? std::move(panels) : std::make_unique<ContactSheetFileDialogs>(this, language))
 {
     setObjectName(QStringLiteral("contact-sheet-window"));
-    setWindowTitle(app::AppL10n::string(QStringLiteral("胶片索引"), language));
+    setWindowTitle(l10n::AppL10n::string(QStringLiteral("胶片索引"), language));
     setAccessibleName(windowTitle());
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -88,7 +88,7 @@ QWidget* ContactSheetWindow::makeBottomBar()
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(14, 14, 14, 14);
-    auto* title = new QLabel(app::AppL10n::string(QStringLiteral("胶片索引"), m_language));
+    auto* title = new QLabel(l10n::AppL10n::string(QStringLiteral("胶片索引"), m_language));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -103,17 +103,17 @@ QWidget* ContactSheetWindow::makeBottomBar()
     m_exporting->setRange(0, 0);
     m_exporting->setTextVisible(false);
     m_exporting->setFixedSize(64, 10);
-    m_exporting->setAccessibleName(app::AppL10n::string(QStringLiteral("正在导出"), m_language));
+    m_exporting->setAccessibleName(l10n::AppL10n::string(QStringLiteral("正在导出"), m_language));
     row->addWidget(m_exporting);
 
-    auto* cancel = new QPushButton(app::AppL10n::string(QStringLiteral("取消"), m_language));
+    auto* cancel = new QPushButton(l10n::AppL10n::string(QStringLiteral("取消"), m_language));
     cancel->setObjectName(QStringLiteral("contact-sheet-cancel"));
     cancel->setAccessibleName(cancel->text());
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &ContactSheetWindow::reject);
     row->addWidget(cancel);
 
-    m_export = new QPushButton(app::AppL10n::string(QStringLiteral("导出…"), m_language));
+    m_export = new QPushButton(l10n::AppL10n::string(QStringLiteral("导出…"), m_language));
     m_export->setObjectName(QStringLiteral("contact-sheet-export"));
     m_export->setAccessibleName(m_export->text());
     m_export->setDefault(true);
@@ -125,7 +125,8 @@ QWidget* ContactSheetWindow::makeBottomBar()
 void ContactSheetWindow::refresh()
 {
     const qint64 count = qint64(m_model->photos().size());
-    m_count->setText(QStringLiteral("  \u00B7  ") + app::AppL10n::format(QStringLiteral("%lld 张"), m_language, count));
+    m_count->setText(QStringLiteral("  \u00B7  ") +
+                     l10n::AppL10n::format(QStringLiteral("%lld 张"), m_language, count));
     m_exporting->setVisible(m_model->isExporting());
     m_export->setEnabled(m_model->canExport());
 }
@@ -138,7 +139,7 @@ void ContactSheetWindow::showNotice(const QString& notice)
     m_alert->setAttribute(Qt::WA_DeleteOnClose);
     m_alert->setWindowModality(Qt::WindowModal);
     QPushButton* ok =
-        m_alert->addButton(app::AppL10n::string(QStringLiteral("好"), m_language), QMessageBox::RejectRole);
+        m_alert->addButton(l10n::AppL10n::string(QStringLiteral("好"), m_language), QMessageBox::RejectRole);
     ok->setAccessibleName(ok->text());
     connect(m_alert, &QMessageBox::finished, this, [this] { m_model->dismissNotice(); });
     m_alert->open();
@@ -156,7 +157,7 @@ void ContactSheetWindow::showEvent(QShowEvent* event)
 }
 
 ContactSheetWindow* openContactSheet(const QList<QUuid>& photoIDs, library::PhotoLibraryStore& library,
-                                     app::AppPreferences& preferences, QWidget* parent)
+                                     appcore::AppPreferences& preferences, QWidget* parent)
 {
     if (photoIDs.isEmpty()) return nullptr;
     auto* window = new ContactSheetWindow(photoIDs, library, imaging::PhotoImageLoader::shared(),

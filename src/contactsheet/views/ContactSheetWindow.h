@@ -13,7 +13,7 @@
 // outlive it (they are the app-wide stores). Photos that are not in the library's current list
 // are left out; the rest are sorted in sheet order.
 
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 #include "platform/observation/ObservationToken.h"
 
 #include <QDialog>
@@ -29,7 +29,7 @@ class QMessageBox;
 class QProgressBar;
 class QPushButton;
 
-namespace borealith::app {
+namespace borealith::appcore {
 class AppPreferences;
 }
 namespace borealith::imaging {
@@ -51,7 +51,7 @@ class ContactSheetWindow : public QDialog {
 public:
     // `panels` replaces the desktop's dialogs (tests); the window keeps it.
     ContactSheetWindow(QList<QUuid> photoIDs, library::PhotoLibraryStore& library, imaging::PhotoImageLoader& images,
-                       platform::UserDefaults& defaults, app::AppLanguage language, QWidget* parent = nullptr,
+                       platform::UserDefaults& defaults, l10n::AppLanguage language, QWidget* parent = nullptr,
                        std::unique_ptr<ContactSheetExportPanels> panels = nullptr);
     ~ContactSheetWindow() override;
 
@@ -68,7 +68,7 @@ private:
     void refresh();
     void showNotice(const QString& notice);
 
-    app::AppLanguage m_language;
+    l10n::AppLanguage m_language;
     std::unique_ptr<ContactSheetExportPanels> m_panels;
     // Declared after the panels: going first, it stops an export before the panels go.
     std::unique_ptr<ContactSheetModel> m_model;
@@ -81,6 +81,6 @@ private:
 
 // Opens the window over `parent` for the photos; none for an empty list.
 ContactSheetWindow* openContactSheet(const QList<QUuid>& photoIDs, library::PhotoLibraryStore& library,
-                                     app::AppPreferences& preferences, QWidget* parent);
+                                     appcore::AppPreferences& preferences, QWidget* parent);
 
 } // namespace borealith::contactsheet

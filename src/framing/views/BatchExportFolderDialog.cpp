@@ -1,6 +1,6 @@
 #include "framing/views/BatchExportFolderDialog.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 
 #include <QFileDialog>
 
@@ -8,12 +8,12 @@ namespace borealith::framing {
 
 std::optional<QString> BatchExportFolderDialog::chooseDirectory(const QString& title, const QString& confirmLabel)
 {
-    const app::AppLanguage language = app::currentAppLanguage();
-    QFileDialog dialog(m_parent, app::AppL10n::string(title, language));
+    const l10n::AppLanguage language = l10n::currentAppLanguage();
+    QFileDialog dialog(m_parent, l10n::AppL10n::string(title, language));
     dialog.setObjectName(QStringLiteral("batch-export-folder-dialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    dialog.setLabelText(QFileDialog::Accept, app::AppL10n::string(confirmLabel, language));
+    dialog.setLabelText(QFileDialog::Accept, l10n::AppL10n::string(confirmLabel, language));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;

@@ -1,6 +1,6 @@
 #include "framing/views/ExportSaveDialog.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "framing/views/SharePickerMenu.h"
 
 #include <QFileDialog>
@@ -9,8 +9,8 @@ namespace borealith::framing {
 
 std::optional<QString> ExportSaveDialog::chooseSaveFile(const QString& filename, const QString& contentType)
 {
-    const app::AppLanguage language = app::currentAppLanguage();
-    QFileDialog dialog(m_parent, app::AppL10n::string(QStringLiteral("导出"), language));
+    const l10n::AppLanguage language = l10n::currentAppLanguage();
+    QFileDialog dialog(m_parent, l10n::AppL10n::string(QStringLiteral("导出"), language));
     dialog.setObjectName(QStringLiteral("export-save-dialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,6 +1,6 @@
 #include "library/store/LibraryServicesDefaults.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "imaging/PhotoImageLoader.h"
 #include "imaging/PhotoThumbnailCache.h"
 #include "library/DirectoryChangeMonitor.h"
@@ -181,7 +181,7 @@ LibraryServices defaultLibraryServices()
         return imaging::PhotoImageLoader::shared().sourceData(std::move(photo), std::move(token));
     };
     services.photoFileEnumerator = enumerateFingerprints;
-    services.localize = [](const QString& key) { return app::AppL10n::string(key, app::currentAppLanguage()); };
+    services.localize = [](const QString& key) { return l10n::AppL10n::string(key, l10n::currentAppLanguage()); };
     services.framedStateStore = std::make_shared<FramedStoreAdapter>(FramedStateStore::shared());
     services.sampleCatalog = SampleCollectionCatalog::loadBundled();
 

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-namespace borealith::app {
+namespace borealith::appcore {
 
 struct PhotoBrowsingContext {
     QUuid id;
@@ -20,12 +20,12 @@ struct PhotoBrowsingContext {
 // Hashes the id only: contexts that differ in their photos still hash alike.
 std::size_t hashValue(const PhotoBrowsingContext& context, std::size_t seed = 0);
 
-} // namespace borealith::app
+} // namespace borealith::appcore
 
 template <>
-struct std::hash<borealith::app::PhotoBrowsingContext> {
-    std::size_t operator()(const borealith::app::PhotoBrowsingContext& value) const
+struct std::hash<borealith::appcore::PhotoBrowsingContext> {
+    std::size_t operator()(const borealith::appcore::PhotoBrowsingContext& value) const
     {
-        return borealith::app::hashValue(value);
+        return borealith::appcore::hashValue(value);
     }
 };

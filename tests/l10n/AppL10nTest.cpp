@@ -1,4 +1,4 @@
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 
 #include "support/TempFolder.h"
 
@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-using namespace borealith::app;
+using namespace borealith::l10n;
 using borealith::testing::TempFolder;
 
 namespace {

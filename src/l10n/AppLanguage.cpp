@@ -1,11 +1,11 @@
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 
 #include "platform/defaults/UserDefaults.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 
-namespace borealith::app {
+namespace borealith::l10n {
 
 namespace {
 
@@ -111,4 +111,4 @@ AppLanguage currentAppLanguage()
     return resolvedAppLanguage(systemPreferredLanguages());
 }
 
-} // namespace borealith::app
+} // namespace borealith::l10n

@@ -5,11 +5,11 @@
 
 #include <QUrl>
 
-namespace borealith::app {
+namespace borealith::appcore {
 
 enum class MakerPage { privacyPolicy, termsOfService, support, guides, changelog };
 
 // The page's address, made once for the life of the process.
 const QUrl& makerWebAddress(MakerPage page);
 
-} // namespace borealith::app
+} // namespace borealith::appcore

@@ -9,7 +9,7 @@
 #include <array>
 #include <variant>
 
-namespace borealith::app {
+namespace borealith::appcore {
 
 class SidebarSelection {
 public:
@@ -46,12 +46,12 @@ private:
 // Feeds the case number in declaration order (all 0 … sample 5), then the payload.
 std::size_t hashValue(const SidebarSelection& selection, std::size_t seed = 0);
 
-} // namespace borealith::app
+} // namespace borealith::appcore
 
 template <>
-struct std::hash<borealith::app::SidebarSelection> {
-    std::size_t operator()(const borealith::app::SidebarSelection& value) const
+struct std::hash<borealith::appcore::SidebarSelection> {
+    std::size_t operator()(const borealith::appcore::SidebarSelection& value) const
     {
-        return borealith::app::hashValue(value);
+        return borealith::appcore::hashValue(value);
     }
 };

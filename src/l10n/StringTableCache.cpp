@@ -1,4 +1,4 @@
-#include "app/StringTableCache.h"
+#include "l10n/StringTableCache.h"
 
 #include "platform/files/FileIO.h"
 #include "platform/files/ResourceLocator.h"
@@ -6,7 +6,7 @@
 
 #include <QDir>
 
-namespace borealith::app {
+namespace borealith::l10n {
 
 namespace {
 constexpr qint64 kMaxTableBytes = 16 << 20;
@@ -63,4 +63,4 @@ void StringTableCache::mergeTable(const QString& file, Table& table)
     table.insert(entries);
 }
 
-} // namespace borealith::app
+} // namespace borealith::l10n

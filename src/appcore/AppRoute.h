@@ -4,7 +4,7 @@
 // or open several (in the given order) in the batch editor. A value: equal when it is the same
 // case with equal payloads, hashable.
 
-#include "app/PhotoBrowsingContext.h"
+#include "appcore/PhotoBrowsingContext.h"
 
 #include <QList>
 #include <QUuid>
@@ -12,7 +12,7 @@
 #include <optional>
 #include <variant>
 
-namespace borealith::app {
+namespace borealith::appcore {
 
 class AppRoute {
 public:
@@ -55,9 +55,12 @@ private:
 // value); for an editor the id; for a batch editor the count, then each id.
 std::size_t hashValue(const AppRoute& route, std::size_t seed = 0);
 
-} // namespace borealith::app
+} // namespace borealith::appcore
 
 template <>
-struct std::hash<borealith::app::AppRoute> {
-    std::size_t operator()(const borealith::app::AppRoute& value) const { return borealith::app::hashValue(value); }
+struct std::hash<borealith::appcore::AppRoute> {
+    std::size_t operator()(const borealith::appcore::AppRoute& value) const
+    {
+        return borealith::appcore::hashValue(value);
+    }
 };

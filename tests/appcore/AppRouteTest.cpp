@@ -1,11 +1,11 @@
-#include "app/AppRoute.h"
-#include "app/SidebarSelection.h"
+#include "appcore/AppRoute.h"
+#include "appcore/SidebarSelection.h"
 
 #include <gtest/gtest.h>
 
 #include <unordered_set>
 
-using namespace borealith::app;
+using namespace borealith::appcore;
 
 namespace {
 const QUuid a = QUuid::createUuid();

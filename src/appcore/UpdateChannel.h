@@ -7,21 +7,21 @@
 #include <array>
 #include <string_view>
 
-namespace borealith::app {
+namespace borealith::appcore {
 
 enum class UpdateChannel { stable, beta };
 
-} // namespace borealith::app
+} // namespace borealith::appcore
 
 template <>
-struct borealith::platform::json::EnumTraits<borealith::app::UpdateChannel> {
-    using E = borealith::app::UpdateChannel;
+struct borealith::platform::json::EnumTraits<borealith::appcore::UpdateChannel> {
+    using E = borealith::appcore::UpdateChannel;
     static constexpr std::array<std::pair<E, std::string_view>, 2> values{{
         {E::stable, "stable"},
         {E::beta, "beta"},
     }};
 };
 
-namespace borealith::app {
+namespace borealith::appcore {
 BOREALITH_JSON_ENUM(UpdateChannel)
-} // namespace borealith::app
+} // namespace borealith::appcore

@@ -1,8 +1,8 @@
-#include "app/AppL10nFormatter.h"
+#include "l10n/AppL10nFormatter.h"
 
 #include <cmath>
 
-namespace borealith::app {
+namespace borealith::l10n {
 
 QString FormatArgument::asText(const QLocale& locale) const
 {
@@ -145,4 +145,4 @@ QString format(const QString& pattern, const std::vector<FormatArgument>& argume
 
 } // namespace AppL10nFormatter
 
-} // namespace borealith::app
+} // namespace borealith::l10n

@@ -1,8 +1,8 @@
-#include "app/MakerWebAddresses.h"
+#include "appcore/MakerWebAddresses.h"
 
 #include <array>
 
-namespace borealith::app {
+namespace borealith::appcore {
 
 const QUrl& makerWebAddress(MakerPage page)
 {
@@ -13,4 +13,4 @@ const QUrl& makerWebAddress(MakerPage page)
     return addresses[std::size_t(page)];
 }
 
-} // namespace borealith::app
+} // namespace borealith::appcore

@@ -11,7 +11,7 @@
 // Routing: a command sets requestedRoute; the content controller, observing it, clears it back
 // to none first and then carries the route out, so the same request later notifies again.
 
-#include "app/AppRoute.h"
+#include "appcore/AppRoute.h"
 #include "library/PhotoGridDensity.h"
 #include "library/PhotoSortOrder.h"
 #include "platform/observation/Observable.h"
@@ -22,7 +22,7 @@
 #include <functional>
 #include <optional>
 
-namespace borealith::app {
+namespace borealith::appcore {
 
 class AppCommandContext {
 public:
@@ -96,4 +96,4 @@ private:
     platform::AlwaysNotifying<Action> m_fitPhoto;
 };
 
-} // namespace borealith::app
+} // namespace borealith::appcore

@@ -1,4 +1,4 @@
-#include "app/AppPreferences.h"
+#include "appcore/AppPreferences.h"
 
 #include "platform/defaults/UserDefaults.h"
 #include "platform/observation/ObservationToken.h"
@@ -10,9 +10,10 @@
 #include <cmath>
 #include <limits>
 
-using namespace borealith::app;
+using namespace borealith::appcore;
 using borealith::framemodel::ExportFormat;
 using borealith::framemodel::MetadataExportPolicy;
+using borealith::l10n::AppLanguage;
 using borealith::platform::ObservationToken;
 using borealith::platform::UserDefaults;
 using borealith::platform::json::Json;

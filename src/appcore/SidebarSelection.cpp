@@ -1,8 +1,8 @@
-#include "app/SidebarSelection.h"
+#include "appcore/SidebarSelection.h"
 
-#include "app/HashCombine.h"
+#include "appcore/HashCombine.h"
 
-namespace borealith::app {
+namespace borealith::appcore {
 
 const std::array<SidebarSelection, 4>& SidebarSelection::collections()
 {
@@ -32,4 +32,4 @@ std::size_t hashValue(const SidebarSelection& selection, std::size_t seed)
     }
 }
 
-} // namespace borealith::app
+} // namespace borealith::appcore

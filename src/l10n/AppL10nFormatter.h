@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-namespace borealith::app {
+namespace borealith::l10n {
 
 class FormatArgument {
 public:
@@ -41,4 +41,4 @@ QString format(const QString& pattern, const std::vector<FormatArgument>& argume
 
 } // namespace AppL10nFormatter
 
-} // namespace borealith::app
+} // namespace borealith::l10n

@@ -7,15 +7,15 @@
 #include <array>
 #include <string_view>
 
-namespace borealith::app {
+namespace borealith::appcore {
 
 enum class AppAppearance { system, light, dark };
 
-} // namespace borealith::app
+} // namespace borealith::appcore
 
 template <>
-struct borealith::platform::json::EnumTraits<borealith::app::AppAppearance> {
-    using E = borealith::app::AppAppearance;
+struct borealith::platform::json::EnumTraits<borealith::appcore::AppAppearance> {
+    using E = borealith::appcore::AppAppearance;
     static constexpr std::array<std::pair<E, std::string_view>, 3> values{{
         {E::system, "system"},
         {E::light, "light"},
@@ -23,6 +23,6 @@ struct borealith::platform::json::EnumTraits<borealith::app::AppAppearance> {
     }};
 };
 
-namespace borealith::app {
+namespace borealith::appcore {
 BOREALITH_JSON_ENUM(AppAppearance)
-} // namespace borealith::app
+} // namespace borealith::appcore

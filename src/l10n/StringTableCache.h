@@ -15,7 +15,7 @@
 #include <memory>
 #include <mutex>
 
-namespace borealith::app {
+namespace borealith::l10n {
 
 class StringTableCache {
 public:
@@ -44,4 +44,4 @@ private:
     std::atomic<int> m_loadCount{0};
 };
 
-} // namespace borealith::app
+} // namespace borealith::l10n

@@ -1,8 +1,8 @@
-#include "app/AppLanguage.h"
+#include "l10n/AppLanguage.h"
 
 #include <gtest/gtest.h>
 
-using namespace borealith::app;
+using namespace borealith::l10n;
 
 TEST(AppLanguage, ResolvesFromPreferredLanguages)
 {

@@ -1,10 +1,10 @@
-#include "app/AppL10nFormatter.h"
+#include "l10n/AppL10nFormatter.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-using namespace borealith::app;
+using namespace borealith::l10n;
 
 TEST(AppL10nFormatter, FillsPlaceholdersWithoutPrintf)
 {

@@ -1,11 +1,11 @@
-#include "app/AppPreferences.h"
+#include "appcore/AppPreferences.h"
 
 #include "platform/defaults/UserDefaults.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace borealith::app {
+namespace borealith::appcore {
 
 namespace {
 
@@ -49,9 +49,9 @@ AppPreferences::AppPreferences(UserDefaults& defaults, const QStringList& system
 
 void AppPreferences::read(const QStringList& systemLanguages)
 {
-    std::optional<AppLanguage> stored;
-    if (auto text = m_defaults.stringValue(kLanguage)) stored = appLanguageFromRawValue(*text);
-    m_language.set(stored ? *stored : resolvedAppLanguage(systemLanguages));
+    std::optional<l10n::AppLanguage> stored;
+    if (auto text = m_defaults.stringValue(kLanguage)) stored = l10n::appLanguageFromRawValue(*text);
+    m_language.set(stored ? *stored : l10n::resolvedAppLanguage(systemLanguages));
     m_appearance.set(readEnum(m_defaults, kAppearance, AppAppearance::system));
     m_preferSystemRAWDecode.set(m_defaults.boolValue(kPreferSystemRAWDecode).value_or(true));
     m_unknownRAWShowsPreview.set(m_defaults.boolValue(kUnknownRAWShowsPreview).value_or(true));
@@ -93,7 +93,7 @@ double AppPreferences::normalizedQuality(double value)
     return std::clamp(value, kMinimumQuality, kMaximumQuality);
 }
 
-void AppPreferences::setLanguage(AppLanguage value)
+void AppPreferences::setLanguage(l10n::AppLanguage value)
 {
     m_language.set(value);
     writeEnum(m_defaults, kLanguage, value);
@@ -168,4 +168,4 @@ void AppPreferences::setMetadataExportPolicy(framemodel::MetadataExportPolicy va
     writeEnum(m_defaults, kMetadataExportPolicy, value);
 }
 
-} // namespace borealith::app
+} // namespace borealith::appcore

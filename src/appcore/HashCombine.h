@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace borealith::app::hashing {
+namespace borealith::appcore::hashing {
 
 inline std::size_t combine(std::size_t seed, std::size_t value)
 {
@@ -28,4 +28,4 @@ inline std::size_t combine(std::size_t seed, const QString& text)
     return combine(seed, std::size_t(qHash(text)));
 }
 
-} // namespace borealith::app::hashing
+} // namespace borealith::appcore::hashing

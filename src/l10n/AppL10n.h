@@ -14,9 +14,9 @@
 // L10N_KEY calls with a literal first argument and checks that the English table has them:
 // pass keys as literals, and mark keys kept in tables with L10N_KEY("…").
 
-#include "app/AppL10nFormatter.h"
-#include "app/AppLanguage.h"
-#include "app/StringTableCache.h"
+#include "l10n/AppL10nFormatter.h"
+#include "l10n/AppLanguage.h"
+#include "l10n/StringTableCache.h"
 
 #include <QString>
 
@@ -25,7 +25,7 @@
 // Marks a literal as a translation key where it is not passed to AppL10n directly.
 #define L10N_KEY(text) QStringLiteral(text)
 
-namespace borealith::app {
+namespace borealith::l10n {
 
 namespace AppL10n {
 
@@ -48,4 +48,4 @@ QLocale locale(AppLanguage language);
 
 } // namespace AppL10n
 
-} // namespace borealith::app
+} // namespace borealith::l10n

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-namespace borealith::app {
+namespace borealith::l10n {
 
 enum class AppLanguage {
     english,
@@ -48,11 +48,11 @@ QStringList systemPreferredLanguages();
 // standard user defaults, else resolved from the system. Read afresh at every call.
 AppLanguage currentAppLanguage();
 
-} // namespace borealith::app
+} // namespace borealith::l10n
 
 template <>
-struct borealith::platform::json::EnumTraits<borealith::app::AppLanguage> {
-    using E = borealith::app::AppLanguage;
+struct borealith::platform::json::EnumTraits<borealith::l10n::AppLanguage> {
+    using E = borealith::l10n::AppLanguage;
     static constexpr std::array<std::pair<E, std::string_view>, 10> values{{
         {E::english, "en"},
         {E::simplifiedChinese, "zh-Hans"},
@@ -67,6 +67,6 @@ struct borealith::platform::json::EnumTraits<borealith::app::AppLanguage> {
     }};
 };
 
-namespace borealith::app {
+namespace borealith::l10n {
 BOREALITH_JSON_ENUM(AppLanguage)
-} // namespace borealith::app
+} // namespace borealith::l10n

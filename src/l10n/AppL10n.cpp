@@ -1,6 +1,6 @@
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 
-namespace borealith::app::AppL10n {
+namespace borealith::l10n::AppL10n {
 
 QString string(const QString& key, AppLanguage language)
 {
@@ -26,4 +26,4 @@ QLocale locale(AppLanguage language)
     return QLocale(localeIdentifier(language));
 }
 
-} // namespace borealith::app::AppL10n
+} // namespace borealith::l10n::AppL10n

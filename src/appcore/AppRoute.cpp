@@ -1,8 +1,8 @@
-#include "app/AppRoute.h"
+#include "appcore/AppRoute.h"
 
-#include "app/HashCombine.h"
+#include "appcore/HashCombine.h"
 
-namespace borealith::app {
+namespace borealith::appcore {
 
 AppRoute AppRoute::viewer(QUuid photoID, PhotoBrowsingContext context, std::optional<qint64> initialPreviewPixelSize)
 {
@@ -41,4 +41,4 @@ std::size_t hashValue(const AppRoute& route, std::size_t seed)
     return seed;
 }
 
-} // namespace borealith::app
+} // namespace borealith::appcore

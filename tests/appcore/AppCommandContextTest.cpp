@@ -1,4 +1,4 @@
-#include "app/AppCommandContext.h"
+#include "appcore/AppCommandContext.h"
 
 #include "platform/observation/ObservationToken.h"
 
@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-using namespace borealith::app;
+using namespace borealith::appcore;
 using borealith::platform::ObservationToken;
 
 namespace {

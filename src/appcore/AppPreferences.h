@@ -9,9 +9,9 @@
 // a long edge of 0 (the photo's own size) or -1 (the custom one), else 512…15000 pixels; a
 // custom long edge of 512…15000; a quality of 0.72…1.
 
-#include "app/AppAppearance.h"
-#include "app/AppLanguage.h"
-#include "app/UpdateChannel.h"
+#include "appcore/AppAppearance.h"
+#include "l10n/AppLanguage.h"
+#include "appcore/UpdateChannel.h"
 #include "framemodel/ExportConfiguration.h"
 #include "framemodel/ExportFormat.h"
 #include "platform/observation/Observable.h"
@@ -22,7 +22,7 @@ namespace borealith::platform {
 class UserDefaults;
 }
 
-namespace borealith::app {
+namespace borealith::appcore {
 
 class AppPreferences {
 public:
@@ -37,15 +37,15 @@ public:
 
     // `systemLanguages` decides the language while the user has not chosen one.
     explicit AppPreferences(platform::UserDefaults& defaults,
-                            const QStringList& systemLanguages = systemPreferredLanguages());
+                            const QStringList& systemLanguages = l10n::systemPreferredLanguages());
 
     AppPreferences(const AppPreferences&) = delete;
     AppPreferences& operator=(const AppPreferences&) = delete;
 
     platform::UserDefaults& defaults() const { return m_defaults; }
 
-    AppLanguage language() const { return m_language.get(); }
-    void setLanguage(AppLanguage value);
+    l10n::AppLanguage language() const { return m_language.get(); }
+    void setLanguage(l10n::AppLanguage value);
     AppAppearance appearance() const { return m_appearance.get(); }
     void setAppearance(AppAppearance value);
     bool preferSystemRAWDecode() const { return m_preferSystemRAWDecode.get(); }
@@ -79,7 +79,7 @@ private:
     void read(const QStringList& systemLanguages);
 
     platform::UserDefaults& m_defaults;
-    platform::Observable<AppLanguage> m_language{AppLanguage::english};
+    platform::Observable<l10n::AppLanguage> m_language{l10n::AppLanguage::english};
     platform::Observable<AppAppearance> m_appearance{AppAppearance::system};
     platform::Observable<bool> m_preferSystemRAWDecode{true};
     platform::Observable<bool> m_unknownRAWShowsPreview{true};
@@ -94,4 +94,4 @@ private:
         framemodel::MetadataExportPolicy::removeLocation};
 };
 
-} // namespace borealith::app
+} // namespace borealith::appcore

@@ -1,7 +1,7 @@
 // Every key the sources pass to AppL10n must be in the English table, so no language shows a
 // bare Chinese source text for want of an English fallback.
 
-#include "app/StringTableCache.h"
+#include "l10n/StringTableCache.h"
 #include "platform/files/FileIO.h"
 #include "platform/json/Json.h"
 
@@ -70,7 +70,7 @@ TEST(L10nKeys, EnglishTableHasEveryKeyTheSourcesUse)
 {
     const QString root = QStringLiteral(BOREALITH_SOURCE_DIR);
     // The English table as the app reads it: en.json and every file of en/.
-    borealith::app::StringTableCache tables(root + "/resources/strings");
+    borealith::l10n::StringTableCache tables(root + "/resources/strings");
     const auto table = tables.table(QStringLiteral("en"));
 
     std::set<QString> reported;
