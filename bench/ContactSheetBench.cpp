@@ -111,7 +111,7 @@ int run(const QStringList& rawArguments)
     framemodel::waitForBundledFonts();
 
     imaging::PhotoImageLoader& loader = imaging::PhotoImageLoader::shared();
-    const std::vector<library::PhotoAsset> photos = request.photos;
+    const std::vector<photo::PhotoAsset> photos = request.photos;
     ContactSheetExportImages images = [&loader, &photos](qint64 index, int pixelSize,
                                                          platform::CancellationToken token) {
         return ContactSheetImages::exportImage(loader, index, photos, pixelSize, token);

@@ -124,7 +124,7 @@ public:
           m_seen(QDir(m_out).entryList(QDir::Files))
     {
         for (const QString& path : paths) {
-            library::PhotoAsset photo;
+            photo::PhotoAsset photo;
             photo.id = QUuid::createUuid();
             photo.filename = QFileInfo(path).fileName();
             photo.fileURL = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
@@ -134,7 +134,7 @@ public:
         }
     }
 
-    std::optional<library::PhotoAsset> photo(const QUuid& id) const override
+    std::optional<photo::PhotoAsset> photo(const QUuid& id) const override
     {
         auto it = m_photos.find(id);
         return it == m_photos.end() ? std::nullopt : std::optional(it->second);
@@ -144,12 +144,12 @@ public:
     {
         const QString path = m_paths.at(id);
         auto read = platform::runInBackground([path] { return library::PhotoMetadataReader::readAsset(path); });
-        library::PhotoAsset photo = co_await std::move(read);
+        photo::PhotoAsset photo = co_await std::move(read);
         photo.id = id;
         m_photos[id] = photo;
     }
 
-    QCoro::Task<void> markFramed(library::PhotoAsset photo) override
+    QCoro::Task<void> markFramed(photo::PhotoAsset photo) override
     {
         Marked entry{m_paths.at(photo.id), double(m_clock.nsecsElapsed()) / 1e6, {}, 0};
         for (const QString& name : QDir(m_out).entryList(QDir::Files, QDir::Time | QDir::Reversed)) {
@@ -169,7 +169,7 @@ private:
     QString m_out;
     const QElapsedTimer& m_clock;
     QStringList m_seen;
-    std::map<QUuid, library::PhotoAsset> m_photos;
+    std::map<QUuid, photo::PhotoAsset> m_photos;
     std::map<QUuid, QString> m_paths;
 };
 

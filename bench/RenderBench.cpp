@@ -107,7 +107,7 @@ bool writePng(const QImage& image, const QString& path, QString* error)
     return platform::files::writeAtomically(path, png, error);
 }
 
-bool renderOne(const RenderArguments& arguments, const QImage& image, const library::PhotoAsset& photo,
+bool renderOne(const RenderArguments& arguments, const QImage& image, const photo::PhotoAsset& photo,
                framemodel::FrameConfiguration configuration, FramePreset preset, const QString& outPath,
                const QString& layoutPath)
 {
@@ -188,7 +188,7 @@ int run(const QStringList& rawArguments)
         reportFailure("render", arguments->photo, QStringLiteral("cannot be decoded"));
         return 1;
     }
-    const library::PhotoAsset photo = library::PhotoMetadataReader::readAsset(arguments->photo);
+    const photo::PhotoAsset photo = library::PhotoMetadataReader::readAsset(arguments->photo);
 
     if (all && !prepareOutputFolder(arguments->out, "render")) return 1;
     if (all && !arguments->layout.isEmpty() && !prepareOutputFolder(arguments->layout, "render")) return 1;

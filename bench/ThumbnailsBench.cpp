@@ -7,7 +7,7 @@
 #include "BenchOutput.h"
 
 #include "imaging/PhotoImageLoader.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <QCoroTask>
 #include <QDirIterator>
@@ -26,7 +26,7 @@ namespace {
 
 using namespace borealith::imaging;
 
-QList<library::PhotoAsset> photosIn(const QString& folder)
+QList<photo::PhotoAsset> photosIn(const QString& folder)
 {
     static const QSet<QString> extensions{"jpg", "jpeg", "png", "tif", "tiff", "heic", "heif", "dng",
                                           "cr2", "cr3",  "nef", "arw", "raf",  "orf",  "rw2",  "webp"};
@@ -37,9 +37,9 @@ QList<library::PhotoAsset> photosIn(const QString& folder)
         if (extensions.contains(QFileInfo(path).suffix().toLower())) paths.append(path);
     }
     paths.sort();
-    QList<library::PhotoAsset> photos;
+    QList<photo::PhotoAsset> photos;
     for (const QString& path : paths) {
-        library::PhotoAsset photo;
+        photo::PhotoAsset photo;
         photo.id = QUuid::createUuid();
         photo.filename = QFileInfo(path).fileName();
         photo.fileURL = QUrl::fromLocalFile(path);
@@ -53,7 +53,7 @@ struct Run {
     int loaded = 0;
 };
 
-QCoro::Task<void> loadOne(PhotoImageLoader& loader, library::PhotoAsset photo, int size, std::shared_ptr<Run> run)
+QCoro::Task<void> loadOne(PhotoImageLoader& loader, photo::PhotoAsset photo, int size, std::shared_ptr<Run> run)
 {
     QElapsedTimer timer;
     timer.start();
@@ -63,7 +63,7 @@ QCoro::Task<void> loadOne(PhotoImageLoader& loader, library::PhotoAsset photo, i
     if (image) ++run->loaded;
 }
 
-QCoro::Task<void> loadAll(PhotoImageLoader& loader, QList<library::PhotoAsset> photos, int size, int concurrency,
+QCoro::Task<void> loadAll(PhotoImageLoader& loader, QList<photo::PhotoAsset> photos, int size, int concurrency,
                           std::shared_ptr<Run> run)
 {
     for (qsizetype start = 0; start < photos.size(); start += concurrency) {
@@ -107,7 +107,7 @@ int run(const QStringList& arguments)
         reportFailure("thumbnails", folder, QStringLiteral("is not a folder"));
         return 1;
     }
-    const QList<library::PhotoAsset> photos = photosIn(folder);
+    const QList<photo::PhotoAsset> photos = photosIn(folder);
     PhotoImageLoader& loader = PhotoImageLoader::shared();
     if (cold) {
         QCoro::waitFor(loader.thumbnailCache().removeAll());

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const auto properties = borealith::platform::ImageMetadataReader::readProperties(QByteArray(bytes));
-    borealith::library::PhotoMetadata base;
+    borealith::photo::PhotoMetadata base;
     (void)borealith::library::PhotoMetadataReader::metadataFromProperties(properties);
     (void)borealith::library::PhotoMetadataReader::mergedMetadata(properties, base, std::nullopt);
     return 0;

@@ -85,9 +85,9 @@ BENCHMARK(BM_WriteStudioDraftToFile)->Unit(benchmark::kMillisecond);
 // The framing session's save after an edit: its draft, and the changed last frame in the defaults.
 class NoLibrary final : public framing::FramingLibrary {
 public:
-    std::optional<library::PhotoAsset> photo(const QUuid&) const override { return std::nullopt; }
+    std::optional<photo::PhotoAsset> photo(const QUuid&) const override { return std::nullopt; }
     QCoro::Task<void> loadMetadata(QUuid) override { co_return; }
-    QCoro::Task<void> markFramed(library::PhotoAsset) override { co_return; }
+    QCoro::Task<void> markFramed(photo::PhotoAsset) override { co_return; }
 };
 
 class NoPanels final : public render::BatchExportDirectoryChooser,

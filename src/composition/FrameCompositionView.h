@@ -10,7 +10,7 @@
 //   QImage framed = view::renderImage(composition.body(), {W, H});
 
 #include "framemodel/FrameConfiguration.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "view/View.h"
 
 #include <QHash>
@@ -36,7 +36,7 @@ class PhotoSlotInteraction;
 
 struct FrameCompositionView {
     QImage image; // null: the photo slot stays empty
-    library::PhotoAsset photo;
+    photo::PhotoAsset photo;
     framemodel::FrameConfiguration configuration;
     std::optional<QSizeF> layoutReferenceSize;
     std::optional<PhotoPositionEditing> editablePhotoPosition;

@@ -9,7 +9,7 @@ namespace borealith::composition {
 
 struct SequenceCompositionView {
     QImage image;
-    library::PhotoAsset photo;
+    photo::PhotoAsset photo;
     framemodel::FrameConfiguration frame;
     framemodel::SequenceConfiguration sequence;
     // Kept by the host while the view is on screen; absent: crops are cut at every evaluation.

@@ -61,7 +61,7 @@ struct SequenceCardOverlay {
 
 struct SequencePreviewCards {
     QImage image;
-    library::PhotoAsset photo;
+    photo::PhotoAsset photo;
     framemodel::FrameConfiguration frame;
     framemodel::SequenceConfiguration sequence;
     std::optional<framemodel::SequenceGeometry> geometry;

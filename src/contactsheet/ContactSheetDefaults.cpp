@@ -22,10 +22,10 @@ std::optional<QString> ContactSheetDefaults::mostCommon(const QStringList& texts
     return best;
 }
 
-std::optional<platform::Date> ContactSheetDefaults::earliest(const std::vector<library::PhotoAsset>& photos)
+std::optional<platform::Date> ContactSheetDefaults::earliest(const std::vector<photo::PhotoAsset>& photos)
 {
     std::optional<platform::Date> earliest;
-    for (const library::PhotoAsset& photo : photos) {
+    for (const photo::PhotoAsset& photo : photos) {
         const std::optional<platform::Date>& date = photo.metadata.captureDate;
         if (!date || !std::isfinite(date->secondsSinceReferenceDate)) continue;
         if (!earliest || *date < *earliest) earliest = date;
@@ -33,12 +33,12 @@ std::optional<platform::Date> ContactSheetDefaults::earliest(const std::vector<l
     return earliest;
 }
 
-ContactSheetDefaults ContactSheetDefaults::of(const std::vector<library::PhotoAsset>& photos)
+ContactSheetDefaults ContactSheetDefaults::of(const std::vector<photo::PhotoAsset>& photos)
 {
     std::vector<std::pair<QString, QString>> cameras;
     cameras.reserve(photos.size());
     QStringList makers;
-    for (const library::PhotoAsset& photo : photos) {
+    for (const photo::PhotoAsset& photo : photos) {
         cameras.push_back(photo.metadata.cameraMakerAndModel());
         makers.append(cameras.back().first);
     }

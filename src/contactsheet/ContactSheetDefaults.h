@@ -3,7 +3,7 @@
 // What a sheet's photos suggest for the texts the user leaves empty: the most common maker,
 // the camera text, the model that picks the maker logo, and the earliest capture date.
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/json/Date.h"
 
 #include <QString>
@@ -21,13 +21,13 @@ struct ContactSheetDefaults {
     std::optional<platform::Date> date;
 
     // The defaults of the photos, taken in sheet order.
-    static ContactSheetDefaults of(const std::vector<library::PhotoAsset>& photos);
+    static ContactSheetDefaults of(const std::vector<photo::PhotoAsset>& photos);
 
     // The most frequent of the texts once trimmed (blank ones dropped); among equally frequent
     // texts the one seen first. None when no text is left.
     static std::optional<QString> mostCommon(const QStringList& texts);
     // The earliest capture date of the photos, none when no photo has one.
-    static std::optional<platform::Date> earliest(const std::vector<library::PhotoAsset>& photos);
+    static std::optional<platform::Date> earliest(const std::vector<photo::PhotoAsset>& photos);
 
     friend bool operator==(const ContactSheetDefaults&, const ContactSheetDefaults&) = default;
 };

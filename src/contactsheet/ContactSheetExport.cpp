@@ -73,7 +73,7 @@ QCoro::Task<ContactSheetExportOutcome> runContactSheetExport(ContactSheetExportR
 {
     auto localized = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
     QList<QString> sourcePaths;
-    for (const library::PhotoAsset& photo : request.photos) sourcePaths.append(photo.filePath());
+    for (const photo::PhotoAsset& photo : request.photos) sourcePaths.append(photo.filePath());
     try {
         auto render = renderContactSheetExports(std::move(request), std::move(images), token);
         QList<RenderedExport> files = co_await std::move(render);

@@ -10,7 +10,7 @@
 #include "l10n/AppLanguage.h"
 #include "contactsheet/ContactSheetConfiguration.h"
 #include "contactsheet/ContactSheetDefaults.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
 #include "render/BatchExportDirectoryChooser.h"
 #include "render/RenderedExport.h"
@@ -42,7 +42,7 @@ public:
 // What the export works on, copied when it starts.
 struct ContactSheetExportRequest {
     ContactSheetConfiguration configuration;
-    std::vector<library::PhotoAsset> photos; // in sheet order
+    std::vector<photo::PhotoAsset> photos; // in sheet order
     ContactSheetDefaults defaults;
 };
 

@@ -5,7 +5,7 @@ namespace borealith::contactsheet::ContactSheetImages {
 using imaging::PhotoImageLoadPriority;
 using imaging::PhotoResourceKind;
 
-QCoro::Task<std::optional<QImage>> previewThumbnail(imaging::PhotoImageLoader& loader, library::PhotoAsset photo,
+QCoro::Task<std::optional<QImage>> previewThumbnail(imaging::PhotoImageLoader& loader, photo::PhotoAsset photo,
                                                     platform::CancellationToken token)
 {
     auto load = loader.image(std::move(photo), kPreviewThumbnailSize, PhotoResourceKind::thumbnail,
@@ -16,7 +16,7 @@ QCoro::Task<std::optional<QImage>> previewThumbnail(imaging::PhotoImageLoader& l
 }
 
 QCoro::Task<std::optional<QImage>> exportImage(imaging::PhotoImageLoader& loader, qint64 index,
-                                               const std::vector<library::PhotoAsset>& photos, int pixelSize,
+                                               const std::vector<photo::PhotoAsset>& photos, int pixelSize,
                                                platform::CancellationToken token)
 {
     if (index < 0 || index >= qint64(photos.size()) || pixelSize < 1 || token.isCancelled()) co_return std::nullopt;

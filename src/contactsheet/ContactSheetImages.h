@@ -5,7 +5,7 @@
 // the page's frame size, loaded past the cache. Main thread; never fail (none instead).
 
 #include "imaging/PhotoImageLoader.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
 
 #include <QImage>
@@ -20,14 +20,14 @@ namespace borealith::contactsheet::ContactSheetImages {
 inline constexpr int kPreviewThumbnailSize = 480;
 
 // The photo's 480-pixel thumbnail: from the thumbnail cache, else decoded and put into it.
-QCoro::Task<std::optional<QImage>> previewThumbnail(imaging::PhotoImageLoader& loader, library::PhotoAsset photo,
+QCoro::Task<std::optional<QImage>> previewThumbnail(imaging::PhotoImageLoader& loader, photo::PhotoAsset photo,
                                                     platform::CancellationToken token);
 
 // The image of the photo at sheet index `index` at `pixelSize`; none for an index outside the
 // photos, a size under 1, a failed load or a cancelled token. `photos` is read before the first
 // suspension only.
 QCoro::Task<std::optional<QImage>> exportImage(imaging::PhotoImageLoader& loader, qint64 index,
-                                               const std::vector<library::PhotoAsset>& photos, int pixelSize,
+                                               const std::vector<photo::PhotoAsset>& photos, int pixelSize,
                                                platform::CancellationToken token);
 
 } // namespace borealith::contactsheet::ContactSheetImages

@@ -82,7 +82,7 @@ void ContactSheetModel::showNextPage()
 
 QCoro::Task<void> ContactSheetModel::loadPhotos(CancellationToken token)
 {
-    std::vector<library::PhotoAsset> found;
+    std::vector<photo::PhotoAsset> found;
     for (const QUuid& id : m_photoIDs) {
         auto metadata = m_services.library.loadMetadata(id, token);
         co_await std::move(metadata);
@@ -95,7 +95,7 @@ QCoro::Task<void> ContactSheetModel::loadPhotos(CancellationToken token)
 
     std::vector<std::optional<QImage>> thumbnails;
     thumbnails.reserve(found.size());
-    for (const library::PhotoAsset& photo : found) {
+    for (const photo::PhotoAsset& photo : found) {
         auto thumbnail = ContactSheetImages::previewThumbnail(m_services.images, photo, token);
         std::optional<QImage> image = co_await std::move(thumbnail);
         if (token.isCancelled()) co_return;
@@ -163,7 +163,7 @@ QCoro::Task<void> ContactSheetModel::runExport(CancellationToken token)
 {
     ContactSheetExportRequest request{configuration(), photos(), defaults()};
     imaging::PhotoImageLoader& loader = m_services.images;
-    const std::vector<library::PhotoAsset> photos = request.photos;
+    const std::vector<photo::PhotoAsset> photos = request.photos;
     ContactSheetExportImages images = [&loader, photos](qint64 index, int pixelSize, CancellationToken loadToken) {
         return ContactSheetImages::exportImage(loader, index, photos, pixelSize, loadToken);
     };

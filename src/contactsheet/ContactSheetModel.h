@@ -78,7 +78,7 @@ public:
         setConfiguration(std::move(changed));
     }
 
-    const std::vector<library::PhotoAsset>& photos() const { return m_photos.get(); }
+    const std::vector<photo::PhotoAsset>& photos() const { return m_photos.get(); }
     const std::vector<std::optional<QImage>>& thumbnails() const { return m_thumbnails.get(); }
     const ContactSheetDefaults& defaults() const { return m_defaults.get(); }
     const std::vector<QImage>& previews() const { return m_previews.get(); }
@@ -122,7 +122,7 @@ private:
     ContactSheetExportPanels* m_panels = nullptr;
 
     platform::Observable<ContactSheetConfiguration> m_configuration;
-    platform::Observable<std::vector<library::PhotoAsset>> m_photos;
+    platform::Observable<std::vector<photo::PhotoAsset>> m_photos;
     platform::AlwaysNotifying<std::vector<std::optional<QImage>>> m_thumbnails;
     platform::Observable<ContactSheetDefaults> m_defaults;
     platform::AlwaysNotifying<std::vector<QImage>> m_previews;

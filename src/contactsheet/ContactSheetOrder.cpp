@@ -10,7 +10,7 @@ namespace borealith::contactsheet {
 namespace {
 
 // A date that cannot be compared (not a number) counts as no date.
-std::optional<double> sortableDate(const library::PhotoAsset& photo)
+std::optional<double> sortableDate(const photo::PhotoAsset& photo)
 {
     const auto& date = photo.metadata.captureDate;
     if (!date || !std::isfinite(date->secondsSinceReferenceDate)) return std::nullopt;
@@ -19,7 +19,7 @@ std::optional<double> sortableDate(const library::PhotoAsset& photo)
 
 } // namespace
 
-bool precedesInSheet(const library::PhotoAsset& a, const library::PhotoAsset& b)
+bool precedesInSheet(const photo::PhotoAsset& a, const photo::PhotoAsset& b)
 {
     const std::optional<double> dateA = sortableDate(a);
     const std::optional<double> dateB = sortableDate(b);
@@ -28,7 +28,7 @@ bool precedesInSheet(const library::PhotoAsset& a, const library::PhotoAsset& b)
     return library::localizedStandardCompare(a.filename, b.filename) < 0;
 }
 
-void sortInSheetOrder(std::vector<library::PhotoAsset>& photos)
+void sortInSheetOrder(std::vector<photo::PhotoAsset>& photos)
 {
     std::stable_sort(photos.begin(), photos.end(), precedesInSheet);
 }

@@ -4,15 +4,15 @@
 // all dated ones; equal dates, and photos without dates, by file name as a file browser lists
 // them (IMG_2 before IMG_10). A strict weak order, so sorting any mix is well defined.
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <vector>
 
 namespace borealith::contactsheet {
 
-bool precedesInSheet(const library::PhotoAsset& a, const library::PhotoAsset& b);
+bool precedesInSheet(const photo::PhotoAsset& a, const photo::PhotoAsset& b);
 
 // Sorts stably in sheet order.
-void sortInSheetOrder(std::vector<library::PhotoAsset>& photos);
+void sortInSheetOrder(std::vector<photo::PhotoAsset>& photos);
 
 } // namespace borealith::contactsheet

@@ -2,7 +2,7 @@
 
 #include "framemodel/FrameConfiguration.h"
 #include "framemodel/filmedge/FilmEdgeLayout.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +134,7 @@ double ratioFollowingPhoto(FramePreset preset, const FrameTemplateOptions& o, do
 
 } // namespace
 
-CanvasPhotoFacts canvasPhotoFacts(const FrameConfiguration& configuration, const library::PhotoAsset& photo)
+CanvasPhotoFacts canvasPhotoFacts(const FrameConfiguration& configuration, const photo::PhotoAsset& photo)
 {
     if (!configuration.showsLocation) return {};
     const QString location = configuration.resolvedMetadata(photo).location.trimmed();

@@ -5,7 +5,7 @@
 #include "framemodel/FramePreset.h"
 #include "framemodel/FrameTemplateOptions.h"
 
-namespace borealith::library {
+namespace borealith::photo {
 struct PhotoAsset;
 }
 
@@ -20,7 +20,7 @@ struct CanvasPhotoFacts {
 };
 
 // The facts of `photo` under `configuration` (its switches and metadata corrections).
-CanvasPhotoFacts canvasPhotoFacts(const FrameConfiguration& configuration, const library::PhotoAsset& photo);
+CanvasPhotoFacts canvasPhotoFacts(const FrameConfiguration& configuration, const photo::PhotoAsset& photo);
 
 // `fixedRatio` counts only when `followsPhoto` is false (it is already turned to the photo's
 // orientation); `options` null means the preset's defaults; `imageAspectRatio` is the photo's

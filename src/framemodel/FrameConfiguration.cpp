@@ -3,7 +3,7 @@
 #include "framemodel/CanvasAspectRatio.h"
 #include "framemodel/LegacySampleText.h"
 #include "framemodel/StrictJson.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 namespace borealith::framemodel {
 
@@ -42,7 +42,7 @@ void FrameConfiguration::normalizeTemplateOptions()
     for (auto& [each, options] : optionsByPreset) clearLegacySampleText(options, each);
 }
 
-ResolvedFrameMetadata FrameConfiguration::resolvedMetadata(const library::PhotoAsset& photo) const
+ResolvedFrameMetadata FrameConfiguration::resolvedMetadata(const photo::PhotoAsset& photo) const
 {
     return resolveFrameMetadata(metadataOverrides, photo.metadata);
 }

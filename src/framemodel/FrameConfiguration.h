@@ -21,7 +21,7 @@
 #include <map>
 #include <optional>
 
-namespace borealith::library {
+namespace borealith::photo {
 struct PhotoAsset;
 }
 
@@ -66,7 +66,7 @@ struct FrameConfiguration {
     // Every configuration read from storage is normalised before use.
     void normalizeTemplateOptions();
 
-    ResolvedFrameMetadata resolvedMetadata(const library::PhotoAsset& photo) const;
+    ResolvedFrameMetadata resolvedMetadata(const photo::PhotoAsset& photo) const;
     // The trimmed signature when it leaves something, else the trimmed fallback.
     QString signatureText(const QString& fallback) const;
 

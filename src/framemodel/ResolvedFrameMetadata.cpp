@@ -1,7 +1,7 @@
 #include "framemodel/ResolvedFrameMetadata.h"
 
 #include "framemodel/TrimmedText.h"
-#include "library/PhotoMetadata.h"
+#include "photo/PhotoMetadata.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -97,7 +97,7 @@ QString ResolvedFrameMetadata::exposureText() const
     return parts.join(QStringLiteral(" · "));
 }
 
-ResolvedFrameMetadata resolveFrameMetadata(const FrameMetadataOverrides& o, const library::PhotoMetadata& m)
+ResolvedFrameMetadata resolveFrameMetadata(const FrameMetadataOverrides& o, const photo::PhotoMetadata& m)
 {
     ResolvedFrameMetadata r;
     auto [photoMaker, photoModel] = m.cameraMakerAndModel();

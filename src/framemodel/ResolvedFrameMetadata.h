@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace borealith::library {
+namespace borealith::photo {
 struct PhotoMetadata;
 }
 
@@ -41,7 +41,7 @@ struct ResolvedFrameMetadata {
 // A usable correction wins over the photo's value: a text that is not blank, a number override
 // that reads as a number, the custom date while it is switched on.
 ResolvedFrameMetadata resolveFrameMetadata(const FrameMetadataOverrides& overrides,
-                                           const library::PhotoMetadata& metadata);
+                                           const photo::PhotoMetadata& metadata);
 
 // Strict readers of the number overrides. A whole ISO speed: an optional sign and ASCII digits,
 // within 64 bits, and above zero. A decimal number: finite, without white space, hexadecimal,

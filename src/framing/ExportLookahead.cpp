@@ -14,7 +14,7 @@ QCoro::Task<PreparedPhoto> preparePhoto(FramingLibrary& library, FramingRenderer
     auto load = library.loadMetadata(id);
     co_await std::move(load);
     token.throwIfCancelled();
-    std::optional<library::PhotoAsset> photo = library.photo(id);
+    std::optional<photo::PhotoAsset> photo = library.photo(id);
     // A photo the library no longer holds is skipped; its outputs stay counted as planned.
     if (!photo) co_return PreparedPhoto{};
     auto render = renderExports(renderer, std::move(plan), *photo, token);

@@ -20,7 +20,7 @@ namespace borealith::framing {
 
 // One photo ready to be written; no photo when the library no longer knows its id.
 struct PreparedPhoto {
-    std::optional<library::PhotoAsset> photo;
+    std::optional<photo::PhotoAsset> photo;
     QList<render::RenderedExport> outputs;
 };
 

@@ -17,7 +17,7 @@ framemodel::FrameConfiguration ExportPlan::configurationFor(const QUuid& photoID
 
 QCoro::Task<QList<render::RenderedExport>> renderExports(FramingRenderer& renderer,
                                                          std::shared_ptr<const ExportPlan> plan,
-                                                         library::PhotoAsset photo, platform::CancellationToken token)
+                                                         photo::PhotoAsset photo, platform::CancellationToken token)
 {
     framemodel::FrameConfiguration configuration = plan->configurationFor(photo.id);
     if (plan->mode == framemodel::EditorMode::magazine) {

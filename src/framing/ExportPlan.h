@@ -40,6 +40,6 @@ struct ExportPlan {
 // framed photo. Throws what the renderer throws.
 QCoro::Task<QList<render::RenderedExport>> renderExports(FramingRenderer& renderer,
                                                          std::shared_ptr<const ExportPlan> plan,
-                                                         library::PhotoAsset photo, platform::CancellationToken token);
+                                                         photo::PhotoAsset photo, platform::CancellationToken token);
 
 } // namespace borealith::framing

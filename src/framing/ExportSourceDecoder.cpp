@@ -21,12 +21,12 @@ ExportSourceDecoder::ExportSourceDecoder(int slots, imaging::PhotoImageLoader::D
 
 render::ExportSourceLoader ExportSourceDecoder::loader(std::shared_ptr<ExportSourceDecoder> decoder)
 {
-    return [decoder](library::PhotoAsset photo, int decodeSize, platform::CancellationToken token) {
+    return [decoder](photo::PhotoAsset photo, int decodeSize, platform::CancellationToken token) {
         return decoder->decode(std::move(photo), decodeSize, token);
     };
 }
 
-QCoro::Task<std::optional<QImage>> ExportSourceDecoder::decode(library::PhotoAsset photo, int decodeSize,
+QCoro::Task<std::optional<QImage>> ExportSourceDecoder::decode(photo::PhotoAsset photo, int decodeSize,
                                                                platform::CancellationToken token)
 {
     const QString path = photo.filePath();

@@ -29,7 +29,7 @@ public:
     // The loader the export renders call; it keeps this decoder alive while it is in use.
     static render::ExportSourceLoader loader(std::shared_ptr<ExportSourceDecoder> decoder);
 
-    QCoro::Task<std::optional<QImage>> decode(library::PhotoAsset photo, int decodeSize,
+    QCoro::Task<std::optional<QImage>> decode(photo::PhotoAsset photo, int decodeSize,
                                               platform::CancellationToken token);
 
     int slots() const { return m_limiter.maximumConcurrentDecodes(); }

@@ -4,7 +4,7 @@
 
 namespace borealith::framing {
 
-std::optional<library::PhotoAsset> LibraryStoreFraming::photo(const QUuid& id) const
+std::optional<photo::PhotoAsset> LibraryStoreFraming::photo(const QUuid& id) const
 {
     return m_store.photo(id);
 }
@@ -15,7 +15,7 @@ QCoro::Task<void> LibraryStoreFraming::loadMetadata(QUuid id)
     co_await std::move(load);
 }
 
-QCoro::Task<void> LibraryStoreFraming::markFramed(library::PhotoAsset photo)
+QCoro::Task<void> LibraryStoreFraming::markFramed(photo::PhotoAsset photo)
 {
     // The store shows its own message when the receipt cannot be saved.
     auto mark = m_store.markFramed(photo.id);

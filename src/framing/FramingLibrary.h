@@ -4,7 +4,7 @@
 // demand, and the framed mark recorded after an export. The app answers with its library store
 // (LibraryStoreFraming); tests answer with a table of photos.
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <QUuid>
 
@@ -23,11 +23,11 @@ public:
     virtual ~FramingLibrary() = default;
 
     // A copy of the library's photo, or none when the library does not hold it (main thread).
-    virtual std::optional<library::PhotoAsset> photo(const QUuid& id) const = 0;
+    virtual std::optional<photo::PhotoAsset> photo(const QUuid& id) const = 0;
     // Makes sure the photo's metadata has been read; never throws. Look the photo up again after.
     virtual QCoro::Task<void> loadMetadata(QUuid id) = 0;
     // Records that the photo was exported framed; reports its own failures, never throws.
-    virtual QCoro::Task<void> markFramed(library::PhotoAsset photo) = 0;
+    virtual QCoro::Task<void> markFramed(photo::PhotoAsset photo) = 0;
 };
 
 // The library store of the app behind the session's interface.
@@ -35,9 +35,9 @@ class LibraryStoreFraming final : public FramingLibrary {
 public:
     explicit LibraryStoreFraming(library::PhotoLibraryStore& store) : m_store(store) {}
 
-    std::optional<library::PhotoAsset> photo(const QUuid& id) const override;
+    std::optional<photo::PhotoAsset> photo(const QUuid& id) const override;
     QCoro::Task<void> loadMetadata(QUuid id) override;
-    QCoro::Task<void> markFramed(library::PhotoAsset photo) override;
+    QCoro::Task<void> markFramed(photo::PhotoAsset photo) override;
 
 private:
     library::PhotoLibraryStore& m_store;

@@ -11,7 +11,7 @@
 #include "framemodel/FrameConfiguration.h"
 #include "framemodel/MagazineConfiguration.h"
 #include "framemodel/SequenceConfiguration.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
 #include "render/ExportSourceLoader.h"
 #include "render/RenderedExport.h"
@@ -32,19 +32,19 @@ public:
 
     // The photo decoded with its longer side at most `pixelSize`, through the shared preview
     // cache; none when it cannot be loaded or `token` is cancelled.
-    virtual QCoro::Task<std::optional<QImage>> previewImage(library::PhotoAsset photo, int pixelSize,
+    virtual QCoro::Task<std::optional<QImage>> previewImage(photo::PhotoAsset photo, int pixelSize,
                                                             platform::CancellationToken token) = 0;
 
-    virtual QCoro::Task<render::RenderedExport> renderFramed(library::PhotoAsset photo,
+    virtual QCoro::Task<render::RenderedExport> renderFramed(photo::PhotoAsset photo,
                                                              framemodel::FrameConfiguration configuration,
                                                              framemodel::ExportConfiguration exportSettings,
                                                              platform::CancellationToken token) = 0;
-    virtual QCoro::Task<QList<render::RenderedExport>> renderSequence(library::PhotoAsset photo,
+    virtual QCoro::Task<QList<render::RenderedExport>> renderSequence(photo::PhotoAsset photo,
                                                                       framemodel::FrameConfiguration configuration,
                                                                       framemodel::SequenceConfiguration sequence,
                                                                       framemodel::ExportConfiguration exportSettings,
                                                                       platform::CancellationToken token) = 0;
-    virtual QCoro::Task<render::RenderedExport> renderMagazine(library::PhotoAsset photo,
+    virtual QCoro::Task<render::RenderedExport> renderMagazine(photo::PhotoAsset photo,
                                                                framemodel::MagazineConfiguration magazine,
                                                                framemodel::FrameConfiguration configuration,
                                                                framemodel::ExportConfiguration exportSettings,
@@ -52,7 +52,7 @@ public:
 
     // The long edge at which the photo of `sourceSize` is drawn at one output pixel per source
     // pixel; none when nothing is measured. Throws FrameRenderError when the probe fails.
-    virtual std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const library::PhotoAsset& photo,
+    virtual std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const photo::PhotoAsset& photo,
                                                            const framemodel::FrameConfiguration& configuration,
                                                            QSizeF sourceSize) = 0;
 
@@ -72,23 +72,23 @@ public:
 
     static StandardFramingRenderer& shared();
 
-    QCoro::Task<std::optional<QImage>> previewImage(library::PhotoAsset photo, int pixelSize,
+    QCoro::Task<std::optional<QImage>> previewImage(photo::PhotoAsset photo, int pixelSize,
                                                     platform::CancellationToken token) override;
-    QCoro::Task<render::RenderedExport> renderFramed(library::PhotoAsset photo,
+    QCoro::Task<render::RenderedExport> renderFramed(photo::PhotoAsset photo,
                                                      framemodel::FrameConfiguration configuration,
                                                      framemodel::ExportConfiguration exportSettings,
                                                      platform::CancellationToken token) override;
-    QCoro::Task<QList<render::RenderedExport>> renderSequence(library::PhotoAsset photo,
+    QCoro::Task<QList<render::RenderedExport>> renderSequence(photo::PhotoAsset photo,
                                                               framemodel::FrameConfiguration configuration,
                                                               framemodel::SequenceConfiguration sequence,
                                                               framemodel::ExportConfiguration exportSettings,
                                                               platform::CancellationToken token) override;
-    QCoro::Task<render::RenderedExport> renderMagazine(library::PhotoAsset photo,
+    QCoro::Task<render::RenderedExport> renderMagazine(photo::PhotoAsset photo,
                                                        framemodel::MagazineConfiguration magazine,
                                                        framemodel::FrameConfiguration configuration,
                                                        framemodel::ExportConfiguration exportSettings,
                                                        platform::CancellationToken token) override;
-    std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const library::PhotoAsset& photo,
+    std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const photo::PhotoAsset& photo,
                                                    const framemodel::FrameConfiguration& configuration,
                                                    QSizeF sourceSize) override;
     int photosInFlight() const override { return m_photosInFlight; }

@@ -231,7 +231,7 @@ void FramingSession::loadSourceImage()
 QCoro::Task<void> FramingSession::runSourceImageLoad(std::weak_ptr<FramingSession> weak, QUuid photoID,
                                                      platform::CancellationToken token)
 {
-    std::optional<library::PhotoAsset> photo;
+    std::optional<photo::PhotoAsset> photo;
     {
         auto session = weak.lock();
         if (!session) co_return;

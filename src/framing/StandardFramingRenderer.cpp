@@ -21,7 +21,7 @@ StandardFramingRenderer& StandardFramingRenderer::shared()
     return *renderer;
 }
 
-QCoro::Task<std::optional<QImage>> StandardFramingRenderer::previewImage(library::PhotoAsset photo, int pixelSize,
+QCoro::Task<std::optional<QImage>> StandardFramingRenderer::previewImage(photo::PhotoAsset photo, int pixelSize,
                                                                          platform::CancellationToken token)
 {
     auto load =
@@ -32,7 +32,7 @@ QCoro::Task<std::optional<QImage>> StandardFramingRenderer::previewImage(library
 }
 
 QCoro::Task<render::RenderedExport>
-StandardFramingRenderer::renderFramed(library::PhotoAsset photo, framemodel::FrameConfiguration configuration,
+StandardFramingRenderer::renderFramed(photo::PhotoAsset photo, framemodel::FrameConfiguration configuration,
                                       framemodel::ExportConfiguration exportSettings, platform::CancellationToken token)
 {
     auto job =
@@ -42,7 +42,7 @@ StandardFramingRenderer::renderFramed(library::PhotoAsset photo, framemodel::Fra
 }
 
 QCoro::Task<QList<render::RenderedExport>> StandardFramingRenderer::renderSequence(
-    library::PhotoAsset photo, framemodel::FrameConfiguration configuration, framemodel::SequenceConfiguration sequence,
+    photo::PhotoAsset photo, framemodel::FrameConfiguration configuration, framemodel::SequenceConfiguration sequence,
     framemodel::ExportConfiguration exportSettings, platform::CancellationToken token)
 {
     auto job = render::renderSequenceExports(std::move(photo), std::move(configuration), std::move(sequence),
@@ -52,7 +52,7 @@ QCoro::Task<QList<render::RenderedExport>> StandardFramingRenderer::renderSequen
 }
 
 QCoro::Task<render::RenderedExport> StandardFramingRenderer::renderMagazine(
-    library::PhotoAsset photo, framemodel::MagazineConfiguration magazine, framemodel::FrameConfiguration configuration,
+    photo::PhotoAsset photo, framemodel::MagazineConfiguration magazine, framemodel::FrameConfiguration configuration,
     framemodel::ExportConfiguration exportSettings, platform::CancellationToken token)
 {
     auto job = render::renderMagazineExport(std::move(photo), std::move(magazine), std::move(configuration),
@@ -62,7 +62,7 @@ QCoro::Task<render::RenderedExport> StandardFramingRenderer::renderMagazine(
 }
 
 std::optional<qint64>
-StandardFramingRenderer::nativeResolutionLongEdge(const QImage& image, const library::PhotoAsset& photo,
+StandardFramingRenderer::nativeResolutionLongEdge(const QImage& image, const photo::PhotoAsset& photo,
                                                   const framemodel::FrameConfiguration& configuration,
                                                   QSizeF sourceSize)
 {

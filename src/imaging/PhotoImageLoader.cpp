@@ -1,6 +1,6 @@
 #include "imaging/PhotoImageLoader.h"
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/files/FileIO.h"
 #include "platform/imageio/ImageSource.h"
 #include "platform/tasks/ResumeAwaitable.h"
@@ -41,7 +41,7 @@ std::optional<int> pixelSizeOfCacheKey(const QString& cacheKey)
     return ok && size > 0 ? std::optional(size) : std::nullopt;
 }
 
-std::optional<QString> filePath(const library::PhotoAsset& photo)
+std::optional<QString> filePath(const photo::PhotoAsset& photo)
 {
     if (!photo.fileURL) return std::nullopt;
     return photo.fileURL->toLocalFile();
@@ -85,7 +85,7 @@ PhotoImageLoader& PhotoImageLoader::shared()
     return *loader;
 }
 
-QCoro::Task<std::optional<QImage>> PhotoImageLoader::image(library::PhotoAsset photo, int pixelSize,
+QCoro::Task<std::optional<QImage>> PhotoImageLoader::image(photo::PhotoAsset photo, int pixelSize,
                                                            PhotoResourceKind kind, PhotoImageLoadPriority priority,
                                                            bool usesThumbnailCache, CancellationToken token)
 {
@@ -224,13 +224,13 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::runDecoder(const Decoder& d
     co_return image;
 }
 
-std::vector<QCoro::Task<void>> PhotoImageLoader::prefetch(const QList<library::PhotoAsset>& photos, int pixelSize,
+std::vector<QCoro::Task<void>> PhotoImageLoader::prefetch(const QList<photo::PhotoAsset>& photos, int pixelSize,
                                                           PhotoResourceKind kind, PhotoImageLoadPriority priority,
                                                           bool usesThumbnailCache, CancellationToken group)
 {
     std::vector<QCoro::Task<void>> tasks;
-    for (const library::PhotoAsset& photo : photos.mid(0, prefetchLimit)) {
-        tasks.push_back([](PhotoImageLoader* loader, library::PhotoAsset photo, int pixelSize, PhotoResourceKind kind,
+    for (const photo::PhotoAsset& photo : photos.mid(0, prefetchLimit)) {
+        tasks.push_back([](PhotoImageLoader* loader, photo::PhotoAsset photo, int pixelSize, PhotoResourceKind kind,
                            PhotoImageLoadPriority priority, bool usesThumbnailCache,
                            CancellationToken group) -> QCoro::Task<void> {
             auto load = loader->image(photo, pixelSize, kind, priority, usesThumbnailCache, group);
@@ -240,7 +240,7 @@ std::vector<QCoro::Task<void>> PhotoImageLoader::prefetch(const QList<library::P
     return tasks;
 }
 
-QCoro::Task<std::optional<PhotoSourceData>> PhotoImageLoader::sourceData(library::PhotoAsset photo,
+QCoro::Task<std::optional<PhotoSourceData>> PhotoImageLoader::sourceData(photo::PhotoAsset photo,
                                                                          CancellationToken token)
 {
     const PhotoResourceKey key = PhotoResourceKey::sourceData(photo);

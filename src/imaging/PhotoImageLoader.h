@@ -31,7 +31,7 @@
 #include <optional>
 #include <vector>
 
-namespace borealith::library {
+namespace borealith::photo {
 struct PhotoAsset;
 }
 
@@ -63,7 +63,7 @@ public:
     static PhotoImageLoader& shared();
 
     // An image of the photo whose longer edge is at most `pixelSize`, or nothing.
-    QCoro::Task<std::optional<QImage>> image(library::PhotoAsset photo, int pixelSize, PhotoResourceKind kind,
+    QCoro::Task<std::optional<QImage>> image(photo::PhotoAsset photo, int pixelSize, PhotoResourceKind kind,
                                              PhotoImageLoadPriority priority, bool usesThumbnailCache,
                                              platform::CancellationToken token = {});
     // The thumbnail stored under a cache key, from memory or its file, decoded at most at
@@ -73,11 +73,11 @@ public:
                                                        std::optional<int> maxPixelSize = std::nullopt);
     // Starts loads of the first 12 photos; the tasks run on when dropped, and stop at their next
     // check once `group` is cancelled.
-    std::vector<QCoro::Task<void>> prefetch(const QList<library::PhotoAsset>& photos, int pixelSize,
+    std::vector<QCoro::Task<void>> prefetch(const QList<photo::PhotoAsset>& photos, int pixelSize,
                                             PhotoResourceKind kind, PhotoImageLoadPriority priority,
                                             bool usesThumbnailCache, platform::CancellationToken group);
     // The photo's file bytes, read into memory (never mapped), or nothing.
-    QCoro::Task<std::optional<PhotoSourceData>> sourceData(library::PhotoAsset photo,
+    QCoro::Task<std::optional<PhotoSourceData>> sourceData(photo::PhotoAsset photo,
                                                            platform::CancellationToken token = {});
     // One decode under the limiters: the primary decoder, then the fallback.
     QCoro::Task<std::optional<QImage>> decodeImage(QString path, int maxPixelSize, PhotoResourceKind kind,

@@ -11,7 +11,7 @@
 #include <optional>
 #include <utility>
 
-namespace borealith::library {
+namespace borealith::photo {
 struct PhotoAsset;
 }
 
@@ -35,17 +35,17 @@ struct PhotoResourceKey {
 
     // The identity (asset identifier, revision) of a photo: "photos:…", "asset:<UUID>" or
     // "file:<standardised path>", with the revision text of its recorded modification date.
-    static std::pair<QString, QString> assetIdentity(const library::PhotoAsset& photo);
+    static std::pair<QString, QString> assetIdentity(const photo::PhotoAsset& photo);
     // Decoded pixels of a photo: variant "pixels-<size>".
-    static PhotoResourceKey pixels(const library::PhotoAsset& photo, int pixelSize, PhotoResourceKind kind);
+    static PhotoResourceKey pixels(const photo::PhotoAsset& photo, int pixelSize, PhotoResourceKind kind);
     // "<kind>:<asset identifier>:<revision>:pixels-<size>", the text the caches store under.
-    static QString cacheKey(const library::PhotoAsset& photo, int pixelSize, PhotoResourceKind kind);
+    static QString cacheKey(const photo::PhotoAsset& photo, int pixelSize, PhotoResourceKind kind);
     // The source bytes of a photo; never consults the file system.
-    static PhotoResourceKey sourceData(const library::PhotoAsset& photo);
+    static PhotoResourceKey sourceData(const photo::PhotoAsset& photo);
     // A thumbnail read back from the thumbnail cache's file for a cache key.
     static PhotoResourceKey diskThumbnail(const QString& cacheKey);
 
-    // The revision text of a date (library::revisionText), as the receipts write it too.
+    // The revision text of a date (photo::revisionText), as the receipts write it too.
     static QString revisionText(double unixSeconds);
 };
 

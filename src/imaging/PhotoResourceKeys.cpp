@@ -1,9 +1,8 @@
 // The keys the image loader builds for a photo (the key type itself is in PhotoResourceKey.cpp).
 #include "imaging/PhotoResourceKey.h"
 
-#include "library/PhotoAsset.h"
-#include "library/PhotoMetadataReader.h"
-#include "library/RevisionText.h"
+#include "photo/PhotoAsset.h"
+#include "photo/PhotoRevision.h"
 #include "platform/json/Json.h"
 
 #include <QDir>
@@ -22,7 +21,7 @@ QString standardizedPath(const QUrl& url)
 // whether the library has recorded its date or not.
 std::optional<double> fileModificationSeconds(const QString& path)
 {
-    const std::optional<platform::Date> modified = library::PhotoMetadataReader::modificationDate(path);
+    const std::optional<platform::Date> modified = photo::fileModificationDate(path);
     if (!modified) return std::nullopt;
     return modified->unixSeconds();
 }
@@ -31,10 +30,10 @@ std::optional<double> fileModificationSeconds(const QString& path)
 
 QString PhotoResourceKey::revisionText(double unixSeconds)
 {
-    return library::revisionText(unixSeconds);
+    return photo::revisionText(unixSeconds);
 }
 
-std::pair<QString, QString> PhotoResourceKey::assetIdentity(const library::PhotoAsset& photo)
+std::pair<QString, QString> PhotoResourceKey::assetIdentity(const photo::PhotoAsset& photo)
 {
     const auto recordedRevision = [&]() -> std::optional<QString> {
         if (!photo.sourceModifiedAt) return std::nullopt;
@@ -50,19 +49,19 @@ std::pair<QString, QString> PhotoResourceKey::assetIdentity(const library::Photo
     return {QStringLiteral("file:") + path, modified ? revisionText(*modified) : QStringLiteral("0")};
 }
 
-PhotoResourceKey PhotoResourceKey::pixels(const library::PhotoAsset& photo, int pixelSize, PhotoResourceKind kind)
+PhotoResourceKey PhotoResourceKey::pixels(const photo::PhotoAsset& photo, int pixelSize, PhotoResourceKind kind)
 {
     const auto [identifier, revision] = assetIdentity(photo);
     return {identifier, revision, kind, QStringLiteral("pixels-%1").arg(pixelSize)};
 }
 
-QString PhotoResourceKey::cacheKey(const library::PhotoAsset& photo, int pixelSize, PhotoResourceKind kind)
+QString PhotoResourceKey::cacheKey(const photo::PhotoAsset& photo, int pixelSize, PhotoResourceKind kind)
 {
     const PhotoResourceKey key = pixels(photo, pixelSize, kind);
     return QStringList{rawValue(kind), key.assetIdentifier, key.revision, key.variant}.join(QLatin1Char(':'));
 }
 
-PhotoResourceKey PhotoResourceKey::sourceData(const library::PhotoAsset& photo)
+PhotoResourceKey PhotoResourceKey::sourceData(const photo::PhotoAsset& photo)
 {
     QString identifier;
     if (photo.photoLibraryIdentifier)

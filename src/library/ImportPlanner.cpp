@@ -1,6 +1,6 @@
 #include "library/ImportPlanner.h"
 
-#include "library/PhotoFormat.h"
+#include "photo/PhotoFormat.h"
 #include "library/store/CanonicalPath.h"
 
 #include <QDirIterator>
@@ -26,7 +26,7 @@ QString folded(const QString& path)
 
 bool hasSupportedExtension(const QString& path)
 {
-    return PhotoFormats::isSupportedFileName(QFileInfo(path).fileName());
+    return photo::PhotoFormats::isSupportedFileName(QFileInfo(path).fileName());
 }
 
 bool liesInsideAny(const QString& path, const std::vector<QString>& folders)

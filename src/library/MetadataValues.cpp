@@ -91,7 +91,7 @@ QString shutterText(double t)
     return QStringLiteral("1/") + QString::number(qint64(denominator));
 }
 
-std::optional<PhotoCoordinate> coordinate(const platform::ImageProperties::Gps& gps)
+std::optional<photo::PhotoCoordinate> coordinate(const platform::ImageProperties::Gps& gps)
 {
     auto latitude = number(gps.latitude);
     auto longitude = number(gps.longitude);
@@ -99,7 +99,7 @@ std::optional<PhotoCoordinate> coordinate(const platform::ImageProperties::Gps& 
     if (text(gps.latitudeRef).toUpper() == QLatin1String("S")) latitude = -std::abs(*latitude);
     if (text(gps.longitudeRef).toUpper() == QLatin1String("W")) longitude = -std::abs(*longitude);
     if (!(std::abs(*latitude) <= 90) || !(std::abs(*longitude) <= 180)) return std::nullopt;
-    return PhotoCoordinate{*latitude, *longitude};
+    return photo::PhotoCoordinate{*latitude, *longitude};
 }
 
 std::optional<QString> title(const platform::ImageProperties& properties)

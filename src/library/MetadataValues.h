@@ -3,7 +3,7 @@
 // How the metadata reader interprets the plain property values that the image layer hands out:
 // the value readers, the shutter text, the coordinate, the title and the EXIF date.
 
-#include "library/PhotoCoordinate.h"
+#include "photo/PhotoCoordinate.h"
 #include "platform/imageio/ImageProperties.h"
 #include "platform/json/Date.h"
 
@@ -35,7 +35,7 @@ bool swapsAxes(int orientation);
 // "1/250", "2s", "2.5s"; the empty text for zero, negative, non-finite or absurdly long times.
 QString shutterText(double exposureTime);
 
-std::optional<PhotoCoordinate> coordinate(const platform::ImageProperties::Gps& gps);
+std::optional<photo::PhotoCoordinate> coordinate(const platform::ImageProperties::Gps& gps);
 std::optional<QString> title(const platform::ImageProperties& properties);
 
 // "yyyy:MM:dd HH:mm:ss" as local time on this machine; anything else gives no date.

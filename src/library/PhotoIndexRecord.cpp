@@ -25,7 +25,7 @@ void to_json(json::Json& j, const PhotoIndexRecord& value)
 void from_json(const json::Json& j, PhotoIndexRecord& value)
 {
     value.fingerprint = json::getRequired<PhotoFileFingerprint>(j, "fingerprint");
-    value.asset = json::getRequired<PhotoAsset>(j, "asset");
+    value.asset = json::getRequired<photo::PhotoAsset>(j, "asset");
 }
 
 } // namespace borealith::library

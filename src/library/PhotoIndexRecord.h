@@ -2,7 +2,7 @@
 
 // One entry of a folder's index: the fingerprint of a source file and the photo read from it.
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/json/Date.h"
 #include "platform/json/Json.h"
 
@@ -21,7 +21,7 @@ struct PhotoFileFingerprint {
 
 struct PhotoIndexRecord {
     PhotoFileFingerprint fingerprint;
-    PhotoAsset asset;
+    photo::PhotoAsset asset;
 
     friend bool operator==(const PhotoIndexRecord&, const PhotoIndexRecord&) = default;
 };

@@ -1,6 +1,6 @@
 #include "library/PhotoLibraryStore.h"
 
-#include "library/PhotoFormat.h"
+#include "photo/PhotoFormat.h"
 #include "library/store/PhotoDirectoryList.h"
 #include "library/store/UITestFixturePhotos.h"
 #include "library/PhotoLibraryStoreDetachedWork.h"
@@ -22,7 +22,7 @@ const QString kHiddenCollectionsKey = QStringLiteral("borealith.mac.hiddenSample
 constexpr QChar kUnitSeparator = QChar(0x1F);
 } // namespace
 
-PhotoLibraryStore::PhotoLibraryStore(std::vector<PhotoAsset> photos, platform::UserDefaults& defaults,
+PhotoLibraryStore::PhotoLibraryStore(std::vector<photo::PhotoAsset> photos, platform::UserDefaults& defaults,
                                      LibraryServices services, Options options)
     : m_folderName(kLibraryTitle),
       m_defaults(defaults),
@@ -64,7 +64,7 @@ PhotoLibraryStore::~PhotoLibraryStore()
     endTransientImport();
 }
 
-void PhotoLibraryStore::setPhotos(std::vector<PhotoAsset> photos)
+void PhotoLibraryStore::setPhotos(std::vector<photo::PhotoAsset> photos)
 {
     m_photos.set(std::move(photos));
     rebuildPhotoLookup();
@@ -90,31 +90,31 @@ void PhotoLibraryStore::rebuildPhotoLookup()
     m_visiblePhotosCache.reset();
 }
 
-std::optional<PhotoAsset> PhotoLibraryStore::photo(const QUuid& id) const
+std::optional<photo::PhotoAsset> PhotoLibraryStore::photo(const QUuid& id) const
 {
     auto it = m_photoIndexByID.constFind(id);
     if (it == m_photoIndexByID.constEnd()) return std::nullopt;
     return m_photos.get()[*it];
 }
 
-QString PhotoLibraryStore::searchText(const PhotoAsset& photo)
+QString PhotoLibraryStore::searchText(const photo::PhotoAsset& photo)
 {
     auto it = m_photoSearchTextByID.constFind(photo.id);
     if (it != m_photoSearchTextByID.constEnd()) return *it;
     QString text = QStringList{photo.filename,          photo.metadata.displayCamera(),
                                photo.metadata.camera,   photo.metadata.displayLens(),
-                               photo.metadata.location, PhotoFormats::rawValue(photo.format)}
+                               photo.metadata.location, photo::PhotoFormats::rawValue(photo.format)}
                        .join(kUnitSeparator);
     m_photoSearchTextByID.insert(photo.id, text);
     return text;
 }
 
 namespace {
-bool passesFilter(PhotoLibraryFilter filter, const PhotoAsset& photo)
+bool passesFilter(PhotoLibraryFilter filter, const photo::PhotoAsset& photo)
 {
     switch (filter) {
     case PhotoLibraryFilter::all: return true;
-    case PhotoLibraryFilter::raw: return PhotoFormats::isRaw(photo.format);
+    case PhotoLibraryFilter::raw: return photo::PhotoFormats::isRaw(photo.format);
     case PhotoLibraryFilter::favorites: return photo.isFavorite;
     case PhotoLibraryFilter::framed: return photo.hasFrame;
     }
@@ -144,9 +144,9 @@ QString foldForSearch(const QString& text)
 }
 } // namespace
 
-std::vector<PhotoAsset>
-PhotoLibraryStore::visiblePhotos(PhotoLibraryFilter filter, const QString& query, const QString& sortKey,
-                                 const std::function<bool(const PhotoAsset&, const PhotoAsset&)>& ordering)
+std::vector<photo::PhotoAsset> PhotoLibraryStore::visiblePhotos(
+    PhotoLibraryFilter filter, const QString& query, const QString& sortKey,
+    const std::function<bool(const photo::PhotoAsset&, const photo::PhotoAsset&)>& ordering)
 {
     QString trimmed = query.trimmed();
     QString key = QString::fromLatin1(filterRawValue(filter)) + kUnitSeparator + trimmed + kUnitSeparator + sortKey;
@@ -154,7 +154,7 @@ PhotoLibraryStore::visiblePhotos(PhotoLibraryFilter filter, const QString& query
     if (m_visiblePhotosCacheKey == key && m_visiblePhotosCache) return *m_visiblePhotosCache;
 
     QString needle = trimmed.isEmpty() ? QString() : foldForSearch(trimmed);
-    std::vector<PhotoAsset> result;
+    std::vector<photo::PhotoAsset> result;
     for (const auto& photo : list) {
         if (!passesFilter(filter, photo)) continue;
         if (!needle.isEmpty() && !foldForSearch(searchText(photo)).contains(needle)) continue;
@@ -171,10 +171,11 @@ QCoro::Task<void> PhotoLibraryStore::loadMetadata(QUuid id, platform::Cancellati
     QPointer<PhotoLibraryStore> self(this);
     auto it = m_photoIndexByID.constFind(id);
     if (it == m_photoIndexByID.constEnd()) co_return;
-    const PhotoAsset& current = m_photos.peek()[*it];
-    if (!current.photoLibraryIdentifier || current.metadataLoadState != PhotoMetadataLoadState::unknown) co_return;
-    changePhotoInPlace(*it, [](PhotoAsset& p) { p.metadataLoadState = PhotoMetadataLoadState::loading; });
-    PhotoAsset copy = m_photos.peek()[*it];
+    const photo::PhotoAsset& current = m_photos.peek()[*it];
+    if (!current.photoLibraryIdentifier || current.metadataLoadState != photo::PhotoMetadataLoadState::unknown)
+        co_return;
+    changePhotoInPlace(*it, [](photo::PhotoAsset& p) { p.metadataLoadState = photo::PhotoMetadataLoadState::loading; });
+    photo::PhotoAsset copy = m_photos.peek()[*it];
 
     std::optional<imaging::PhotoSourceData> source;
     if (m_services.photoSourceDataLoader) {
@@ -190,21 +191,23 @@ QCoro::Task<void> PhotoLibraryStore::loadMetadata(QUuid id, platform::Cancellati
     if (again == m_photoIndexByID.constEnd()) co_return;
     std::size_t index = *again;
     if (token.isCancelled()) {
-        changePhotoInPlace(index, [](PhotoAsset& p) { p.metadataLoadState = PhotoMetadataLoadState::unknown; });
+        changePhotoInPlace(index,
+                           [](photo::PhotoAsset& p) { p.metadataLoadState = photo::PhotoMetadataLoadState::unknown; });
         co_return;
     }
     if (source && m_services.readMetadata) {
-        PhotoMetadata metadata =
+        photo::PhotoMetadata metadata =
             m_services.readMetadata(source->data, m_photos.peek()[index].metadata, source->orientation);
-        changePhotoInPlace(index, [&](PhotoAsset& p) {
+        changePhotoInPlace(index, [&](photo::PhotoAsset& p) {
             p.metadata = metadata;
-            p.metadataLoadState = PhotoMetadataLoadState::loaded;
+            p.metadataLoadState = photo::PhotoMetadataLoadState::loaded;
         });
         m_photoSearchTextByID.remove(id);
         m_visiblePhotosCacheKey.reset();
         m_visiblePhotosCache.reset();
     } else {
-        changePhotoInPlace(index, [](PhotoAsset& p) { p.metadataLoadState = PhotoMetadataLoadState::unavailable; });
+        changePhotoInPlace(
+            index, [](photo::PhotoAsset& p) { p.metadataLoadState = photo::PhotoMetadataLoadState::unavailable; });
     }
 }
 
@@ -255,15 +258,15 @@ QCoro::Task<bool> PhotoLibraryStore::openSampleCollection(QString id, platform::
     auto readAsset = m_services.readAsset;
     std::vector<QString> paths;
     for (const auto& url : collection->photoURLs) paths.push_back(url.toLocalFile());
-    std::function<std::vector<PhotoAsset>(const platform::CancellationToken&)> job =
+    std::function<std::vector<photo::PhotoAsset>(const platform::CancellationToken&)> job =
         [readAsset, paths](const platform::CancellationToken&) {
-            std::vector<PhotoAsset> read;
+            std::vector<photo::PhotoAsset> read;
             for (const auto& path : paths) read.push_back(readAsset(path));
             return read;
         };
-    std::vector<PhotoAsset> photos;
+    std::vector<photo::PhotoAsset> photos;
     try {
-        auto reading = runDetachedWork<std::vector<PhotoAsset>>(std::move(job), token);
+        auto reading = runDetachedWork<std::vector<photo::PhotoAsset>>(std::move(job), token);
         photos = co_await std::move(reading);
     } catch (const std::exception&) {
         if (self) endDirectoryOperation(operationID, token);
@@ -292,11 +295,11 @@ QCoro::Task<bool> PhotoLibraryStore::openSampleCollection(QString id, platform::
     co_return true;
 }
 
-std::vector<PhotoAsset> applyFavorites(std::vector<PhotoAsset> photos, const QSet<QString>& keys)
+std::vector<photo::PhotoAsset> applyFavorites(std::vector<photo::PhotoAsset> photos, const QSet<QString>& keys)
 {
     if (keys.isEmpty()) return photos;
     for (auto& photo : photos)
-        if (!photo.isFavorite) photo.isFavorite = keys.contains(favoriteKey(photo));
+        if (!photo.isFavorite) photo.isFavorite = keys.contains(photo::favoriteKey(photo));
     return photos;
 }
 

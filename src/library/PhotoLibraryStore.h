@@ -9,7 +9,7 @@
 // suspension it checks it is still the current one and silently drops its results otherwise; the
 // next operation cancels the previous one's detached work.
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "library/PhotoDirectory.h"
 #include "library/store/DirectoryOperationLedger.h"
 #include "library/store/LibraryServices.h"
@@ -51,12 +51,12 @@ class PhotoLibraryStore : public QObject {
 public:
     using Options = PhotoLibraryStoreOptions;
 
-    PhotoLibraryStore(std::vector<PhotoAsset> photos, platform::UserDefaults& defaults, LibraryServices services,
+    PhotoLibraryStore(std::vector<photo::PhotoAsset> photos, platform::UserDefaults& defaults, LibraryServices services,
                       Options options = {});
     ~PhotoLibraryStore() override;
 
     // Observed state.
-    const std::vector<PhotoAsset>& photos() const { return m_photos.get(); }
+    const std::vector<photo::PhotoAsset>& photos() const { return m_photos.get(); }
     const QString& folderName() const { return m_folderName.get(); }
     const std::vector<PhotoDirectory>& directories() const { return m_directories.get(); }
     std::optional<QUuid> selectedDirectoryID() const { return m_selectedDirectoryID.get(); }
@@ -80,11 +80,11 @@ public:
     void showEmptyLibrary();
 
     // Queries.
-    std::optional<PhotoAsset> photo(const QUuid& id) const;
-    std::vector<PhotoAsset>
+    std::optional<photo::PhotoAsset> photo(const QUuid& id) const;
+    std::vector<photo::PhotoAsset>
     visiblePhotos(PhotoLibraryFilter filter, const QString& query, const QString& sortKey,
-                  const std::function<bool(const PhotoAsset&, const PhotoAsset&)>& ordering = {});
-    QString searchText(const PhotoAsset& photo);
+                  const std::function<bool(const photo::PhotoAsset&, const photo::PhotoAsset&)>& ordering = {});
+    QString searchText(const photo::PhotoAsset& photo);
     void rebuildPhotoLookup();
     QCoro::Task<void> loadMetadata(QUuid id, platform::CancellationToken token = {});
     bool isDirectoryReachable(const PhotoDirectory& directory) const;
@@ -107,15 +107,15 @@ public:
     // Favourites and framed marks.
     void toggleFavorite(const QUuid& id);
     QCoro::Task<bool> markFramed(QUuid id);
-    std::optional<FramedIdentity> framedAssetKey(const PhotoAsset& photo,
+    std::optional<FramedIdentity> framedAssetKey(const photo::PhotoAsset& photo,
                                                  const std::optional<QUuid>& directoryID) const;
-    QCoro::Task<std::vector<PhotoAsset>> applyFramedState(std::vector<PhotoAsset> photos,
-                                                          std::optional<QUuid> directoryID);
+    QCoro::Task<std::vector<photo::PhotoAsset>> applyFramedState(std::vector<photo::PhotoAsset> photos,
+                                                                 std::optional<QUuid> directoryID);
 
     // The scan of one folder (see PhotoLibraryStoreIndexing.cpp).
-    QCoro::Task<std::optional<std::vector<PhotoAsset>>> indexDirectory(QString folderPath, QUuid directoryID,
-                                                                       QUuid operationID, quint64 generation,
-                                                                       platform::CancellationToken token);
+    QCoro::Task<std::optional<std::vector<photo::PhotoAsset>>> indexDirectory(QString folderPath, QUuid directoryID,
+                                                                              QUuid operationID, quint64 generation,
+                                                                              platform::CancellationToken token);
     void cancelActiveDetachedWork();
 
     // Maintenance.
@@ -154,27 +154,28 @@ private:
                                                                 QString folderPath);
     QCoro::Task<bool> publishReusedRecords(std::vector<PhotoIndexRecord> records, QUuid operationID, QUuid directoryID,
                                            platform::CancellationToken token);
-    QCoro::Task<std::optional<std::vector<PhotoAsset>>>
+    QCoro::Task<std::optional<std::vector<photo::PhotoAsset>>>
     photosInFilenameOrder(const std::vector<PhotoIndexRecord>& records, platform::CancellationToken token);
 
     // Folder list and publication (PhotoLibraryStoreDirectories.cpp).
     void refreshDirectoryBookmark(const QUuid& id, const QString& path);
     void persistDirectories();
     void updateDirectoryPhotoCount(qint64 count, const QUuid& id);
-    QCoro::Task<void> publishDirectoryPhotos(std::vector<PhotoAsset> photos, QString folderPath, QUuid directoryID);
+    QCoro::Task<void> publishDirectoryPhotos(std::vector<photo::PhotoAsset> photos, QString folderPath,
+                                             QUuid directoryID);
     QString notConnectedMessage(const QString& name) const;
     void endTransientImport();
 
     void persistFavorites();
-    void setPhotos(std::vector<PhotoAsset> photos);
+    void setPhotos(std::vector<photo::PhotoAsset> photos);
     template <class F>
     void changePhotoInPlace(std::size_t index, F&& change)
     {
-        m_photos.mutate([&](std::vector<PhotoAsset>& list) { change(list[index]); });
+        m_photos.mutate([&](std::vector<photo::PhotoAsset>& list) { change(list[index]); });
     }
     platform::Date now() const { return m_clock->date(); }
 
-    platform::Observable<std::vector<PhotoAsset>> m_photos;
+    platform::Observable<std::vector<photo::PhotoAsset>> m_photos;
     platform::Observable<QString> m_folderName;
     platform::Observable<std::vector<PhotoDirectory>> m_directories;
     platform::Observable<std::optional<QUuid>> m_selectedDirectoryID;
@@ -204,7 +205,7 @@ private:
     QHash<QUuid, std::size_t> m_photoIndexByID;
     QHash<QUuid, QString> m_photoSearchTextByID;
     std::optional<QString> m_visiblePhotosCacheKey;
-    std::optional<std::vector<PhotoAsset>> m_visiblePhotosCache;
+    std::optional<std::vector<photo::PhotoAsset>> m_visiblePhotosCache;
 
     platform::AlwaysNotifying<std::shared_ptr<void>> m_directoryChangeMonitor;
     platform::Observable<std::optional<QUuid>> m_directoryChangeMonitorID;
@@ -216,9 +217,9 @@ private:
 
 // Favourites applied to loaded photos: a photo already marked stays marked; any other is marked
 // exactly when its key is in `keys`. Pure; runs on any thread.
-std::vector<PhotoAsset> applyFavorites(std::vector<PhotoAsset> photos, const QSet<QString>& keys);
+std::vector<photo::PhotoAsset> applyFavorites(std::vector<photo::PhotoAsset> photos, const QSet<QString>& keys);
 
 // "<modified seconds since 1970>:<width>:<height>:<format>": changes when the file is rewritten.
-QString sourceRevision(const PhotoAsset& photo);
+QString sourceRevision(const photo::PhotoAsset& photo);
 
 } // namespace borealith::library

@@ -88,7 +88,7 @@ QCoro::Task<void> PhotoLibraryStore::addDirectory(QString path, platform::Cancel
     endDirectoryOperation(operationID, token);
 }
 
-QCoro::Task<void> PhotoLibraryStore::publishDirectoryPhotos(std::vector<PhotoAsset> photos, QString folderPath,
+QCoro::Task<void> PhotoLibraryStore::publishDirectoryPhotos(std::vector<photo::PhotoAsset> photos, QString folderPath,
                                                             QUuid directoryID)
 {
     QPointer<PhotoLibraryStore> self(this);

@@ -107,7 +107,7 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
 
     endTransientImport();
     m_selectedSampleCollectionID.set(std::nullopt);
-    std::vector<PhotoAsset> collected;
+    std::vector<photo::PhotoAsset> collected;
     collected.reserve(std::size_t(std::max<qsizetype>(0, plan.distinctFileCount)));
     for (const auto& folder : plan.folders) {
         if (token.isCancelled()) co_return;
@@ -128,14 +128,14 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
         m_indexingProgress.set(PhotoIndexProgress{0, qint64(plan.looseFiles.size())});
         auto readAsset = m_services.readAsset;
         try {
-            std::function<std::vector<PhotoAsset>(const platform::CancellationToken&)> job =
+            std::function<std::vector<photo::PhotoAsset>(const platform::CancellationToken&)> job =
                 [readAsset, files = plan.looseFiles](const platform::CancellationToken&) {
-                    std::vector<PhotoAsset> read;
+                    std::vector<photo::PhotoAsset> read;
                     read.reserve(std::size_t(files.size()));
                     for (const auto& file : files) read.push_back(readAsset(file));
                     return read;
                 };
-            auto task = runDetachedWork<std::vector<PhotoAsset>>(std::move(job), token);
+            auto task = runDetachedWork<std::vector<photo::PhotoAsset>>(std::move(job), token);
             auto photos = co_await std::move(task);
             if (!self) co_return;
             for (auto& photo : photos) collected.push_back(std::move(photo));
@@ -176,7 +176,7 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
         keys.emplace_back(collected[i].fileURL ? collected[i].filePath() : collected[i].filename, i);
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto& a, const auto& b) { return localizedStandardCompare(a.first, b.first) < 0; });
-    std::vector<PhotoAsset> sorted;
+    std::vector<photo::PhotoAsset> sorted;
     sorted.reserve(collected.size());
     for (const auto& key : keys) sorted.push_back(std::move(collected[key.second]));
     setPhotos(std::move(sorted));

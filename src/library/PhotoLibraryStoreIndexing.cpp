@@ -21,19 +21,19 @@ namespace {
 const QString kSaveFailed = QStringLiteral("无法保存目录索引。请检查磁盘空间或文件权限。");
 } // namespace
 
-QCoro::Task<std::optional<std::vector<PhotoAsset>>>
+QCoro::Task<std::optional<std::vector<photo::PhotoAsset>>>
 PhotoLibraryStore::photosInFilenameOrder(const std::vector<PhotoIndexRecord>& records,
                                          platform::CancellationToken token)
 {
     QSet<QString> keys = m_favoritePhotoKeys.peek();
     std::vector<PhotoIndexRecord> copy = records;
     try {
-        std::function<std::vector<PhotoAsset>(const platform::CancellationToken&)> job =
+        std::function<std::vector<photo::PhotoAsset>(const platform::CancellationToken&)> job =
             [copy = std::move(copy), keys](const platform::CancellationToken&) mutable {
                 sortByFilename(copy);
                 return photosOf(copy, keys);
             };
-        auto task = runDetachedWork<std::vector<PhotoAsset>>(std::move(job), token);
+        auto task = runDetachedWork<std::vector<photo::PhotoAsset>>(std::move(job), token);
         co_return co_await std::move(task);
     } catch (const std::exception&) {
         co_return std::nullopt;
@@ -80,11 +80,11 @@ QCoro::Task<std::vector<PhotoIndexRecord>> PhotoLibraryStore::readIndexRecords(s
     co_return records;
 }
 
-QCoro::Task<std::optional<std::vector<PhotoAsset>>>
+QCoro::Task<std::optional<std::vector<photo::PhotoAsset>>>
 PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid operationID, quint64 generation,
                                   platform::CancellationToken token)
 {
-    using Result = std::optional<std::vector<PhotoAsset>>;
+    using Result = std::optional<std::vector<photo::PhotoAsset>>;
     QPointer<PhotoLibraryStore> self(this);
     auto current = [&] { return self && isCurrentDirectoryOperation(operationID, directoryID, true, token); };
 
@@ -101,11 +101,11 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
 
     if (storedCount > 0) {
         QSet<QString> keys = m_favoritePhotoKeys.peek();
-        std::vector<PhotoAsset> shown;
+        std::vector<photo::PhotoAsset> shown;
         try {
-            std::function<std::vector<PhotoAsset>(const platform::CancellationToken&)> job =
+            std::function<std::vector<photo::PhotoAsset>(const platform::CancellationToken&)> job =
                 [stored, keys](const platform::CancellationToken&) { return photosOf(*stored, keys); };
-            auto task = runDetachedWork<std::vector<PhotoAsset>>(std::move(job), token);
+            auto task = runDetachedWork<std::vector<photo::PhotoAsset>>(std::move(job), token);
             shown = co_await std::move(task);
         } catch (const std::exception&) {
             co_return Result();
@@ -223,7 +223,7 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
     if (!current()) co_return Result();
 
     m_indexingProgress.set(std::nullopt);
-    std::vector<PhotoAsset> photos;
+    std::vector<photo::PhotoAsset> photos;
     photos.reserve(gathered.size());
     for (auto& record : gathered) photos.push_back(std::move(record.asset));
     co_return photos;

@@ -1,7 +1,7 @@
 // Favourites (kept by photo key in user defaults) and framed marks (kept as receipts).
 #include "library/PhotoLibraryStore.h"
 #include "library/FramedStateStore.h"
-#include "library/RevisionText.h"
+#include "photo/PhotoRevision.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,11 +9,11 @@
 
 namespace borealith::library {
 
-QString sourceRevision(const PhotoAsset& photo)
+QString sourceRevision(const photo::PhotoAsset& photo)
 {
     double seconds = photo.sourceModifiedAt ? photo.sourceModifiedAt->unixSeconds() : 0.0;
-    return QStringList{revisionText(seconds), QString::number(photo.metadata.pixelWidth),
-                       QString::number(photo.metadata.pixelHeight), PhotoFormats::rawValue(photo.format)}
+    return QStringList{photo::revisionText(seconds), QString::number(photo.metadata.pixelWidth),
+                       QString::number(photo.metadata.pixelHeight), photo::PhotoFormats::rawValue(photo.format)}
         .join(QLatin1Char(':'));
 }
 
@@ -22,9 +22,9 @@ void PhotoLibraryStore::toggleFavorite(const QUuid& id)
     auto it = m_photoIndexByID.constFind(id);
     if (it == m_photoIndexByID.constEnd()) return;
     std::size_t index = *it;
-    changePhotoInPlace(index, [](PhotoAsset& p) { p.isFavorite = !p.isFavorite; });
-    const PhotoAsset& photo = m_photos.peek()[index];
-    QString key = favoriteKey(photo);
+    changePhotoInPlace(index, [](photo::PhotoAsset& p) { p.isFavorite = !p.isFavorite; });
+    const photo::PhotoAsset& photo = m_photos.peek()[index];
+    QString key = photo::favoriteKey(photo);
     bool favorite = photo.isFavorite;
     m_favoritePhotoKeys.mutate([&](auto& keys) {
         if (favorite)
@@ -44,7 +44,7 @@ void PhotoLibraryStore::persistFavorites()
     m_defaults.setStringList(QStringLiteral("favoritePhotoKeys"), keys);
 }
 
-std::optional<FramedIdentity> PhotoLibraryStore::framedAssetKey(const PhotoAsset& photo,
+std::optional<FramedIdentity> PhotoLibraryStore::framedAssetKey(const photo::PhotoAsset& photo,
                                                                 const std::optional<QUuid>& directoryID) const
 {
     FramedIdentity identity;
@@ -76,8 +76,8 @@ std::optional<FramedIdentity> PhotoLibraryStore::framedAssetKey(const PhotoAsset
     return identity;
 }
 
-QCoro::Task<std::vector<PhotoAsset>> PhotoLibraryStore::applyFramedState(std::vector<PhotoAsset> photos,
-                                                                         std::optional<QUuid> directoryID)
+QCoro::Task<std::vector<photo::PhotoAsset>> PhotoLibraryStore::applyFramedState(std::vector<photo::PhotoAsset> photos,
+                                                                                std::optional<QUuid> directoryID)
 {
     QPointer<PhotoLibraryStore> self(this);
     if (!m_services.framedStateStore) co_return photos;
@@ -126,7 +126,7 @@ QCoro::Task<bool> PhotoLibraryStore::markFramed(QUuid id)
     if (!self) co_return false;
     auto it = m_photoIndexByID.constFind(id);
     if (it == m_photoIndexByID.constEnd()) co_return false;
-    changePhotoInPlace(*it, [](PhotoAsset& p) { p.hasFrame = true; });
+    changePhotoInPlace(*it, [](photo::PhotoAsset& p) { p.hasFrame = true; });
     m_visiblePhotosCacheKey.reset();
     m_visiblePhotosCache.reset();
     co_return true;

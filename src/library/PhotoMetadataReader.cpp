@@ -1,14 +1,12 @@
 #include "library/PhotoMetadataReader.h"
 
-#include "library/FixedLensTable.h"
 #include "library/MetadataValues.h"
+#include "photo/FixedLensTable.h"
+#include "photo/PhotoRevision.h"
 #include "platform/imageio/ImageMetadataReader.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-
-#include <sys/stat.h>
 
 namespace borealith::library::PhotoMetadataReader {
 
@@ -29,7 +27,7 @@ QString lensText(const ImageProperties& properties)
 {
     const QString lens = values::text(properties.exif.lensModel).trimmed();
     if (!lens.isEmpty()) return lens;
-    return fixedLensName(values::text(properties.tiff.model)).value_or(QString());
+    return photo::fixedLensName(values::text(properties.tiff.model)).value_or(QString());
 }
 
 std::optional<QString> shutter(const ImageProperties& properties)
@@ -50,15 +48,15 @@ std::optional<std::pair<qint64, qint64>> displayedSize(const ImageProperties& pr
 
 } // namespace
 
-PhotoMetadata metadataFromProperties(const ImageProperties& properties)
+photo::PhotoMetadata metadataFromProperties(const ImageProperties& properties)
 {
-    PhotoMetadata metadata;
+    photo::PhotoMetadata metadata;
     const QString camera = cameraText(properties);
     const QString model = values::text(properties.tiff.model);
-    metadata.camera = camera.isEmpty() ? QString::fromUtf16(MetadataPlaceholder::cameraNotRead) : camera;
+    metadata.camera = camera.isEmpty() ? QString::fromUtf16(photo::MetadataPlaceholder::cameraNotRead) : camera;
     metadata.cameraCode = model.isEmpty() ? camera : model;
     const QString lens = lensText(properties);
-    metadata.lens = lens.isEmpty() ? QString::fromUtf16(MetadataPlaceholder::lensNotRead) : lens;
+    metadata.lens = lens.isEmpty() ? QString::fromUtf16(photo::MetadataPlaceholder::lensNotRead) : lens;
     metadata.iso = values::iso(properties.exif.isoSpeedRatings);
     metadata.aperture = values::number(properties.exif.fNumber);
     metadata.shutter = shutter(properties);
@@ -73,11 +71,11 @@ PhotoMetadata metadataFromProperties(const ImageProperties& properties)
     return metadata;
 }
 
-PhotoMetadata mergedMetadata(const ImageProperties& properties, const PhotoMetadata& base,
-                             std::optional<int> orientation)
+photo::PhotoMetadata mergedMetadata(const ImageProperties& properties, const photo::PhotoMetadata& base,
+                                    std::optional<int> orientation)
 {
     if (!properties.opened) return base;
-    PhotoMetadata merged = base;
+    photo::PhotoMetadata merged = base;
     const QString camera = cameraText(properties);
     if (!camera.isEmpty()) merged.camera = camera;
     const QString model = values::text(properties.tiff.model);
@@ -85,8 +83,8 @@ PhotoMetadata mergedMetadata(const ImageProperties& properties, const PhotoMetad
     const QString lens = lensText(properties);
     if (!lens.isEmpty())
         merged.lens = lens;
-    else if (base.lens == QStringView(MetadataPlaceholder::lensLoadsOnRead))
-        merged.lens = QString::fromUtf16(MetadataPlaceholder::lensNotRead);
+    else if (base.lens == QStringView(photo::MetadataPlaceholder::lensLoadsOnRead))
+        merged.lens = QString::fromUtf16(photo::MetadataPlaceholder::lensNotRead);
     if (auto iso = values::iso(properties.exif.isoSpeedRatings)) merged.iso = iso;
     if (auto aperture = values::number(properties.exif.fNumber)) merged.aperture = aperture;
     if (auto text = shutter(properties)) merged.shutter = text;
@@ -102,34 +100,28 @@ PhotoMetadata mergedMetadata(const ImageProperties& properties, const PhotoMetad
     return merged;
 }
 
-std::optional<platform::Date> modificationDate(const QString& path)
+photo::PhotoAsset readAsset(const QString& path)
 {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
-    return platform::Date::fromUnixSeconds(double(info.st_mtim.tv_sec) + double(info.st_mtim.tv_nsec) / 1e9);
-}
-
-PhotoAsset readAsset(const QString& path)
-{
-    PhotoAsset asset;
+    photo::PhotoAsset asset;
     asset.id = QUuid::createUuid();
     asset.filename = QFileInfo(path).fileName();
     asset.fileURL = QUrl::fromLocalFile(path);
-    asset.format = PhotoFormats::fromFileName(asset.filename);
+    asset.format = photo::PhotoFormats::fromFileName(asset.filename);
     asset.metadata = metadataFromProperties(platform::ImageMetadataReader::readProperties(path));
-    asset.decodeState =
-        PhotoFormats::isRaw(asset.format) ? RawDecodeState::embeddedPreview : RawDecodeState::standardImage;
-    asset.metadataLoadState = PhotoMetadataLoadState::loaded;
-    asset.sourceModifiedAt = modificationDate(path);
+    asset.decodeState = photo::PhotoFormats::isRaw(asset.format) ? photo::RawDecodeState::embeddedPreview
+                                                                 : photo::RawDecodeState::standardImage;
+    asset.metadataLoadState = photo::PhotoMetadataLoadState::loaded;
+    asset.sourceModifiedAt = photo::fileModificationDate(path);
     return asset;
 }
 
-PhotoAsset readAsset(const QUrl& fileURL)
+photo::PhotoAsset readAsset(const QUrl& fileURL)
 {
     return readAsset(fileURL.toLocalFile());
 }
 
-PhotoMetadata readMetadata(const QByteArray& bytes, const PhotoMetadata& base, std::optional<int> orientation)
+photo::PhotoMetadata readMetadata(const QByteArray& bytes, const photo::PhotoMetadata& base,
+                                  std::optional<int> orientation)
 {
     return mergedMetadata(platform::ImageMetadataReader::readProperties(bytes), base, orientation);
 }

@@ -8,21 +8,21 @@ namespace borealith::library {
 
 namespace {
 
-double sortDate(const PhotoAsset& photo)
+double sortDate(const photo::PhotoAsset& photo)
 {
     if (photo.metadata.captureDate) return photo.metadata.captureDate->secondsSinceReferenceDate;
     if (photo.sourceModifiedAt) return photo.sourceModifiedAt->secondsSinceReferenceDate;
     return -std::numeric_limits<double>::infinity(); // the most distant past
 }
 
-bool uuidTextLess(const PhotoAsset& lhs, const PhotoAsset& rhs)
+bool uuidTextLess(const photo::PhotoAsset& lhs, const photo::PhotoAsset& rhs)
 {
     return platform::json::uuidString(lhs.id) < platform::json::uuidString(rhs.id);
 }
 
 } // namespace
 
-bool areInIncreasingOrder(PhotoSortOrder order, const PhotoAsset& lhs, const PhotoAsset& rhs)
+bool areInIncreasingOrder(PhotoSortOrder order, const photo::PhotoAsset& lhs, const photo::PhotoAsset& rhs)
 {
     switch (order) {
     case PhotoSortOrder::captureDateDescending:

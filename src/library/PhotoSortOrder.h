@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/json/Json.h"
 
 namespace borealith::library {
@@ -10,12 +10,12 @@ enum class PhotoSortOrder { captureDateDescending, captureDateAscending, filenam
 
 // True when `lhs` comes before `rhs` in `order`. Every order breaks all ties (finally by the
 // UUID text), so two photos with distinct ids never compare equal.
-bool areInIncreasingOrder(PhotoSortOrder order, const PhotoAsset& lhs, const PhotoAsset& rhs);
+bool areInIncreasingOrder(PhotoSortOrder order, const photo::PhotoAsset& lhs, const photo::PhotoAsset& rhs);
 
 // A sort comparator for std::sort and friends.
 struct PhotoOrdering {
     PhotoSortOrder order;
-    bool operator()(const PhotoAsset& lhs, const PhotoAsset& rhs) const
+    bool operator()(const photo::PhotoAsset& lhs, const photo::PhotoAsset& rhs) const
     {
         return areInIncreasingOrder(order, lhs, rhs);
     }

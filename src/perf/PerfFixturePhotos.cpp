@@ -117,16 +117,16 @@ platform::Date fixtureCaptureDate(int index)
     return platform::Date::fromQDateTime(start.addSecs(qint64(index) * 3600));
 }
 
-library::PhotoAsset fixtureRecord(int index, const QString& path)
+photo::PhotoAsset fixtureRecord(int index, const QString& path)
 {
-    library::PhotoAsset photo;
+    photo::PhotoAsset photo;
     photo.id = QUuid::createUuid();
     photo.filename = QFileInfo(path).fileName();
     photo.fileURL = QUrl::fromLocalFile(path);
-    photo.format = library::PhotoFormat::jpeg;
+    photo.format = photo::PhotoFormat::jpeg;
     photo.metadata = perfFixtureMetadata(index);
-    photo.decodeState = library::RawDecodeState::standardImage;
-    photo.metadataLoadState = library::PhotoMetadataLoadState::loaded;
+    photo.decodeState = photo::RawDecodeState::standardImage;
+    photo.metadataLoadState = photo::PhotoMetadataLoadState::loaded;
     return photo;
 }
 
@@ -157,11 +157,11 @@ QSize perfFixtureSize(int index)
     return {kLongEdge, ratio.height * kLongEdge / ratio.width};
 }
 
-library::PhotoMetadata perfFixtureMetadata(int index)
+photo::PhotoMetadata perfFixtureMetadata(int index)
 {
     const bool even = index % 2 == 0;
     const QSize size = perfFixtureSize(index);
-    library::PhotoMetadata metadata;
+    photo::PhotoMetadata metadata;
     metadata.camera = even ? QStringLiteral("Fujifilm X-T5") : QStringLiteral("Sony ILCE-7M4");
     metadata.cameraCode = even ? QStringLiteral("X-T5") : QStringLiteral("ILCE-7M4");
     metadata.lens = even ? QStringLiteral("XF23mmF2 R WR") : QStringLiteral("FE 35mm F1.4 GM");
@@ -189,7 +189,7 @@ void writePerfFixtureJPEG(int index, const QString& path)
     platform::files::writeAtomically(path, bytes);
 }
 
-std::vector<library::PhotoAsset> makePerfFixturePhotos(int count)
+std::vector<photo::PhotoAsset> makePerfFixturePhotos(int count)
 {
     count = std::max(count, 0);
     const QString folder = perfFixtureDirectory(count);
@@ -208,7 +208,7 @@ std::vector<library::PhotoAsset> makePerfFixturePhotos(int count)
         QtConcurrent::blockingMap(&pool, missing, [&paths](int index) { writePerfFixtureJPEG(index, paths[index]); });
     }
 
-    std::vector<library::PhotoAsset> photos;
+    std::vector<photo::PhotoAsset> photos;
     photos.reserve(std::size_t(count));
     for (int index = 0; index < count; ++index) photos.push_back(fixtureRecord(index, paths[index]));
     return photos;

@@ -4,8 +4,8 @@
 // set of real JPEG files in the caches folder, each drawn from its index alone, together with
 // ready-made records whose metadata counts as loaded. Files generated once are reused.
 
-#include "library/PhotoAsset.h"
-#include "library/PhotoMetadata.h"
+#include "photo/PhotoAsset.h"
+#include "photo/PhotoMetadata.h"
 
 #include <QSize>
 #include <QString>
@@ -31,14 +31,14 @@ QString perfFixtureDirectory(int count);
 QSize perfFixtureSize(int index);
 
 // The synthetic camera metadata of fixture `index`.
-library::PhotoMetadata perfFixtureMetadata(int index);
+photo::PhotoMetadata perfFixtureMetadata(int index);
 
 // Draws fixture `index` and writes it to `path` as a JPEG. Failures write nothing, silently.
 void writePerfFixtureJPEG(int index, const QString& path);
 
 // Makes sure the files of `count` fixtures exist (drawing the missing ones on every core) and
 // returns their records in number order; fresh ids on every call.
-std::vector<library::PhotoAsset> makePerfFixturePhotos(int count);
+std::vector<photo::PhotoAsset> makePerfFixturePhotos(int count);
 
 // Deletes the thumbnail cache's disk folder with everything in it, for cold-cache runs.
 // A folder that is missing or cannot be removed is left as it is.

@@ -6,7 +6,7 @@ namespace borealith::render {
 
 ExportSourceLoader standardExportSourceLoader()
 {
-    return [](library::PhotoAsset photo, int decodeSize,
+    return [](photo::PhotoAsset photo, int decodeSize,
               platform::CancellationToken token) -> QCoro::Task<std::optional<QImage>> {
         auto load = imaging::PhotoImageLoader::shared().image(
             std::move(photo), decodeSize, imaging::PhotoResourceKind::exportImage,

@@ -4,7 +4,7 @@
 // none when the photo cannot be loaded. The standard loader goes through the image loader's
 // export-image broker; tests and benchmarks hand in their own.
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
 
 #include <QImage>
@@ -16,7 +16,7 @@
 
 namespace borealith::render {
 
-using ExportSourceLoader = std::function<QCoro::Task<std::optional<QImage>>(library::PhotoAsset photo, int decodeSize,
+using ExportSourceLoader = std::function<QCoro::Task<std::optional<QImage>>(photo::PhotoAsset photo, int decodeSize,
                                                                             platform::CancellationToken token)>;
 
 // The shared image loader's export images: one attempt, 30 seconds, user-initiated priority,

@@ -6,7 +6,7 @@
 
 namespace borealith::render {
 
-QCoro::Task<QImage> loadExportSource(library::PhotoAsset photo, framemodel::ExportConfiguration exportSettings,
+QCoro::Task<QImage> loadExportSource(photo::PhotoAsset photo, framemodel::ExportConfiguration exportSettings,
                                      platform::CancellationToken token, ExportSourceLoader loadSource)
 {
     const qint64 target = exportSourceTarget(exportSettings, photo.metadata.pixelWidth, photo.metadata.pixelHeight);

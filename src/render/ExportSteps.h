@@ -5,7 +5,7 @@
 
 #include "framemodel/ExportConfiguration.h"
 #include "framemodel/ResolvedFrameMetadata.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
 #include "render/ExportSourceLoader.h"
 #include "render/FrameImageEncoder.h"
@@ -19,7 +19,7 @@ namespace borealith::render {
 
 // The decoded source at the export's decode size. A failed or empty load is sourceUnavailable;
 // a cancelled token gives CancellationError.
-QCoro::Task<QImage> loadExportSource(library::PhotoAsset photo, framemodel::ExportConfiguration exportSettings,
+QCoro::Task<QImage> loadExportSource(photo::PhotoAsset photo, framemodel::ExportConfiguration exportSettings,
                                      platform::CancellationToken token, ExportSourceLoader loadSource);
 
 // Checks the token on the encoder's strand, encodes, and names the result.

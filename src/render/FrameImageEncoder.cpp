@@ -128,7 +128,7 @@ QCoro::Task<std::optional<FrameSourceProperties>> FrameImageEncoder::readSourceP
     return runOnExecutor(m_executor, std::move(job), {});
 }
 
-QCoro::Task<std::optional<FrameSourceProperties>> sourceProperties(library::PhotoAsset photo,
+QCoro::Task<std::optional<FrameSourceProperties>> sourceProperties(photo::PhotoAsset photo,
                                                                    framemodel::MetadataExportPolicy policy)
 {
     if (policy == framemodel::MetadataExportPolicy::removeAll || photo.filePath().isEmpty()) {

@@ -6,7 +6,7 @@
 
 #include "framemodel/ExportFormat.h"
 #include "framemodel/ResolvedFrameMetadata.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/imageio/ImageDestinationMetadata.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/SerialExecutor.h"
@@ -64,7 +64,7 @@ private:
 
 // The source properties an export of `photo` carries under `policy`: none under removeAll
 // (the source is not even opened), else read from the photo's file on the encoder's strand.
-QCoro::Task<std::optional<FrameSourceProperties>> sourceProperties(library::PhotoAsset photo,
+QCoro::Task<std::optional<FrameSourceProperties>> sourceProperties(photo::PhotoAsset photo,
                                                                    framemodel::MetadataExportPolicy policy);
 
 // Seconds from a shutter text: "1/250", "1/250s", "1/250 sec", "0.5", "30s"; none for anything

@@ -10,7 +10,7 @@
 
 namespace borealith::render {
 
-QCoro::Task<RenderedExport> renderFramedExport(library::PhotoAsset photo, framemodel::FrameConfiguration configuration,
+QCoro::Task<RenderedExport> renderFramedExport(photo::PhotoAsset photo, framemodel::FrameConfiguration configuration,
                                                framemodel::ExportConfiguration exportSettings,
                                                platform::CancellationToken token, ExportSourceLoader loadSource)
 {

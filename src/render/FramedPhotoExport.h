@@ -14,7 +14,7 @@
 #include "framemodel/FrameConfiguration.h"
 #include "framemodel/MagazineConfiguration.h"
 #include "framemodel/SequenceConfiguration.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
 #include "render/ExportSourceLoader.h"
 #include "render/RenderedExport.h"
@@ -27,14 +27,14 @@ namespace borealith::render {
 
 // The framed photo: "<stem>_framed.<format>". Canvases of 8000 pixels or more on their longer
 // side are rendered in tiles of 4096.
-QCoro::Task<RenderedExport> renderFramedExport(library::PhotoAsset photo, framemodel::FrameConfiguration configuration,
+QCoro::Task<RenderedExport> renderFramedExport(photo::PhotoAsset photo, framemodel::FrameConfiguration configuration,
                                                framemodel::ExportConfiguration exportSettings,
                                                platform::CancellationToken token = {},
                                                ExportSourceLoader loadSource = standardExportSourceLoader());
 
 // The cards of a sequence, "<stem>_01.<format>" onwards, all or none; the single output mode
 // gives the framed photo. A cancel while the source loads ends quietly too.
-QCoro::Task<QList<RenderedExport>> renderSequenceExports(library::PhotoAsset photo,
+QCoro::Task<QList<RenderedExport>> renderSequenceExports(photo::PhotoAsset photo,
                                                          framemodel::FrameConfiguration configuration,
                                                          framemodel::SequenceConfiguration sequence,
                                                          framemodel::ExportConfiguration exportSettings,
@@ -44,7 +44,7 @@ QCoro::Task<QList<RenderedExport>> renderSequenceExports(library::PhotoAsset pho
 // The magazine cover, "<stem>_magazine.<format>", always in one pass. The frame configuration
 // only brings the user's metadata corrections. Fails with renderFailed while no magazine cover
 // content is installed (see MagazineRenderContent.h).
-QCoro::Task<RenderedExport> renderMagazineExport(library::PhotoAsset photo, framemodel::MagazineConfiguration magazine,
+QCoro::Task<RenderedExport> renderMagazineExport(photo::PhotoAsset photo, framemodel::MagazineConfiguration magazine,
                                                  framemodel::FrameConfiguration configuration,
                                                  framemodel::ExportConfiguration exportSettings,
                                                  platform::CancellationToken token = {},

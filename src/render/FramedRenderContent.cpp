@@ -9,7 +9,7 @@
 
 namespace borealith::render {
 
-view::Node makeFramedRenderView(const QImage& image, const library::PhotoAsset& photo,
+view::Node makeFramedRenderView(const QImage& image, const photo::PhotoAsset& photo,
                                 const framemodel::FrameConfiguration& configuration)
 {
     composition::FrameCompositionView composition{image, photo, configuration};
@@ -21,8 +21,8 @@ view::Node framedCanvas(const view::Node& content, QSize canvas)
     return content.frame(double(canvas.width()), double(canvas.height())).coordinateSpace(kFramePhotoCanvasSpace);
 }
 
-QSize canvasSize(QSize imagePixels, const library::PhotoAsset& photo,
-                 const framemodel::FrameConfiguration& configuration, qint64 longEdge)
+QSize canvasSize(QSize imagePixels, const photo::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration,
+                 qint64 longEdge)
 {
     const framemodel::FrameTemplateOptions options = configuration.options(configuration.preset);
     const FrameShape shape{configuration.preset,
@@ -34,7 +34,7 @@ QSize canvasSize(QSize imagePixels, const library::PhotoAsset& photo,
     return frameCanvasSize(imagePixels, shape, longEdge);
 }
 
-std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const library::PhotoAsset& photo,
+std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const photo::PhotoAsset& photo,
                                                const framemodel::FrameConfiguration& configuration, QSizeF sourceSize)
 {
     platform::assertMainThread();

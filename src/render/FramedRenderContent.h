@@ -5,7 +5,7 @@
 // edge the photo would be drawn at its own width.
 
 #include "framemodel/FrameConfiguration.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "view/View.h"
 
 #include <QImage>
@@ -20,7 +20,7 @@ namespace borealith::render {
 inline const QString kFramePhotoCanvasSpace = QStringLiteral("frame-photo-canvas");
 
 // Black under the frame composition of `image`, laid out against the size it is offered.
-view::Node makeFramedRenderView(const QImage& image, const library::PhotoAsset& photo,
+view::Node makeFramedRenderView(const QImage& image, const photo::PhotoAsset& photo,
                                 const framemodel::FrameConfiguration& configuration);
 
 // `content` framed to exactly `canvas` (centred), the frame naming the canvas' coordinate space.
@@ -28,13 +28,13 @@ view::Node framedCanvas(const view::Node& content, QSize canvas);
 
 // The framed canvas of an image at `longEdge` (not clamped here): the preset's shape under the
 // configuration's ratio, the long side exactly `longEdge`, the short side rounded up.
-QSize canvasSize(QSize imagePixels, const library::PhotoAsset& photo,
-                 const framemodel::FrameConfiguration& configuration, qint64 longEdge);
+QSize canvasSize(QSize imagePixels, const photo::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration,
+                 qint64 longEdge);
 
 // The canvas long edge at which the photo of `sourceSize` pixels is drawn at its own width, found
 // by laying the composition out at a 2048-pixel long edge; none when the template places no
 // movable photo or the sizes say nothing. Main thread.
-std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const library::PhotoAsset& photo,
+std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const photo::PhotoAsset& photo,
                                                const framemodel::FrameConfiguration& configuration, QSizeF sourceSize);
 
 } // namespace borealith::render

@@ -11,7 +11,7 @@
 
 namespace borealith::render {
 
-QCoro::Task<RenderedExport> renderMagazineExport(library::PhotoAsset photo, framemodel::MagazineConfiguration magazine,
+QCoro::Task<RenderedExport> renderMagazineExport(photo::PhotoAsset photo, framemodel::MagazineConfiguration magazine,
                                                  framemodel::FrameConfiguration configuration,
                                                  framemodel::ExportConfiguration exportSettings,
                                                  platform::CancellationToken token, ExportSourceLoader loadSource)

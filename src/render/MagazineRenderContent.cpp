@@ -20,7 +20,7 @@ bool hasMagazineCoverBuilder()
     return bool(installedBuilder());
 }
 
-std::optional<view::Node> makeMagazineRenderView(const QImage& image, const library::PhotoAsset& photo,
+std::optional<view::Node> makeMagazineRenderView(const QImage& image, const photo::PhotoAsset& photo,
                                                  const framemodel::MagazineConfiguration& configuration)
 {
     const MagazineCoverBuilder& builder = installedBuilder();

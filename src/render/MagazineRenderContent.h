@@ -6,7 +6,7 @@
 // no cover to render.
 
 #include "framemodel/MagazineConfiguration.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "view/View.h"
 
 #include <QImage>
@@ -18,7 +18,7 @@ namespace borealith::render {
 
 // The cover of `configuration` over the photo, laid out in whatever size it is offered, with no
 // editing hooks. Its text elements report where they sit through the frame-photo-canvas space.
-using MagazineCoverBuilder = std::function<view::Node(const QImage& image, const library::PhotoAsset& photo,
+using MagazineCoverBuilder = std::function<view::Node(const QImage& image, const photo::PhotoAsset& photo,
                                                       const framemodel::MagazineConfiguration& configuration)>;
 
 // Installs (or, with an empty function, removes) the cover builder. Main thread.
@@ -26,7 +26,7 @@ void installMagazineCoverBuilder(MagazineCoverBuilder builder);
 bool hasMagazineCoverBuilder();
 
 // Black under the cover; none while no builder is installed.
-std::optional<view::Node> makeMagazineRenderView(const QImage& image, const library::PhotoAsset& photo,
+std::optional<view::Node> makeMagazineRenderView(const QImage& image, const photo::PhotoAsset& photo,
                                                  const framemodel::MagazineConfiguration& configuration);
 
 } // namespace borealith::render

@@ -19,7 +19,7 @@
 #include <functional>
 #include <optional>
 
-namespace borealith::library {
+namespace borealith::photo {
 struct PhotoAsset;
 }
 
@@ -106,7 +106,7 @@ struct RenderPlan {
 
     // Builds the plan of one output (no side effects; reads the current locale when
     // `localeIdentifier` is empty). `canvasSize` none derives the canvas from the export's edge.
-    static RenderPlan build(const library::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration,
+    static RenderPlan build(const photo::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration,
                             const framemodel::ExportConfiguration& exportSettings,
                             std::optional<RenderPlanPixelSize> canvasSize, double scale,
                             const QString& localeIdentifier, RenderPlanColorIntent colorIntent,

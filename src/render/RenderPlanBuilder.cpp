@@ -3,7 +3,7 @@
 
 #include "render/RenderPlan.h"
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/json/Json.h"
 
 #include <QCryptographicHash>
@@ -134,7 +134,7 @@ QString optionsFingerprint(const framemodel::FrameConfiguration& configuration,
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
-RenderPlan RenderPlan::build(const library::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration,
+RenderPlan RenderPlan::build(const photo::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration,
                              const framemodel::ExportConfiguration& exportSettings,
                              std::optional<RenderPlanPixelSize> canvasSize, double scale,
                              const QString& localeIdentifier, RenderPlanColorIntent colorIntent,
@@ -208,7 +208,7 @@ RenderPlan RenderPlan::build(const library::PhotoAsset& photo, const framemodel:
                                 options.textAlignment,
                                 0.25});
 
-    plan.photoIdentity = library::favoriteKey(photo);
+    plan.photoIdentity = photo::favoriteKey(photo);
     plan.sourceRevision =
         photo.sourceModifiedAt ? QString::asprintf("%.6f", photo.sourceModifiedAt->unixSeconds()) : QStringLiteral("0");
     plan.presetID = QString::fromLatin1(platform::json::rawValue(configuration.preset).data());

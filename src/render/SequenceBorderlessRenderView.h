@@ -6,7 +6,7 @@
 #include "framemodel/FrameConfiguration.h"
 #include "framemodel/SequenceConfiguration.h"
 #include "framemodel/SequenceGeometry.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "view/View.h"
 
 #include <QImage>
@@ -15,7 +15,7 @@ namespace borealith::render {
 
 struct SequenceBorderlessRenderView {
     QImage image; // the whole decoded photo
-    library::PhotoAsset photo;
+    photo::PhotoAsset photo;
     framemodel::FrameConfiguration frame;
     framemodel::SequenceConfiguration sequence;
     framemodel::SequenceGeometry geometry;

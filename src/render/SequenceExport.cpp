@@ -17,7 +17,7 @@ namespace {
 
 // An independent card: the card's own slice of the photo framed by the template, metadata only
 // on the cards that carry it, the caption plate over it.
-view::Node independentCard(const QImage& crop, const library::PhotoAsset& photo,
+view::Node independentCard(const QImage& crop, const photo::PhotoAsset& photo,
                            const framemodel::FrameConfiguration& configuration,
                            const framemodel::SequenceConfiguration& sequence, int index, QSizeF card)
 {
@@ -30,7 +30,7 @@ view::Node independentCard(const QImage& crop, const library::PhotoAsset& photo,
         .clipped(false);
 }
 
-view::Node continuousCard(const QImage& image, const library::PhotoAsset& photo,
+view::Node continuousCard(const QImage& image, const photo::PhotoAsset& photo,
                           const framemodel::FrameConfiguration& configuration,
                           const framemodel::SequenceConfiguration& sequence,
                           const framemodel::SequenceGeometry& geometry, int index)
@@ -43,7 +43,7 @@ view::Node continuousCard(const QImage& image, const library::PhotoAsset& photo,
 } // namespace
 
 QCoro::Task<QList<RenderedExport>>
-renderSequenceExports(library::PhotoAsset photo, framemodel::FrameConfiguration configuration,
+renderSequenceExports(photo::PhotoAsset photo, framemodel::FrameConfiguration configuration,
                       framemodel::SequenceConfiguration sequence, framemodel::ExportConfiguration exportSettings,
                       platform::CancellationToken token, ExportSourceLoader loadSource)
 {

@@ -6,7 +6,7 @@
 
 #include "framemodel/FrameConfiguration.h"
 #include "framemodel/SequenceConfiguration.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "render/RenderPlan.h"
 #include "render/RenderedPreviewCacheKey.h"
 
@@ -22,7 +22,7 @@ namespace borealith::render {
 class RenderedPreviewCache;
 
 struct FramePresetPreviewContext {
-    library::PhotoAsset photo;
+    photo::PhotoAsset photo;
     QImage image; // the decoded source; null while it is not loaded
     framemodel::FrameConfiguration configuration;
     framemodel::SequenceConfiguration sequence;

@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
-#include "library/PhotoFormat.h"
+#include "photo/PhotoFormat.h"
 #include "library/PhotoLibraryStore.h"
 #include "settings/FileSizeText.h"
 #include "settings/SampleCollectionsSection.h"
@@ -53,9 +53,9 @@ void LibrarySettingsPage::addRawSection()
 
     section->addRow(text(L10N_KEY("主流格式")),
                     new ToneLabel(l10n::AppL10n::format(L10N_KEY("%lld 种"), m_language,
-                                                        qint64(library::PhotoFormats::rawFormats().size())),
+                                                        qint64(photo::PhotoFormats::rawFormats().size())),
                                   ToneLabel::Tone::secondary, 13));
-    auto* list = new ToneLabel(library::PhotoFormats::rawFormatList(), ToneLabel::Tone::secondary, 11);
+    auto* list = new ToneLabel(photo::PhotoFormats::rawFormatList(), ToneLabel::Tone::secondary, 11);
     list->setFont(ui::Fonts::monospaced(11));
     list->setWordWrap(true);
     list->setObjectName(QStringLiteral("raw-format-list"));

@@ -54,7 +54,7 @@ TEST(ContactSheetDefaults, CameraTextNeverDoublesTheMaker)
 
 TEST(ContactSheetDefaults, EqualMakersGoToTheFirstInSheetOrderAndTheModelFollowsTheMaker)
 {
-    std::vector<borealith::library::PhotoAsset> photos = {
+    std::vector<borealith::photo::PhotoAsset> photos = {
         sheetPhoto("c.jpg", "Nikon Z6", 300, "Z6"),         sheetPhoto("d.jpg", "Nikon Z6", 400, "Z6"),
         sheetPhoto("e.jpg", "Nikon Z6", 500, "Z6"),         sheetPhoto("a.jpg", "Canon R5", 100, "R5"),
         sheetPhoto("b.jpg", "Canon R6", 200, "R6"),         sheetPhoto("f.jpg", "Canon R6", 600, "R6"),

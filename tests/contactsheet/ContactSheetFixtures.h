@@ -3,7 +3,7 @@
 // Photos for the contact-sheet tests: a name, a camera as the metadata reader leaves it, and an
 // optional capture date (seconds after a fixed day).
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <QFile>
 
@@ -14,11 +14,11 @@
 
 namespace borealith::testing {
 
-inline library::PhotoAsset sheetPhoto(const QString& filename, const QString& camera = {},
-                                      std::optional<double> secondsAfterDay = std::nullopt,
-                                      const QString& cameraCode = {})
+inline photo::PhotoAsset sheetPhoto(const QString& filename, const QString& camera = {},
+                                    std::optional<double> secondsAfterDay = std::nullopt,
+                                    const QString& cameraCode = {})
 {
-    library::PhotoAsset photo;
+    photo::PhotoAsset photo;
     photo.id = QUuid::createUuid();
     photo.filename = filename;
     photo.metadata.camera = camera;
@@ -28,7 +28,7 @@ inline library::PhotoAsset sheetPhoto(const QString& filename, const QString& ca
     return photo;
 }
 
-inline std::vector<QString> filenames(const std::vector<library::PhotoAsset>& photos)
+inline std::vector<QString> filenames(const std::vector<photo::PhotoAsset>& photos)
 {
     std::vector<QString> names;
     for (const auto& photo : photos) names.push_back(photo.filename);

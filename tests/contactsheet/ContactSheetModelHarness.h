@@ -49,7 +49,7 @@ struct ContactSheetModelHarness {
 
     // `photos` become the library's shown photos, each with a file of its name; the window
     // opens on `ids` (all the photos' ids when none are given).
-    void open(std::vector<library::PhotoAsset> photos, std::optional<QList<QUuid>> ids = std::nullopt)
+    void open(std::vector<photo::PhotoAsset> photos, std::optional<QList<QUuid>> ids = std::nullopt)
     {
         const QList<QUuid> shown = makeLibrary(std::move(photos));
         contactsheet::ContactSheetServices services{*library, loader, *defaults, l10n::AppLanguage::simplifiedChinese,
@@ -60,10 +60,10 @@ struct ContactSheetModelHarness {
     }
 
     // The library showing `photos`; their ids in order.
-    QList<QUuid> makeLibrary(std::vector<library::PhotoAsset> photos)
+    QList<QUuid> makeLibrary(std::vector<photo::PhotoAsset> photos)
     {
         QList<QUuid> ids;
-        for (library::PhotoAsset& photo : photos) {
+        for (photo::PhotoAsset& photo : photos) {
             photo.fileURL = QUrl::fromLocalFile(QStringLiteral("/photos/") + photo.filename);
             ids.append(photo.id);
         }
@@ -74,9 +74,9 @@ struct ContactSheetModelHarness {
         return ids;
     }
 
-    static std::vector<library::PhotoAsset> roll(int count, const QString& camera = QStringLiteral("Nikon Z6"))
+    static std::vector<photo::PhotoAsset> roll(int count, const QString& camera = QStringLiteral("Nikon Z6"))
     {
-        std::vector<library::PhotoAsset> photos;
+        std::vector<photo::PhotoAsset> photos;
         for (int i = 0; i < count; ++i)
             photos.push_back(sheetPhoto(QStringLiteral("IMG_%1.jpg").arg(i + 1), camera, std::nullopt, "Z6"));
         return photos;

@@ -10,7 +10,7 @@
 namespace {
 
 using namespace borealith::contactsheet;
-using borealith::library::PhotoAsset;
+using borealith::photo::PhotoAsset;
 using borealith::testing::filenames;
 using borealith::testing::sheetPhoto;
 

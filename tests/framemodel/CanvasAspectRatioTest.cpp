@@ -2,7 +2,7 @@
 
 #include "framemodel/FrameConfiguration.h"
 #include "framemodel/filmedge/FilmEdgeLayout.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +171,7 @@ TEST(CanvasAspectRatioTest, PhotoFactsShowALocationOnlyWhenThereIsOne)
     for (const Row& row : rows) {
         FrameConfiguration configuration;
         configuration.showsLocation = row.showsLocation;
-        borealith::library::PhotoAsset photo;
+        borealith::photo::PhotoAsset photo;
         photo.metadata.location = row.location;
         EXPECT_EQ(canvasPhotoFacts(configuration, photo).showsLocation, row.expected) << row.location.toStdString();
     }

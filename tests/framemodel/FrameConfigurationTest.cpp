@@ -1,6 +1,6 @@
 #include "framemodel/FrameConfiguration.h"
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +194,7 @@ TEST(FrameConfigurationTest, SignatureText)
 
 TEST(FrameConfigurationTest, ResolvesMetadataOfAPhotoWithItsOverrides)
 {
-    borealith::library::PhotoAsset photo;
+    borealith::photo::PhotoAsset photo;
     photo.metadata.camera = QStringLiteral("Canon EOS R5");
     photo.metadata.cameraCode = QStringLiteral("EOS R5");
     photo.metadata.iso = 100;

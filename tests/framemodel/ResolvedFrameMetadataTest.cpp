@@ -1,13 +1,13 @@
 #include "framemodel/ResolvedFrameMetadata.h"
 
-#include "library/PhotoMetadata.h"
+#include "photo/PhotoMetadata.h"
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
 using namespace borealith::framemodel;
-using borealith::library::PhotoMetadata;
+using borealith::photo::PhotoMetadata;
 using borealith::platform::Date;
 
 namespace {

@@ -30,13 +30,13 @@
 
 namespace borealith::framing::testing {
 
-inline library::PhotoAsset makePhoto(const QString& filename, int width = 6000, int height = 4000)
+inline photo::PhotoAsset makePhoto(const QString& filename, int width = 6000, int height = 4000)
 {
-    library::PhotoAsset photo;
+    photo::PhotoAsset photo;
     photo.id = QUuid::createUuid();
     photo.filename = filename;
     photo.fileURL = QUrl::fromLocalFile(QStringLiteral("/photos/") + filename);
-    photo.format = library::PhotoFormat::jpeg;
+    photo.format = photo::PhotoFormat::jpeg;
     photo.metadata.pixelWidth = width;
     photo.metadata.pixelHeight = height;
     return photo;
@@ -44,9 +44,9 @@ inline library::PhotoAsset makePhoto(const QString& filename, int width = 6000, 
 
 class FakeLibrary final : public FramingLibrary {
 public:
-    void add(const library::PhotoAsset& photo) { photos[photo.id] = photo; }
+    void add(const photo::PhotoAsset& photo) { photos[photo.id] = photo; }
 
-    std::optional<library::PhotoAsset> photo(const QUuid& id) const override
+    std::optional<photo::PhotoAsset> photo(const QUuid& id) const override
     {
         auto it = photos.find(id);
         return it == photos.end() ? std::nullopt : std::optional(it->second);
@@ -56,13 +56,13 @@ public:
         metadataLoads.append(id);
         co_return;
     }
-    QCoro::Task<void> markFramed(library::PhotoAsset photo) override
+    QCoro::Task<void> markFramed(photo::PhotoAsset photo) override
     {
         framed.append(photo.id);
         co_return;
     }
 
-    std::map<QUuid, library::PhotoAsset> photos;
+    std::map<QUuid, photo::PhotoAsset> photos;
     QList<QUuid> metadataLoads;
     QList<QUuid> framed;
 };
@@ -78,7 +78,7 @@ public:
         framemodel::ExportConfiguration exportSettings;
     };
 
-    QCoro::Task<std::optional<QImage>> previewImage(library::PhotoAsset photo, int pixelSize,
+    QCoro::Task<std::optional<QImage>> previewImage(photo::PhotoAsset photo, int pixelSize,
                                                     platform::CancellationToken token) override
     {
         previewRequests.append({photo.id, pixelSize});
@@ -94,7 +94,7 @@ public:
         co_return it == previews.end() ? std::nullopt : std::optional(it->second);
     }
 
-    QCoro::Task<render::RenderedExport> renderFramed(library::PhotoAsset photo,
+    QCoro::Task<render::RenderedExport> renderFramed(photo::PhotoAsset photo,
                                                      framemodel::FrameConfiguration configuration,
                                                      framemodel::ExportConfiguration exportSettings,
                                                      platform::CancellationToken token) override
@@ -104,7 +104,7 @@ public:
         co_return file(render::framedExportFilename(photo.filename, photo.id, exportSettings.format), photo, 0);
     }
 
-    QCoro::Task<QList<render::RenderedExport>> renderSequence(library::PhotoAsset photo,
+    QCoro::Task<QList<render::RenderedExport>> renderSequence(photo::PhotoAsset photo,
                                                               framemodel::FrameConfiguration configuration,
                                                               framemodel::SequenceConfiguration sequence,
                                                               framemodel::ExportConfiguration exportSettings,
@@ -119,7 +119,7 @@ public:
         co_return cards;
     }
 
-    QCoro::Task<render::RenderedExport> renderMagazine(library::PhotoAsset photo,
+    QCoro::Task<render::RenderedExport> renderMagazine(photo::PhotoAsset photo,
                                                        framemodel::MagazineConfiguration magazine,
                                                        framemodel::FrameConfiguration configuration,
                                                        framemodel::ExportConfiguration exportSettings,
@@ -131,7 +131,7 @@ public:
         co_return file(render::magazineExportFilename(photo.filename, photo.id, exportSettings.format), photo, 0);
     }
 
-    std::optional<qint64> nativeResolutionLongEdge(const QImage&, const library::PhotoAsset&,
+    std::optional<qint64> nativeResolutionLongEdge(const QImage&, const photo::PhotoAsset&,
                                                    const framemodel::FrameConfiguration&, QSizeF) override
     {
         ++nativeMeasurements;
@@ -152,7 +152,7 @@ public:
     int inFlight = 1;
 
 private:
-    QCoro::Task<void> check(const library::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration,
+    QCoro::Task<void> check(const photo::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration,
                             const framemodel::ExportConfiguration& exportSettings, platform::CancellationToken token)
     {
         calls.push_back({photo.id, configuration, exportSettings});
@@ -164,7 +164,7 @@ private:
         if (failing.contains(photo.id)) throw render::FrameRenderError(render::FrameRenderError::Case::renderFailed);
     }
 
-    static render::RenderedExport file(const QString& name, const library::PhotoAsset& photo, int card)
+    static render::RenderedExport file(const QString& name, const photo::PhotoAsset& photo, int card)
     {
         return render::RenderedExport{(photo.filename + QStringLiteral("#%1").arg(card)).toUtf8(),
                                       QStringLiteral("image/jpeg"), name};
@@ -264,7 +264,7 @@ protected:
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     }
 
-    std::vector<library::PhotoAsset> photos;
+    std::vector<photo::PhotoAsset> photos;
     platform::TestClock clock;
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
     appcore::AppPreferences preferences{*defaults, {QStringLiteral("zh-Hans")}};

@@ -2,7 +2,7 @@
 
 #include "AsyncTestSupport.h"
 #include "ImageFixtures.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/imageio/ImageSource.h"
 #include "support/TempFolder.h"
 
@@ -13,7 +13,7 @@
 #include <mutex>
 
 using namespace borealith::imaging;
-using borealith::library::PhotoAsset;
+using borealith::photo::PhotoAsset;
 using borealith::platform::CancellationToken;
 using borealith::platform::Date;
 namespace fixtures = borealith::testing::fixtures;

@@ -66,8 +66,7 @@ TEST(LibraryServicesDefaults, FilesThatVanishOrDoNotDecodeStillGetARecord)
             EXPECT_EQ(photo.metadata.camera, QStringLiteral("Nikon"));
             EXPECT_EQ(photo.metadata.pixelWidth, 32);
         } else {
-            EXPECT_EQ(photo.metadata.camera,
-                      QString::fromUtf16(borealith::library::MetadataPlaceholder::cameraNotRead));
+            EXPECT_EQ(photo.metadata.camera, QString::fromUtf16(borealith::photo::MetadataPlaceholder::cameraNotRead));
             EXPECT_FALSE(photo.metadata.pixelWidth);
         }
     }

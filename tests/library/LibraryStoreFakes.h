@@ -24,6 +24,7 @@
 namespace borealith::testing {
 
 using namespace borealith::library;
+using namespace borealith::photo;
 
 class FakeIndexStore : public IndexStorage {
 public:

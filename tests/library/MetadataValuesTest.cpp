@@ -8,6 +8,7 @@
 #include <limits>
 
 using namespace borealith::library;
+using namespace borealith::photo;
 using borealith::platform::ImageProperties;
 using borealith::platform::PropertyValue;
 

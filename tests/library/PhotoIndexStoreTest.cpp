@@ -11,6 +11,7 @@
 #include <limits>
 
 using namespace borealith::library;
+using namespace borealith::photo;
 using borealith::testing::awaitTask;
 using borealith::testing::TempFolder;
 namespace json = borealith::platform::json;

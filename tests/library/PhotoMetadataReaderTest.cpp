@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace borealith::library;
+using namespace borealith::photo;
 using namespace borealith::testing;
 namespace json = borealith::platform::json;
 

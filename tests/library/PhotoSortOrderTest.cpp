@@ -5,6 +5,7 @@
 #include <algorithm>
 
 using namespace borealith::library;
+using namespace borealith::photo;
 using borealith::platform::Date;
 
 namespace {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace borealith::library;
+using namespace borealith::photo;
 using borealith::l10n::AppLanguage;
 using borealith::testing::TempFolder;
 namespace json = borealith::platform::json;

@@ -125,9 +125,9 @@ TEST(PerfFixturePhotos, ThreeFixturesAreRealJPEGsWithTheirRecords)
         EXPECT_FALSE(photo.id.isNull());
         EXPECT_EQ(photo.filename, QString::fromUtf8(e.filename));
         EXPECT_EQ(photo.filePath(), folder + "/" + e.filename);
-        EXPECT_EQ(photo.format, library::PhotoFormat::jpeg);
-        EXPECT_EQ(photo.decodeState, library::RawDecodeState::standardImage);
-        EXPECT_EQ(photo.metadataLoadState, library::PhotoMetadataLoadState::loaded);
+        EXPECT_EQ(photo.format, photo::PhotoFormat::jpeg);
+        EXPECT_EQ(photo.decodeState, photo::RawDecodeState::standardImage);
+        EXPECT_EQ(photo.metadataLoadState, photo::PhotoMetadataLoadState::loaded);
         EXPECT_FALSE(photo.sourceModifiedAt || photo.photoLibraryIdentifier || photo.isFavorite || photo.hasFrame);
 
         QImageReader reader(photo.filePath());

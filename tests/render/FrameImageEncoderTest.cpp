@@ -77,7 +77,7 @@ TEST_P(FrameImageEncoderPolicies, WritesWhatThePolicyKeeps)
     const QString source = folder.file("source.jpg");
     ASSERT_TRUE(testing::writeExportFixturePhoto(source));
 
-    library::PhotoAsset photo;
+    photo::PhotoAsset photo;
     photo.fileURL = QUrl::fromLocalFile(source);
     FrameEncodingRequest request;
     request.outputImage = testing::exportFixturePicture(320, 200);

@@ -35,7 +35,7 @@ struct FakeSource {
 
     ExportSourceLoader loader()
     {
-        return [this](library::PhotoAsset, int decodeSize,
+        return [this](photo::PhotoAsset, int decodeSize,
                       platform::CancellationToken) -> QCoro::Task<std::optional<QImage>> {
             askedDecodeSize = decodeSize;
             if (cancels) cancelWhileLoading.cancel();
@@ -48,9 +48,9 @@ struct FakeSource {
     }
 };
 
-library::PhotoAsset photoNamed(const QString& filename, qint64 width = 6000, qint64 height = 4000)
+photo::PhotoAsset photoNamed(const QString& filename, qint64 width = 6000, qint64 height = 4000)
 {
-    library::PhotoAsset photo;
+    photo::PhotoAsset photo;
     photo.id = QUuid::fromString(QStringLiteral("{8D0F3C1A-1B2C-4D5E-8F90-A1B2C3D4E5F6}"));
     photo.filename = filename;
     photo.metadata.pixelWidth = width;
@@ -139,9 +139,9 @@ TEST(RenderFramedExport, TheCanvasCountsTheLocationRowOfTheDataBar)
 {
     framemodel::FrameConfiguration configuration = frame(FramePreset::dataBar);
     configuration.showsLocation = true;
-    library::PhotoAsset placed = photoNamed("placed.jpg", 3000, 2000);
+    photo::PhotoAsset placed = photoNamed("placed.jpg", 3000, 2000);
     placed.metadata.location = QStringLiteral("Lisbon");
-    const library::PhotoAsset unplaced = photoNamed("unplaced.jpg", 3000, 2000);
+    const photo::PhotoAsset unplaced = photoNamed("unplaced.jpg", 3000, 2000);
     const QImage picture = testing::exportFixturePicture(900, 600);
 
     const QSize withRow = canvasSize(picture.size(), placed, configuration, 4096);
@@ -175,7 +175,7 @@ TEST(RenderFramedExport, ThePhotosOwnSizeDrawsThePhotoAtItsOwnWidth)
 TEST(NativeResolutionLongEdge, FromWhereTheTemplateDrawsThePhoto)
 {
     const QImage image = testing::flatPhoto(900, 600);
-    const library::PhotoAsset photo = photoNamed("a.jpg");
+    const photo::PhotoAsset photo = photoNamed("a.jpg");
     EXPECT_EQ(nativeResolutionLongEdge(image, photo, frame(FramePreset::original), QSizeF(900, 600)), 900);
     EXPECT_EQ(nativeResolutionLongEdge(image, photo, frame(FramePreset::original), QSizeF(3600, 2400)), 3600);
     EXPECT_EQ(nativeResolutionLongEdge(image, photo, frame(FramePreset::border), QSizeF(900, 600)), 946);
@@ -189,7 +189,7 @@ TEST(NativeResolutionLongEdge, FromWhereTheTemplateDrawsThePhoto)
 // is stretched to cover a canvas rounded to whole pixels.
 TEST(NativeResolutionLongEdge, WithoutAFrameItIsThePhotosOwnLongSide)
 {
-    const library::PhotoAsset photo = photoNamed("a.jpg", 0, 0);
+    const photo::PhotoAsset photo = photoNamed("a.jpg", 0, 0);
     for (const QSize size : {QSize(800, 1200), QSize(1200, 800), QSize(801, 1199), QSize(1000, 1000), QSize(333, 1000),
                              QSize(4000, 2999), QSize(1500, 1001)}) {
         const QImage image = testing::flatPhoto(size.width(), size.height());
@@ -238,7 +238,7 @@ TEST(RenderFramedExport, ReadsTheSourceFileWithoutTouchingIt)
     const QByteArray before = digest();
     const QDateTime modified = QFileInfo(path).lastModified();
 
-    library::PhotoAsset photo = photoNamed("IMG_7.jpg", 400, 600);
+    photo::PhotoAsset photo = photoNamed("IMG_7.jpg", 400, 600);
     photo.fileURL = QUrl::fromLocalFile(path);
     framemodel::ExportConfiguration s = settings(ExportFormat::jpeg, 600);
     s.metadataPolicy = MetadataExportPolicy::preserve;
@@ -265,7 +265,7 @@ TEST(RenderFramedExport, LargeExportsAreTiledWithoutSeams)
     const QImage picture = testing::exportFixturePicture(1600, 700);
     framemodel::FrameConfiguration configuration = frame(FramePreset::galleryLabel);
     configuration.signature = QStringLiteral("Tiles meet without seams");
-    const library::PhotoAsset photo = photoNamed("big.jpg");
+    const photo::PhotoAsset photo = photoNamed("big.jpg");
     const framemodel::ExportConfiguration s = settings(ExportFormat::tiff, 8000);
     const QSize canvas = canvasSize(picture.size(), photo, configuration, 8000);
     ASSERT_EQ(canvas.width(), 8000);

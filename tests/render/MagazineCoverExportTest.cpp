@@ -15,7 +15,7 @@ using framemodel::MagazineOutputRatio;
 
 ExportSourceLoader fixedSource(QImage picture)
 {
-    return [picture](library::PhotoAsset, int, platform::CancellationToken) -> QCoro::Task<std::optional<QImage>> {
+    return [picture](photo::PhotoAsset, int, platform::CancellationToken) -> QCoro::Task<std::optional<QImage>> {
         co_return picture;
     };
 }
@@ -24,7 +24,7 @@ class RenderMagazineExportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        installMagazineCoverBuilder([](const QImage&, const library::PhotoAsset&,
+        installMagazineCoverBuilder([](const QImage&, const photo::PhotoAsset&,
                                        const framemodel::MagazineConfiguration&) { return view::Color(Qt::red); });
     }
     void TearDown() override { installMagazineCoverBuilder({}); }
@@ -32,7 +32,7 @@ protected:
     static RenderedExport cover(MagazineOutputRatio ratio, qint64 longEdge, qint64 customLongEdge,
                                 ExportFormat format = ExportFormat::png, const QString& filename = "IMG_7.DNG")
     {
-        library::PhotoAsset photo;
+        photo::PhotoAsset photo;
         photo.filename = filename;
         framemodel::ExportConfiguration s;
         s.format = format;

@@ -1,6 +1,6 @@
 #include "render/RenderPlan.h"
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <QHash>
 
@@ -18,9 +18,9 @@ using framemodel::FrameConfiguration;
 using framemodel::FramePreset;
 using platform::json::Json;
 
-library::PhotoAsset photo(qint64 width = 6000, qint64 height = 4000)
+photo::PhotoAsset photo(qint64 width = 6000, qint64 height = 4000)
 {
-    library::PhotoAsset asset;
+    photo::PhotoAsset asset;
     asset.id = QUuid("{1B4E28BA-2FA1-11D2-883F-0016D3CCA427}");
     asset.filename = "IMG_1.jpg";
     asset.fileURL = QUrl::fromLocalFile("/photos/IMG_1.jpg");
@@ -32,8 +32,7 @@ library::PhotoAsset photo(qint64 width = 6000, qint64 height = 4000)
 }
 
 RenderPlan buildPlan(const FrameConfiguration& configuration, std::optional<RenderPlanPixelSize> canvas,
-                     RenderPlanOutputKind kind = RenderPlanOutputKind::draft,
-                     const library::PhotoAsset& asset = photo())
+                     RenderPlanOutputKind kind = RenderPlanOutputKind::draft, const photo::PhotoAsset& asset = photo())
 {
     return RenderPlan::build(asset, configuration, ExportConfiguration{}, canvas, 1, "en_US",
                              RenderPlanColorIntent::sRGB, kind, std::nullopt);
@@ -137,7 +136,7 @@ TEST(RenderPlanBuilder, NoSwitchesNoBlocks)
     configuration.showsExposure = false;
     EXPECT_TRUE(buildPlan(configuration, RenderPlanPixelSize{336, 224}).textBlocks.isEmpty());
     configuration.showsExposure = true;
-    library::PhotoAsset bare = photo();
+    photo::PhotoAsset bare = photo();
     bare.metadata.iso.reset();
     bare.metadata.shutter.reset();
     EXPECT_TRUE(buildPlan(configuration, RenderPlanPixelSize{336, 224}, RenderPlanOutputKind::draft, bare)
@@ -213,7 +212,7 @@ TEST(RenderPlanBuilder, CanvasFromTheExportEdgeCappedByKind)
 
 TEST(RenderPlanBuilder, IdentityFields)
 {
-    library::PhotoAsset asset = photo();
+    photo::PhotoAsset asset = photo();
     EXPECT_EQ(
         buildPlan(FrameConfiguration{}, RenderPlanPixelSize{1, 1}, RenderPlanOutputKind::draft, asset).sourceRevision,
         "0");
@@ -221,7 +220,7 @@ TEST(RenderPlanBuilder, IdentityFields)
     const RenderPlan plan =
         buildPlan(FrameConfiguration{}, RenderPlanPixelSize{1, 1}, RenderPlanOutputKind::draft, asset);
     EXPECT_EQ(plan.sourceRevision, "1.500000");
-    EXPECT_EQ(plan.photoIdentity, library::favoriteKey(asset));
+    EXPECT_EQ(plan.photoIdentity, photo::favoriteKey(asset));
     EXPECT_EQ(plan.presetID, "strap");
     EXPECT_EQ(plan.templateID, plan.presetID);
 }

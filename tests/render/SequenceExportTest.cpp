@@ -27,16 +27,16 @@ using framemodel::SequencePieceCount;
 ExportSourceLoader fixedSource(QImage picture, platform::CancellationToken cancelWhileLoading = {},
                                bool cancels = false)
 {
-    return [picture, cancelWhileLoading, cancels](library::PhotoAsset, int,
+    return [picture, cancelWhileLoading, cancels](photo::PhotoAsset, int,
                                                   platform::CancellationToken) -> QCoro::Task<std::optional<QImage>> {
         if (cancels) cancelWhileLoading.cancel();
         co_return picture;
     };
 }
 
-library::PhotoAsset photo()
+photo::PhotoAsset photo()
 {
-    library::PhotoAsset p;
+    photo::PhotoAsset p;
     p.id = QUuid::createUuid();
     p.filename = QStringLiteral("stem.JPG");
     p.metadata.pixelWidth = 600;

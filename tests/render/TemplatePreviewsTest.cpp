@@ -165,7 +165,7 @@ TEST(StandardPresetPreviewDrawer, DrawsWhatTheExportRenders)
         settings.metadataPolicy = framemodel::MetadataExportPolicy::removeAll;
         auto job = renderFramedExport(
             c.photo, configuration, settings, {},
-            [picture](library::PhotoAsset, int, platform::CancellationToken) -> QCoro::Task<std::optional<QImage>> {
+            [picture](photo::PhotoAsset, int, platform::CancellationToken) -> QCoro::Task<std::optional<QImage>> {
                 co_return picture;
             });
         const RenderedExport file = testing::awaitTask(std::move(job));

@@ -50,23 +50,23 @@ TEST(CoordinateTextTest, PhotoCoordinateLineOrEmpty)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
-        std::optional<library::PhotoCoordinate> coordinate;
+        std::optional<photo::PhotoCoordinate> coordinate;
         bool showsLocation;
         QString expected;
     };
     const Case cases[] = {
-        {library::PhotoCoordinate{0, 0}, true, QStringLiteral("0°00′N · 0°00′E")},
-        {library::PhotoCoordinate{-33.8688, 151.2093}, true, QStringLiteral("33°52′S · 151°12′E")},
-        {library::PhotoCoordinate{90, -180}, true, QStringLiteral("90°00′N · 180°00′W")},
-        {library::PhotoCoordinate{-0.5, -0.25}, true, QStringLiteral("0°30′S · 0°15′W")},
-        {library::PhotoCoordinate{31.2304, 121.4737}, true, QStringLiteral("31°13′N · 121°28′E")},
-        {library::PhotoCoordinate{31.2304, 121.4737}, false, QString()},
+        {photo::PhotoCoordinate{0, 0}, true, QStringLiteral("0°00′N · 0°00′E")},
+        {photo::PhotoCoordinate{-33.8688, 151.2093}, true, QStringLiteral("33°52′S · 151°12′E")},
+        {photo::PhotoCoordinate{90, -180}, true, QStringLiteral("90°00′N · 180°00′W")},
+        {photo::PhotoCoordinate{-0.5, -0.25}, true, QStringLiteral("0°30′S · 0°15′W")},
+        {photo::PhotoCoordinate{31.2304, 121.4737}, true, QStringLiteral("31°13′N · 121°28′E")},
+        {photo::PhotoCoordinate{31.2304, 121.4737}, false, QString()},
         {std::nullopt, true, QString()},
-        {library::PhotoCoordinate{90.5, 0}, true, QString()},
-        {library::PhotoCoordinate{0, 180.01}, true, QString()},
-        {library::PhotoCoordinate{nan, 0}, true, QString()},
-        {library::PhotoCoordinate{0, nan}, true, QString()},
-        {library::PhotoCoordinate{0, -std::numeric_limits<double>::infinity()}, true, QString()},
+        {photo::PhotoCoordinate{90.5, 0}, true, QString()},
+        {photo::PhotoCoordinate{0, 180.01}, true, QString()},
+        {photo::PhotoCoordinate{nan, 0}, true, QString()},
+        {photo::PhotoCoordinate{0, nan}, true, QString()},
+        {photo::PhotoCoordinate{0, -std::numeric_limits<double>::infinity()}, true, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());

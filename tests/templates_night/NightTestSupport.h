@@ -17,7 +17,7 @@ inline composition::FrameCompositionView nightView(framemodel::FramePreset prese
     m.shutter = QStringLiteral("8s");
     m.focalLength = 23;
     m.captureDate = platform::Date(700000000);
-    m.coordinate = library::PhotoCoordinate{38.7223, -9.1393};
+    m.coordinate = photo::PhotoCoordinate{38.7223, -9.1393};
     auto& config = view.configuration;
     config.showsDate = config.showsExposure = config.showsLensModel = true;
     return view;

@@ -1,7 +1,7 @@
 #include "library/store/IndexPipeline.h"
 
 #include "library/FileNameOrder.h"
-#include "library/PhotoFormat.h"
+#include "photo/PhotoFormat.h"
 #include "library/PhotoLibraryStore.h"
 #include "library/store/CanonicalPath.h"
 
@@ -47,7 +47,7 @@ FingerprintPartition partitionByFingerprint(std::vector<PhotoIndexRecord> stored
 
 FolderEnumeration enumerateFingerprints(const QString& folderPath, const platform::CancellationToken& token)
 {
-    const auto& supported = PhotoFormats::supportedExtensions();
+    const auto& supported = photo::PhotoFormats::supportedExtensions();
     FolderWalkResult walk = walkFolder(
         folderPath, [&](const QString& extension) { return supported.contains(extension); },
         [&] { return token.isCancelled(); });
@@ -93,9 +93,9 @@ void sortByFilename(std::vector<PhotoIndexRecord>& records)
     stableSortByText(records, [](const PhotoIndexRecord& r) { return r.asset.filename; });
 }
 
-std::vector<PhotoAsset> photosOf(const std::vector<PhotoIndexRecord>& records, const QSet<QString>& favoriteKeys)
+std::vector<photo::PhotoAsset> photosOf(const std::vector<PhotoIndexRecord>& records, const QSet<QString>& favoriteKeys)
 {
-    std::vector<PhotoAsset> photos;
+    std::vector<photo::PhotoAsset> photos;
     photos.reserve(records.size());
     for (const auto& record : records) photos.push_back(record.asset);
     return applyFavorites(std::move(photos), favoriteKeys);

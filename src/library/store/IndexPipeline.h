@@ -32,6 +32,7 @@ void sortByRelativePath(std::vector<PhotoFileFingerprint>& files);
 void sortByFilename(std::vector<PhotoIndexRecord>& records);
 
 // The records' photos with favourites applied, in their current order.
-std::vector<PhotoAsset> photosOf(const std::vector<PhotoIndexRecord>& records, const QSet<QString>& favoriteKeys);
+std::vector<photo::PhotoAsset> photosOf(const std::vector<PhotoIndexRecord>& records,
+                                        const QSet<QString>& favoriteKeys);
 
 } // namespace borealith::library

@@ -6,7 +6,7 @@
 
 #include "imaging/PhotoSourceData.h"
 #include "imaging/PhotoThumbnailCache.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "library/PhotoIndexRecord.h"
 #include "library/SampleCollectionCatalog.h"
 #include "platform/json/Date.h"
@@ -112,7 +112,7 @@ struct LibraryServices {
     std::shared_ptr<ThumbnailCacheMaintenance> thumbnailCache;
 
     // Reads a photo file into a photo; never fails; called on worker threads.
-    std::function<PhotoAsset(const QString& path)> readAsset;
+    std::function<photo::PhotoAsset(const QString& path)> readAsset;
     // Walks a folder; called on a worker thread.
     std::function<FolderEnumeration(const QString& folderPath, const platform::CancellationToken& token)>
         photoFileEnumerator;
@@ -134,12 +134,13 @@ struct LibraryServices {
 
     // The stored bytes of a photo that comes from a photo library, for its metadata on demand:
     // the image loader's, unless a synchronous stand-in is given (it wins when present).
-    std::function<QCoro::Task<std::optional<imaging::PhotoSourceData>>(PhotoAsset photo,
+    std::function<QCoro::Task<std::optional<imaging::PhotoSourceData>>(photo::PhotoAsset photo,
                                                                        platform::CancellationToken token)>
         loadSourceData;
-    std::function<std::optional<imaging::PhotoSourceData>(const PhotoAsset& photo)> photoSourceDataLoader;
+    std::function<std::optional<imaging::PhotoSourceData>(const photo::PhotoAsset& photo)> photoSourceDataLoader;
     // Metadata read from those bytes over `base`, turned by `orientation` when given.
-    std::function<PhotoMetadata(const QByteArray& bytes, const PhotoMetadata& base, std::optional<int> orientation)>
+    std::function<photo::PhotoMetadata(const QByteArray& bytes, const photo::PhotoMetadata& base,
+                                       std::optional<int> orientation)>
         readMetadata;
 
     // The sample collections shipped with the app (none when absent).

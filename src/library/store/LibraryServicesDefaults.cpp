@@ -174,10 +174,11 @@ LibraryServices defaultLibraryServices()
     services.indexStore = makeIndexStorage();
     services.thumbnailCache = std::make_shared<ThumbnailCacheAdapter>();
     services.readAsset = [](const QString& path) { return PhotoMetadataReader::readAsset(path); };
-    services.readMetadata = [](const QByteArray& bytes, const PhotoMetadata& base, std::optional<int> orientation) {
+    services.readMetadata = [](const QByteArray& bytes, const photo::PhotoMetadata& base,
+                               std::optional<int> orientation) {
         return PhotoMetadataReader::readMetadata(bytes, base, orientation);
     };
-    services.loadSourceData = [](PhotoAsset photo, platform::CancellationToken token) {
+    services.loadSourceData = [](photo::PhotoAsset photo, platform::CancellationToken token) {
         return imaging::PhotoImageLoader::shared().sourceData(std::move(photo), std::move(token));
     };
     services.photoFileEnumerator = enumerateFingerprints;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <vector>
 
@@ -8,6 +8,6 @@ namespace borealith::library {
 
 // The 19 photos of the UI-test fixture library, built once per process (with their generated
 // image files) and shared.
-const std::vector<PhotoAsset>& uiTestFixturePhotos();
+const std::vector<photo::PhotoAsset>& uiTestFixturePhotos();
 
 } // namespace borealith::library

@@ -1,9 +1,13 @@
-#include "library/RevisionText.h"
+#include "photo/PhotoRevision.h"
+
+#include <QFile>
 
 #include <charconv>
 #include <cmath>
 
-namespace borealith::library {
+#include <sys/stat.h>
+
+namespace borealith::photo {
 
 QString revisionText(double unixSeconds)
 {
@@ -17,4 +21,11 @@ QString revisionText(double unixSeconds)
     return text;
 }
 
-} // namespace borealith::library
+std::optional<platform::Date> fileModificationDate(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return platform::Date::fromUnixSeconds(double(info.st_mtim.tv_sec) + double(info.st_mtim.tv_nsec) / 1e9);
+}
+
+} // namespace borealith::photo

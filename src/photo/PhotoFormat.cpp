@@ -1,9 +1,9 @@
-#include "library/PhotoFormat.h"
+#include "photo/PhotoFormat.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
-namespace borealith::library::PhotoFormats {
+namespace borealith::photo::PhotoFormats {
 
 namespace json = platform::json;
 
@@ -88,4 +88,4 @@ QString rawFormatList()
     return labels.join(QStringLiteral(" · "));
 }
 
-} // namespace borealith::library::PhotoFormats
+} // namespace borealith::photo::PhotoFormats

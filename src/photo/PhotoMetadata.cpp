@@ -1,13 +1,13 @@
-#include "library/PhotoMetadata.h"
+#include "photo/PhotoMetadata.h"
 
-#include "library/FixedLensTable.h"
+#include "photo/FixedLensTable.h"
 
 #include <QLocale>
 #include <QStringList>
 
 #include <cmath>
 
-namespace borealith::library {
+namespace borealith::photo {
 
 namespace json = platform::json;
 
@@ -144,4 +144,4 @@ void from_json(const json::Json& j, PhotoMetadata& value)
     value.title = json::getOptional<QString>(j, "title");
 }
 
-} // namespace borealith::library
+} // namespace borealith::photo

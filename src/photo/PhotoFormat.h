@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace borealith::library {
+namespace borealith::photo {
 
 enum class PhotoFormat {
     arw,
@@ -62,11 +62,11 @@ QString rawFormatList();
 
 } // namespace PhotoFormats
 
-} // namespace borealith::library
+} // namespace borealith::photo
 
 template <>
-struct borealith::platform::json::EnumTraits<borealith::library::PhotoFormat> {
-    using F = borealith::library::PhotoFormat;
+struct borealith::platform::json::EnumTraits<borealith::photo::PhotoFormat> {
+    using F = borealith::photo::PhotoFormat;
     static constexpr std::array<std::pair<F, std::string_view>, 20> values{{
         {F::arw, "ARW"},   {F::cr2, "CR2"},     {F::cr3, "CR3"}, {F::dng, "DNG"},   {F::nef, "NEF"},
         {F::nrw, "NRW"},   {F::raf, "RAF"},     {F::orf, "ORF"}, {F::rw2, "RW2"},   {F::pef, "PEF"},
@@ -75,6 +75,6 @@ struct borealith::platform::json::EnumTraits<borealith::library::PhotoFormat> {
     }};
 };
 
-namespace borealith::library {
+namespace borealith::photo {
 BOREALITH_JSON_ENUM(PhotoFormat)
-} // namespace borealith::library
+} // namespace borealith::photo

@@ -1,8 +1,8 @@
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <QDir>
 
-namespace borealith::library {
+namespace borealith::photo {
 
 namespace json = platform::json;
 
@@ -51,4 +51,4 @@ void from_json(const json::Json& j, PhotoAsset& value)
     value.sourceModifiedAt = json::getOptional<platform::Date>(j, "sourceModifiedAt");
 }
 
-} // namespace borealith::library
+} // namespace borealith::photo

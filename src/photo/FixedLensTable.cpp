@@ -1,8 +1,8 @@
-#include "library/FixedLensTable.h"
+#include "photo/FixedLensTable.h"
 
 #include <QHash>
 
-namespace borealith::library {
+namespace borealith::photo {
 
 QString normalizedText(const QString& text)
 {
@@ -31,4 +31,4 @@ std::optional<QString> fixedLensName(const QString& cameraModel)
     return *it;
 }
 
-} // namespace borealith::library
+} // namespace borealith::photo

@@ -2,8 +2,8 @@
 
 // One photo of the library: a plain value, identified by its UUID and copied freely.
 
-#include "library/PhotoFormat.h"
-#include "library/PhotoMetadata.h"
+#include "photo/PhotoFormat.h"
+#include "photo/PhotoMetadata.h"
 #include "platform/json/Date.h"
 #include "platform/json/Json.h"
 
@@ -13,7 +13,7 @@
 
 #include <optional>
 
-namespace borealith::library {
+namespace borealith::photo {
 
 // How a photo's source is to be decoded; shown by the inspector, not consulted by decoding.
 enum class RawDecodeState { systemDecoded, embeddedPreview, unsupported, standardImage };
@@ -47,11 +47,11 @@ QString favoriteKey(const PhotoAsset& photo);
 void to_json(platform::json::Json& j, const PhotoAsset& value);
 void from_json(const platform::json::Json& j, PhotoAsset& value);
 
-} // namespace borealith::library
+} // namespace borealith::photo
 
 template <>
-struct borealith::platform::json::EnumTraits<borealith::library::RawDecodeState> {
-    using S = borealith::library::RawDecodeState;
+struct borealith::platform::json::EnumTraits<borealith::photo::RawDecodeState> {
+    using S = borealith::photo::RawDecodeState;
     static constexpr std::array<std::pair<S, std::string_view>, 4> values{{
         {S::systemDecoded, "systemDecoded"},
         {S::embeddedPreview, "embeddedPreview"},
@@ -61,8 +61,8 @@ struct borealith::platform::json::EnumTraits<borealith::library::RawDecodeState>
 };
 
 template <>
-struct borealith::platform::json::EnumTraits<borealith::library::PhotoMetadataLoadState> {
-    using S = borealith::library::PhotoMetadataLoadState;
+struct borealith::platform::json::EnumTraits<borealith::photo::PhotoMetadataLoadState> {
+    using S = borealith::photo::PhotoMetadataLoadState;
     static constexpr std::array<std::pair<S, std::string_view>, 4> values{{
         {S::unknown, "unknown"},
         {S::loading, "loading"},
@@ -71,7 +71,7 @@ struct borealith::platform::json::EnumTraits<borealith::library::PhotoMetadataLo
     }};
 };
 
-namespace borealith::library {
+namespace borealith::photo {
 BOREALITH_JSON_ENUM(RawDecodeState)
 BOREALITH_JSON_ENUM(PhotoMetadataLoadState)
-} // namespace borealith::library
+} // namespace borealith::photo

@@ -1,8 +1,8 @@
-#include "library/PhotoFormat.h"
+#include "photo/PhotoFormat.h"
 
 #include <gtest/gtest.h>
 
-using namespace borealith::library;
+using namespace borealith::photo;
 
 TEST(PhotoFormatTest, ExtensionsMapToFormatsInAnyCase)
 {

@@ -1,8 +1,8 @@
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <gtest/gtest.h>
 
-using namespace borealith::library;
+using namespace borealith::photo;
 using borealith::platform::Date;
 namespace json = borealith::platform::json;
 

@@ -3,7 +3,7 @@
 // What was read from a photo's file, with the helpers every view uses to show its camera, lens,
 // pixel size and exposure in the same words.
 
-#include "library/PhotoCoordinate.h"
+#include "photo/PhotoCoordinate.h"
 #include "platform/json/Date.h"
 #include "platform/json/Json.h"
 
@@ -12,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-namespace borealith::library {
+namespace borealith::photo {
 
 // Texts that stand for a value not read (yet).
 namespace MetadataPlaceholder {
@@ -55,4 +55,4 @@ bool isLensPlaceholder(const QString& text);
 void to_json(platform::json::Json& j, const PhotoMetadata& value);
 void from_json(const platform::json::Json& j, PhotoMetadata& value);
 
-} // namespace borealith::library
+} // namespace borealith::photo

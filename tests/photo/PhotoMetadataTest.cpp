@@ -1,11 +1,11 @@
-#include "library/FixedLensTable.h"
-#include "library/PhotoMetadata.h"
+#include "photo/FixedLensTable.h"
+#include "photo/PhotoMetadata.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
-using namespace borealith::library;
+using namespace borealith::photo;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/json/Json.h"
 
-namespace borealith::library {
+namespace borealith::photo {
 
 // Where a photo was taken, in degrees; south and west are negative.
 struct PhotoCoordinate {
@@ -15,4 +15,4 @@ struct PhotoCoordinate {
 void to_json(platform::json::Json& j, const PhotoCoordinate& value);
 void from_json(const platform::json::Json& j, PhotoCoordinate& value);
 
-} // namespace borealith::library
+} // namespace borealith::photo
