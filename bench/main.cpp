@@ -1,5 +1,6 @@
 // borealith-bench: drives the app's real code paths and prints one JSON object per run.
 #include "BenchCommand.h"
+#include "templates/TemplateFamilies.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     using namespace borealith::bench;
+    borealith::composition::TemplateBuilders::install(borealith::templates::templateFamilies());
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         std::printf("usage: borealith-bench SUBCOMMAND [ARGS…]\n\nsubcommands:\n");
         for (const auto& command : registeredCommands()) std::printf("  %-12s %s\n", command.name, command.usage);

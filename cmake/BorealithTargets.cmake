@@ -31,7 +31,7 @@ function(borealith_test_folder folder)
   endif()
   set(target tests_${folder})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE borealith_test_support)
+  target_link_libraries(${target} PRIVATE borealith_test_support borealith_test_templates)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES  # parameter values (which may hold pointers) never become part of a test name

@@ -4,6 +4,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/QuitOnSignals.h"
 #include "platform/observation/SettledWrite.h"
+#include "templates/TemplateFamilies.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     borealith::platform::quitOnTerminationSignals();
     // The shipped faces register on a worker thread while the window comes up.
     borealith::framemodel::bundledFontRegistration();
+    borealith::composition::TemplateBuilders::install(borealith::templates::templateFamilies());
 
     // The app-wide library store, shared by every window: the stored folders and favourites are
     // read here once, and launch arguments such as "-BorealithResetFavorites" take effect before

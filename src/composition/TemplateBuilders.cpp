@@ -2,22 +2,22 @@
 
 namespace borealith::composition {
 
+namespace {
+TemplateBuilders& installedTable()
+{
+    static TemplateBuilders table;
+    return table;
+}
+} // namespace
+
 const TemplateBuilders& TemplateBuilders::shared()
 {
-    static const TemplateBuilders table = [] {
-        TemplateBuilders builders;
-        registerMinimalTemplates(builders);
-        registerInfoBarTemplates(builders);
-        registerShotOnTemplates(builders);
-        registerFilmTemplates(builders);
-        registerFilmEdgeTemplates(builders);
-        registerDarkroomTemplates(builders);
-        registerCaptionTemplates(builders);
-        registerPosterTemplates(builders);
-        registerNightTemplates(builders);
-        return builders;
-    }();
-    return table;
+    return installedTable();
+}
+
+void TemplateBuilders::install(TemplateBuilders table)
+{
+    installedTable() = std::move(table);
 }
 
 void TemplateBuilders::set(TemplateBuilderSlot slot, TemplateBuilder builder)

@@ -1,8 +1,8 @@
 #pragma once
 
-// The template builders the preset dispatch calls, one per template family's operation. Each
-// family fills its own slots in its register function (src/templates/<family>/), so adding a
-// family never edits the dispatch.
+// The template builders the preset dispatch calls, one per template family's operation. The
+// composition does not know the families: the program's entry point fills a table with them
+// (templates/TemplateFamilies.h) and hands it over once, before the first composition is built.
 
 #include "composition/FrameCompositionView.h"
 
@@ -70,8 +70,12 @@ enum class TemplateBuilderSlot {
 
 class TemplateBuilders {
 public:
-    // The process-wide table, filled once by every family's register function.
+    // The table every composition reads: empty (each preset draws its photo alone) until one is
+    // installed.
     static const TemplateBuilders& shared();
+    // Hands the compositions their table. Called once at start, before any composition is built
+    // on any thread.
+    static void install(TemplateBuilders table);
 
     void set(TemplateBuilderSlot slot, TemplateBuilder builder);
     // The slot's builder, or none while its family has not been built.
@@ -80,16 +84,5 @@ public:
 private:
     std::array<TemplateBuilder, size_t(TemplateBuilderSlot::count_)> builders_;
 };
-
-// One register function per template family.
-void registerMinimalTemplates(TemplateBuilders& builders);
-void registerInfoBarTemplates(TemplateBuilders& builders);
-void registerShotOnTemplates(TemplateBuilders& builders);
-void registerFilmTemplates(TemplateBuilders& builders);
-void registerFilmEdgeTemplates(TemplateBuilders& builders);
-void registerDarkroomTemplates(TemplateBuilders& builders);
-void registerCaptionTemplates(TemplateBuilders& builders);
-void registerPosterTemplates(TemplateBuilders& builders);
-void registerNightTemplates(TemplateBuilders& builders);
 
 } // namespace borealith::composition

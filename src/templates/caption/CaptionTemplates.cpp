@@ -1,13 +1,16 @@
-#include "composition/TemplateBuilders.h"
+#include "templates/TemplateFamilies.h"
 #include "templates/caption/CaptionTemplateBuilders.h"
 
-namespace borealith::composition {
+namespace borealith::templates {
+
+using composition::TemplateBuilders;
+using composition::TemplateBuilderSlot;
 
 // Fills this family's builder slots; both caption presets share one builder.
 void registerCaptionTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::caption, templates::captionTemplate);
-    builders.set(TemplateBuilderSlot::editorialNote, templates::editorialNoteTemplate);
+    builders.set(TemplateBuilderSlot::caption, captionTemplate);
+    builders.set(TemplateBuilderSlot::editorialNote, editorialNoteTemplate);
 }
 
-} // namespace borealith::composition
+} // namespace borealith::templates

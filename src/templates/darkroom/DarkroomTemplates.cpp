@@ -1,13 +1,16 @@
-#include "composition/TemplateBuilders.h"
+#include "templates/TemplateFamilies.h"
 #include "templates/darkroom/DarkroomTemplateBuilders.h"
 
-namespace borealith::composition {
+namespace borealith::templates {
+
+using composition::TemplateBuilders;
+using composition::TemplateBuilderSlot;
 
 // Fills this family's builder slots.
 void registerDarkroomTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::darkroomTimestamp, templates::darkroom::darkroomTimestampTemplate);
-    builders.set(TemplateBuilderSlot::slideMount, templates::darkroom::slideMountTemplate);
+    builders.set(TemplateBuilderSlot::darkroomTimestamp, darkroom::darkroomTimestampTemplate);
+    builders.set(TemplateBuilderSlot::slideMount, darkroom::slideMountTemplate);
 }
 
-} // namespace borealith::composition
+} // namespace borealith::templates

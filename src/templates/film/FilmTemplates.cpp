@@ -1,14 +1,17 @@
-#include "composition/TemplateBuilders.h"
+#include "templates/TemplateFamilies.h"
 #include "templates/film/FilmTemplateBuilders.h"
 
-namespace borealith::composition {
+namespace borealith::templates {
+
+using composition::TemplateBuilders;
+using composition::TemplateBuilderSlot;
 
 // Fills this family's builder slots; `film` and `filmGlow` share one builder, the glow set by the
 // dispatch.
 void registerFilmTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::film, templates::filmTemplate);
-    builders.set(TemplateBuilderSlot::filmBorder, templates::filmBorderTemplate);
+    builders.set(TemplateBuilderSlot::film, filmTemplate);
+    builders.set(TemplateBuilderSlot::filmBorder, filmBorderTemplate);
 }
 
-} // namespace borealith::composition
+} // namespace borealith::templates

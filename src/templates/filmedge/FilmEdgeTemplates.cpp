@@ -1,13 +1,16 @@
-#include "composition/TemplateBuilders.h"
+#include "templates/TemplateFamilies.h"
 #include "templates/filmedge/FilmEdgeTemplateBuilders.h"
 
-namespace borealith::composition {
+namespace borealith::templates {
+
+using composition::TemplateBuilders;
+using composition::TemplateBuilderSlot;
 
 // Fills this family's builder slots.
 void registerFilmEdgeTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::filmEdge, templates::filmEdgeTemplate);
-    builders.set(TemplateBuilderSlot::filmRecord, templates::filmRecordTemplate);
+    builders.set(TemplateBuilderSlot::filmEdge, filmEdgeTemplate);
+    builders.set(TemplateBuilderSlot::filmRecord, filmRecordTemplate);
 }
 
-} // namespace borealith::composition
+} // namespace borealith::templates

@@ -1,16 +1,19 @@
-#include "composition/TemplateBuilders.h"
+#include "templates/TemplateFamilies.h"
 #include "templates/minimal/MinimalTemplateBuilders.h"
 
-namespace borealith::composition {
+namespace borealith::templates {
+
+using composition::TemplateBuilders;
+using composition::TemplateBuilderSlot;
 
 // Fills this family's builder slots; `sequence` shares the border's slot in the dispatch.
 void registerMinimalTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::original, templates::originalTemplate);
-    builders.set(TemplateBuilderSlot::border, templates::borderTemplate);
-    builders.set(TemplateBuilderSlot::galleryLabel, templates::galleryLabelTemplate);
-    builders.set(TemplateBuilderSlot::cinema, templates::cinemaTemplate);
-    builders.set(TemplateBuilderSlot::exhibitCaption, templates::exhibitCaptionTemplate);
+    builders.set(TemplateBuilderSlot::original, originalTemplate);
+    builders.set(TemplateBuilderSlot::border, borderTemplate);
+    builders.set(TemplateBuilderSlot::galleryLabel, galleryLabelTemplate);
+    builders.set(TemplateBuilderSlot::cinema, cinemaTemplate);
+    builders.set(TemplateBuilderSlot::exhibitCaption, exhibitCaptionTemplate);
 }
 
-} // namespace borealith::composition
+} // namespace borealith::templates

@@ -1,11 +1,14 @@
-#include "composition/TemplateBuilders.h"
+#include "templates/TemplateFamilies.h"
 #include "templates/poster/PosterTemplate.h"
 
-namespace borealith::composition {
+namespace borealith::templates {
+
+using composition::TemplateBuilders;
+using composition::TemplateBuilderSlot;
 
 void registerPosterTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::poster, templates::posterTemplate);
+    builders.set(TemplateBuilderSlot::poster, posterTemplate);
 }
 
-} // namespace borealith::composition
+} // namespace borealith::templates

@@ -1,15 +1,18 @@
-#include "composition/TemplateBuilders.h"
+#include "templates/TemplateFamilies.h"
 #include "templates/shoton/ShotOnTemplateBuilders.h"
 
-namespace borealith::composition {
+namespace borealith::templates {
+
+using composition::TemplateBuilders;
+using composition::TemplateBuilderSlot;
 
 // Fills this family's builder slots.
 void registerShotOnTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::shotLine, templates::shoton::shotLineTemplate);
-    builders.set(TemplateBuilderSlot::shotStack, templates::shoton::shotStackTemplate);
-    builders.set(TemplateBuilderSlot::overlayMark, templates::shoton::overlayMarkTemplate);
-    builders.set(TemplateBuilderSlot::blurBackdrop, templates::shoton::blurBackdropTemplate);
+    builders.set(TemplateBuilderSlot::shotLine, shoton::shotLineTemplate);
+    builders.set(TemplateBuilderSlot::shotStack, shoton::shotStackTemplate);
+    builders.set(TemplateBuilderSlot::overlayMark, shoton::overlayMarkTemplate);
+    builders.set(TemplateBuilderSlot::blurBackdrop, shoton::blurBackdropTemplate);
 }
 
-} // namespace borealith::composition
+} // namespace borealith::templates
