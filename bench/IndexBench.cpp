@@ -53,8 +53,7 @@ int runIndex(const QStringList& arguments)
     library::LibraryServices services = library::defaultLibraryServices();
     services.directoryChangeMonitorFactory = nullptr; // nothing to watch while measuring
     services.thumbnailCache = nullptr; // the storage figures of thumbnails are not measured
-    library::PhotoLibraryStore store({}, *defaults, services,
-                                     library::PhotoLibraryStoreOptions{{QStringLiteral("bench")}});
+    library::PhotoLibraryStore store({}, *defaults, services);
 
     std::vector<double> firsts;
     std::vector<double> rescans;

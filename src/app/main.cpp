@@ -1,3 +1,4 @@
+#include "app/LibraryLaunchOptions.h"
 #include "framemodel/BundledFontRegistry.h"
 #include "library/PhotoLibraryStore.h"
 #include "library/store/LibraryServicesDefaults.h"
@@ -22,8 +23,9 @@ int main(int argc, char* argv[])
     // The app-wide library store, shared by every window: the stored folders and favourites are
     // read here once, and launch arguments such as "-BorealithResetFavorites" take effect before
     // any window asks for photos. Declared after the application object, so it ends first.
-    borealith::library::PhotoLibraryStore library({}, borealith::platform::UserDefaults::standard(),
-                                                  borealith::library::defaultLibraryServices());
+    borealith::library::PhotoLibraryStore library(
+        {}, borealith::platform::UserDefaults::standard(), borealith::library::defaultLibraryServices(),
+        borealith::app::libraryStoreOptions(borealith::platform::LaunchArguments::current()));
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Borealith"));

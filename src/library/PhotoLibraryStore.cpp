@@ -2,11 +2,8 @@
 
 #include "photo/PhotoFormat.h"
 #include "library/store/PhotoDirectoryList.h"
-#include "library/store/UITestFixturePhotos.h"
 #include "library/PhotoLibraryStoreDetachedWork.h"
-#include "perf/PerfFixturePhotos.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -27,32 +24,26 @@ PhotoLibraryStore::PhotoLibraryStore(std::vector<photo::PhotoAsset> photos, plat
     : m_folderName(kLibraryTitle),
       m_defaults(defaults),
       m_services(std::move(services)),
-      m_clock(options.clock ? options.clock : &platform::Clock::system()),
-      m_launchArguments(options.launchArguments.isEmpty() ? QCoreApplication::arguments() : options.launchArguments)
+      m_clock(options.clock ? options.clock : &platform::Clock::system())
 {
     m_lastIndexedAt.set(now());
     m_sampleCatalog = m_services.sampleCatalog.value_or(SampleCollectionCatalog::empty());
     if (auto hidden = m_defaults.stringListValue(kHiddenCollectionsKey))
         m_hiddenSampleCollectionIDs.set(QSet<QString>(hidden->begin(), hidden->end()));
 
-    if (m_launchArguments.contains(QStringLiteral("-BorealithResetFavorites"))) m_defaults.remove(kFavoritesKey);
+    if (options.forgetFavorites) m_defaults.remove(kFavoritesKey);
     if (auto keys = m_defaults.stringListValue(kFavoritesKey))
         m_favoritePhotoKeys.set(QSet<QString>(keys->begin(), keys->end()));
 
-    if (m_launchArguments.contains(QStringLiteral("-BorealithUITestFixtureLibrary"))) {
-        m_photos.set(applyFavorites(uiTestFixturePhotos(), m_favoritePhotoKeys.peek()));
+    if (options.fixtureLibrary) {
+        m_photos.set(applyFavorites(std::move(*options.fixtureLibrary), m_favoritePhotoKeys.peek()));
+    } else if (options.perfFixture) {
+        m_photos.set(std::move(*options.perfFixture));
+        m_folderName.set(QStringLiteral("Perf Fixture"));
     } else {
         if (auto data = m_defaults.dataValue(kDirectoriesKey))
             m_directories.set(decodePhotoDirectories(*data).value_or(std::vector<PhotoDirectory>{}));
-        if (auto fixtureCount = perf::perfFixtureCount(m_launchArguments)) {
-            if (m_launchArguments.contains(QStringLiteral("-BorealithPerfColdCache")))
-                perf::removeThumbnailCacheDirectory();
-            m_directories.set(std::vector<PhotoDirectory>{});
-            m_photos.set(perf::makePerfFixturePhotos(*fixtureCount));
-            m_folderName.set(QStringLiteral("Perf Fixture"));
-        } else {
-            m_photos.set(applyFavorites(std::move(photos), m_favoritePhotoKeys.peek()));
-        }
+        m_photos.set(applyFavorites(std::move(photos), m_favoritePhotoKeys.peek()));
     }
     m_photoLibraryAccess.set(PhotoLibraryAccess::unavailable);
     rebuildPhotoLookup();

@@ -42,9 +42,15 @@ struct PhotoIndexProgress {
     friend bool operator==(const PhotoIndexProgress&, const PhotoIndexProgress&) = default;
 };
 
+// How the store starts. The entry point fills the fixture fields for UI-test and performance runs.
 struct PhotoLibraryStoreOptions {
-    QStringList launchArguments; // the process's arguments when empty
     platform::Clock* clock = nullptr; // the system clock when none
+    // The stored favourites are removed before they are read.
+    bool forgetFavorites = false;
+    // Shown instead of the stored folders (which are not read), favourites applied.
+    std::optional<std::vector<photo::PhotoAsset>> fixtureLibrary;
+    // Shown instead of the stored folders under the name "Perf Fixture", favourites not applied.
+    std::optional<std::vector<photo::PhotoAsset>> perfFixture;
 };
 
 class PhotoLibraryStore : public QObject {
@@ -195,7 +201,6 @@ private:
     platform::UserDefaults& m_defaults;
     LibraryServices m_services;
     platform::Clock* m_clock;
-    QStringList m_launchArguments;
     SampleCollectionCatalog m_sampleCatalog;
 
     DirectoryOperationLedger m_operations;

@@ -67,10 +67,8 @@ struct ContactSheetModelHarness {
             photo.fileURL = QUrl::fromLocalFile(QStringLiteral("/photos/") + photo.filename);
             ids.append(photo.id);
         }
-        library::PhotoLibraryStore::Options options;
-        options.launchArguments = {QStringLiteral("tests")};
-        library = std::make_unique<library::PhotoLibraryStore>(std::move(photos), *defaults, library::LibraryServices{},
-                                                               options);
+        library =
+            std::make_unique<library::PhotoLibraryStore>(std::move(photos), *defaults, library::LibraryServices{});
         return ids;
     }
 

@@ -21,8 +21,7 @@ TEST(LibraryServicesDefaults, AFolderIsIndexedSavedAndReopenedThroughTheRealInde
     StoreHarness harness;
     auto services = harness.services();
     services.indexStore = borealith::library::makeIndexStorage(&indexStore);
-    PhotoLibraryStore store({}, *harness.defaults, services,
-                            PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    PhotoLibraryStore store({}, *harness.defaults, services, harness.options());
 
     run(store.addDirectory(temp.path() + "/Photos"));
     ASSERT_EQ(store.photos().size(), 30u);
@@ -55,8 +54,7 @@ TEST(LibraryServicesDefaults, FilesThatVanishOrDoNotDecodeStillGetARecord)
         QFile::remove(folder + "/IMG_2.jpg"); // gone between the walk and the read
         return found;
     };
-    PhotoLibraryStore store({}, *harness.defaults, services,
-                            PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    PhotoLibraryStore store({}, *harness.defaults, services, harness.options());
 
     run(store.addDirectory(folder));
     ASSERT_EQ(store.photos().size(), 4u);

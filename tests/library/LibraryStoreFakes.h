@@ -160,7 +160,14 @@ struct StoreHarness {
     std::shared_ptr<FakeThumbnails> thumbnails = std::make_shared<FakeThumbnails>();
     std::shared_ptr<ReadLog> reads = std::make_shared<ReadLog>();
     std::shared_ptr<MonitorLog> monitors = std::make_shared<MonitorLog>();
-    QStringList arguments{QStringLiteral("tests")};
+    PhotoLibraryStoreOptions startup; // the clock is set by options()
+
+    PhotoLibraryStoreOptions options()
+    {
+        PhotoLibraryStoreOptions o = startup;
+        o.clock = &clock;
+        return o;
+    }
 
     LibraryServices services()
     {
@@ -212,8 +219,7 @@ struct StoreHarness {
 
     std::unique_ptr<PhotoLibraryStore> make(std::vector<PhotoAsset> photos = {})
     {
-        return std::make_unique<PhotoLibraryStore>(std::move(photos), *defaults, services(),
-                                                   PhotoLibraryStoreOptions{arguments, &clock});
+        return std::make_unique<PhotoLibraryStore>(std::move(photos), *defaults, services(), options());
     }
 };
 

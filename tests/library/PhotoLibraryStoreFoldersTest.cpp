@@ -91,8 +91,7 @@ TEST_F(FoldersTest, AStoredFolderWithoutABookmarkOpensThroughItsPath)
     auto stored = harness.services();
     stored.createBookmark = [](const QString&) { return QByteArray(); };
     {
-        PhotoLibraryStore store({}, *harness.defaults, stored,
-                                PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+        PhotoLibraryStore store({}, *harness.defaults, stored, harness.options());
         run(store.addDirectory(temp.path() + "/F")); // rewrites the entry with an empty bookmark
         ASSERT_TRUE(store.directories().front().bookmarkData.isEmpty());
     }

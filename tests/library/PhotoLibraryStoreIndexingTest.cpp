@@ -133,8 +133,7 @@ TEST_F(IndexingTest, AFolderThatCannotBeListedKeepsItsIndexAndSaysSo)
     services.photoFileEnumerator = [](const QString&, const borealith::platform::CancellationToken&) {
         return FolderEnumeration{FolderEnumeration::Status::unreadable, {}, {}};
     };
-    PhotoLibraryStore failing({}, *harness.defaults, services,
-                              PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    PhotoLibraryStore failing({}, *harness.defaults, services, harness.options());
     EXPECT_FALSE(run(failing.openDirectory(id)));
     EXPECT_EQ(harness.index->saves, saves);
     EXPECT_EQ(harness.index->files[id].second.size(), 5u);

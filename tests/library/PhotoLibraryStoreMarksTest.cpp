@@ -148,8 +148,7 @@ TEST_F(MarksTest, APhotoThatLeavesDuringTheCommitIsNotMarkedButItsReceiptStays)
     auto services = harness.services();
     services.framedStateStore = receipts;
     const PhotoAsset shown = filePhoto("/p/a.jpg");
-    PhotoLibraryStore store({shown}, *harness.defaults, services,
-                            PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    PhotoLibraryStore store({shown}, *harness.defaults, services, harness.options());
     receipts->during = [&] { store.showEmptyLibrary(); };
 
     EXPECT_FALSE(run(store.markFramed(shown.id)));

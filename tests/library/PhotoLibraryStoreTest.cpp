@@ -2,6 +2,7 @@
 #include "LibraryStoreFakes.h"
 #include "library/PhotoMetadataReader.h"
 #include "library/store/PhotoDirectoryList.h"
+#include "library/store/UITestFixturePhotos.h"
 #include "support/PhotoFixtures.h"
 #include "support/TempFolder.h"
 
@@ -30,7 +31,7 @@ protected:
     TempFolder temp;
 };
 
-TEST_F(StoreTest, FavouritesSurviveARestartAndTheResetArgumentClearsThem)
+TEST_F(StoreTest, FavouritesSurviveARestartAndForgettingThemClearsThem)
 {
     auto a = photo("/p/a.jpg");
     auto b = photo("/p/b.jpg");
@@ -49,7 +50,7 @@ TEST_F(StoreTest, FavouritesSurviveARestartAndTheResetArgumentClearsThem)
         store->toggleFavorite(b.id);
         EXPECT_EQ(store->favoritePhotoKeys(), QSet<QString>{"file:/p/b.jpg"});
     }
-    harness.arguments << QStringLiteral("-BorealithResetFavorites");
+    harness.startup.forgetFavorites = true;
     auto store = harness.make({a, b});
     EXPECT_FALSE(store->photos()[1].isFavorite);
     EXPECT_FALSE(harness.defaults->contains("favoritePhotoKeys"));
@@ -130,8 +131,7 @@ TEST_F(StoreTest, MetadataOfALibraryPhotoLoadsOnDemand)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const PhotoAsset shown = libraryPhoto("/p/lib.jpg");
-        PhotoLibraryStore store({shown, photo("/p/file.jpg")}, *harness.defaults, services,
-                                PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+        PhotoLibraryStore store({shown, photo("/p/file.jpg")}, *harness.defaults, services, harness.options());
         current = &store;
         answer = test.answer;
         meanwhile = test.meanwhile;
@@ -163,8 +163,7 @@ TEST_F(StoreTest, MetadataOfALibraryPhotoLoadsOnDemand)
         return std::optional<borealith::imaging::PhotoSourceData>({jpeg, std::nullopt});
     };
     const PhotoAsset shown = libraryPhoto("/p/other.jpg");
-    PhotoLibraryStore store({shown}, *harness.defaults, services,
-                            PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    PhotoLibraryStore store({shown}, *harness.defaults, services, harness.options());
     loads = 0;
     run(store.loadMetadata(shown.id, borealith::platform::CancellationToken()));
     EXPECT_EQ(standIns, 1);
@@ -243,8 +242,7 @@ TEST_F(StoreTest, AStaleBookmarkIsRenewedWithTheCanonicalPath)
     services.resolveBookmark = [&](const QByteArray&) {
         return std::optional<ResolvedBookmark>(ResolvedBookmark{temp.path() + "/link/.", true});
     };
-    PhotoLibraryStore restarted({}, *harness.defaults, services,
-                                PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    PhotoLibraryStore restarted({}, *harness.defaults, services, harness.options());
     EXPECT_TRUE(run(restarted.openDirectory(id)));
     EXPECT_EQ(restarted.directories().front().path, QFileInfo(folder).canonicalFilePath());
     run(restarted.addDirectory(folder));
@@ -339,7 +337,7 @@ TEST_F(StoreTest, TheFixtureLibraryReplacesTheStoredFolders)
 {
     PhotoDirectory stored{QUuid::createUuid(), "X", "/x", {}, 1};
     harness.defaults->setData("photoDirectories", encodePhotoDirectories({stored}));
-    harness.arguments << QStringLiteral("-BorealithUITestFixtureLibrary");
+    harness.startup.fixtureLibrary = uiTestFixturePhotos();
     auto store = harness.make();
     EXPECT_TRUE(store->directories().empty());
     ASSERT_EQ(store->photos().size(), 19u);
@@ -378,8 +376,7 @@ TEST_F(StoreTest, SampleCollectionsHideShowAndOpen)
     catalog.collections = {nature, city};
     auto services = harness.services();
     services.sampleCatalog = catalog;
-    PhotoLibraryStore store({}, *harness.defaults, services,
-                            PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+    PhotoLibraryStore store({}, *harness.defaults, services, harness.options());
 
     store.setSampleCollectionHidden("city", true);
     store.setSampleCollectionHidden("city", true);
@@ -396,40 +393,6 @@ TEST_F(StoreTest, SampleCollectionsHideShowAndOpen)
     writePhotos(temp.path() + "/F", 1);
     run(store.addDirectory(temp.path() + "/F"));
     EXPECT_FALSE(store.selectedSampleCollectionID());
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(StoreTest, APerfFixtureCountReplacesTheLibraryWithFixtures)
-{
-    const QString thumbnails = borealith::imaging::PhotoThumbnailCache().rootFolder();
-    writeFile(thumbnails + "/old.jpg");
-    PhotoDirectory stored{QUuid::createUuid(), "X", "/x", {}, 1};
-    harness.defaults->setData("photoDirectories", encodePhotoDirectories({stored}));
-
-    // Without a count the cold-cache flag does nothing.
-    harness.arguments << QStringLiteral("-BorealithPerfColdCache");
-    {
-        auto store = harness.make({photo("/p/a.jpg")});
-        EXPECT_TRUE(QFileInfo::exists(thumbnails + "/old.jpg"));
-        EXPECT_EQ(store->directories().size(), 1u);
-        EXPECT_EQ(store->photos().size(), 1u);
-    }
-
-    harness.arguments = {"tests", "-BorealithPerfFixtureCount", "2", "-BorealithPerfColdCache"};
-    auto store = harness.make({photo("/p/a.jpg")});
-    EXPECT_FALSE(QFileInfo::exists(thumbnails));
-    EXPECT_TRUE(store->directories().empty());
-    EXPECT_EQ(store->folderName(), QStringLiteral("Perf Fixture"));
-    ASSERT_EQ(store->photos().size(), 2u);
-    for (const auto& fixture : store->photos()) {
-        EXPECT_TRUE(QFileInfo(fixture.filePath()).isFile());
-        EXPECT_FALSE(fixture.isFavorite);
-        EXPECT_EQ(store->photo(fixture.id), fixture);
-    }
-    EXPECT_EQ(store->photos()[1].filename, QStringLiteral("perf-00002.jpg"));
 }
 
 } // namespace

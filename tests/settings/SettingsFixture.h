@@ -37,8 +37,7 @@ protected:
                                            co_return *manifest;
                                        },
                                        QStringLiteral("1.2.0")};
-    library::PhotoLibraryStore library{
-        {}, *defaults, library::defaultLibraryServices(), library::PhotoLibraryStoreOptions{{"tests"}, nullptr}};
+    library::PhotoLibraryStore library{{}, *defaults, library::defaultLibraryServices()};
     updates::Updater updater{updates::UpdaterConfiguration::bundled(), unconfiguredOptions()};
     std::unique_ptr<settings::SettingsWindow> window;
     QList<QString> revealed;
