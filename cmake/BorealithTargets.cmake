@@ -1,17 +1,17 @@
-# Each layer library takes every .cpp under its folders, so adding a file needs no CMake edit.
-function(borealith_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE_FOLDERS;EXCLUDE_FILES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
-  set(sources)
-  foreach(folder ${ARG_FOLDERS})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS
-      ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
-    list(APPEND sources ${found})
-  endforeach()
-  foreach(folder ${ARG_EXCLUDE_FOLDERS})
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${folder}/")
-  endforeach()
-  foreach(file ${ARG_EXCLUDE_FILES})
-    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${file})
+# One static library per folder of src/: every .cpp and .h below the folder, except its subfolders
+# that are targets of their own (EXCLUDE, paths below src/). Adding a file needs no CMake edit.
+#
+# A target sees only its own folder and the folders of the targets it links: each target publishes
+# an include folder of its own in the build tree holding links to its sources, so a folder that
+# includes one it does not depend on fails to compile, and a dependency cycle cannot be declared.
+#
+#   borealith_folder_library(borealith_view view EXCLUDE view/host DEPENDS borealith_platform Qt6::Gui)
+function(borealith_folder_library name folder)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPENDS;PRIVATE_LIBS" ${ARGN})
+  set(root ${CMAKE_SOURCE_DIR}/src)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/${folder}/*.cpp ${root}/${folder}/*.h)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${root}/${excluded}(/|$)")
   endforeach()
   if(NOT sources)
     set(stub ${CMAKE_BINARY_DIR}/${name}_empty.cpp)
@@ -19,19 +19,54 @@ function(borealith_library name)
     set(sources ${stub})
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+
+  set(includes ${CMAKE_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${includes})
+  get_filename_component(parent ${includes}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT ARG_EXCLUDE)
+    # The whole folder, even one that does not exist yet.
+    file(CREATE_LINK ${root}/${folder} ${includes}/${folder} SYMBOLIC)
+  else()
+    # The folder's entries one by one, leaving out the excluded ones.
+    file(MAKE_DIRECTORY ${includes}/${folder})
+    file(GLOB entries LIST_DIRECTORIES true RELATIVE ${root} ${root}/${folder}/*)
+    foreach(entry ${entries})
+      if(NOT entry IN_LIST ARG_EXCLUDE)
+        file(CREATE_LINK ${root}/${entry} ${includes}/${entry} SYMBOLIC)
+      endif()
+    endforeach()
+  endif()
+  target_include_directories(${name} PUBLIC ${includes})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
-# One GoogleTest executable per tests/<folder>, sharing tests/support.
-function(borealith_test_folder folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+# One GoogleTest executable per tests/<folder> (tests/framing/views is tests_framing_views), linking
+# the libraries it tests (LIBS) and the shared support, without the subfolders that are executables
+# of their own (EXCLUDE). WIDGETS gives it a QApplication instead of a QGuiApplication; TEMPLATES
+# hands the compositions every template family as the program does. A folder without tests is
+# skipped.
+function(borealith_tests folder)
+  cmake_parse_arguments(ARG "WIDGETS;TEMPLATES" "" "LIBS;EXCLUDE" ${ARGN})
+  set(root ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/${folder}/*.cpp)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${root}/${excluded}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()
-  set(target tests_${folder})
+  string(REPLACE "/" "_" target tests_${folder})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE borealith_test_support borealith_test_templates)
+  if(ARG_WIDGETS)
+    target_link_libraries(${target} PRIVATE borealith_test_main_widgets)
+  else()
+    target_link_libraries(${target} PRIVATE borealith_test_main)
+  endif()
+  if(ARG_TEMPLATES)
+    target_link_libraries(${target} PRIVATE borealith_test_templates)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} borealith_test_support)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES  # parameter values (which may hold pointers) never become part of a test name

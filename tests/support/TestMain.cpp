@@ -1,6 +1,13 @@
-// Shared main of every test executable: a headless QApplication and private XDG folders, so
-// no test ever reads or writes the user's own settings, library or caches.
+// Shared main of every test executable: a headless QGuiApplication (a QApplication for widget
+// tests) and private XDG folders, so no test ever reads or writes the user's own settings,
+// library or caches.
+#ifdef BOREALITH_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -19,7 +26,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
 
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
