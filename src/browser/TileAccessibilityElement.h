@@ -1,0 +1,36 @@
+#pragma once
+
+// What assistive technologies are told about one visible tile: a button named after the photo's
+// file, with its load state (and selection state in selection mode) as value, its format, size
+// and marks as help, and a press that opens or selects the photo. The view turns these into its
+// accessibility children. Main thread only.
+
+#include <QRectF>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+namespace borealith::browser {
+
+struct TileAccessibilityElement {
+    QRectF screenFrame; // the tile's frame on the screen
+    std::function<void(const QUuid&)> onPress;
+    std::optional<QUuid> photoID;
+    QString label; // the file name
+    QString identifier; // "photo-card-" and the file name
+    QString help;
+    QString value;
+    bool isSelected = false;
+
+    // Runs the press with the photo; false when either is missing.
+    bool performPress() const
+    {
+        if (!photoID || !onPress) return false;
+        onPress(*photoID);
+        return true;
+    }
+};
+
+} // namespace borealith::browser

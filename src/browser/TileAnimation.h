@@ -1,0 +1,42 @@
+#pragma once
+
+// One running animation of a tile property (the hover scale, the first image's fade): the value
+// a tile shows at a moment is computed from the start, the duration and the shared ease-out
+// curve, so painting needs no timer of the tile's own.
+
+#include "platform/tasks/Clock.h"
+
+#include <QEasingCurve>
+#include <QPointF>
+
+namespace borealith::browser {
+
+struct TileAnimation {
+    double from = 0;
+    double to = 0;
+    platform::Clock::TimePoint start{};
+    platform::Clock::Duration duration{};
+
+    // The ease-out curve of the window's transitions.
+    static const QEasingCurve& easeOut()
+    {
+        static const QEasingCurve curve = [] {
+            QEasingCurve bezier(QEasingCurve::BezierSpline);
+            bezier.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
+            return bezier;
+        }();
+        return curve;
+    }
+
+    bool isRunning(platform::Clock::TimePoint now) const { return now < start + duration; }
+
+    double valueAt(platform::Clock::TimePoint now) const
+    {
+        if (duration.count() <= 0 || now >= start + duration) return to;
+        if (now <= start) return from;
+        const double progress = double((now - start).count()) / double(duration.count());
+        return from + (to - from) * easeOut().valueForProgress(progress);
+    }
+};
+
+} // namespace borealith::browser

@@ -1,0 +1,76 @@
+#include "app/AppL10n.h"
+#include "browser/TileHost.h"
+#include "library/PhotoFormat.h"
+
+#include <algorithm>
+
+namespace borealith::browser {
+
+namespace {
+
+QString helpText(const library::PhotoAsset& photo, app::AppLanguage language)
+{
+    QStringList parts{library::PhotoFormats::rawValue(photo.format),
+                      app::AppL10n::string(photo.metadata.pixelSizeText(), language)};
+    if (photo.isFavorite) parts << app::AppL10n::string(QStringLiteral("已收藏"), language);
+    if (photo.hasFrame) parts << app::AppL10n::string(QStringLiteral("已处理边框"), language);
+    return parts.join(app::AppL10n::string(QStringLiteral("，"), language));
+}
+
+QString loadState(const TileLayer& tile, app::AppLanguage language)
+{
+    if (tile.loadedTier() >= 1) return app::AppL10n::string(QStringLiteral("已加载"), language);
+    if (tile.failed()) return app::AppL10n::string(QStringLiteral("加载失败"), language);
+    return app::AppL10n::string(QStringLiteral("正在加载"), language);
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<TileAccessibilityElement>>
+TileHost::accessibilityElements(const std::function<void(const QUuid&)>& press, const FrameConversion& toScreen)
+{
+    if (!m_lastPass) return {};
+    std::vector<TileLayer*> tiles;
+    for (const auto& tile : m_live)
+        if (!tile->isHidden() && tile->photo() && tile->frame().intersects(m_lastPass->visibleRect))
+            tiles.push_back(tile.get());
+    // Reading order: rows whose tops differ by more than a point top to bottom, else left to right.
+    std::sort(tiles.begin(), tiles.end(), [](const TileLayer* a, const TileLayer* b) {
+        const double ay = a->frame().top();
+        const double by = b->frame().top();
+        if (std::abs(ay - by) > 1) return ay < by;
+        return a->frame().left() < b->frame().left();
+    });
+
+    const app::AppLanguage language = app::currentAppLanguage();
+    QHash<QString, std::shared_ptr<TileAccessibilityElement>> built;
+    std::vector<std::shared_ptr<TileAccessibilityElement>> elements;
+    elements.reserve(tiles.size());
+    for (TileLayer* tile : tiles) {
+        const library::PhotoAsset& photo = *tile->photo();
+        std::shared_ptr<TileAccessibilityElement> element = m_accessibilityCache.value(tile->key());
+        if (!element) element = std::make_shared<TileAccessibilityElement>();
+        const bool selected = m_selectedIDs.contains(photo.id);
+        element->photoID = photo.id;
+        element->screenFrame = toScreen ? toScreen(tile->frame()) : QRectF();
+        element->onPress = press;
+        element->label = photo.filename;
+        element->identifier = QStringLiteral("photo-card-") + photo.filename;
+        element->help = helpText(photo, language);
+        const QString state = loadState(*tile, language);
+        if (m_showsSelectionChecks) {
+            const QString mark = selected ? app::AppL10n::string(QStringLiteral("已选择"), language)
+                                          : app::AppL10n::string(QStringLiteral("未选择"), language);
+            element->value = mark + app::AppL10n::string(QStringLiteral("，"), language) + state;
+        } else {
+            element->value = state;
+        }
+        element->isSelected = selected;
+        built.insert(tile->key(), element);
+        elements.push_back(std::move(element));
+    }
+    m_accessibilityCache = std::move(built);
+    return elements;
+}
+
+} // namespace borealith::browser
