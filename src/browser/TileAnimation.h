@@ -1,13 +1,13 @@
 #pragma once
 
 // One running animation of a tile property (the hover scale, the first image's fade): the value
-// a tile shows at a moment is computed from the start, the duration and the shared ease-out
+// a tile shows at a moment is computed from the start, the duration and the chrome's ease-out
 // curve, so painting needs no timer of the tile's own.
 
 #include "platform/tasks/Clock.h"
+#include "ui/Motion.h"
 
 #include <QEasingCurve>
-#include <QPointF>
 
 namespace borealith::browser {
 
@@ -17,14 +17,9 @@ struct TileAnimation {
     platform::Clock::TimePoint start{};
     platform::Clock::Duration duration{};
 
-    // The ease-out curve of the window's transitions.
     static const QEasingCurve& easeOut()
     {
-        static const QEasingCurve curve = [] {
-            QEasingCurve bezier(QEasingCurve::BezierSpline);
-            bezier.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
-            return bezier;
-        }();
+        static const QEasingCurve curve = ui::Motion::easeOut();
         return curve;
     }
 

@@ -2,6 +2,7 @@
 
 #include "browser/TileCounters.h"
 #include "platform/tasks/MainThread.h"
+#include "ui/AppNotifications.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,11 +30,13 @@ TileHost::TileHost(TileEnvironment environment)
       m_photos(std::make_shared<const std::vector<library::PhotoAsset>>())
 {
     platform::assertMainThread();
-    m_pressure = MemoryPressureNotice::observe([this] { purgeForMemoryPressure(); });
+    m_pressure = QObject::connect(&ui::AppNotifications::shared(), &ui::AppNotifications::memoryPressure,
+                                  [this] { purgeForMemoryPressure(); });
 }
 
 TileHost::~TileHost()
 {
+    QObject::disconnect(m_pressure);
     // Tiles may outlive the host for a moment in a finishing load: cut them loose.
     for (const auto& tile : m_live) tile->prepareForReuse();
     for (const auto& tile : m_pool) tile->setContainer(nullptr);
@@ -121,6 +124,7 @@ std::shared_ptr<TileLayer> TileHost::dequeueTile()
         m_pool.pop_back();
     } else {
         tile = std::make_shared<TileLayer>(m_environment);
+        tile->setAccent(m_accentColor);
     }
     tile->setHidden(false);
     tile->onImageArrived = [this] { tileImageArrived(); };
@@ -256,6 +260,13 @@ void TileHost::setHoveredKey(const std::optional<QString>& key)
 void TileHost::setTileScale(TileLayer& tile, double scale, double seconds)
 {
     tile.setScale(scale, platform::seconds(seconds));
+}
+
+void TileHost::setAccentColor(const QColor& colour)
+{
+    m_accentColor = colour;
+    for (const auto& tile : m_live) tile->setAccent(colour);
+    for (const auto& tile : m_pool) tile->setAccent(colour);
 }
 
 void TileHost::applySelectionState()

@@ -10,7 +10,6 @@
 //
 // At most 640 live tiles and 160 pooled ones. Main thread only.
 
-#include "browser/MemoryPressureNotice.h"
 #include "browser/TileAccessibilityElement.h"
 #include "browser/TileContainer.h"
 #include "browser/TileLayer.h"
@@ -19,6 +18,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QMetaObject>
 #include <QSet>
 #include <QUuid>
 
@@ -74,6 +74,8 @@ public:
 
     QColor placeholderColor() const { return m_placeholderColor; }
     void setPlaceholderColor(const QColor& colour) { m_placeholderColor = colour; }
+    // The selection ring's and the check's colour, for every tile.
+    void setAccentColor(const QColor& colour);
 
     // Empties the live tiles into the pool.
     void recycleAllTiles();
@@ -107,12 +109,13 @@ private:
     std::shared_ptr<const std::vector<library::PhotoAsset>> m_photos;
     std::optional<TilePass> m_lastPass;
     QColor m_placeholderColor = Qt::gray;
+    QColor m_accentColor = QColor(38, 110, 220);
     std::optional<QString> m_hoveredKey;
     QHash<QString, std::shared_ptr<TileAccessibilityElement>> m_accessibilityCache;
     QSet<QUuid> m_selectedIDs;
     bool m_showsSelectionChecks = false;
     platform::ScheduledCall m_settle;
-    MemoryPressureNotice::Registration m_pressure;
+    QMetaObject::Connection m_pressure;
 };
 
 } // namespace borealith::browser

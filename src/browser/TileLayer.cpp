@@ -3,9 +3,7 @@
 #include "browser/TileContainer.h"
 #include "browser/TileCounters.h"
 #include "browser/TileImageSource.h"
-
-#include <QGuiApplication>
-#include <QPalette>
+#include "ui/Motion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +25,7 @@ TileEnvironment TileEnvironment::standard()
     environment.images = &TileImageSource::standard();
     environment.clock = &platform::Clock::system();
     environment.counters = &TileCounters::shared();
+    environment.reducesMotion = [] { return ui::Motion::reduceMotion(); };
     return environment;
 }
 
@@ -41,9 +40,7 @@ int pixelTier(double pixelSize)
 }
 
 TileLayer::TileLayer(TileEnvironment environment) : m_environment(std::move(environment))
-{
-    m_parts.accent = QGuiApplication::palette().color(QPalette::Highlight);
-}
+{}
 
 TileLayer::~TileLayer()
 {

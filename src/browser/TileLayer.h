@@ -64,7 +64,7 @@ public:
         bool checkHidden = true;
         QRectF heartFrame;
         bool heartHidden = true;
-        QColor accent; // the ring's and the check disc's colour, taken when the tile is made
+        QColor accent; // the ring's and the check disc's colour
     };
 
     explicit TileLayer(TileEnvironment environment);
@@ -76,6 +76,7 @@ public:
     void configure(const QString& key, const library::PhotoAsset& photo, const QColor& placeholder);
     void applyGeometry(double cornerRadius, double ringWidth);
     void applySelection(bool selected, bool showsChecks);
+    void setAccent(const QColor& accent) { assign(m_parts.accent, accent); }
     void requestTier(int tier, imaging::PhotoImageLoadPriority priority, bool allowDowngrade);
     void prepareForReuse();
     // Cancels the load and forgets the image; the next pass that reaches the tile asks again.

@@ -3,6 +3,8 @@
 
 #include "TileFakes.h"
 
+#include "ui/AppNotifications.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -234,12 +236,12 @@ TEST_F(TileHostTest, APhotoShownTwiceIsFoundNearestTheCentre)
 
 TEST_F(TileHostTest, MemoryPressureEmptiesImagesOutsideTheVisibleAreaAndThePool)
 {
-    browser::MemoryPressureNotice::post(); // before any pass: nothing to do, nothing breaks
+    Q_EMIT ui::AppNotifications::shared().memoryPressure(); // before any pass: nothing to do, nothing breaks
     host->applyPass(column(0, 200, rows(0, 199), rows(0, 199)));
     host->applyPass(column(0, 20, rows(0, 4), rows(0, 19)));
     world.thumbnails.answerAll();
     ASSERT_EQ(host->pooledCount(), 160);
-    browser::MemoryPressureNotice::post();
+    Q_EMIT ui::AppNotifications::shared().memoryPressure();
     EXPECT_EQ(host->pooledCount(), 0);
     EXPECT_EQ(host->container().sublayers().size(), 20u);
     EXPECT_EQ(host->liveTile("0")->loadedTier(), 256);

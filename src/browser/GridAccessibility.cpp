@@ -1,0 +1,163 @@
+// Assistive technologies see the grid canvas as a group of buttons, one per visible photo: named
+// after the file, with the load (and selection) state as value, the format, size and marks as
+// description, and a press that opens or selects the photo.
+
+#include "browser/GridCanvasView.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <mutex>
+#include <unordered_map>
+
+namespace borealith::browser {
+
+namespace {
+
+class TileAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TileAccessible(GridCanvasView* canvas, const std::shared_ptr<TileAccessibilityElement>& element)
+        : m_canvas(canvas),
+          m_element(element)
+    {}
+
+    bool isValid() const override { return m_canvas && !m_element.expired(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_canvas ? m_canvas->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_canvas.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::Button; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const auto element = m_element.lock();
+        if (!element) {
+            state.invalid = true;
+            return state;
+        }
+        state.focusable = false;
+        state.selectable = true;
+        state.selected = element->isSelected;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto element = m_element.lock();
+        if (!element) return {};
+        switch (kind) {
+        case QAccessible::Name: return element->label;
+        case QAccessible::Value: return element->value;
+        case QAccessible::Description:
+        case QAccessible::Help: return element->help;
+        default: return {};
+        }
+    }
+
+    QRect rect() const override
+    {
+        const auto element = m_element.lock();
+        return element ? element->screenFrame.toAlignedRect() : QRect();
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name != pressAction()) return;
+        if (const auto element = m_element.lock()) element->performPress();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    const TileAccessibilityElement* element() const { return m_element.lock().get(); }
+
+private:
+    QPointer<GridCanvasView> m_canvas;
+    std::weak_ptr<TileAccessibilityElement> m_element;
+};
+
+class CanvasAccessible final : public QAccessibleWidget {
+public:
+    explicit CanvasAccessible(GridCanvasView* canvas) : QAccessibleWidget(canvas, QAccessible::Grouping) {}
+
+    ~CanvasAccessible() override
+    {
+        for (const auto& [element, id] : m_ids) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return int(canvas()->accessibilityChildren().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto& elements = canvas()->accessibilityChildren();
+        if (index < 0 || index >= int(elements.size())) return nullptr;
+        return interfaceFor(elements[std::size_t(index)]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto& elements = canvas()->accessibilityChildren();
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            if (interfaceFor(elements[i]) == child) return int(i);
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (const auto& element : canvas()->accessibilityChildren())
+            if (element->screenFrame.contains(QPointF(x, y))) return interfaceFor(element);
+        return nullptr;
+    }
+
+private:
+    GridCanvasView* canvas() const { return static_cast<GridCanvasView*>(widget()); }
+
+    // One registered interface per element object, for as long as the element lives.
+    QAccessibleInterface* interfaceFor(const std::shared_ptr<TileAccessibilityElement>& element) const
+    {
+        auto& ids = const_cast<CanvasAccessible*>(this)->m_ids;
+        for (auto it = ids.begin(); it != ids.end();) {
+            auto* existing = static_cast<TileAccessible*>(QAccessible::accessibleInterface(it->second));
+            if (!existing || !existing->element()) {
+                if (existing) QAccessible::deleteAccessibleInterface(it->second);
+                it = ids.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (const auto found = ids.find(element.get()); found != ids.end())
+            return QAccessible::accessibleInterface(found->second);
+        const QAccessible::Id id = QAccessible::registerAccessibleInterface(new TileAccessible(canvas(), element));
+        ids.emplace(element.get(), id);
+        return QAccessible::accessibleInterface(id);
+    }
+
+    std::unordered_map<const TileAccessibilityElement*, QAccessible::Id> m_ids;
+};
+
+QAccessibleInterface* canvasFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("borealith::browser::GridCanvasView")) return nullptr;
+    auto* canvas = qobject_cast<GridCanvasView*>(object);
+    return canvas ? new CanvasAccessible(canvas) : nullptr;
+}
+
+} // namespace
+
+void installGridAccessibility()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(canvasFactory); });
+}
+
+} // namespace borealith::browser

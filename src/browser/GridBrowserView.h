@@ -1,0 +1,144 @@
+#pragma once
+
+// The photo wall of the grid display mode: a vertically scrolling view whose canvas (its
+// viewport) paints the tiles of a tile renderer. It owns the photo list, their aspect ratios, the
+// computed layout, the row height and the style; keeps the wall steady while the list, the style
+// or the zoom changes (the photo under the pointer, or the first visible photo, stays put);
+// remembers the row height and the style; turns every scroll step into a tile pass; highlights
+// the tile under the pointer; and turns clicks, long presses, the copy command and the context
+// menu into library actions through its BrowserActions.
+//
+// The window shell creates it, installs its actions, feeds it photos and the selection, zooms it
+// and covers it with the stage. Layout, scrolling and passes live in GridBrowserView.cpp; pointer,
+// keys, menus and accessibility presses in GridBrowserInput.cpp. Main thread only.
+
+#include "browser/BrowserActions.h"
+#include "browser/GridLayout.h"
+#include "browser/GridSettings.h"
+#include "browser/TileHost.h"
+#include "platform/defaults/UserDefaults.h"
+#include "platform/observation/SettledWrite.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QHash>
+#include <QSet>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace borealith::browser {
+
+class GridCanvasView;
+
+struct GridBrowserOptions {
+    platform::UserDefaults* defaults = nullptr; // the standard defaults when none
+    platform::Clock* clock = nullptr; // the system clock when none: settled writes, long presses
+    std::optional<TileEnvironment> tiles; // the standard tile environment when none
+};
+
+class GridBrowserView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    static constexpr double settleSeconds = 0.4;
+
+    explicit GridBrowserView(QWidget* parent = nullptr, GridBrowserOptions options = {});
+    ~GridBrowserView() override;
+
+    // The shell's operations.
+    void setPhotos(std::vector<library::PhotoAsset> photos, bool resetScroll);
+    void setSelection(const QSet<QUuid>& ids, bool showsSelectionChecks);
+    void setLayoutStyle(GridLayoutStyle style);
+    // Zooms to `height` (60 … 800), keeping the photo under `anchor` (relative to the visible
+    // area's top-left corner; its centre when none) at the same place.
+    void setRowHeight(double height, std::optional<QPointF> anchor = std::nullopt);
+    bool isCoveredByStage() const { return m_isCoveredByStage; }
+    void setCoveredByStage(bool covered);
+    // The photo's frame in window coordinates and its tile's image, scrolling it into view first
+    // when it is near or past an edge; none for an unknown photo.
+    struct Snapshot {
+        QRectF frame;
+        std::optional<QImage> image;
+    };
+    std::optional<Snapshot> transitionSnapshot(const QUuid& id);
+    // The performance probe's pinch: a magnification delta.
+    void perfZoom(double magnification) { setRowHeight(m_rowHeight * (1 + magnification)); }
+
+    const BrowserActions& actions() const { return m_actions; }
+    void setActions(BrowserActions actions) { m_actions = std::move(actions); }
+    const std::vector<library::PhotoAsset>& photos() const { return *m_photos; }
+    const GridLayout& layout() const { return m_layout; }
+    double rowHeight() const { return m_rowHeight; }
+    GridLayoutStyle layoutStyle() const { return m_layoutStyle; }
+    bool persistsSettings() const { return m_persists; }
+    TileHost& host() { return m_host; }
+    GridCanvasView* canvas() const { return m_canvas; }
+
+    // The visible part of the wall, in wall coordinates.
+    QRectF visibleRect() const;
+    void scrollToY(double y);
+    // Wall and window coordinates.
+    QPointF canvasPoint(QPointF viewportPoint) const;
+    QRectF canvasRectToWindow(const QRectF& rect) const;
+    QRectF canvasRectToScreen(const QRectF& rect) const;
+
+    // What the canvas asks (GridBrowserInput.cpp); points are in viewport coordinates.
+    bool photoExists(QPointF point) const;
+    void beginSelection(QPointF point);
+    void handleClick(QPointF point, Qt::KeyboardModifiers modifiers);
+    void copySelection();
+    std::unique_ptr<QMenu> menu(QPointF point);
+    void accessibilityPress(const QUuid& id);
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void relayout();
+    void refreshTiles(bool force, bool deferTiers);
+    void clipBoundsChanged() { refreshTiles(false, false); }
+    void syncScrollBar();
+    void scrollBarMoved(int value);
+    void placeOverlayScrollBar();
+    void applyAppearance();
+    void updateHover();
+    std::optional<double> anchorOffset(const QUuid& id) const;
+    std::optional<QUuid> photoID(int index) const;
+    std::optional<int> indexOf(const QUuid& id) const;
+    TileLayer* tileAt(QPointF viewportPoint) const;
+
+    platform::UserDefaults& m_defaults;
+    platform::Clock& m_clock;
+    bool m_persists = true;
+    bool m_isCoveredByStage = false;
+    GridCanvasView* m_canvas = nullptr;
+    // Drawn over the wall's right edge, so the wall keeps its width whether it scrolls or not.
+    QScrollBar* m_overlayBar = nullptr;
+    TileHost m_host;
+    BrowserActions m_actions;
+    std::shared_ptr<const std::vector<library::PhotoAsset>> m_photos;
+    std::vector<QString> m_keys; // each photo's placement key
+    QHash<QUuid, int> m_indexByID;
+    GridLayout m_layout;
+    std::vector<double> m_aspectRatios;
+    double m_rowHeight = GridMetrics::defaultRowHeight;
+    GridLayoutStyle m_layoutStyle = GridLayoutStyle::justified;
+    double m_offset = 0; // the visible area's top edge
+    QSizeF m_canvasSize;
+    double m_lastRefreshOrigin;
+    bool m_isZooming = false;
+    // Declared after what they write with; a pending value is written when the view goes or the
+    // app quits.
+    platform::SettledWrite<double> m_rowHeightWrite;
+    platform::SettledWrite<GridLayoutStyle> m_layoutStyleWrite;
+};
+
+} // namespace borealith::browser

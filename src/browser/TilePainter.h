@@ -1,0 +1,24 @@
+#pragma once
+
+// Paints the tiles of a container as their parts describe them: the placeholder, the photo
+// filling the tile with rounded corners (fading in while its first image arrives), the selection
+// ring, the heart of favourites and the check of selection mode, each tile scaled about its
+// centre while hovered. Deeper tiles paint over shallower ones.
+
+#include "platform/tasks/Clock.h"
+
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+
+namespace borealith::browser {
+
+class TileContainer;
+
+// Paints the tiles meeting `exposed` (container coordinates), with the container's `origin`
+// at the painter's (0, 0). Returns true while some painted tile is animating.
+bool paintTiles(QPainter& painter, const TileContainer& container, const QRectF& exposed, QPointF origin,
+                platform::Clock::TimePoint now);
+
+} // namespace borealith::browser

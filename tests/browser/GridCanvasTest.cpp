@@ -1,0 +1,193 @@
+// The grid's canvas as a person and a screen reader use it: clicks with and without modifier
+// keys, long presses, the context menus, copying and the accessible tiles.
+
+#include "GridViewFixture.h"
+
+#include "browser/PhotoMenus.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+
+namespace {
+
+using namespace borealith;
+using namespace borealith::testing;
+
+class GridCanvasTest : public GridViewTest {
+protected:
+    void SetUp() override
+    {
+        GridViewTest::SetUp();
+        make();
+        show(60);
+    }
+    std::vector<QString> calledNames() const
+    {
+        std::vector<QString> names;
+        for (const auto& [name, id] : log.calls) names.push_back(name);
+        return names;
+    }
+    QStringList menuTitles(QMenu& menu) const
+    {
+        QStringList titles;
+        for (QAction* action : menu.actions()) titles << (action->isSeparator() ? "-" : action->text());
+        return titles;
+    }
+};
+
+TEST_F(GridCanvasTest, ClicksByModifier)
+{
+    struct Case {
+        Qt::KeyboardModifiers modifiers;
+        bool selecting;
+        QString action;
+    };
+    const std::vector<Case> cases = {
+        {Qt::ShiftModifier, false, "extend"}, {Qt::ControlModifier, false, "toggle"}, {Qt::NoModifier, true, "toggle"},
+        {Qt::NoModifier, false, "open"},      {Qt::AltModifier, false, "open"},
+    };
+    for (const Case& c : cases) {
+        log.calls.clear();
+        log.selecting = c.selecting;
+        QTest::mouseClick(canvas(), Qt::LeftButton, c.modifiers, at(7));
+        ASSERT_EQ(log.calls.size(), 1u);
+        EXPECT_EQ(log.calls[0].first, c.action);
+        EXPECT_EQ(log.calls[0].second, photos[7].id);
+    }
+    // The photo opens from its tile's place in the window, with the tile's image.
+    EXPECT_EQ(log.openedFrom.back().size(), view->layout().frames[7].size());
+    EXPECT_TRUE(log.openedWithImage.back());
+}
+
+TEST_F(GridCanvasTest, AClickInAGapDoesNothing)
+{
+    const QRectF first = view->layout().frames[0];
+    QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int(first.right()) + 7, int(first.center().y())));
+    QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(log.calls.empty());
+}
+
+TEST_F(GridCanvasTest, AHeldPressSelectsAndSwallowsTheClick)
+{
+    QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, at(3));
+    world.clock.advance(platform::seconds(0.49));
+    EXPECT_TRUE(log.calls.empty());
+    world.clock.advance(platform::seconds(0.01));
+    ASSERT_EQ(calledNames(), std::vector<QString>{"begin"});
+    EXPECT_EQ(log.calls[0].second, photos[3].id);
+    world.clock.advance(platform::seconds(2)); // held on: it fires once
+    QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, at(3));
+    EXPECT_EQ(calledNames(), std::vector<QString>{"begin"});
+}
+
+TEST_F(GridCanvasTest, MovingCancelsTheLongPress)
+{
+    struct Case {
+        QPoint moveBy;
+        QPoint releaseBy;
+        std::vector<QString> expected;
+    };
+    const std::vector<Case> cases = {
+        {QPoint(3, 0), QPoint(3, 0), {"open"}}, // within the tolerance: still a press, then a click
+        {QPoint(4, 0), QPoint(4, 0), {}}, // moved away: neither
+        {QPoint(0, 4), QPoint(1, 0), {"open"}}, // moved away and back: a click, no long press
+    };
+    for (const Case& c : cases) {
+        log.calls.clear();
+        QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, at(3));
+        QMouseEvent move(QEvent::MouseMove, QPointF(at(3) + c.moveBy), canvas()->mapToGlobal(QPointF(at(3) + c.moveBy)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &move);
+        world.clock.advance(platform::seconds(0.3));
+        QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, at(3) + c.releaseBy);
+        world.clock.advance(platform::seconds(1));
+        EXPECT_EQ(calledNames(), c.expected) << c.moveBy.x() << "," << c.moveBy.y();
+    }
+}
+
+TEST_F(GridCanvasTest, ModifierPressesNeverStartALongPress)
+{
+    for (Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier}) {
+        QTest::mousePress(canvas(), Qt::LeftButton, modifier, at(2));
+        world.clock.advance(platform::seconds(1));
+        QTest::mouseRelease(canvas(), Qt::LeftButton, modifier, at(2));
+    }
+    EXPECT_EQ(calledNames(), (std::vector<QString>{"extend", "toggle"}));
+}
+
+TEST_F(GridCanvasTest, WhichContextMenu)
+{
+    platform::UserDefaults::standard().setString("language", "zh-Hans");
+    struct Case {
+        QList<QUuid> selected;
+        int clicked;
+        QString first; // the menu's first item
+    };
+    const std::vector<Case> cases = {
+        {{photos[4].id}, 4, "打开"},
+        {{photos[4].id, photos[5].id}, 4, "拷贝 2 张"},
+        {{photos[4].id, photos[5].id, QUuid::createUuid()}, 5, "拷贝 2 张"}, // unknown ids dropped
+        {{photos[4].id, photos[5].id}, 9, "打开"},
+    };
+    for (const Case& c : cases) {
+        log.selected = c.selected;
+        const std::unique_ptr<QMenu> menu = view->menu(centreOf(c.clicked));
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->actions().front()->text(), c.first);
+    }
+    const QRectF first = view->layout().frames[0];
+    EXPECT_FALSE(view->menu(QPointF(first.right() + 7, first.center().y())));
+    platform::UserDefaults::standard().remove("language");
+}
+
+TEST_F(GridCanvasTest, CopyingTheSelectionPutsFilesOnTheClipboard)
+{
+    QGuiApplication::clipboard()->setText("before");
+    view->setFocus();
+    QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier); // nothing selected: the alert sound
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+
+    log.selected = {photos[1].id, QUuid::createUuid(), photos[2].id};
+    QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil([] { return QGuiApplication::clipboard()->mimeData()->hasUrls(); }, 2000));
+    const QList<QUrl> urls = QGuiApplication::clipboard()->mimeData()->urls();
+    EXPECT_EQ(urls, (QList<QUrl>{*photos[1].fileURL, *photos[2].fileURL}));
+}
+
+TEST_F(GridCanvasTest, TheTilesAreAccessibleButtonsThatOpenTheirPhoto)
+{
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(canvas());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->text(QAccessible::Name), "照片");
+    EXPECT_EQ(canvas()->objectName(), "mac-photo-grid");
+    const int count = grid->childCount();
+    EXPECT_EQ(count, view->layout().indexRange(view->visibleRect()).count());
+    QAccessibleInterface* first = grid->child(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->role(), QAccessible::Button);
+    EXPECT_EQ(first->text(QAccessible::Name), photos[0].filename);
+    EXPECT_EQ(grid->indexOfChild(first), 0);
+    EXPECT_EQ(grid->childAt(first->rect().center().x(), first->rect().center().y()), first);
+
+    QAccessibleActionInterface* actions = first->actionInterface();
+    ASSERT_TRUE(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(calledNames(), std::vector<QString>{"open"});
+    EXPECT_EQ(log.calls[0].second, photos[0].id);
+    log.selecting = true;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(calledNames().back(), "toggle");
+
+    view->setCoveredByStage(true);
+    EXPECT_EQ(grid->childCount(), 0);
+    EXPECT_EQ(grid->childAt(first->rect().center().x(), first->rect().center().y()), nullptr);
+    view->setCoveredByStage(false);
+    EXPECT_EQ(grid->childCount(), count);
+}
+
+} // namespace

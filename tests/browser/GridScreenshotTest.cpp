@@ -1,0 +1,151 @@
+// Real photos on disk through the real image loader into the real grid: every visible tile shows
+// its own photo. Set BOREALITH_GRID_PHOTOS to a folder of photos to use those instead of the
+// generated ones, and BOREALITH_SHOT_DIR to keep the screenshots (scrolled, zoomed, selected).
+
+#include "TileFakes.h"
+#include "browser/GridBrowserView.h"
+#include "imaging/AsyncTestSupport.h"
+#include "platform/launch/LaunchArguments.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace borealith;
+using namespace borealith::testing;
+
+struct Shot {
+    std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
+    std::unique_ptr<browser::GridBrowserView> view;
+    QString keepIn = qEnvironmentVariable("BOREALITH_SHOT_DIR");
+
+    void save(const QString& name) const
+    {
+        if (keepIn.isEmpty()) return;
+        view->grab().save(QDir(keepIn).filePath(name));
+    }
+};
+
+QColor colourOf(int index)
+{
+    return QColor::fromHsv((index * 47) % 360, 200, 220);
+}
+
+// Photos of ten aspect ratios, each one colour.
+std::vector<library::PhotoAsset> generatedPhotos(const QString& folder, int count)
+{
+    const QSize sizes[] = {{900, 600}, {600, 900}, {800, 600},  {600, 800}, {700, 700},
+                           {960, 540}, {540, 960}, {1050, 450}, {560, 700}, {700, 560}};
+    std::vector<library::PhotoAsset> photos;
+    for (int i = 0; i < count; ++i) {
+        const QSize size = sizes[i % 10];
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colourOf(i));
+        const QString path = QDir(folder).filePath(QString("IMG_%1.jpg").arg(i, 4, 10, QChar('0')));
+        image.save(path, "JPEG", 90);
+        library::PhotoAsset photo = tilePhoto(i);
+        photo.fileURL = QUrl::fromLocalFile(path);
+        photo.filename = QFileInfo(path).fileName();
+        photo.metadata.pixelWidth = size.width();
+        photo.metadata.pixelHeight = size.height();
+        photos.push_back(photo);
+    }
+    return photos;
+}
+
+std::vector<library::PhotoAsset> photosIn(const QString& folder)
+{
+    std::vector<library::PhotoAsset> photos;
+    QStringList names = QDir(folder).entryList({"*.jpg", "*.jpeg", "*.png"}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        library::PhotoAsset photo = tilePhoto(int(photos.size()));
+        const QString path = QDir(folder).filePath(name);
+        photo.fileURL = QUrl::fromLocalFile(path);
+        photo.filename = name;
+        const QSize size = QImageReader(path).size();
+        photo.metadata.pixelWidth = size.width();
+        photo.metadata.pixelHeight = size.height();
+        photo.isFavorite = photos.size() % 7 == 3;
+        photos.push_back(photo);
+    }
+    return photos;
+}
+
+bool visibleTilesLoaded(browser::GridBrowserView& view)
+{
+    const QRectF visible = view.visibleRect();
+    const browser::IndexRange range = view.layout().indexRange(visible);
+    int wanted = 0;
+    for (int i = range.lower; i < range.upper; ++i)
+        if (view.layout().frames[std::size_t(i)].intersects(visible)) ++wanted;
+    int loaded = 0;
+    for (browser::TileLayer* tile : view.host().liveTiles())
+        if (tile->frame().intersects(visible) && tile->loadedTier() > 0) ++loaded;
+    return loaded == wanted;
+}
+
+TEST(GridScreenshot, EveryVisibleTileShowsItsOwnPhoto)
+{
+    platform::LaunchArguments::setCurrentForTesting(QStringList{"borealith"});
+    TempFolder temp;
+    const QString given = qEnvironmentVariable("BOREALITH_GRID_PHOTOS");
+    const bool generated = given.isEmpty();
+    std::vector<library::PhotoAsset> photos = generated ? generatedPhotos(temp.path(), 80) : photosIn(given);
+    ASSERT_FALSE(photos.empty());
+
+    Shot shot;
+    browser::GridBrowserOptions options;
+    options.defaults = shot.defaults.get();
+    shot.view = std::make_unique<browser::GridBrowserView>(nullptr, options);
+    browser::GridBrowserView& view = *shot.view;
+    view.resize(1280, 860);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.setPhotos(photos, true);
+    ASSERT_TRUE(spinUntil([&] { return visibleTilesLoaded(view); }, 30000));
+    QTest::qWait(200); // the first images' fade
+    shot.save("grid-top.png");
+
+    if (generated) {
+        const QImage picture = view.grab().toImage();
+        const browser::IndexRange range = view.layout().indexRange(view.visibleRect());
+        for (int i = range.lower; i < range.upper; ++i) {
+            const QRectF frame = view.layout().frames[std::size_t(i)];
+            if (frame.bottom() > view.visibleRect().bottom()) continue;
+            const QColor seen = picture.pixelColor(frame.center().toPoint());
+            const QColor expected = colourOf(i);
+            EXPECT_NEAR(seen.red(), expected.red(), 12) << "photo " << i;
+            EXPECT_NEAR(seen.green(), expected.green(), 12) << "photo " << i;
+            EXPECT_NEAR(seen.blue(), expected.blue(), 12) << "photo " << i;
+        }
+    }
+
+    // Scrolled, zoomed, with a selection and the hover, as a person would leave it.
+    view.scrollToY(view.layout().contentHeight / 2);
+    ASSERT_TRUE(spinUntil([&] { return visibleTilesLoaded(view); }, 30000));
+    QTest::qWait(200);
+    shot.save("grid-middle.png");
+    view.setRowHeight(320);
+    QTest::qWait(500); // the settle pass raises the tiers
+    ASSERT_TRUE(spinUntil([&] { return visibleTilesLoaded(view); }, 30000));
+    const browser::IndexRange range = view.layout().indexRange(view.visibleRect());
+    const auto key = [&](int offset) {
+        return photos[std::size_t(range.lower + offset)].id.toString(QUuid::WithoutBraces);
+    };
+    view.setSelection({photos[std::size_t(range.lower + 6)].id, photos[std::size_t(range.lower + 7)].id}, true);
+    view.host().setHoveredKey(key(9));
+    QTest::qWait(250);
+    shot.save("grid-zoomed-selected.png");
+    view.setLayoutStyle(browser::GridLayoutStyle::waterfall);
+    ASSERT_TRUE(spinUntil([&] { return visibleTilesLoaded(view); }, 30000));
+    QTest::qWait(200);
+    shot.save("grid-waterfall.png");
+    platform::LaunchArguments::setCurrentForTesting(std::nullopt);
+}
+
+} // namespace
