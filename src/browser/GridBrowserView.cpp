@@ -1,6 +1,7 @@
 #include "browser/GridBrowserView.h"
 
 #include "browser/GridCanvasView.h"
+#include "browser/GridPass.h"
 #include "platform/launch/LaunchArguments.h"
 #include "platform/tasks/MainThread.h"
 #include "ui/Colors.h"
@@ -156,19 +157,8 @@ void GridBrowserView::refreshTiles(bool force, bool deferTiers)
     if (!force && std::abs(visible.top() - m_lastRefreshOrigin) < 1) return;
     m_lastRefreshOrigin = visible.top();
 
-    const double height = visible.height();
-    const IndexRange candidates = m_layout.indexRange(visible.adjusted(0, -1.5 * height, 0, 1.5 * height));
-    TilePass pass;
-    pass.placements.reserve(std::size_t(candidates.count()));
-    for (int i = candidates.lower; i < candidates.upper; ++i)
-        pass.placements.push_back({m_keys[std::size_t(i)], i, m_layout.frames[std::size_t(i)]});
-    pass.visibleRect = visible;
-    pass.materializeRect = visible.adjusted(0, -0.75 * height, 0, 0.75 * height);
-    pass.pixelsPerUnit = window()->windowHandle() ? devicePixelRatioF() : 2;
-    pass.cornerRadius = GridMetrics::cornerRadius;
-    pass.ringWidth = GridMetrics::ringWidth;
-    pass.deferTierChanges = deferTiers || m_isZooming;
-    m_host.applyPass(std::move(pass));
+    const double pixelsPerUnit = window()->windowHandle() ? devicePixelRatioF() : 2;
+    m_host.applyPass(gridTilePass(m_layout, m_keys, visible, pixelsPerUnit, deferTiers || m_isZooming));
     updateHover();
     m_canvas->dropAccessibilityCache();
 }

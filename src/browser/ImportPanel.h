@@ -1,0 +1,37 @@
+#pragma once
+
+// The panel in which the user picks what to import: photo files, folders, or both at once. One
+// dialog takes files and folders together, so it is the toolkit's own file dialog (the desktop's
+// native one cannot mix them): selected files are chosen as files, selected folders as folders,
+// and with nothing selected, Open (or Return) chooses the folder the user has navigated into or
+// the path typed, as the desktop's folder choosers do. Main thread only.
+
+#include <QFileDialog>
+#include <QStringList>
+
+class QAbstractItemView;
+
+namespace borealith::browser {
+
+class ImportPanel : public QFileDialog {
+    Q_OBJECT
+public:
+    explicit ImportPanel(QWidget* parent = nullptr);
+
+    // The chosen paths, in the panel's order, once it was accepted.
+    const QStringList& chosenPaths() const { return m_chosen; }
+
+    void accept() override;
+
+private:
+    QAbstractItemView* activeView() const;
+    QStringList selectedPaths() const;
+    void keepAcceptEnabled();
+
+    QStringList m_chosen;
+};
+
+// Runs the import panel modally; the chosen paths, or an empty list when it was cancelled.
+QStringList chooseImportURLs(QWidget* parent = nullptr);
+
+} // namespace borealith::browser

@@ -1,0 +1,112 @@
+// The import panel takes files and folders together, and the folder the user is in when nothing
+// is selected.
+
+#include "browser/ImportPanel.h"
+#include "imaging/AsyncTestSupport.h"
+#include "support/TempFolder.h"
+
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace borealith;
+
+class ImportPanelTest : public ::testing::Test {
+protected:
+    borealith::testing::TempFolder temp;
+    std::unique_ptr<browser::ImportPanel> panel;
+    QString root;
+
+    void SetUp() override
+    {
+        root = QDir(temp.path()).canonicalPath();
+        for (const char* folder : {"Trip", "Studio"}) QDir(root).mkpath(folder);
+        for (const char* file : {"a.jpg", "b.cr3", "notes.txt"}) {
+            QFile photo(QDir(root).filePath(file));
+            photo.open(QIODevice::WriteOnly);
+        }
+        panel = std::make_unique<browser::ImportPanel>();
+        panel->setDirectory(root);
+        panel->open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        ASSERT_TRUE(borealith::testing::spinUntil([&] { return model()->rowCount(rootIndex()) == 4; }, 5000));
+    }
+
+    QAbstractItemView* view() const { return panel->findChild<QAbstractItemView*>("listView"); }
+    QFileSystemModel* model() const { return qobject_cast<QFileSystemModel*>(view()->model()); }
+    QModelIndex rootIndex() const { return view()->rootIndex(); }
+    void select(const QStringList& names)
+    {
+        view()->selectionModel()->clearSelection();
+        for (const QString& name : names)
+            view()->selectionModel()->select(model()->index(QDir(root).filePath(name)),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    QPushButton* importButton() const
+    {
+        return panel->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open);
+    }
+};
+
+TEST_F(ImportPanelTest, ShowsPhotosAndFoldersWithItsOwnTexts)
+{
+    EXPECT_EQ(panel->windowTitle(), "选择照片文件、目录，或混合选择");
+    EXPECT_EQ(importButton()->text(), "导入");
+    // Folders and photos; the text file stays out of the list.
+    EXPECT_EQ(model()->rowCount(rootIndex()), 4);
+}
+
+TEST_F(ImportPanelTest, FilesAndFoldersAreChosenTogether)
+{
+    select({"Trip", "a.jpg", "Studio", "b.cr3"});
+    QTest::mouseClick(importButton(), Qt::LeftButton);
+    ASSERT_EQ(panel->result(), QDialog::Accepted);
+    QStringList chosen = panel->chosenPaths();
+    chosen.sort();
+    QStringList expected{QDir(root).filePath("Studio"), QDir(root).filePath("Trip"), QDir(root).filePath("a.jpg"),
+                         QDir(root).filePath("b.cr3")};
+    expected.sort();
+    EXPECT_EQ(chosen, expected);
+}
+
+TEST_F(ImportPanelTest, WithNothingSelectedTheCurrentFolderIsChosen)
+{
+    panel->setDirectory(QDir(root).filePath("Trip"));
+    select({});
+    auto* edit = panel->findChild<QLineEdit*>("fileNameEdit");
+    edit->clear();
+    QTest::qWait(10);
+    EXPECT_TRUE(importButton()->isEnabled());
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(panel->result(), QDialog::Accepted);
+    EXPECT_EQ(panel->chosenPaths(), QStringList{QDir(root).filePath("Trip")});
+}
+
+TEST_F(ImportPanelTest, ATypedFolderIsChosen)
+{
+    select({});
+    auto* edit = panel->findChild<QLineEdit*>("fileNameEdit");
+    edit->setText(QDir(root).filePath("Studio"));
+    view()->selectionModel()->clearSelection();
+    panel->accept();
+    ASSERT_EQ(panel->result(), QDialog::Accepted);
+    EXPECT_EQ(panel->chosenPaths(), QStringList{QDir(root).filePath("Studio")});
+}
+
+TEST_F(ImportPanelTest, CancellingChoosesNothing)
+{
+    select({"a.jpg"});
+    panel->reject();
+    EXPECT_EQ(panel->result(), QDialog::Rejected);
+    EXPECT_TRUE(panel->chosenPaths().isEmpty());
+}
+
+} // namespace
