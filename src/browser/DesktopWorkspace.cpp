@@ -1,8 +1,12 @@
 #include "browser/DesktopWorkspace.h"
 
-#include "framing/SharePickerMenu.h"
-
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
@@ -62,7 +66,21 @@ QIcon iconOf(GAppInfo* application)
 
 void revealInFileManager(const QStringList& paths)
 {
-    framing::SharePickerMenu::revealInFileManager(paths);
+    if (paths.isEmpty()) return;
+    QStringList uris;
+    for (const QString& path : paths) uris << QUrl::fromLocalFile(path).toString();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << uris << QString();
+    // Asked without waiting: a file manager that is slow to start must not freeze the window.
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call));
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [folder](QDBusPendingCallWatcher* done) {
+        // No file manager answers on the bus: open the folder itself.
+        if (done->isError()) QDesktopServices::openUrl(folder);
+        done->deleteLater();
+    });
 }
 
 std::vector<DesktopApplication> applicationsForFile(const QString& path)

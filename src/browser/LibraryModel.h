@@ -15,6 +15,7 @@
 #include "browser/AppStores.h"
 #include "browser/LibraryDisplayMode.h"
 #include "browser/SidebarCounts.h"
+#include "framing/FramingSession.h"
 #include "library/PhotoAsset.h"
 #include "library/PhotoLibraryStore.h"
 #include "library/PhotoSortOrder.h"
@@ -35,10 +36,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace borealith::framing {
-class FramingSession;
-}
 
 namespace borealith::browser {
 
