@@ -32,7 +32,7 @@ using namespace borealith::browser;
 // A warm thumbnail cache: every request is answered at once with a small image.
 class WarmThumbnails final : public TileImageSource {
 public:
-    QCoro::Task<std::optional<QImage>> thumbnail(library::PhotoAsset, int pixelSize, imaging::PhotoImageLoadPriority,
+    QCoro::Task<std::optional<QImage>> thumbnail(photo::PhotoAsset, int pixelSize, imaging::PhotoImageLoadPriority,
                                                  platform::CancellationToken) override
     {
         co_return pixelSize <= 256 ? m_small : m_large;
@@ -76,7 +76,7 @@ struct Figures {
     }
 };
 
-std::vector<library::PhotoAsset> libraryOf(int count, const QString& folder)
+std::vector<photo::PhotoAsset> libraryOf(int count, const QString& folder)
 {
     QStringList files;
     if (!folder.isEmpty())
@@ -86,10 +86,10 @@ std::vector<library::PhotoAsset> libraryOf(int count, const QString& folder)
     const std::pair<int, int> shapes[] = {{6000, 4000}, {4000, 6000}, {4000, 3000}, {3000, 4000},
                                           {4000, 4000}, {6000, 4000}, {8000, 2700}, {6000, 4000}};
     std::mt19937 random(7);
-    std::vector<library::PhotoAsset> photos;
+    std::vector<photo::PhotoAsset> photos;
     photos.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
-        library::PhotoAsset photo;
+        photo::PhotoAsset photo;
         photo.id = QUuid::createUuid();
         photo.filename = QString("IMG_%1.jpg").arg(i, 5, 10, QChar('0'));
         if (!files.isEmpty()) photo.fileURL = QUrl::fromLocalFile(files[i % files.size()]);
@@ -134,10 +134,10 @@ int run(const QStringList& arguments)
         return 1;
     }
 
-    const auto photos = std::make_shared<const std::vector<library::PhotoAsset>>(libraryOf(count, folder));
+    const auto photos = std::make_shared<const std::vector<photo::PhotoAsset>>(libraryOf(count, folder));
     std::vector<double> ratios;
     std::vector<QString> keys;
-    for (const library::PhotoAsset& photo : *photos) {
+    for (const photo::PhotoAsset& photo : *photos) {
         ratios.push_back(gridAspectRatio(photo.metadata));
         keys.push_back(photo.id.toString(QUuid::WithoutBraces));
     }

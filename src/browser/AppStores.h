@@ -4,10 +4,10 @@
 // window's root and copied into the library model and every framing session. Owns nothing:
 // copying shares the references.
 
-namespace borealith::app {
+namespace borealith::appcore {
 class AppCommandContext;
 class AppPreferences;
-} // namespace borealith::app
+} // namespace borealith::appcore
 
 namespace borealith::framemodel {
 class FrameRecipeStore;
@@ -25,10 +25,10 @@ namespace borealith::browser {
 
 struct AppStores {
     library::PhotoLibraryStore* library = nullptr;
-    app::AppPreferences* preferences = nullptr;
+    appcore::AppPreferences* preferences = nullptr;
     framemodel::FrameRecipeStore* recipeStore = nullptr;
     updates::VersionStore* versionStore = nullptr;
-    app::AppCommandContext* commandContext = nullptr;
+    appcore::AppCommandContext* commandContext = nullptr;
 };
 
 } // namespace borealith::browser

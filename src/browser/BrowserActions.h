@@ -5,7 +5,7 @@
 // a copy in each browser; until it does, every action does nothing, `isSelecting` answers false,
 // `selectedIDs` an empty list and `photo` none.
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <QImage>
 #include <QList>
@@ -35,8 +35,8 @@ struct BrowserActions {
     std::function<void(const QList<QUuid>&)> startFraming = [](const QList<QUuid>&) {};
     std::function<void(const QList<QUuid>&)> openContactSheet = [](const QList<QUuid>&) {};
     std::function<void(const QList<QUuid>&, bool)> setFavorite = [](const QList<QUuid>&, bool) {};
-    std::function<std::optional<library::PhotoAsset>(const QUuid&)> photo = [](const QUuid&) {
-        return std::optional<library::PhotoAsset>();
+    std::function<std::optional<photo::PhotoAsset>(const QUuid&)> photo = [](const QUuid&) {
+        return std::optional<photo::PhotoAsset>();
     };
 };
 

@@ -113,7 +113,7 @@ void CanvasLayoutStore::applyLoad(SpatialCenters loaded)
     for (imaging::OneShot<bool>& waiter : std::exchange(m_loadWaiters, {})) waiter.resolve(true);
 }
 
-void CanvasLayoutStore::seedMissingCenters(const std::vector<library::PhotoAsset>& photos)
+void CanvasLayoutStore::seedMissingCenters(const std::vector<photo::PhotoAsset>& photos)
 {
     if (!m_isLoaded.peek() || photos.empty()) return;
     std::vector<QUuid> ids;
@@ -122,7 +122,7 @@ void CanvasLayoutStore::seedMissingCenters(const std::vector<library::PhotoAsset
     ratios.reserve(photos.size());
     SpatialCenters stored;
     const SpatialCenters& centers = m_centers.peek();
-    for (const library::PhotoAsset& photo : photos) {
+    for (const photo::PhotoAsset& photo : photos) {
         ids.push_back(photo.id);
         const auto& metadata = photo.metadata;
         ratios.push_back(metadata.pixelHeight > 0 ? double(metadata.pixelWidth) / double(metadata.pixelHeight) : 1.5);

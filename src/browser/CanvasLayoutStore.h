@@ -14,7 +14,7 @@
 #include "browser/CanvasLayoutFileWriter.h"
 #include "browser/SpatialPhotoCenter.h"
 #include "imaging/OneShot.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/launch/LaunchArguments.h"
 #include "platform/observation/Observable.h"
 #include "platform/observation/SettledWrite.h"
@@ -67,7 +67,7 @@ public:
 
     // Gives the photos on show that have no centre the one the canvas layout gives them.
     // Nothing before the table has loaded.
-    void seedMissingCenters(const std::vector<library::PhotoAsset>& photos);
+    void seedMissingCenters(const std::vector<photo::PhotoAsset>& photos);
 
     // Merges centres (the given ones win) and schedules a write when anything changed. Centres
     // merged before the table has loaded are kept and laid over it once it has.

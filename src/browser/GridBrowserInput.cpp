@@ -125,9 +125,9 @@ void GridBrowserView::handleClick(QPointF point, Qt::KeyboardModifiers modifiers
 
 void GridBrowserView::copySelection()
 {
-    std::vector<library::PhotoAsset> photos;
+    std::vector<photo::PhotoAsset> photos;
     for (const QUuid& id : m_actions.selectedIDs())
-        if (std::optional<library::PhotoAsset> photo = m_actions.photo(id)) photos.push_back(std::move(*photo));
+        if (std::optional<photo::PhotoAsset> photo = m_actions.photo(id)) photos.push_back(std::move(*photo));
     if (photos.empty()) {
         QApplication::beep();
         return;
@@ -139,12 +139,12 @@ std::unique_ptr<QMenu> GridBrowserView::menu(QPointF point)
 {
     TileLayer* tile = tileAt(point);
     if (!tile) return nullptr;
-    const library::PhotoAsset& clicked = *tile->photo();
+    const photo::PhotoAsset& clicked = *tile->photo();
     const QList<QUuid> selected = m_actions.selectedIDs();
     if (selected.size() >= 2 && selected.contains(clicked.id)) {
-        std::vector<library::PhotoAsset> photos;
+        std::vector<photo::PhotoAsset> photos;
         for (const QUuid& id : selected)
-            if (std::optional<library::PhotoAsset> photo = m_actions.photo(id)) photos.push_back(std::move(*photo));
+            if (std::optional<photo::PhotoAsset> photo = m_actions.photo(id)) photos.push_back(std::move(*photo));
         return makeBatchPhotoMenu(photos, m_actions, this);
     }
     return makePhotoMenu(

@@ -35,7 +35,7 @@ GridBrowserView::GridBrowserView(QWidget* parent, GridBrowserOptions options)
       m_clock(options.clock ? *options.clock : platform::Clock::system()),
       m_persists(persistsGridSettings()),
       m_host(options.tiles.value_or(TileEnvironment::standard())),
-      m_photos(std::make_shared<const std::vector<library::PhotoAsset>>()),
+      m_photos(std::make_shared<const std::vector<photo::PhotoAsset>>()),
       m_lastRefreshOrigin(std::numeric_limits<double>::quiet_NaN()),
       m_rowHeightWrite(
           platform::seconds(settleSeconds),
@@ -182,7 +182,7 @@ std::optional<double> GridBrowserView::anchorOffset(const QUuid& id) const
     return m_layout.frames[std::size_t(*index)].top() - m_offset;
 }
 
-void GridBrowserView::setPhotos(std::vector<library::PhotoAsset> photos, bool resetScroll)
+void GridBrowserView::setPhotos(std::vector<photo::PhotoAsset> photos, bool resetScroll)
 {
     std::optional<QUuid> anchor;
     double offset = 0;
@@ -194,7 +194,7 @@ void GridBrowserView::setPhotos(std::vector<library::PhotoAsset> photos, bool re
         }
     }
 
-    auto list = std::make_shared<const std::vector<library::PhotoAsset>>(std::move(photos));
+    auto list = std::make_shared<const std::vector<photo::PhotoAsset>>(std::move(photos));
     m_aspectRatios.clear();
     m_aspectRatios.reserve(list->size());
     m_keys.clear();
@@ -202,7 +202,7 @@ void GridBrowserView::setPhotos(std::vector<library::PhotoAsset> photos, bool re
     m_indexByID.clear();
     m_indexByID.reserve(qsizetype(list->size()));
     for (std::size_t i = 0; i < list->size(); ++i) {
-        const library::PhotoAsset& photo = (*list)[i];
+        const photo::PhotoAsset& photo = (*list)[i];
         m_aspectRatios.push_back(gridAspectRatio(photo.metadata));
         m_keys.push_back(photo.id.toString(QUuid::WithoutBraces));
         m_indexByID.insert(photo.id, int(i));

@@ -48,7 +48,7 @@ public:
     ~GridBrowserView() override;
 
     // The shell's operations.
-    void setPhotos(std::vector<library::PhotoAsset> photos, bool resetScroll);
+    void setPhotos(std::vector<photo::PhotoAsset> photos, bool resetScroll);
     void setSelection(const QSet<QUuid>& ids, bool showsSelectionChecks);
     void setLayoutStyle(GridLayoutStyle style);
     // Zooms to `height` (60 … 800), keeping the photo under `anchor` (relative to the visible
@@ -68,7 +68,7 @@ public:
 
     const BrowserActions& actions() const { return m_actions; }
     void setActions(BrowserActions actions) { m_actions = std::move(actions); }
-    const std::vector<library::PhotoAsset>& photos() const { return *m_photos; }
+    const std::vector<photo::PhotoAsset>& photos() const { return *m_photos; }
     const GridLayout& layout() const { return m_layout; }
     double rowHeight() const { return m_rowHeight; }
     GridLayoutStyle layoutStyle() const { return m_layoutStyle; }
@@ -124,7 +124,7 @@ private:
     QScrollBar* m_overlayBar = nullptr;
     TileHost m_host;
     BrowserActions m_actions;
-    std::shared_ptr<const std::vector<library::PhotoAsset>> m_photos;
+    std::shared_ptr<const std::vector<photo::PhotoAsset>> m_photos;
     std::vector<QString> m_keys; // each photo's placement key
     QHash<QUuid, int> m_indexByID;
     GridLayout m_layout;

@@ -1,6 +1,6 @@
 #include "browser/GridCanvasView.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "browser/GridBrowserView.h"
 #include "browser/TilePainter.h"
 
@@ -29,7 +29,7 @@ GridCanvasView::GridCanvasView(GridBrowserView* grid, platform::Clock& clock)
 {
     installGridAccessibility();
     setObjectName(QStringLiteral("mac-photo-grid"));
-    setAccessibleName(app::AppL10n::string(QStringLiteral("照片"), app::currentAppLanguage()));
+    setAccessibleName(l10n::AppL10n::string(QStringLiteral("照片"), l10n::currentAppLanguage()));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAutoFillBackground(false);

@@ -16,7 +16,7 @@ GridLayoutStyle storedGridLayoutStyle(const std::optional<QString>& stored)
     return stored == QStringLiteral("waterfall") ? GridLayoutStyle::waterfall : GridLayoutStyle::justified;
 }
 
-double gridAspectRatio(const library::PhotoMetadata& metadata)
+double gridAspectRatio(const photo::PhotoMetadata& metadata)
 {
     if (metadata.pixelWidth <= 0 || metadata.pixelHeight <= 0) return 1.5;
     const double ratio = double(metadata.pixelWidth) / double(metadata.pixelHeight);

@@ -4,7 +4,7 @@
 // layout style in the user defaults, and each photo's aspect ratio as the layout gets it.
 
 #include "browser/GridLayout.h"
-#include "library/PhotoMetadata.h"
+#include "photo/PhotoMetadata.h"
 
 #include <QString>
 
@@ -35,6 +35,6 @@ GridLayoutStyle storedGridLayoutStyle(const std::optional<QString>& stored);
 
 // The aspect ratio the layout gets for a photo: 1.5 when its size is unknown or the ratio is not
 // finite, otherwise width / height within 0.1 … 10.
-double gridAspectRatio(const library::PhotoMetadata& metadata);
+double gridAspectRatio(const photo::PhotoMetadata& metadata);
 
 } // namespace borealith::browser

@@ -1,6 +1,6 @@
 #include "browser/ImportPanel.h"
 
-#include "library/PhotoFormat.h"
+#include "photo/PhotoFormat.h"
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
@@ -19,7 +19,7 @@ namespace {
 QString photoFilter()
 {
     QStringList patterns;
-    for (const QString& extension : library::PhotoFormats::supportedExtensions()) patterns << "*." + extension;
+    for (const QString& extension : photo::PhotoFormats::supportedExtensions()) patterns << "*." + extension;
     std::sort(patterns.begin(), patterns.end());
     // Shown as the system shows it, like the panel's prompt and message.
     return QStringLiteral("照片 (%1)").arg(patterns.join(QLatin1Char(' ')));

@@ -1,6 +1,6 @@
 #include "browser/LibraryModel.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "browser/DesktopWorkspace.h"
 #include "platform/json/Json.h"
 #include "platform/launch/LaunchArguments.h"
@@ -13,7 +13,7 @@ namespace borealith::browser {
 
 namespace {
 
-using app::SidebarSelection;
+using appcore::SidebarSelection;
 using library::PhotoSortOrder;
 
 bool isFixtureLaunch(const platform::LaunchArguments& arguments)
@@ -24,7 +24,7 @@ bool isFixtureLaunch(const platform::LaunchArguments& arguments)
 
 QString localized(const QString& key)
 {
-    return app::AppL10n::string(key, app::currentAppLanguage());
+    return l10n::AppL10n::string(key, l10n::currentAppLanguage());
 }
 
 // Fire and forget: the task runs on after its handle is dropped.
@@ -257,15 +257,15 @@ QString LibraryModel::selectionTitle() const
     }
     case SidebarSelection::Kind::sample:
         if (const auto collection = store().sampleCatalog().collection(entry.sampleID()))
-            return collection->localizedTitle(app::currentAppLanguage());
+            return collection->localizedTitle(l10n::currentAppLanguage());
         return localized(store().folderName());
     case SidebarSelection::Kind::all:
         return store().selectedDirectoryID() ? store().folderName() : localized(store().folderName());
-    case SidebarSelection::Kind::raw: return app::AppL10n::string(QStringLiteral("RAW"), app::currentAppLanguage());
+    case SidebarSelection::Kind::raw: return l10n::AppL10n::string(QStringLiteral("RAW"), l10n::currentAppLanguage());
     case SidebarSelection::Kind::favorites:
-        return app::AppL10n::string(QStringLiteral("收藏"), app::currentAppLanguage());
+        return l10n::AppL10n::string(QStringLiteral("收藏"), l10n::currentAppLanguage());
     case SidebarSelection::Kind::framed:
-        return app::AppL10n::string(QStringLiteral("已导出边框"), app::currentAppLanguage());
+        return l10n::AppL10n::string(QStringLiteral("已导出边框"), l10n::currentAppLanguage());
     }
     return {};
 }

@@ -11,12 +11,12 @@
 // the main thread. Navigation lives in LibraryModel.cpp, the visible photos, shuffle and
 // selection in LibraryModelSelection.cpp.
 
-#include "app/SidebarSelection.h"
+#include "appcore/SidebarSelection.h"
 #include "browser/AppStores.h"
 #include "browser/LibraryDisplayMode.h"
 #include "browser/SidebarCounts.h"
 #include "framing/FramingSession.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "library/PhotoLibraryStore.h"
 #include "library/PhotoSortOrder.h"
 #include "platform/defaults/UserDefaults.h"
@@ -63,7 +63,7 @@ public:
     const AppStores& stores() const { return m_stores; }
 
     // Observed state. Setters store an equal value without notifying unless noted.
-    const app::SidebarSelection& selection() const { return m_selection.get(); }
+    const appcore::SidebarSelection& selection() const { return m_selection.get(); }
     LibraryDisplayMode displayMode() const { return m_displayMode.get(); }
     // Notifies on a change; every assignment is written to the defaults (not in fixture runs).
     void setDisplayMode(LibraryDisplayMode mode);
@@ -96,7 +96,7 @@ public:
     qint64 shuffleRevision() const { return m_shuffleRevision.get(); }
 
     // Navigation.
-    void select(const app::SidebarSelection& entry);
+    void select(const appcore::SidebarSelection& entry);
     void importItems(const QStringList& paths);
     void rescanDirectory(const QUuid& id);
     void removeDirectory(const QUuid& id);
@@ -107,7 +107,7 @@ public:
     QString selectionTitle() const;
 
     // Visible photos, shuffle and selection (LibraryModelSelection.cpp).
-    std::vector<library::PhotoAsset> visiblePhotos();
+    std::vector<photo::PhotoAsset> visiblePhotos();
     library::PhotoLibraryFilter photoFilter() const;
     QString sortCacheKey() const;
     void shufflePhotos();
@@ -133,7 +133,7 @@ private:
     void openDirectoryInTask(const QUuid& id);
     void setSelectedIDs(QList<QUuid> ids) { m_selectedIDs.set(std::move(ids)); }
     void setSelecting(bool on) { m_isSelecting.set(on); }
-    bool rankedBefore(const library::PhotoAsset& a, const library::PhotoAsset& b, const QHash<QUuid, qint64>& ranks,
+    bool rankedBefore(const photo::PhotoAsset& a, const photo::PhotoAsset& b, const QHash<QUuid, qint64>& ranks,
                       library::PhotoSortOrder order) const;
 
     AppStores m_stores;
@@ -141,7 +141,7 @@ private:
     std::function<void(const QString&)> m_revealInFileManager;
     bool m_isFixtureRun = false;
 
-    platform::Observable<app::SidebarSelection> m_selection{app::SidebarSelection::all()};
+    platform::Observable<appcore::SidebarSelection> m_selection{appcore::SidebarSelection::all()};
     platform::Observable<LibraryDisplayMode> m_displayMode{LibraryDisplayMode::grid};
     platform::Observable<library::PhotoSortOrder> m_sortOrder{library::PhotoSortOrder::captureDateDescending};
     platform::Observable<QString> m_query;

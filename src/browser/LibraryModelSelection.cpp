@@ -7,9 +7,9 @@ namespace borealith::browser {
 
 namespace {
 
-using app::SidebarSelection;
-using library::PhotoAsset;
+using appcore::SidebarSelection;
 using library::PhotoSortOrder;
+using photo::PhotoAsset;
 
 QString rawSortKey(PhotoSortOrder order)
 {

@@ -29,18 +29,18 @@ QMimeData* PhotoClipboardContent::mimeData() const
 
 ClipboardImageFetch standardClipboardImageFetch()
 {
-    return [](library::PhotoAsset photo) {
+    return [](photo::PhotoAsset photo) {
         return imaging::PhotoImageLoader::shared().image(std::move(photo), kClipboardImageEdge,
                                                          imaging::PhotoResourceKind::exportImage,
                                                          imaging::PhotoImageLoadPriority::userInitiated, false);
     };
 }
 
-QCoro::Task<PhotoClipboardContent> photoClipboardContent(std::vector<library::PhotoAsset> photos,
+QCoro::Task<PhotoClipboardContent> photoClipboardContent(std::vector<photo::PhotoAsset> photos,
                                                          ClipboardImageFetch fetch)
 {
     PhotoClipboardContent content;
-    for (const library::PhotoAsset& photo : photos)
+    for (const photo::PhotoAsset& photo : photos)
         if (photo.fileURL) content.files.append(*photo.fileURL);
     if (photos.size() == 1 && photos.front().fileURL && fetch) {
         auto decode = fetch(photos.front());
@@ -50,7 +50,7 @@ QCoro::Task<PhotoClipboardContent> photoClipboardContent(std::vector<library::Ph
     co_return content;
 }
 
-QCoro::Task<void> copyPhotosToClipboard(std::vector<library::PhotoAsset> photos, ClipboardImageFetch fetch)
+QCoro::Task<void> copyPhotosToClipboard(std::vector<photo::PhotoAsset> photos, ClipboardImageFetch fetch)
 {
     auto gathering = photoClipboardContent(std::move(photos), std::move(fetch));
     const PhotoClipboardContent content = co_await std::move(gathering);

@@ -5,7 +5,7 @@
 // single photo is copied: a selection of a hundred photos must not become gigabytes of decoded
 // pixels. The image is decoded off the main thread at most 3000 pixels on its long edge.
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <QImage>
 #include <QList>
@@ -32,14 +32,14 @@ struct PhotoClipboardContent {
 };
 
 // Decodes a photo for the clipboard; the standard one goes through the export-image broker.
-using ClipboardImageFetch = std::function<QCoro::Task<std::optional<QImage>>(library::PhotoAsset)>;
+using ClipboardImageFetch = std::function<QCoro::Task<std::optional<QImage>>(photo::PhotoAsset)>;
 ClipboardImageFetch standardClipboardImageFetch();
 
-QCoro::Task<PhotoClipboardContent> photoClipboardContent(std::vector<library::PhotoAsset> photos,
+QCoro::Task<PhotoClipboardContent> photoClipboardContent(std::vector<photo::PhotoAsset> photos,
                                                          ClipboardImageFetch fetch);
 
 // Puts the photos on the clipboard; leaves it untouched when there is nothing to put there.
-QCoro::Task<void> copyPhotosToClipboard(std::vector<library::PhotoAsset> photos,
+QCoro::Task<void> copyPhotosToClipboard(std::vector<photo::PhotoAsset> photos,
                                         ClipboardImageFetch fetch = standardClipboardImageFetch());
 
 // Replaces the clipboard with plain text (a file's path, the shooting parameters).

@@ -1,6 +1,6 @@
 #include "browser/PhotoMenus.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "browser/DesktopWorkspace.h"
 #include "browser/PhotoClipboard.h"
 #include "browser/ShootingParameters.h"
@@ -21,14 +21,14 @@ using ui::MenuItem;
 
 constexpr int kOpenWithLimit = 12;
 
-app::AppLanguage language()
+l10n::AppLanguage language()
 {
-    return app::currentAppLanguage();
+    return l10n::currentAppLanguage();
 }
 
 QString text(const QString& key)
 {
-    return app::AppL10n::string(key, language());
+    return l10n::AppL10n::string(key, language());
 }
 
 void detach(QCoro::Task<void>&& task)
@@ -36,7 +36,7 @@ void detach(QCoro::Task<void>&& task)
     [[maybe_unused]] QCoro::Task<void> dropped = std::move(task);
 }
 
-MenuItem* copyItem(QString title, std::vector<library::PhotoAsset> photos)
+MenuItem* copyItem(QString title, std::vector<photo::PhotoAsset> photos)
 {
     auto* item = new MenuItem(std::move(title), [photos = std::move(photos)] {
         if (!photos.empty()) detach(copyPhotosToClipboard(photos));
@@ -47,7 +47,7 @@ MenuItem* copyItem(QString title, std::vector<library::PhotoAsset> photos)
 
 } // namespace
 
-std::unique_ptr<QMenu> makePhotoMenu(const library::PhotoAsset& photo, TileLayer* tile, const BrowserActions& actions,
+std::unique_ptr<QMenu> makePhotoMenu(const photo::PhotoAsset& photo, TileLayer* tile, const BrowserActions& actions,
                                      std::function<void()> afterReload, QWidget* parent)
 {
     const QUuid id = photo.id;
@@ -85,33 +85,33 @@ std::unique_ptr<QMenu> makePhotoMenu(const library::PhotoAsset& photo, TileLayer
     return ui::makeMenu(items, parent);
 }
 
-std::unique_ptr<QMenu> makeBatchPhotoMenu(const std::vector<library::PhotoAsset>& photos, const BrowserActions& actions,
+std::unique_ptr<QMenu> makeBatchPhotoMenu(const std::vector<photo::PhotoAsset>& photos, const BrowserActions& actions,
                                           QWidget* parent)
 {
     const auto count = qint64(photos.size());
     QList<QUuid> ids;
     QStringList files;
-    for (const library::PhotoAsset& photo : photos) {
+    for (const photo::PhotoAsset& photo : photos) {
         ids.append(photo.id);
         if (photo.fileURL) files.append(photo.filePath());
     }
     const bool allFavorites =
-        std::all_of(photos.begin(), photos.end(), [](const library::PhotoAsset& photo) { return photo.isFavorite; });
-    const app::AppLanguage lang = language();
+        std::all_of(photos.begin(), photos.end(), [](const photo::PhotoAsset& photo) { return photo.isFavorite; });
+    const l10n::AppLanguage lang = language();
 
     std::vector<MenuItem*> items;
-    items.push_back(copyItem(app::AppL10n::format(QStringLiteral("拷贝 %d 张"), lang, count), photos));
-    items.push_back(new MenuItem(allFavorites ? app::AppL10n::format(QStringLiteral("取消收藏 %d 张"), lang, count)
-                                              : app::AppL10n::format(QStringLiteral("收藏 %d 张"), lang, count),
+    items.push_back(copyItem(l10n::AppL10n::format(QStringLiteral("拷贝 %d 张"), lang, count), photos));
+    items.push_back(new MenuItem(allFavorites ? l10n::AppL10n::format(QStringLiteral("取消收藏 %d 张"), lang, count)
+                                              : l10n::AppL10n::format(QStringLiteral("收藏 %d 张"), lang, count),
                                  [actions, ids, allFavorites] { actions.setFavorite(ids, !allFavorites); }));
     if (!files.isEmpty())
         items.push_back(
-            new MenuItem(app::AppL10n::format(QStringLiteral("在访达中显示 %d 张"), lang, qint64(files.size())),
+            new MenuItem(l10n::AppL10n::format(QStringLiteral("在访达中显示 %d 张"), lang, qint64(files.size())),
                          [files] { revealInFileManager(files); }));
     items.push_back(MenuItem::separator());
-    items.push_back(new MenuItem(app::AppL10n::format(QStringLiteral("批量添加边框（%d 张）"), lang, count),
+    items.push_back(new MenuItem(l10n::AppL10n::format(QStringLiteral("批量添加边框（%d 张）"), lang, count),
                                  [actions, ids] { actions.startFraming(ids); }));
-    items.push_back(new MenuItem(app::AppL10n::format(QStringLiteral("胶片索引（%d 张）"), lang, count),
+    items.push_back(new MenuItem(l10n::AppL10n::format(QStringLiteral("胶片索引（%d 张）"), lang, count),
                                  [actions, ids] { actions.openContactSheet(ids); }));
     return ui::makeMenu(items, parent);
 }
@@ -125,7 +125,7 @@ MenuItem* makeOpenWithMenuItem(const QString& path)
     for (std::size_t i = 0; i < applications.size() && int(i) < kOpenWithLimit; ++i) {
         const DesktopApplication& application = applications[i];
         const QString title = application.id == defaultID
-            ? app::AppL10n::format(QStringLiteral("%@（默认）"), language(), application.name)
+            ? l10n::AppL10n::format(QStringLiteral("%@（默认）"), language(), application.name)
             : application.name;
         auto* entry = new MenuItem(title, [path, id = application.id] { openFileWithApplication(path, id); });
         if (!application.icon.isNull()) entry->setIcon(application.icon);
@@ -139,7 +139,7 @@ MenuItem* makeOpenWithMenuItem(const QString& path)
     return item;
 }
 
-void reloadThumbnail(const library::PhotoAsset& photo, TileLayer* tile)
+void reloadThumbnail(const photo::PhotoAsset& photo, TileLayer* tile)
 {
     auto& broker = imaging::PhotoImageLoader::shared().thumbnailBroker();
     for (int size : {256, 512, 1024, 1536})

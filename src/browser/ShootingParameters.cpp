@@ -9,7 +9,7 @@ namespace borealith::browser {
 
 namespace {
 
-QString cameraPart(const library::PhotoMetadata& metadata)
+QString cameraPart(const photo::PhotoMetadata& metadata)
 {
     const auto [maker, model] = metadata.cameraMakerAndModel();
     if (maker.isEmpty() || model.contains(maker, Qt::CaseInsensitive)) return model;
@@ -30,7 +30,7 @@ QString trimmedOfSpaces(const QString& text)
     return text.mid(start, end - start);
 }
 
-QStringList exposureParts(const library::PhotoMetadata& metadata)
+QStringList exposureParts(const photo::PhotoMetadata& metadata)
 {
     const QLocale posix = QLocale::c();
     QStringList parts;
@@ -51,7 +51,7 @@ QStringList exposureParts(const library::PhotoMetadata& metadata)
 
 } // namespace
 
-QString shootingParametersText(const library::PhotoMetadata& metadata)
+QString shootingParametersText(const photo::PhotoMetadata& metadata)
 {
     QStringList parts;
     if (const QString camera = cameraPart(metadata); !camera.isEmpty()) parts << camera;

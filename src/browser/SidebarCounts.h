@@ -2,7 +2,7 @@
 
 // The numbers beside the sidebar's entries, counted over the photos the library store holds.
 
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <QtGlobal>
 
@@ -16,7 +16,7 @@ struct SidebarCounts {
     qint64 favorites = 0;
     qint64 framed = 0;
 
-    static SidebarCounts of(const std::vector<library::PhotoAsset>& photos);
+    static SidebarCounts of(const std::vector<photo::PhotoAsset>& photos);
     friend bool operator==(const SidebarCounts&, const SidebarCounts&) = default;
 };
 

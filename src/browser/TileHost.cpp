@@ -27,7 +27,7 @@ int tierFor(const QRectF& frame, const TilePass& pass)
 
 TileHost::TileHost(TileEnvironment environment)
     : m_environment(std::move(environment)),
-      m_photos(std::make_shared<const std::vector<library::PhotoAsset>>())
+      m_photos(std::make_shared<const std::vector<photo::PhotoAsset>>())
 {
     platform::assertMainThread();
     m_pressure = QObject::connect(&ui::AppNotifications::shared(), &ui::AppNotifications::memoryPressure,
@@ -43,9 +43,9 @@ TileHost::~TileHost()
     for (const auto& tile : m_live) tile->setContainer(nullptr);
 }
 
-void TileHost::setPhotos(std::shared_ptr<const std::vector<library::PhotoAsset>> photos)
+void TileHost::setPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos)
 {
-    m_photos = photos ? std::move(photos) : std::make_shared<const std::vector<library::PhotoAsset>>();
+    m_photos = photos ? std::move(photos) : std::make_shared<const std::vector<photo::PhotoAsset>>();
 }
 
 void TileHost::applyPass(TilePass pass)
@@ -87,7 +87,7 @@ void TileHost::applyPass(TilePass pass)
 
     for (const TilePlacement* placement : order) {
         if (!isValid(*placement)) continue;
-        const library::PhotoAsset& photo = (*m_photos)[std::size_t(placement->index)];
+        const photo::PhotoAsset& photo = (*m_photos)[std::size_t(placement->index)];
         const bool materializes = placement->frame.intersects(current.materializeRect);
         TileLayer* tile = nullptr;
         if (const auto live = m_live.constFind(placement->key); live != m_live.constEnd()) {

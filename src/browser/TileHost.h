@@ -14,7 +14,7 @@
 #include "browser/TileContainer.h"
 #include "browser/TileLayer.h"
 #include "browser/TilePass.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 
 #include <QColor>
 #include <QHash>
@@ -46,8 +46,8 @@ public:
     const TileContainer& container() const { return m_container; }
 
     // The owner's photo list; placements index into it. Shared, never copied per pass.
-    void setPhotos(std::shared_ptr<const std::vector<library::PhotoAsset>> photos);
-    const std::vector<library::PhotoAsset>& photos() const { return *m_photos; }
+    void setPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos);
+    const std::vector<photo::PhotoAsset>& photos() const { return *m_photos; }
 
     void applyPass(TilePass pass);
     const std::optional<TilePass>& lastPass() const { return m_lastPass; }
@@ -106,7 +106,7 @@ private:
     TileContainer m_container;
     QHash<QString, std::shared_ptr<TileLayer>> m_live;
     std::vector<std::shared_ptr<TileLayer>> m_pool;
-    std::shared_ptr<const std::vector<library::PhotoAsset>> m_photos;
+    std::shared_ptr<const std::vector<photo::PhotoAsset>> m_photos;
     std::optional<TilePass> m_lastPass;
     QColor m_placeholderColor = Qt::gray;
     QColor m_accentColor = QColor(38, 110, 220);

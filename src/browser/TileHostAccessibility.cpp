@@ -1,6 +1,6 @@
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "browser/TileHost.h"
-#include "library/PhotoFormat.h"
+#include "photo/PhotoFormat.h"
 
 #include <algorithm>
 
@@ -8,20 +8,20 @@ namespace borealith::browser {
 
 namespace {
 
-QString helpText(const library::PhotoAsset& photo, app::AppLanguage language)
+QString helpText(const photo::PhotoAsset& photo, l10n::AppLanguage language)
 {
-    QStringList parts{library::PhotoFormats::rawValue(photo.format),
-                      app::AppL10n::string(photo.metadata.pixelSizeText(), language)};
-    if (photo.isFavorite) parts << app::AppL10n::string(QStringLiteral("已收藏"), language);
-    if (photo.hasFrame) parts << app::AppL10n::string(QStringLiteral("已处理边框"), language);
-    return parts.join(app::AppL10n::string(QStringLiteral("，"), language));
+    QStringList parts{photo::PhotoFormats::rawValue(photo.format),
+                      l10n::AppL10n::string(photo.metadata.pixelSizeText(), language)};
+    if (photo.isFavorite) parts << l10n::AppL10n::string(QStringLiteral("已收藏"), language);
+    if (photo.hasFrame) parts << l10n::AppL10n::string(QStringLiteral("已处理边框"), language);
+    return parts.join(l10n::AppL10n::string(QStringLiteral("，"), language));
 }
 
-QString loadState(const TileLayer& tile, app::AppLanguage language)
+QString loadState(const TileLayer& tile, l10n::AppLanguage language)
 {
-    if (tile.loadedTier() >= 1) return app::AppL10n::string(QStringLiteral("已加载"), language);
-    if (tile.failed()) return app::AppL10n::string(QStringLiteral("加载失败"), language);
-    return app::AppL10n::string(QStringLiteral("正在加载"), language);
+    if (tile.loadedTier() >= 1) return l10n::AppL10n::string(QStringLiteral("已加载"), language);
+    if (tile.failed()) return l10n::AppL10n::string(QStringLiteral("加载失败"), language);
+    return l10n::AppL10n::string(QStringLiteral("正在加载"), language);
 }
 
 } // namespace
@@ -42,12 +42,12 @@ TileHost::accessibilityElements(const std::function<void(const QUuid&)>& press, 
         return a->frame().left() < b->frame().left();
     });
 
-    const app::AppLanguage language = app::currentAppLanguage();
+    const l10n::AppLanguage language = l10n::currentAppLanguage();
     QHash<QString, std::shared_ptr<TileAccessibilityElement>> built;
     std::vector<std::shared_ptr<TileAccessibilityElement>> elements;
     elements.reserve(tiles.size());
     for (TileLayer* tile : tiles) {
-        const library::PhotoAsset& photo = *tile->photo();
+        const photo::PhotoAsset& photo = *tile->photo();
         std::shared_ptr<TileAccessibilityElement> element = m_accessibilityCache.value(tile->key());
         if (!element) element = std::make_shared<TileAccessibilityElement>();
         const bool selected = m_selectedIDs.contains(photo.id);
@@ -59,9 +59,9 @@ TileHost::accessibilityElements(const std::function<void(const QUuid&)>& press, 
         element->help = helpText(photo, language);
         const QString state = loadState(*tile, language);
         if (m_showsSelectionChecks) {
-            const QString mark = selected ? app::AppL10n::string(QStringLiteral("已选择"), language)
-                                          : app::AppL10n::string(QStringLiteral("未选择"), language);
-            element->value = mark + app::AppL10n::string(QStringLiteral("，"), language) + state;
+            const QString mark = selected ? l10n::AppL10n::string(QStringLiteral("已选择"), language)
+                                          : l10n::AppL10n::string(QStringLiteral("未选择"), language);
+            element->value = mark + l10n::AppL10n::string(QStringLiteral("，"), language) + state;
         } else {
             element->value = state;
         }

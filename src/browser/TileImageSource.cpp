@@ -8,7 +8,7 @@ namespace {
 
 class LoaderThumbnails final : public TileImageSource {
 public:
-    QCoro::Task<std::optional<QImage>> thumbnail(library::PhotoAsset photo, int pixelSize,
+    QCoro::Task<std::optional<QImage>> thumbnail(photo::PhotoAsset photo, int pixelSize,
                                                  imaging::PhotoImageLoadPriority priority,
                                                  platform::CancellationToken token) override
     {

@@ -5,7 +5,7 @@
 // standard source is the image loader's; tests give tiles a source of their own.
 
 #include "imaging/PhotoImageLoadPriority.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
 
 #include <QImage>
@@ -22,7 +22,7 @@ public:
 
     // An image of the photo no larger than `pixelSize` on its long edge, or nothing. Called on
     // the main thread; decoding happens off it. Resumes on the main thread.
-    virtual QCoro::Task<std::optional<QImage>> thumbnail(library::PhotoAsset photo, int pixelSize,
+    virtual QCoro::Task<std::optional<QImage>> thumbnail(photo::PhotoAsset photo, int pixelSize,
                                                          imaging::PhotoImageLoadPriority priority,
                                                          platform::CancellationToken token) = 0;
 

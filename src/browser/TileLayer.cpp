@@ -12,7 +12,7 @@ namespace borealith::browser {
 
 namespace {
 
-bool sameVersion(const library::PhotoAsset& a, const library::PhotoAsset& b)
+bool sameVersion(const photo::PhotoAsset& a, const photo::PhotoAsset& b)
 {
     return a.id == b.id && a.sourceModifiedAt == b.sourceModifiedAt;
 }
@@ -52,7 +52,7 @@ void TileLayer::changed()
     if (m_container) m_container->setNeedsDisplay();
 }
 
-void TileLayer::configure(const QString& key, const library::PhotoAsset& photo, const QColor& placeholder)
+void TileLayer::configure(const QString& key, const photo::PhotoAsset& photo, const QColor& placeholder)
 {
     if (!m_photo || !sameVersion(*m_photo, photo)) {
         cancelLoad();
@@ -107,9 +107,9 @@ void TileLayer::requestTier(int tier, imaging::PhotoImageLoadPriority priority, 
         loadImage(weak_from_this(), m_environment.images, *m_photo, tier, priority, allowDowngrade, token);
 }
 
-QCoro::Task<void> TileLayer::loadImage(std::weak_ptr<TileLayer> weak, TileImageSource* source,
-                                       library::PhotoAsset photo, int tier, imaging::PhotoImageLoadPriority priority,
-                                       bool allowDowngrade, platform::CancellationToken token)
+QCoro::Task<void> TileLayer::loadImage(std::weak_ptr<TileLayer> weak, TileImageSource* source, photo::PhotoAsset photo,
+                                       int tier, imaging::PhotoImageLoadPriority priority, bool allowDowngrade,
+                                       platform::CancellationToken token)
 {
     std::optional<QImage> image;
     if (tier >= 1 && source) {

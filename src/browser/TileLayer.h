@@ -11,7 +11,7 @@
 
 #include "browser/TileAnimation.h"
 #include "imaging/PhotoImageLoadPriority.h"
-#include "library/PhotoAsset.h"
+#include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Clock.h"
 
@@ -73,7 +73,7 @@ public:
     TileLayer& operator=(const TileLayer&) = delete;
 
     // Binding and decoration, by the renderer.
-    void configure(const QString& key, const library::PhotoAsset& photo, const QColor& placeholder);
+    void configure(const QString& key, const photo::PhotoAsset& photo, const QColor& placeholder);
     void applyGeometry(double cornerRadius, double ringWidth);
     void applySelection(bool selected, bool showsChecks);
     void setAccent(const QColor& accent) { assign(m_parts.accent, accent); }
@@ -83,7 +83,7 @@ public:
     void discardImage();
 
     const QString& key() const { return m_key; }
-    const std::optional<library::PhotoAsset>& photo() const { return m_photo; }
+    const std::optional<photo::PhotoAsset>& photo() const { return m_photo; }
     std::optional<QImage> currentImage() const;
     int requestedTier() const { return m_requestedTier; }
     int loadedTier() const { return m_loadedTier; }
@@ -117,9 +117,9 @@ public:
     void setContainer(TileContainer* container) { m_container = container; }
 
 private:
-    static QCoro::Task<void> loadImage(std::weak_ptr<TileLayer> weak, TileImageSource* source,
-                                       library::PhotoAsset photo, int tier, imaging::PhotoImageLoadPriority priority,
-                                       bool allowDowngrade, platform::CancellationToken token);
+    static QCoro::Task<void> loadImage(std::weak_ptr<TileLayer> weak, TileImageSource* source, photo::PhotoAsset photo,
+                                       int tier, imaging::PhotoImageLoadPriority priority, bool allowDowngrade,
+                                       platform::CancellationToken token);
     void presentImage(const QImage& image, int tier, bool allowDowngrade);
     void cancelLoad();
     void clearImage();
@@ -136,7 +136,7 @@ private:
     TileContainer* m_container = nullptr;
 
     QString m_key;
-    std::optional<library::PhotoAsset> m_photo;
+    std::optional<photo::PhotoAsset> m_photo;
     bool m_showsCheck = false;
     std::optional<platform::CancellationToken> m_loadToken;
     int m_requestedTier = 0;

@@ -18,9 +18,9 @@ namespace {
 
 using platform::seconds;
 
-library::PhotoAsset photo(qint64 width = 3000, qint64 height = 2000)
+photo::PhotoAsset photo(qint64 width = 3000, qint64 height = 2000)
 {
-    library::PhotoAsset asset;
+    photo::PhotoAsset asset;
     asset.id = QUuid::createUuid();
     asset.filename = QStringLiteral("photo.jpg");
     asset.metadata.pixelWidth = width;
@@ -140,9 +140,9 @@ TEST_F(CanvasLayoutStoreTest, SeedingGivesNewPhotosTheirCanvasPlaceOnce)
 {
     auto store = makeLoadedStore();
     // A photo whose height was not read lays out as 3:2: 210 × 140, bottom edge at 70.
-    const library::PhotoAsset placed = photo(3000, 0);
+    const photo::PhotoAsset placed = photo(3000, 0);
     store->mergeCenters({{placed.id, {0, 0}}});
-    const library::PhotoAsset fresh = photo(1000, 1000);
+    const photo::PhotoAsset fresh = photo(1000, 1000);
     store->seedMissingCenters({placed, fresh});
     EXPECT_EQ(store->centers().value(placed.id), SpatialPhotoCenter({0, 0}));
     EXPECT_EQ(store->centers().value(fresh.id), SpatialPhotoCenter({0, 70 + 48 + 105}));

@@ -213,7 +213,7 @@ TEST_F(GridViewTest, ANewListKeepsTheAnchorOrPutsTheFirstPhotoInItsPlace)
     const double offset = view->layout().frames[std::size_t(anchor)].top() - view->visibleRect().top();
 
     // The anchor stays: the same photos with some removed before it.
-    std::vector<library::PhotoAsset> fewer(photos.begin() + 5, photos.end());
+    std::vector<photo::PhotoAsset> fewer(photos.begin() + 5, photos.end());
     view->setPhotos(fewer, false);
     const int moved = anchor - 5;
     EXPECT_NEAR(view->layout().frames[std::size_t(moved)].top() - view->visibleRect().top(), offset, 1e-9);
@@ -222,7 +222,7 @@ TEST_F(GridViewTest, ANewListKeepsTheAnchorOrPutsTheFirstPhotoInItsPlace)
     const int first = view->layout().indexRange(view->visibleRect()).lower;
     const double firstOffset = view->layout().frames[std::size_t(first)].top() - view->visibleRect().top();
     ASSERT_LT(firstOffset, 0);
-    std::vector<library::PhotoAsset> others(fewer.begin() + first + 1, fewer.end());
+    std::vector<photo::PhotoAsset> others(fewer.begin() + first + 1, fewer.end());
     view->setPhotos(others, false);
     EXPECT_NEAR(view->layout().frames[0].top() - view->visibleRect().top(), firstOffset, 1e-9);
 

@@ -3,7 +3,7 @@
 
 #include "GridViewFixture.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 #include "browser/PhotoMenus.h"
 
 #include <QAccessible>
@@ -164,7 +164,7 @@ TEST_F(GridCanvasTest, TheTilesAreAccessibleButtonsThatOpenTheirPhoto)
 {
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(canvas());
     ASSERT_TRUE(grid);
-    EXPECT_EQ(grid->text(QAccessible::Name), app::AppL10n::string("照片", app::currentAppLanguage()));
+    EXPECT_EQ(grid->text(QAccessible::Name), l10n::AppL10n::string("照片", l10n::currentAppLanguage()));
     EXPECT_EQ(canvas()->objectName(), "mac-photo-grid");
     const int count = grid->childCount();
     EXPECT_EQ(count, view->layout().indexRange(view->visibleRect()).count());

@@ -37,18 +37,18 @@ QColor colourOf(int index)
 }
 
 // Photos of ten aspect ratios, each one colour.
-std::vector<library::PhotoAsset> generatedPhotos(const QString& folder, int count)
+std::vector<photo::PhotoAsset> generatedPhotos(const QString& folder, int count)
 {
     const QSize sizes[] = {{900, 600}, {600, 900}, {800, 600},  {600, 800}, {700, 700},
                            {960, 540}, {540, 960}, {1050, 450}, {560, 700}, {700, 560}};
-    std::vector<library::PhotoAsset> photos;
+    std::vector<photo::PhotoAsset> photos;
     for (int i = 0; i < count; ++i) {
         const QSize size = sizes[i % 10];
         QImage image(size, QImage::Format_RGB32);
         image.fill(colourOf(i));
         const QString path = QDir(folder).filePath(QString("IMG_%1.jpg").arg(i, 4, 10, QChar('0')));
         image.save(path, "JPEG", 90);
-        library::PhotoAsset photo = tilePhoto(i);
+        photo::PhotoAsset photo = tilePhoto(i);
         photo.fileURL = QUrl::fromLocalFile(path);
         photo.filename = QFileInfo(path).fileName();
         photo.metadata.pixelWidth = size.width();
@@ -58,12 +58,12 @@ std::vector<library::PhotoAsset> generatedPhotos(const QString& folder, int coun
     return photos;
 }
 
-std::vector<library::PhotoAsset> photosIn(const QString& folder)
+std::vector<photo::PhotoAsset> photosIn(const QString& folder)
 {
-    std::vector<library::PhotoAsset> photos;
+    std::vector<photo::PhotoAsset> photos;
     QStringList names = QDir(folder).entryList({"*.jpg", "*.jpeg", "*.png"}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
-        library::PhotoAsset photo = tilePhoto(int(photos.size()));
+        photo::PhotoAsset photo = tilePhoto(int(photos.size()));
         const QString path = QDir(folder).filePath(name);
         photo.fileURL = QUrl::fromLocalFile(path);
         photo.filename = name;
@@ -95,7 +95,7 @@ TEST(GridScreenshot, EveryVisibleTileShowsItsOwnPhoto)
     TempFolder temp;
     const QString given = qEnvironmentVariable("BOREALITH_GRID_PHOTOS");
     const bool generated = given.isEmpty();
-    std::vector<library::PhotoAsset> photos = generated ? generatedPhotos(temp.path(), 80) : photosIn(given);
+    std::vector<photo::PhotoAsset> photos = generated ? generatedPhotos(temp.path(), 80) : photosIn(given);
     ASSERT_FALSE(photos.empty());
 
     Shot shot;

@@ -22,7 +22,7 @@ struct ActionLog {
     std::vector<bool> openedWithImage;
     QList<QUuid> selected;
     bool selecting = false;
-    std::map<QUuid, library::PhotoAsset> photos;
+    std::map<QUuid, photo::PhotoAsset> photos;
 
     browser::BrowserActions actions()
     {
@@ -51,7 +51,7 @@ protected:
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
     std::unique_ptr<browser::GridBrowserView> view;
     ActionLog log;
-    std::vector<library::PhotoAsset> photos;
+    std::vector<photo::PhotoAsset> photos;
 
     void SetUp() override
     {
@@ -82,7 +82,7 @@ protected:
     {
         photos.clear();
         for (int i = 0; i < count; ++i) {
-            library::PhotoAsset photo = tilePhoto(i);
+            photo::PhotoAsset photo = tilePhoto(i);
             photo.metadata.pixelWidth = qint64(std::round(ratios[std::size_t(i) % ratios.size()] * 1000));
             photo.metadata.pixelHeight = 1000;
             photos.push_back(photo);

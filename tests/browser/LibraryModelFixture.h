@@ -25,14 +25,13 @@ protected:
     void SetUp() override { platform::LaunchArguments::setCurrentForTesting(QStringList{"borealith"}); }
     void TearDown() override { platform::LaunchArguments::setCurrentForTesting(std::nullopt); }
 
-    library::PhotoLibraryStore& makeStore(std::vector<library::PhotoAsset> photos = {},
+    library::PhotoLibraryStore& makeStore(std::vector<photo::PhotoAsset> photos = {},
                                           std::optional<library::SampleCollectionCatalog> samples = std::nullopt)
     {
         library::LibraryServices services = harness.services();
         services.sampleCatalog = std::move(samples);
-        store = std::make_unique<library::PhotoLibraryStore>(
-            std::move(photos), *harness.defaults, services,
-            library::PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+        store = std::make_unique<library::PhotoLibraryStore>(std::move(photos), *harness.defaults, services,
+                                                             harness.options());
         return *store;
     }
 

@@ -8,9 +8,9 @@ namespace {
 
 using namespace borealith;
 using namespace borealith::testing;
-using app::SidebarSelection;
-using library::PhotoAsset;
+using appcore::SidebarSelection;
 using library::PhotoSortOrder;
+using photo::PhotoAsset;
 
 // Photos named IMG_000.jpg, IMG_001.jpg, … with ids in the same order.
 std::vector<PhotoAsset> namedPhotos(int count)
@@ -20,7 +20,7 @@ std::vector<PhotoAsset> namedPhotos(int count)
         PhotoAsset photo;
         photo.id = QUuid(QString("00000000-0000-0000-0000-%1").arg(i, 12, 10, QChar('0')));
         photo.filename = QString("IMG_%1.jpg").arg(i, 3, 10, QChar('0'));
-        photo.format = i % 3 == 0 ? library::PhotoFormat::cr3 : library::PhotoFormat::jpeg;
+        photo.format = i % 3 == 0 ? photo::PhotoFormat::cr3 : photo::PhotoFormat::jpeg;
         photo.isFavorite = i % 2 == 0;
         photo.hasFrame = i % 5 == 0;
         photos.push_back(photo);

@@ -2,13 +2,13 @@
 
 #include "LibraryModelFixture.h"
 
-#include "app/AppL10n.h"
+#include "l10n/AppL10n.h"
 
 namespace {
 
 using namespace borealith;
 using namespace borealith::testing;
-using app::SidebarSelection;
+using appcore::SidebarSelection;
 namespace LibraryDefaultsKeys = browser::LibraryDefaultsKeys;
 using browser::LibraryDisplayMode;
 using library::PhotoSortOrder;
@@ -68,16 +68,16 @@ TEST_F(LibraryModelTest, EveryDisplayModeAssignmentIsWrittenButOnlyAChangeNotifi
 
 TEST_F(LibraryModelTest, CountsFollowTheStorePhotos)
 {
-    auto photo = [](library::PhotoFormat format, bool favorite, bool framed) {
-        library::PhotoAsset asset;
+    auto photo = [](photo::PhotoFormat format, bool favorite, bool framed) {
+        photo::PhotoAsset asset;
         asset.id = QUuid::createUuid();
         asset.format = format;
         asset.isFavorite = favorite;
         asset.hasFrame = framed;
         return asset;
     };
-    makeStore({photo(library::PhotoFormat::arw, true, false), photo(library::PhotoFormat::threeFR, false, true),
-               photo(library::PhotoFormat::jpeg, true, true)});
+    makeStore({photo(photo::PhotoFormat::arw, true, false), photo(photo::PhotoFormat::threeFR, false, true),
+               photo(photo::PhotoFormat::jpeg, true, true)});
     const auto model = makeModel();
     EXPECT_EQ(model->counts(), (browser::SidebarCounts{3, 2, 2, 2}));
 

@@ -14,9 +14,9 @@ namespace {
 using namespace borealith;
 using borealith::testing::awaitTask;
 
-library::PhotoAsset photo(int number, bool withFile = true)
+photo::PhotoAsset photo(int number, bool withFile = true)
 {
-    library::PhotoAsset asset;
+    photo::PhotoAsset asset;
     asset.id = QUuid::createUuid();
     asset.filename = QString("P%1.jpg").arg(number);
     if (withFile) asset.fileURL = QUrl::fromLocalFile(QString("/photos/P%1.jpg").arg(number));
@@ -27,7 +27,7 @@ struct CountingFetch {
     int calls = 0;
     browser::ClipboardImageFetch fetch()
     {
-        return [this](library::PhotoAsset) -> QCoro::Task<std::optional<QImage>> {
+        return [this](photo::PhotoAsset) -> QCoro::Task<std::optional<QImage>> {
             ++calls;
             QImage image(3000, 2000, QImage::Format_RGB32);
             image.fill(Qt::red);

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(PhotoMenusTest, APhotoWithoutAFileOffersNoFileItems)
 {
-    library::PhotoAsset photo = tilePhoto(1);
+    photo::PhotoAsset photo = tilePhoto(1);
     photo.fileURL.reset();
     const auto menu = browser::makePhotoMenu(photo, nullptr, actions());
     EXPECT_EQ(titles(*menu),
@@ -63,7 +63,7 @@ TEST_F(PhotoMenusTest, APhotoWithoutAFileOffersNoFileItems)
 
 TEST_F(PhotoMenusTest, ItemsActOnTheirPhoto)
 {
-    library::PhotoAsset photo = tilePhoto(2, true);
+    photo::PhotoAsset photo = tilePhoto(2, true);
     photo.metadata.iso = 400;
     const auto menu = browser::makePhotoMenu(photo, nullptr, actions());
     const QStringList shown = titles(*menu);
@@ -135,10 +135,10 @@ TEST_F(PhotoMenusTest, BatchMenus)
         {2, 0, 0, {"拷贝 2 张", "收藏 2 张", "-", "批量添加边框（2 张）", "胶片索引（2 张）"}, true},
     };
     for (const Case& c : cases) {
-        std::vector<library::PhotoAsset> photos;
+        std::vector<photo::PhotoAsset> photos;
         QList<QUuid> ids;
         for (int i = 0; i < c.photos; ++i) {
-            library::PhotoAsset photo = tilePhoto(i, i < c.favorites);
+            photo::PhotoAsset photo = tilePhoto(i, i < c.favorites);
             if (i >= c.withFiles) photo.fileURL.reset();
             photos.push_back(photo);
             ids.append(photo.id);

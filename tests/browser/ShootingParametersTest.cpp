@@ -7,7 +7,7 @@
 namespace {
 
 using borealith::browser::shootingParametersText;
-using borealith::library::PhotoMetadata;
+using borealith::photo::PhotoMetadata;
 
 PhotoMetadata metadata(QString camera, QString code, std::optional<double> focal, std::optional<double> aperture,
                        std::optional<QString> shutter, std::optional<qint64> iso)

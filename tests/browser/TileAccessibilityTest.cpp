@@ -67,8 +67,8 @@ TEST_F(TileAccessibilityTest, VisibleTilesInReadingOrder)
 
 TEST_F(TileAccessibilityTest, NameValueHelpAndPress)
 {
-    auto photos = std::make_shared<std::vector<library::PhotoAsset>>();
-    library::PhotoAsset marked = tilePhoto(0, true);
+    auto photos = std::make_shared<std::vector<photo::PhotoAsset>>();
+    photo::PhotoAsset marked = tilePhoto(0, true);
     marked.hasFrame = true;
     photos->push_back(marked);
     photos->push_back(tilePhoto(1));

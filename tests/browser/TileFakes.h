@@ -36,7 +36,7 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, 0);
     }
 
-    QCoro::Task<std::optional<QImage>> thumbnail(library::PhotoAsset photo, int pixelSize,
+    QCoro::Task<std::optional<QImage>> thumbnail(photo::PhotoAsset photo, int pixelSize,
                                                  imaging::PhotoImageLoadPriority priority,
                                                  platform::CancellationToken token) override
     {
@@ -91,22 +91,22 @@ struct TileWorld {
     }
 };
 
-inline library::PhotoAsset tilePhoto(int number, bool favorite = false)
+inline photo::PhotoAsset tilePhoto(int number, bool favorite = false)
 {
-    library::PhotoAsset photo;
+    photo::PhotoAsset photo;
     photo.id = QUuid(QString("00000000-0000-0000-0000-%1").arg(number, 12, 10, QChar('0')));
     photo.filename = QString("P%1.jpg").arg(number);
     photo.fileURL = QUrl::fromLocalFile(QString("/photos/P%1.jpg").arg(number));
-    photo.format = library::PhotoFormat::jpeg;
+    photo.format = photo::PhotoFormat::jpeg;
     photo.isFavorite = favorite;
     photo.metadata.pixelWidth = 4000;
     photo.metadata.pixelHeight = 3000;
     return photo;
 }
 
-inline std::shared_ptr<const std::vector<library::PhotoAsset>> tilePhotos(int count)
+inline std::shared_ptr<const std::vector<photo::PhotoAsset>> tilePhotos(int count)
 {
-    auto photos = std::make_shared<std::vector<library::PhotoAsset>>();
+    auto photos = std::make_shared<std::vector<photo::PhotoAsset>>();
     for (int i = 0; i < count; ++i) photos->push_back(tilePhoto(i));
     return photos;
 }

@@ -25,7 +25,7 @@ protected:
         container.addSublayer(tile.get());
         tile->setFrame(QRectF(0, 0, 200, 150));
     }
-    void bind(const library::PhotoAsset& photo) { tile->configure("k", photo, Qt::gray); }
+    void bind(const photo::PhotoAsset& photo) { tile->configure("k", photo, Qt::gray); }
     // Binds photo 1 and shows an image of `tier`.
     void showing(int tier)
     {
@@ -82,7 +82,7 @@ TEST_F(TileLayerTest, DowngradesOnlyWhenAllowed)
 TEST_F(TileLayerTest, RebindingKeepsTheImageOnlyForTheSameVersion)
 {
     showing(512);
-    library::PhotoAsset same = tilePhoto(1);
+    photo::PhotoAsset same = tilePhoto(1);
     tile->configure("k", same, Qt::gray);
     EXPECT_EQ(tile->loadedTier(), 512);
     same.sourceModifiedAt = platform::Date{800000000.0};
