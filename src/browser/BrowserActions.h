@@ -17,6 +17,13 @@
 
 namespace borealith::browser {
 
+// Where a photo shows in a browser (window coordinates) and its tile's image: what the stage
+// opens from and closes back to.
+struct TransitionSnapshot {
+    QRectF frame;
+    std::optional<QImage> image;
+};
+
 struct BrowserActions {
     // Opens the photo on the stage, animating from a rectangle in window coordinates and an image.
     std::function<void(const QUuid&, const QRectF&, const std::optional<QImage>&)> open = [](auto&&...) {};

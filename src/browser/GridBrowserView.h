@@ -58,10 +58,7 @@ public:
     void setCoveredByStage(bool covered);
     // The photo's frame in window coordinates and its tile's image, scrolling it into view first
     // when it is near or past an edge; none for an unknown photo.
-    struct Snapshot {
-        QRectF frame;
-        std::optional<QImage> image;
-    };
+    using Snapshot = TransitionSnapshot;
     std::optional<Snapshot> transitionSnapshot(const QUuid& id);
     // The performance probe's pinch: a magnification delta.
     void perfZoom(double magnification) { setRowHeight(m_rowHeight * (1 + magnification)); }

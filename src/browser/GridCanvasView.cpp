@@ -9,25 +9,19 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include <cmath>
 
 namespace borealith::browser {
 
-namespace {
-
-constexpr int kAnimationFrameMilliseconds = 16;
-
-} // namespace
+namespace {} // namespace
 
 GridCanvasView::GridCanvasView(GridBrowserView* grid, platform::Clock& clock)
-    : QWidget(grid),
+    : TileAccessibleWidget(grid),
       m_grid(grid),
       m_clock(clock),
       m_longPress(clock)
 {
-    installGridAccessibility();
     setObjectName(QStringLiteral("mac-photo-grid"));
     setAccessibleName(l10n::AppL10n::string(QStringLiteral("照片"), l10n::currentAppLanguage()));
     setMouseTracking(true);
@@ -55,12 +49,6 @@ const std::vector<std::shared_ptr<TileAccessibilityElement>>& GridCanvasView::ac
     return *m_cachedAccessibility;
 }
 
-void GridCanvasView::announceLayoutChange()
-{
-    QAccessibleEvent event(this, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&event);
-}
-
 void GridCanvasView::paintEvent(QPaintEvent* event)
 {
     if (!m_grid) return;
@@ -69,14 +57,7 @@ void GridCanvasView::paintEvent(QPaintEvent* event)
     const auto now = m_clock.now();
     const bool animating = paintTiles(painter, m_grid->host().container(),
                                       QRectF(event->rect()).translated(visible.topLeft()), visible.topLeft(), now);
-    // Hover scales and first-image fades need frames until they end.
-    if (animating && !m_animationFrameQueued) {
-        m_animationFrameQueued = true;
-        QTimer::singleShot(kAnimationFrameMilliseconds, this, [this] {
-            m_animationFrameQueued = false;
-            update();
-        });
-    }
+    if (animating) requestAnimationFrame(this, m_animationFrameQueued);
 }
 
 void GridCanvasView::mousePressEvent(QMouseEvent* event)

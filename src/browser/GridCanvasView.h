@@ -6,10 +6,9 @@
 // "照片", whose children are one accessible button per visible photo). Main thread only.
 
 #include "browser/LongPressTracker.h"
-#include "browser/TileAccessibilityElement.h"
+#include "browser/TileAccessibleWidget.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <memory>
 #include <optional>
@@ -19,7 +18,7 @@ namespace borealith::browser {
 
 class GridBrowserView;
 
-class GridCanvasView : public QWidget {
+class GridCanvasView : public TileAccessibleWidget {
     Q_OBJECT
 public:
     GridCanvasView(GridBrowserView* grid, platform::Clock& clock);
@@ -28,10 +27,8 @@ public:
 
     // The accessibility elements of the visible tiles, built on demand and kept until
     // dropAccessibilityCache(); none while the stage covers the grid.
-    const std::vector<std::shared_ptr<TileAccessibilityElement>>& accessibilityChildren();
+    const std::vector<std::shared_ptr<TileAccessibilityElement>>& accessibilityChildren() override;
     void dropAccessibilityCache() { m_cachedAccessibility.reset(); }
-    // Tells assistive technologies that the children changed as a whole.
-    void announceLayoutChange();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,8 +46,5 @@ private:
     std::optional<std::vector<std::shared_ptr<TileAccessibilityElement>>> m_cachedAccessibility;
     bool m_animationFrameQueued = false;
 };
-
-// Installs the accessibility of grid canvases once per process.
-void installGridAccessibility();
 
 } // namespace borealith::browser

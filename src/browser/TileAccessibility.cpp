@@ -1,8 +1,8 @@
-// Assistive technologies see the grid canvas as a group of buttons, one per visible photo: named
-// after the file, with the load (and selection) state as value, the format, size and marks as
-// description, and a press that opens or selects the photo.
+// Assistive technologies see a browser's photo surface as a group of buttons, one per visible
+// photo: named after the file, with the load (and selection) state as value, the format, size and
+// marks as description, and a press that opens or selects the photo.
 
-#include "browser/GridCanvasView.h"
+#include "browser/TileAccessibleWidget.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -18,7 +18,7 @@ namespace {
 
 class TileAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    TileAccessible(GridCanvasView* canvas, const std::shared_ptr<TileAccessibilityElement>& element)
+    TileAccessible(TileAccessibleWidget* canvas, const std::shared_ptr<TileAccessibilityElement>& element)
         : m_canvas(canvas),
           m_element(element)
     {}
@@ -82,13 +82,13 @@ public:
     const TileAccessibilityElement* element() const { return m_element.lock().get(); }
 
 private:
-    QPointer<GridCanvasView> m_canvas;
+    QPointer<TileAccessibleWidget> m_canvas;
     std::weak_ptr<TileAccessibilityElement> m_element;
 };
 
 class CanvasAccessible final : public QAccessibleWidget {
 public:
-    explicit CanvasAccessible(GridCanvasView* canvas) : QAccessibleWidget(canvas, QAccessible::Grouping) {}
+    explicit CanvasAccessible(TileAccessibleWidget* canvas) : QAccessibleWidget(canvas, QAccessible::Grouping) {}
 
     ~CanvasAccessible() override
     {
@@ -120,7 +120,7 @@ public:
     }
 
 private:
-    GridCanvasView* canvas() const { return static_cast<GridCanvasView*>(widget()); }
+    TileAccessibleWidget* canvas() const { return static_cast<TileAccessibleWidget*>(widget()); }
 
     // One registered interface per element object, for as long as the element lives.
     QAccessibleInterface* interfaceFor(const std::shared_ptr<TileAccessibilityElement>& element) const
@@ -145,19 +145,30 @@ private:
     std::unordered_map<const TileAccessibilityElement*, QAccessible::Id> m_ids;
 };
 
-QAccessibleInterface* canvasFactory(const QString& className, QObject* object)
+// Asked once per class of the object's hierarchy, most derived first: the first ask answers.
+QAccessibleInterface* canvasFactory(const QString&, QObject* object)
 {
-    if (className != QLatin1String("borealith::browser::GridCanvasView")) return nullptr;
-    auto* canvas = qobject_cast<GridCanvasView*>(object);
+    auto* canvas = qobject_cast<TileAccessibleWidget*>(object);
     return canvas ? new CanvasAccessible(canvas) : nullptr;
+}
+
+void installTileAccessibility()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(canvasFactory); });
 }
 
 } // namespace
 
-void installGridAccessibility()
+TileAccessibleWidget::TileAccessibleWidget(QWidget* parent) : QWidget(parent)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(canvasFactory); });
+    installTileAccessibility();
+}
+
+void TileAccessibleWidget::announceLayoutChange()
+{
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace borealith::browser

@@ -5,6 +5,8 @@
 #include "ui/SymbolIcons.h"
 
 #include <QPainter>
+#include <QTimer>
+#include <QWidget>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -124,6 +126,16 @@ bool paintTiles(QPainter& painter, const TileContainer& container, const QRectF&
     }
     painter.restore();
     return animating;
+}
+
+void requestAnimationFrame(QWidget* widget, bool& queued)
+{
+    if (queued) return;
+    queued = true;
+    QTimer::singleShot(16, widget, [widget, &queued] {
+        queued = false;
+        widget->update();
+    });
 }
 
 } // namespace borealith::browser

@@ -11,6 +11,7 @@
 #include <QRectF>
 
 class QPainter;
+class QWidget;
 
 namespace borealith::browser {
 
@@ -20,5 +21,9 @@ class TileContainer;
 // at the painter's (0, 0). Returns true while some painted tile is animating.
 bool paintTiles(QPainter& painter, const TileContainer& container, const QRectF& exposed, QPointF origin,
                 platform::Clock::TimePoint now);
+
+// Repaints `widget` one frame later, once however often it is asked before then: hover scales
+// and first-image fades need frames until they end.
+void requestAnimationFrame(QWidget* widget, bool& queued);
 
 } // namespace borealith::browser

@@ -2,7 +2,7 @@
 // its own photo. Set BOREALITH_GRID_PHOTOS to a folder of photos to use those instead of the
 // generated ones, and BOREALITH_SHOT_DIR to keep the screenshots (scrolled, zoomed, selected).
 
-#include "TileFakes.h"
+#include "ScreenshotPhotos.h"
 #include "browser/GridBrowserView.h"
 #include "imaging/AsyncTestSupport.h"
 #include "platform/launch/LaunchArguments.h"
@@ -30,51 +30,6 @@ struct Shot {
         view->grab().save(QDir(keepIn).filePath(name));
     }
 };
-
-QColor colourOf(int index)
-{
-    return QColor::fromHsv((index * 47) % 360, 200, 220);
-}
-
-// Photos of ten aspect ratios, each one colour.
-std::vector<photo::PhotoAsset> generatedPhotos(const QString& folder, int count)
-{
-    const QSize sizes[] = {{900, 600}, {600, 900}, {800, 600},  {600, 800}, {700, 700},
-                           {960, 540}, {540, 960}, {1050, 450}, {560, 700}, {700, 560}};
-    std::vector<photo::PhotoAsset> photos;
-    for (int i = 0; i < count; ++i) {
-        const QSize size = sizes[i % 10];
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(colourOf(i));
-        const QString path = QDir(folder).filePath(QString("IMG_%1.jpg").arg(i, 4, 10, QChar('0')));
-        image.save(path, "JPEG", 90);
-        photo::PhotoAsset photo = tilePhoto(i);
-        photo.fileURL = QUrl::fromLocalFile(path);
-        photo.filename = QFileInfo(path).fileName();
-        photo.metadata.pixelWidth = size.width();
-        photo.metadata.pixelHeight = size.height();
-        photos.push_back(photo);
-    }
-    return photos;
-}
-
-std::vector<photo::PhotoAsset> photosIn(const QString& folder)
-{
-    std::vector<photo::PhotoAsset> photos;
-    QStringList names = QDir(folder).entryList({"*.jpg", "*.jpeg", "*.png"}, QDir::Files, QDir::Name);
-    for (const QString& name : names) {
-        photo::PhotoAsset photo = tilePhoto(int(photos.size()));
-        const QString path = QDir(folder).filePath(name);
-        photo.fileURL = QUrl::fromLocalFile(path);
-        photo.filename = name;
-        const QSize size = QImageReader(path).size();
-        photo.metadata.pixelWidth = size.width();
-        photo.metadata.pixelHeight = size.height();
-        photo.isFavorite = photos.size() % 7 == 3;
-        photos.push_back(photo);
-    }
-    return photos;
-}
 
 bool visibleTilesLoaded(browser::GridBrowserView& view)
 {

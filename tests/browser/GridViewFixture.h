@@ -37,6 +37,10 @@ struct ActionLog {
         a.beginSelection = [this](const QUuid& id) { calls.push_back({"begin", id}); };
         a.isSelecting = [this] { return selecting; };
         a.selectedIDs = [this] { return selected; };
+        a.setSelection = [this](const QList<QUuid>& ids) {
+            calls.push_back({"set", QUuid()});
+            selected = ids;
+        };
         a.photo = [this](const QUuid& id) {
             const auto found = photos.find(id);
             return found == photos.end() ? std::nullopt : std::optional(found->second);

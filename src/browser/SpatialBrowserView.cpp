@@ -1,0 +1,327 @@
+#include "browser/SpatialBrowserView.h"
+
+#include "browser/CanvasLayout.h"
+#include "browser/InfinityLayout.h"
+#include "browser/TilePainter.h"
+#include "l10n/AppL10n.h"
+#include "platform/tasks/MainThread.h"
+#include "ui/Colors.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace borealith::browser {
+
+namespace {
+
+constexpr int kCanvasQueryLimit = 640;
+constexpr double kCornerRadius = 6; // view points
+constexpr double kRingWidth = 2;
+
+// Fractions of the visible width and height added on each side.
+struct PassMargins {
+    double materialize;
+    double placement;
+};
+
+PassMargins passMargins(SpatialBrowserMode mode)
+{
+    return mode == SpatialBrowserMode::canvas ? PassMargins{0.75, 1.5} : PassMargins{0.5, 0.75};
+}
+
+QRectF grown(const QRectF& rect, double fraction)
+{
+    const double dx = rect.width() * fraction;
+    const double dy = rect.height() * fraction;
+    return rect.adjusted(-dx, -dy, dx, dy);
+}
+
+double spatialAspectRatio(const photo::PhotoAsset& photo)
+{
+    const double width = photo.metadata.pixelWidth;
+    const double height = photo.metadata.pixelHeight;
+    if (width < 1 || height < 1) return 1.5;
+    const double ratio = width / height;
+    return std::isfinite(ratio) ? std::clamp(ratio, 0.1, 10.0) : 1.5;
+}
+
+} // namespace
+
+std::function<std::optional<QString>()>& spatialCameraSignatureProvider()
+{
+    static std::function<std::optional<QString>()> provider;
+    return provider;
+}
+
+SpatialBrowserView::SpatialBrowserView(QWidget* parent, SpatialBrowserOptions options)
+    : TileAccessibleWidget(parent),
+      m_clock(options.clock ? *options.clock : platform::Clock::system()),
+      m_host(options.tiles.value_or(TileEnvironment::standard())),
+      m_photos(std::make_shared<const std::vector<photo::PhotoAsset>>()),
+      m_longPress(m_clock),
+      m_camera(options.cameras ? std::move(*options.cameras) : SpatialCameraPersistence(), m_clock)
+{
+    platform::assertMainThread();
+    setObjectName(QStringLiteral("mac-spatial-browser"));
+    setAccessibleName(l10n::AppL10n::string(QStringLiteral("照片"), l10n::currentAppLanguage()));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    m_host.container().onNeedsDisplay = [this] { update(); };
+    m_host.onTileImageArrived = [this] { m_cachedAccessibility.reset(); };
+    QPointer<SpatialBrowserView> self(this);
+    spatialCameraSignatureProvider() = [self]() -> std::optional<QString> {
+        if (!self) return std::nullopt;
+        return self->camera().signature();
+    };
+}
+
+SpatialBrowserView::~SpatialBrowserView()
+{
+    m_host.container().onNeedsDisplay = nullptr;
+    m_host.onTileImageArrived = nullptr;
+}
+
+QPointF SpatialBrowserView::planePoint(QPointF viewPoint) const
+{
+    return camera().canvasPoint(viewPoint, size());
+}
+
+QRectF SpatialBrowserView::planeRectToView(const QRectF& rect) const
+{
+    return camera().viewRect(rect, size());
+}
+
+QRectF SpatialBrowserView::planeRectToWindow(const QRectF& rect) const
+{
+    const QPointF origin = mapTo(window(), QPoint(0, 0));
+    return planeRectToView(rect).translated(origin);
+}
+
+QRectF SpatialBrowserView::planeRectToScreen(const QRectF& rect) const
+{
+    if (!window()->windowHandle()) return {};
+    return planeRectToView(rect).translated(mapToGlobal(QPoint(0, 0)));
+}
+
+void SpatialBrowserView::setPhotos(std::vector<photo::PhotoAsset> photos)
+{
+    auto list = std::make_shared<const std::vector<photo::PhotoAsset>>(std::move(photos));
+    m_aspectRatios.clear();
+    m_aspectRatios.reserve(list->size());
+    for (const photo::PhotoAsset& photo : *list) m_aspectRatios.push_back(spatialAspectRatio(photo));
+    m_photos = list;
+    m_host.setPhotos(list);
+    relayout();
+    spatialPass(false);
+}
+
+void SpatialBrowserView::setMode(SpatialBrowserMode mode, const QString& scopeID)
+{
+    if (!m_camera.setMode(mode, scopeID)) return;
+    applyCameraTransform();
+    m_host.recycleAllTiles();
+    relayout();
+    spatialPass(false);
+}
+
+void SpatialBrowserView::setCamera(double centerX, double centerY, double scale)
+{
+    const std::optional<SpatialPassRequest> pass = m_camera.setCamera(centerX, centerY, scale);
+    applyCameraTransform();
+    if (pass) spatialPass(pass->deferTierChanges);
+    m_cachedAccessibility.reset();
+}
+
+void SpatialBrowserView::zoom(double factor)
+{
+    const SpatialCamera next = camera().zoomed(factor, QPointF(width() / 2.0, height() / 2.0), size());
+    setCamera(next.centerX, next.centerY, next.scale);
+}
+
+void SpatialBrowserView::perfZoom(double magnification)
+{
+    zoom(1 + magnification);
+}
+
+void SpatialBrowserView::relayout()
+{
+    m_canvasPlacements.clear();
+    if (mode() == SpatialBrowserMode::infinity) return;
+    std::vector<QUuid> ids;
+    ids.reserve(m_photos->size());
+    for (const photo::PhotoAsset& photo : *m_photos) ids.push_back(photo.id);
+    m_canvasPlacements = canvasLayout(ids, m_aspectRatios, m_persistedCenters);
+    m_canvasIndex = SpatialPhotoIndex::build(m_canvasPlacements, SpatialPhotoIndex::defaultBinSize);
+}
+
+void SpatialBrowserView::spatialPass(bool deferTierChanges)
+{
+    const QSizeF viewSize = size();
+    if (viewSize.width() <= 0 || viewSize.height() <= 0) return;
+    m_lastPassSize = viewSize;
+    m_camera.notePass();
+
+    const SpatialCamera& now = camera();
+    const QRectF visible = now.visibleRect(viewSize);
+    const PassMargins margins = passMargins(mode());
+    const QRectF placementRect = grown(visible, margins.placement);
+
+    TilePass pass;
+    if (mode() == SpatialBrowserMode::infinity) {
+        pass.placements =
+            infinityLayout(int(m_photos->size()), m_aspectRatios, InfinityLayoutMetrics::maximumCells, placementRect);
+    } else {
+        const auto found = querySpatialIndex(m_canvasPlacements, m_canvasIndex.bins, kCanvasQueryLimit,
+                                             m_canvasIndex.binSize, placementRect, 0);
+        pass.placements.reserve(found.size());
+        for (const SpatialPhotoPlacement& placement : found)
+            pass.placements.push_back({placement.id, placement.photoIndex, placement.frame});
+    }
+    pass.visibleRect = visible;
+    pass.materializeRect = grown(visible, margins.materialize);
+    pass.pixelsPerUnit = (window()->windowHandle() ? devicePixelRatioF() : 2) * now.scale;
+    pass.cornerRadius = kCornerRadius / now.scale;
+    pass.ringWidth = kRingWidth / now.scale;
+    pass.deferTierChanges = deferTierChanges;
+    m_host.applyPass(std::move(pass));
+    m_cachedAccessibility.reset();
+}
+
+void SpatialBrowserView::setSelection(const QSet<QUuid>& ids, bool showsSelectionChecks)
+{
+    m_host.setSelectedIDs(ids);
+    m_host.applySelectionState();
+    m_host.setShowsSelectionChecks(showsSelectionChecks);
+    m_host.applySelectionState();
+    m_cachedAccessibility.reset();
+}
+
+void SpatialBrowserView::setCoveredByStage(bool covered)
+{
+    if (covered == m_isCoveredByStage) return;
+    m_isCoveredByStage = covered;
+    m_cachedAccessibility.reset();
+    announceLayoutChange();
+}
+
+std::optional<SpatialBrowserView::Snapshot> SpatialBrowserView::transitionSnapshot(const QUuid& id)
+{
+    if (!m_host.tileForPhotoID(id) && mode() == SpatialBrowserMode::canvas) {
+        const auto placement = std::find_if(m_canvasPlacements.begin(), m_canvasPlacements.end(),
+                                            [&](const SpatialPhotoPlacement& p) { return p.photoID == id; });
+        if (placement != m_canvasPlacements.end()) {
+            setCamera(placement->frame.center().x(), placement->frame.center().y(), camera().scale);
+            spatialPass(false);
+        }
+    }
+    const TileLayer* tile = m_host.tileForPhotoID(id);
+    if (!tile) return std::nullopt;
+    return Snapshot{planeRectToWindow(tile->frame()), tile->currentImage()};
+}
+
+const std::vector<std::shared_ptr<TileAccessibilityElement>>& SpatialBrowserView::accessibilityChildren()
+{
+    static const std::vector<std::shared_ptr<TileAccessibilityElement>> none;
+    if (m_isCoveredByStage) return none;
+    if (!m_cachedAccessibility) {
+        QPointer<SpatialBrowserView> self(this);
+        m_cachedAccessibility = m_host.accessibilityElements(
+            [self](const QUuid& id) {
+                if (self) self->accessibilityPress(id);
+            },
+            [self](const QRectF& frame) { return self ? self->planeRectToScreen(frame) : QRectF(); });
+    }
+    return *m_cachedAccessibility;
+}
+
+void SpatialBrowserView::accessibilityPress(const QUuid& id)
+{
+    const TileLayer* tile = m_host.tileForPhotoID(id);
+    if (!tile) return;
+    if (m_actions.isSelecting()) {
+        m_actions.toggleSelection(id);
+        return;
+    }
+    m_actions.open(id, planeRectToWindow(tile->frame()), tile->currentImage());
+}
+
+void SpatialBrowserView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const SpatialCamera& now = camera();
+    const QRectF exposed = now.visibleRect(size());
+    painter.save();
+    painter.translate(width() / 2.0, height() / 2.0);
+    painter.scale(now.scale, now.scale);
+    painter.translate(-now.centerX, -now.centerY);
+    const bool animating =
+        !exposed.isEmpty() && paintTiles(painter, m_host.container(), exposed, QPointF(0, 0), m_clock.now());
+    painter.restore();
+    if (m_marquee) {
+        const QColor accent = ui::Colors::accent.resolvedFor(this);
+        QColor fill = accent;
+        fill.setAlphaF(0.12f);
+        QColor stroke = accent;
+        stroke.setAlphaF(0.8f);
+        painter.setPen(QPen(stroke, 1));
+        painter.setBrush(fill);
+        painter.drawRect(m_marquee->adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    Q_UNUSED(event);
+    if (animating) requestAnimationFrame(this, m_animationFrameQueued);
+}
+
+void SpatialBrowserView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (QSizeF(size()) == m_lastPassSize) return;
+    applyCameraTransform();
+    spatialPass(false);
+}
+
+void SpatialBrowserView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) applyAppearance();
+}
+
+void SpatialBrowserView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    applyAppearance();
+}
+
+void SpatialBrowserView::applyAppearance()
+{
+    m_host.setPlaceholderColor(ui::Colors::placeholder.resolvedFor(this));
+    m_host.setAccentColor(ui::Colors::accent.resolvedFor(this));
+    applyCameraTransform();
+    spatialPass(false);
+}
+
+void SpatialBrowserView::updateHover(QPointF viewPoint)
+{
+    TileLayer* tile = m_host.tileAtPoint(planePoint(viewPoint));
+    m_host.setHoveredKey(tile ? std::optional(tile->key()) : std::nullopt);
+}
+
+void SpatialBrowserView::leaveEvent(QEvent*)
+{
+    m_host.setHoveredKey(std::nullopt);
+}
+
+std::vector<photo::PhotoAsset> SpatialBrowserView::selectedPhotos() const
+{
+    std::vector<photo::PhotoAsset> photos;
+    for (const QUuid& id : m_actions.selectedIDs())
+        if (std::optional<photo::PhotoAsset> photo = m_actions.photo(id)) photos.push_back(std::move(*photo));
+    return photos;
+}
+
+} // namespace borealith::browser
