@@ -1,0 +1,341 @@
+#include "browser/LibraryBrowserView.h"
+
+#include "browser/CanvasLayoutStore.h"
+#include "browser/GridBrowserView.h"
+#include "browser/LibraryFooterView.h"
+#include "browser/LibraryHeaderView.h"
+#include "browser/LibraryModel.h"
+#include "browser/SpatialBrowserView.h"
+#include "l10n/AppL10n.h"
+#include "library/PhotoLibraryStore.h"
+#include "ui/ActionButton.h"
+#include "ui/ChromeButton.h"
+#include "ui/MenuItem.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+
+namespace borealith::browser {
+
+namespace {
+
+QString text(const char* key)
+{
+    return l10n::AppL10n::string(QString::fromUtf8(key), l10n::currentAppLanguage());
+}
+
+// A change detector over what the browsers draw of each photo, in display order.
+std::size_t photosSignature(const std::vector<photo::PhotoAsset>& photos)
+{
+    std::size_t seed = photos.size();
+    for (const photo::PhotoAsset& photo : photos)
+        seed = qHashMulti(seed, photo.id, photo.metadata.pixelWidth, photo.metadata.pixelHeight, photo.isFavorite,
+                          photo.hasFrame,
+                          photo.sourceModifiedAt ? photo.sourceModifiedAt->secondsSinceReferenceDate : -1.0);
+    return seed;
+}
+
+QString sidebarKey(const appcore::SidebarSelection& selection)
+{
+    using Kind = appcore::SidebarSelection::Kind;
+    switch (selection.kind()) {
+    case Kind::all: return QStringLiteral("all");
+    case Kind::raw: return QStringLiteral("raw");
+    case Kind::favorites: return QStringLiteral("favorites");
+    case Kind::framed: return QStringLiteral("framed");
+    case Kind::directory: return QStringLiteral("directory:") + selection.directoryID().toString(QUuid::WithoutBraces);
+    case Kind::sample: return QStringLiteral("sample:") + selection.sampleID();
+    }
+    return {};
+}
+
+std::optional<SpatialBrowserMode> spatialMode(LibraryDisplayMode mode)
+{
+    switch (mode) {
+    case LibraryDisplayMode::grid: return std::nullopt;
+    case LibraryDisplayMode::canvas: return SpatialBrowserMode::canvas;
+    case LibraryDisplayMode::infinity: return SpatialBrowserMode::infinity;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+LibraryBrowserView::LibraryBrowserView(LibraryModel& model, QWidget* parent, LibraryBrowserOptions options)
+    : QWidget(parent),
+      m_model(model),
+      m_canvasLayout(options.canvasLayout ? *options.canvasLayout : CanvasLayoutStore::shared())
+{
+    setObjectName(QStringLiteral("mac-library-browser"));
+    GridBrowserOptions gridOptions;
+    gridOptions.defaults = options.defaults;
+    gridOptions.clock = options.clock;
+    gridOptions.tiles = options.tiles;
+    m_grid = new GridBrowserView(this, gridOptions);
+    SpatialBrowserOptions spatialOptions;
+    spatialOptions.clock = options.clock;
+    spatialOptions.tiles = options.tiles;
+    if (options.cameras) spatialOptions.cameras.emplace(*options.cameras);
+    m_spatial = new SpatialBrowserView(this, spatialOptions);
+    m_spatial->hide();
+    m_topFade = new EdgeFadeView(EdgeFadeView::Edge::top, this);
+    m_bottomFade = new EdgeFadeView(EdgeFadeView::Edge::bottom, this);
+    m_header = new LibraryHeaderView(this, options.clock ? *options.clock : platform::Clock::system());
+    m_footer = new LibraryFooterView(this);
+    installHeader();
+    installFooter();
+    setActions({});
+
+    QPointer<LibraryBrowserView> self(this);
+    m_spatial->onCentersChanged = [self](const SpatialCenters& centers) {
+        if (self) self->m_canvasLayout.mergeCenters(centers);
+    };
+    m_tokens.emplace_back([this] { applyPhotos(); });
+    m_tokens.emplace_back([this] { applyCanvasLayout(); });
+    m_tokens.emplace_back([this] { applySelection(); });
+    m_tokens.emplace_back([this] { applyHeader(); });
+}
+
+LibraryBrowserView::~LibraryBrowserView()
+{
+    m_tokens.clear();
+}
+
+void LibraryBrowserView::setActions(BrowserActions actions)
+{
+    LibraryModel* model = &m_model;
+    // What the model does by itself, unless the host says otherwise.
+    const BrowserActions defaults;
+    if (actions.toggleSelection.target_type() == defaults.toggleSelection.target_type())
+        actions.toggleSelection = [model](const QUuid& id) { model->toggleSelection(id); };
+    if (actions.extendSelection.target_type() == defaults.extendSelection.target_type())
+        actions.extendSelection = [model](const QUuid& id) { model->extendSelection(id); };
+    if (actions.isSelecting.target_type() == defaults.isSelecting.target_type())
+        actions.isSelecting = [model] { return model->isSelecting(); };
+    if (actions.setSelection.target_type() == defaults.setSelection.target_type())
+        actions.setSelection = [model](const QList<QUuid>& ids) { model->setSelection(ids); };
+    if (actions.selectedIDs.target_type() == defaults.selectedIDs.target_type())
+        actions.selectedIDs = [model] { return model->selectedIDs(); };
+    if (actions.beginSelection.target_type() == defaults.beginSelection.target_type())
+        actions.beginSelection = [model](const QUuid& id) {
+            if (!model->isSelecting()) model->toggleSelectionMode();
+            if (!model->selectedIDs().contains(id)) model->toggleSelection(id);
+        };
+    if (actions.photo.target_type() == defaults.photo.target_type())
+        actions.photo = [model](const QUuid& id) { return model->stores().library->photo(id); };
+    m_actions = actions;
+    m_grid->setActions(actions);
+    m_spatial->setActions(std::move(actions));
+}
+
+void LibraryBrowserView::installHeader()
+{
+    LibraryModel* model = &m_model;
+    m_header->modeSwitcher()->onSelect = [model](LibraryDisplayMode mode) { model->setDisplayMode(mode); };
+    m_header->onQueryChange = [model](const QString& query) { model->setQuery(query); };
+    m_header->infoButton()->setOnClick([model] { model->setInspectorVisible(!model->isInspectorVisible()); });
+    m_header->filterButton()->setMenuProvider([model, this] {
+        return ui::makeMenu({new ui::MenuItem(
+                                text("只看收藏"), [model] { model->setFavoritesOnly(!model->favoritesOnly()); },
+                                model->favoritesOnly())},
+                            this);
+    });
+}
+
+void LibraryBrowserView::installFooter()
+{
+    LibraryModel* model = &m_model;
+    m_footer->shuffleButton()->setOnClick([model] { model->shufflePhotos(); });
+    m_footer->zoomButton()->setMenuProvider([this] {
+        return ui::makeMenu({new ui::MenuItem(text("放大"), [this] { zoomIn(); }),
+                             new ui::MenuItem(text("缩小"), [this] { zoomOut(); })},
+                            this);
+    });
+    m_footer->layoutButton()->setMenuProvider([this] {
+        const GridLayoutStyle style = m_grid->layoutStyle();
+        const bool onGrid = m_model.displayMode() == LibraryDisplayMode::grid;
+        const auto choose = [this](GridLayoutStyle chosen) {
+            return [this, chosen] {
+                m_model.setDisplayMode(LibraryDisplayMode::grid);
+                m_grid->setLayoutStyle(chosen);
+            };
+        };
+        return ui::makeMenu({new ui::MenuItem(text("网格布局"), choose(GridLayoutStyle::justified),
+                                              onGrid && style == GridLayoutStyle::justified),
+                             new ui::MenuItem(text("瀑布流"), choose(GridLayoutStyle::waterfall),
+                                              onGrid && style == GridLayoutStyle::waterfall)},
+                            this);
+    });
+    m_footer->sortButton()->setMenuProvider([model, this] {
+        using Order = library::PhotoSortOrder;
+        const auto item = [model](const char* title, Order order) {
+            const bool current = model->sortOrder() == order && model->shuffleRanks().isEmpty();
+            return new ui::MenuItem(
+                text(title), [model, order] { model->setSortOrder(order); }, current);
+        };
+        return ui::makeMenu({item("拍摄时间 · 新到旧", Order::captureDateDescending),
+                             item("拍摄时间 · 旧到新", Order::captureDateAscending),
+                             item("文件名 · A–Z", Order::filenameAscending),
+                             item("文件名 · Z–A", Order::filenameDescending)},
+                            this);
+    });
+    connect(m_footer->batchButton(), &QAbstractButton::clicked, this, [this] {
+        const QList<QUuid> selected = m_model.selectedIDs();
+        if (!selected.isEmpty()) m_actions.startFraming(selected);
+    });
+    connect(m_footer->contactSheetButton(), &QAbstractButton::clicked, this,
+            [this] { m_actions.openContactSheet(m_model.selectedIDs()); });
+    connect(m_footer->doneButton(), &QAbstractButton::clicked, this, [this] {
+        if (m_model.isSelecting()) m_model.toggleSelectionMode();
+    });
+}
+
+QString LibraryBrowserView::collectionKey() const
+{
+    const library::PhotoLibraryStore& store = *m_model.stores().library;
+    const std::optional<QUuid> folder = store.selectedDirectoryID();
+    return sidebarKey(m_model.selection()) + QLatin1Char('|') +
+        (folder ? folder->toString(QUuid::WithoutBraces) : store.selectedSampleCollectionID().value_or(QString()));
+}
+
+void LibraryBrowserView::applyPhotos()
+{
+    std::vector<photo::PhotoAsset> photos = m_model.visiblePhotos();
+    const LibraryDisplayMode mode = m_model.displayMode();
+    const QString collection = collectionKey();
+    const std::size_t signature = photosSignature(photos);
+    const bool modeChanged = m_shownMode != mode;
+    const bool collectionChanged = collection != m_shownCollection;
+    const bool photosChanged = signature != m_shownSignature;
+    m_shownMode = mode;
+    m_shownCollection = collection;
+    m_shownSignature = signature;
+    m_photos = photos;
+
+    QList<QUuid> ids;
+    ids.reserve(qsizetype(photos.size()));
+    for (const photo::PhotoAsset& photo : photos) ids.push_back(photo.id);
+    m_model.pruneSelection(QSet<QUuid>(ids.begin(), ids.end()));
+
+    if (const std::optional<SpatialBrowserMode> spatial = spatialMode(mode)) {
+        if (modeChanged) {
+            m_grid->hide();
+            m_spatial->show();
+        }
+        m_spatial->setPersistedCenters(m_canvasLayout.centers());
+        m_spatial->setMode(*spatial, collection);
+        if (photosChanged || collectionChanged || modeChanged || m_spatial->host().liveCount() == 0)
+            m_spatial->setPhotos(std::move(photos));
+    } else {
+        if (modeChanged) {
+            m_spatial->hide();
+            m_grid->show();
+        }
+        if (photosChanged || collectionChanged) m_grid->setPhotos(std::move(photos), collectionChanged);
+    }
+    m_topFade->raise();
+    m_bottomFade->raise();
+    m_header->raise();
+    m_footer->raise();
+}
+
+// Canvas positions: loaded when the canvas is first shown, seeded for photos without one, and
+// handed to the canvas whenever the table changes (a drag's own report comes back unchanged).
+void LibraryBrowserView::applyCanvasLayout()
+{
+    if (m_model.displayMode() != LibraryDisplayMode::canvas) return;
+    if (!m_canvasLayout.isLoaded()) {
+        [[maybe_unused]] QCoro::Task<void> loading = m_canvasLayout.loadIfNeeded();
+        return;
+    }
+    m_canvasLayout.seedMissingCenters(m_photos);
+    const SpatialCenters& centers = m_canvasLayout.centers();
+    if (centers == m_spatial->persistedCenters()) return;
+    m_spatial->setPersistedCenters(centers);
+    m_spatial->setPhotos(m_photos);
+}
+
+void LibraryBrowserView::applySelection()
+{
+    const QList<QUuid>& selected = m_model.selectedIDs();
+    const bool selecting = m_model.isSelecting();
+    const QSet<QUuid> ids(selected.begin(), selected.end());
+    m_grid->setSelection(ids, selecting);
+    m_spatial->setSelection(ids, selecting);
+    m_footer->updateSelection(selecting, int(selected.size()), LibraryModel::maxSelection);
+    placeSubviews();
+}
+
+void LibraryBrowserView::applyHeader()
+{
+    const qsizetype count = qsizetype(m_model.visiblePhotos().size());
+    m_header->setTitles(m_model.selectionTitle(),
+                        l10n::AppL10n::format(QStringLiteral("%lld 张"), l10n::currentAppLanguage(), qint64(count)));
+    m_header->modeSwitcher()->setSelectedMode(m_model.displayMode());
+    m_header->infoButton()->setActive(m_model.isInspectorVisible());
+    m_header->filterButton()->setActive(m_model.favoritesOnly());
+}
+
+void LibraryBrowserView::setCoveredByStage(bool covered)
+{
+    m_grid->setCoveredByStage(covered);
+    m_spatial->setCoveredByStage(covered);
+}
+
+std::optional<TransitionSnapshot> LibraryBrowserView::transitionSnapshot(const QUuid& id)
+{
+    return m_model.displayMode() == LibraryDisplayMode::grid ? m_grid->transitionSnapshot(id)
+                                                             : m_spatial->transitionSnapshot(id);
+}
+
+QWidget* LibraryBrowserView::currentBrowser() const
+{
+    return m_model.displayMode() == LibraryDisplayMode::grid ? static_cast<QWidget*>(m_grid) : m_spatial;
+}
+
+void LibraryBrowserView::zoom(double factor)
+{
+    if (m_model.displayMode() == LibraryDisplayMode::grid)
+        m_grid->setRowHeight(m_grid->rowHeight() * factor);
+    else
+        m_spatial->zoom(factor);
+}
+
+void LibraryBrowserView::zoomIn()
+{
+    zoom(zoomInFactor);
+}
+
+void LibraryBrowserView::zoomOut()
+{
+    zoom(zoomOutFactor);
+}
+
+void LibraryBrowserView::setHeaderLeadingInset(int inset)
+{
+    m_header->setLeadingInset(inset);
+}
+
+void LibraryBrowserView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeSubviews();
+}
+
+// The header on top, the browser below it to the bottom edge, the footer floating over the
+// browser's bottom with the fades between the browser and the chrome.
+void LibraryBrowserView::placeSubviews()
+{
+    const int top = LibraryHeaderView::height;
+    m_header->setGeometry(0, 0, width(), top);
+    const QRect browser(0, top, width(), std::max(0, height() - top));
+    m_grid->setGeometry(browser);
+    m_spatial->setGeometry(browser);
+    m_topFade->setGeometry(0, top, width(), EdgeFadeView::topHeight);
+    m_bottomFade->setGeometry(0, height() - EdgeFadeView::bottomHeight, width(), EdgeFadeView::bottomHeight);
+    m_footer->setGeometry(12, height() - LibraryFooterView::height - 12, std::max(0, width() - 24),
+                          LibraryFooterView::height);
+}
+
+} // namespace borealith::browser

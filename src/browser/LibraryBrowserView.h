@@ -1,0 +1,109 @@
+#pragma once
+
+// The library browser as one widget over a library model: the header (title and count, the
+// display-mode switcher, search, info and filter), the grid or the spatial browser for the
+// model's display mode, the footer (shuffle, zoom, layout and sort; the batch bar while
+// selecting) and the edge fades between them. It follows the model: the visible photos, the
+// selection, the mode and the query; canvas positions come from the canvas layout store and
+// drags go back into it. Library effects the model cannot make itself (opening, framing,
+// contact sheets, favourites) go through the BrowserActions the host installs.
+//
+//   auto* browser = new browser::LibraryBrowserView(model, contentPane);
+//   browser->setActions(makeBrowserActions());
+//   browser->setCoveredByStage(true);                  // while the stage shows a photo
+//   auto snapshot = browser->transitionSnapshot(id);   // where the stage opens from
+//
+// Main thread only.
+
+#include "browser/BrowserActions.h"
+#include "browser/LibraryDisplayMode.h"
+#include "browser/TileLayer.h"
+#include "platform/observation/ObservationToken.h"
+#include "platform/tasks/Clock.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace borealith::platform {
+class UserDefaults;
+}
+
+namespace borealith::browser {
+
+class CanvasLayoutStore;
+class EdgeFadeView;
+class GridBrowserView;
+class LibraryFooterView;
+class LibraryHeaderView;
+class LibraryModel;
+class SpatialBrowserView;
+class SpatialCameraPersistence;
+
+struct LibraryBrowserOptions {
+    platform::Clock* clock = nullptr; // the system clock when none
+    platform::UserDefaults* defaults = nullptr; // the grid's settings; the standard defaults when none
+    CanvasLayoutStore* canvasLayout = nullptr; // the shared store when none
+    std::optional<TileEnvironment> tiles; // the standard tile environment when none
+    SpatialCameraPersistence* cameras = nullptr; // the standard defaults and memory when none
+};
+
+class LibraryBrowserView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double zoomInFactor = 1.25;
+    static constexpr double zoomOutFactor = 0.8;
+
+    explicit LibraryBrowserView(LibraryModel& model, QWidget* parent = nullptr, LibraryBrowserOptions options = {});
+    ~LibraryBrowserView() override;
+
+    // Installs the actions in both browsers, adding the model's own selection actions where the
+    // given record leaves them out.
+    void setActions(BrowserActions actions);
+    void setCoveredByStage(bool covered);
+    std::optional<TransitionSnapshot> transitionSnapshot(const QUuid& id);
+    // The zoom commands of the browser on show.
+    void zoomIn();
+    void zoomOut();
+    // Where the header's title starts (the shell moves it while the sidebar is hidden).
+    void setHeaderLeadingInset(int inset);
+
+    LibraryHeaderView* header() const { return m_header; }
+    LibraryFooterView* footer() const { return m_footer; }
+    GridBrowserView* grid() const { return m_grid; }
+    SpatialBrowserView* spatial() const { return m_spatial; }
+    // The browser of the model's display mode.
+    QWidget* currentBrowser() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void installHeader();
+    void installFooter();
+    void applyPhotos();
+    void applySelection();
+    void applyHeader();
+    void applyCanvasLayout();
+    void placeSubviews();
+    void zoom(double factor);
+    QString collectionKey() const;
+
+    LibraryModel& m_model;
+    CanvasLayoutStore& m_canvasLayout;
+    LibraryHeaderView* m_header = nullptr;
+    LibraryFooterView* m_footer = nullptr;
+    GridBrowserView* m_grid = nullptr;
+    SpatialBrowserView* m_spatial = nullptr;
+    EdgeFadeView* m_topFade = nullptr;
+    EdgeFadeView* m_bottomFade = nullptr;
+    BrowserActions m_actions;
+    std::optional<LibraryDisplayMode> m_shownMode;
+    QString m_shownCollection;
+    std::size_t m_shownSignature = 0;
+    std::vector<photo::PhotoAsset> m_photos;
+    std::vector<platform::ObservationToken> m_tokens;
+};
+
+} // namespace borealith::browser

@@ -1,0 +1,129 @@
+#include "browser/ModeSwitcher.h"
+
+#include "l10n/AppL10n.h"
+#include "ui/Colors.h"
+#include "ui/Fonts.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace borealith::browser {
+
+namespace {
+
+constexpr double kCapsuleInset = 3;
+
+QString segmentTitle(LibraryDisplayMode mode)
+{
+    const l10n::AppLanguage language = l10n::currentAppLanguage();
+    switch (mode) {
+    case LibraryDisplayMode::grid: return l10n::AppL10n::string(QStringLiteral("网格"), language);
+    case LibraryDisplayMode::canvas: return l10n::AppL10n::string(QStringLiteral("画布"), language);
+    case LibraryDisplayMode::infinity: return l10n::AppL10n::string(QStringLiteral("无限"), language);
+    }
+    return {};
+}
+
+void fillCapsule(QPainter& painter, const QRectF& rect, const QColor& colour)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
+    painter.fillPath(path, colour);
+}
+
+} // namespace
+
+// One segment: an exclusive radio button whose label the switcher's ink style draws; the track
+// and capsule behind it are the switcher's.
+class ModeSegment final : public QRadioButton {
+public:
+    ModeSegment(const QString& title, QWidget* parent) : QRadioButton(title, parent)
+    {
+        setFocusPolicy(Qt::TabFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        const bool selected = isChecked();
+        painter.setFont(ui::Fonts::system(13, selected ? QFont::DemiBold : QFont::Normal));
+        const ui::DynamicColor& colour =
+            selected ? ui::Colors::onInk : (isEnabled() ? ui::Colors::label : ui::Colors::tertiaryLabel);
+        painter.setPen(colour.resolvedFor(this));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+        if (hasFocus()) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(ui::Colors::accent.resolvedFor(this), 2));
+            const QRectF ring = QRectF(rect()).adjusted(2, 2, -2, -2);
+            painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
+        }
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+ModeSwitcher::ModeSwitcher(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("mac-library-mode-picker"));
+    setAccessibleName(l10n::AppL10n::string(QStringLiteral("显示模式"), l10n::currentAppLanguage()));
+    setFixedSize(sizeHint());
+    auto* group = new QButtonGroup(this);
+    for (std::size_t i = 0; i < m_segments.size(); ++i) {
+        const LibraryDisplayMode mode = allLibraryDisplayModes[i];
+        auto* segment = new ModeSegment(segmentTitle(mode), this);
+        segment->setObjectName(QStringLiteral("mac-mode-") + rawValue(mode));
+        segment->setAccessibleName(segment->text());
+        segment->setGeometry(int(i) * segmentWidth, 0, segmentWidth, height);
+        group->addButton(segment);
+        connect(segment, &QAbstractButton::toggled, this, [this] { update(); });
+        connect(segment, &QAbstractButton::clicked, this, [this, mode] {
+            if (onSelect) onSelect(mode);
+        });
+        m_segments[i] = segment;
+    }
+    m_segments[0]->setChecked(true);
+}
+
+void ModeSwitcher::setSelectedMode(LibraryDisplayMode mode)
+{
+    QAbstractButton* wanted = segment(mode);
+    if (!wanted->isChecked()) wanted->setChecked(true);
+}
+
+std::optional<LibraryDisplayMode> ModeSwitcher::selectedMode() const
+{
+    for (std::size_t i = 0; i < m_segments.size(); ++i)
+        if (m_segments[i]->isChecked()) return allLibraryDisplayModes[i];
+    return std::nullopt;
+}
+
+QAbstractButton* ModeSwitcher::segment(LibraryDisplayMode mode) const
+{
+    return m_segments[std::size_t(mode)];
+}
+
+void ModeSwitcher::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF track = rect();
+    fillCapsule(painter, track, ui::Colors::activeFill.resolvedFor(this));
+    for (ModeSegment* segment : m_segments) {
+        if (!segment->isChecked()) continue;
+        const QRectF capsule =
+            QRectF(segment->geometry()).adjusted(kCapsuleInset, kCapsuleInset, -kCapsuleInset, -kCapsuleInset);
+        fillCapsule(painter, capsule, ui::Colors::ink.resolvedFor(this));
+    }
+}
+
+void ModeSwitcher::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) update();
+}
+
+} // namespace borealith::browser
