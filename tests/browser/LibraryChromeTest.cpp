@@ -3,10 +3,12 @@
 
 #include "browser/LibraryFooterView.h"
 #include "browser/LibraryHeaderView.h"
+#include "browser/ModeSegmentButton.h"
 #include "l10n/AppL10n.h"
 #include "platform/tasks/TestClock.h"
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
+#include "ui/Colors.h"
 #include "ui/PillView.h"
 
 #include <QAccessible>
@@ -128,6 +130,25 @@ TEST_F(HeaderTest, EverySegmentPressReportsItsModeAlsoTheSelectedOne)
     switcher->setSelectedMode(LibraryDisplayMode::grid);
     EXPECT_EQ(picked.size(), 3u);
     EXPECT_EQ(switcher->segment(LibraryDisplayMode::canvas)->objectName(), "mac-mode-canvas");
+}
+
+TEST(ModeSegmentButtonTest, TheOwnerSetsTheSelectedLook)
+{
+    ModeSegmentButton button(QStringLiteral("胶片"), QStringLiteral("template-group-film"));
+    button.resize(button.sizeHint());
+    const auto centreColour = [&] {
+        QImage image(button.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image.pixelColor(button.width() / 2, 2);
+    };
+    EXPECT_EQ(button.objectName(), "template-group-film");
+    EXPECT_EQ(centreColour().alpha(), 0);
+    button.setSelectedSegment(true);
+    EXPECT_EQ(button.accessibleDescription(), zh("已选择"));
+    EXPECT_EQ(centreColour().rgb(), ui::Colors::ink.resolvedFor(&button).rgb());
+    button.setSelectedSegment(false);
+    EXPECT_TRUE(button.accessibleDescription().isEmpty());
 }
 
 TEST(FooterTest, TheBatchBarFollowsTheCount)
