@@ -25,6 +25,7 @@ struct Environment {
     TextAlignment multilineTextAlignment = TextAlignment::leading;
     double tracking = 0; // extra points after every character
     bool monospacedDigit = false; // digits take equal widths
+    double lineSpacing = 0; // extra points between neighbouring lines, not scaled when text shrinks
 };
 
 } // namespace borealith::view

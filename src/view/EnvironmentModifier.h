@@ -16,6 +16,7 @@ struct EnvironmentChange {
     std::optional<TextAlignment> multilineTextAlignment;
     std::optional<double> tracking;
     std::optional<bool> monospacedDigit;
+    std::optional<double> lineSpacing;
 
     void applyTo(Environment& env) const;
 };

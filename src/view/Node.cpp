@@ -60,6 +60,12 @@ Node Node::monospacedDigit(bool on) const
 {
     return withEnvironment(*this, {.monospacedDigit = on});
 }
+Node Node::lineSpacing(double points) const
+{
+    EnvironmentChange change;
+    change.lineSpacing = points;
+    return withEnvironment(*this, std::move(change));
+}
 
 Node Node::accessibilityLabel(const QString& label) const
 {

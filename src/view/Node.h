@@ -70,6 +70,8 @@ public:
     Node tracking(double points) const;
     Node kerning(double points) const { return tracking(points); }
     Node monospacedDigit(bool on = true) const;
+    // Extra points between the lines of a text (negative or not a number: none).
+    Node lineSpacing(double points) const;
 
     // ---- Effects --------------------------------------------------------------------------------
     // Opacity, shadow and blend mode on a container apply to each leaf inside it separately

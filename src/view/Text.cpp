@@ -19,6 +19,7 @@ void EnvironmentChange::applyTo(Environment& env) const
     if (multilineTextAlignment) env.multilineTextAlignment = *multilineTextAlignment;
     if (tracking) env.tracking = *tracking;
     if (monospacedDigit) env.monospacedDigit = *monospacedDigit;
+    if (lineSpacing) env.lineSpacing = *lineSpacing;
 }
 
 void EnvironmentModifierImpl::place(LayoutBox& box, LayoutContext& ctx) const
@@ -97,8 +98,8 @@ private:
 
     static TextFitting fitting(const Environment& env)
     {
-        return TextFitting{env.lineLimit, env.minimumScaleFactor, env.allowsTightening, env.truncationMode,
-                           env.multilineTextAlignment};
+        return TextFitting{env.lineLimit,      env.minimumScaleFactor,     env.allowsTightening,
+                           env.truncationMode, env.multilineTextAlignment, env.lineSpacing};
     }
 
     std::vector<TextRun> runs_;

@@ -121,7 +121,7 @@ QList<QTextLayout::FormatRange> formatsFor(const Content& c, const std::vector<S
 }
 
 Shaped shape(const Content& c, const std::vector<StyledRun>& runs, double scale, double tighten,
-             std::optional<double> wrapWidth, int maxLines, std::optional<double> maxHeight)
+             std::optional<double> wrapWidth, int maxLines, std::optional<double> maxHeight, double lineSpacing = 0)
 {
     Shaped s;
     const StyledRun& first = runs[c.runOf.empty() ? 0 : size_t(c.runOf.front())];
@@ -143,14 +143,16 @@ Shaped shape(const Content& c, const std::vector<StyledRun>& runs, double scale,
         line.setLineWidth(wrapWidth ? std::min(kUnlimited, std::max(0.0, *wrapWidth) * k) : kUnlimited);
         // QTextLine::height() rounds up to whole pixels; the line box is exact.
         const double lineHeight = line.ascent() + line.descent() + std::max(0.0, double(line.leading()));
-        if (s.lines > 0 && maxHeight && (y + lineHeight) / k > *maxHeight + kEpsilon) {
+        // Spacing sits between lines, in points of the output whatever the text's scale.
+        const double gap = s.lines > 0 && lineSpacing > 0 ? lineSpacing * k : 0;
+        if (s.lines > 0 && maxHeight && (y + gap + lineHeight) / k > *maxHeight + kEpsilon) {
             // This line does not fit the height: it stays unused, and its text counts as left over.
             line.setLineWidth(0);
             line.setPosition(QPointF(0, -1e6));
             break;
         }
-        line.setPosition(QPointF(0, y + std::max(0.0, double(line.leading())) / 2));
-        y += lineHeight;
+        line.setPosition(QPointF(0, y + gap + std::max(0.0, double(line.leading())) / 2));
+        y += gap + lineHeight;
         s.width = std::max(s.width, double(line.naturalTextWidth()) / k);
         consumed = line.textStart() + line.textLength();
         ++s.lines;
@@ -276,8 +278,8 @@ public:
             out << r.text << r.font.family << r.font.size << qint32(r.font.weight) << r.font.italic << r.colour.rgba()
                 << r.tracking << r.monospacedDigit;
         out << qint32(f.lineLimit.value_or(-1)) << f.minimumScaleFactor << f.allowsTightening
-            << qint32(f.truncationMode) << qint32(f.alignment) << p.width.has_value() << p.width.value_or(0)
-            << p.height.has_value() << p.height.value_or(0);
+            << qint32(f.truncationMode) << qint32(f.alignment) << f.lineSpacing << p.width.has_value()
+            << p.width.value_or(0) << p.height.has_value() << p.height.value_or(0);
         return key;
     }
 
@@ -384,7 +386,7 @@ std::shared_ptr<const TextBlock> TextBlock::fitUncached(const std::vector<Styled
     };
 
     if (!width) {
-        Shaped s = shape(content, runs, 1, 0, std::nullopt, lineLimit, height);
+        Shaped s = shape(content, runs, 1, 0, std::nullopt, lineLimit, height, fitting.lineSpacing);
         return finish(s, content, 1, 0, false);
     }
 
@@ -399,7 +401,8 @@ std::shared_ptr<const TextBlock> TextBlock::fitUncached(const std::vector<Styled
     }
 
     auto layoutAt = [&](double scale, double tighten) {
-        return shape(content, runs, scale, tighten, singleLine ? std::nullopt : width, lineLimit, height);
+        return shape(content, runs, scale, tighten, singleLine ? std::nullopt : width, lineLimit, height,
+                     fitting.lineSpacing);
     };
     auto fits = [&](const Shaped& s) { return !s.overflow && s.width <= *width + kEpsilon; };
     // The layout at `scale` that fits, tightening a single line first when allowed.
@@ -481,7 +484,8 @@ std::shared_ptr<const TextBlock> TextBlock::fitUncached(const std::vector<Styled
             }
         cut.append(truncateLine(rest, runs, minimum, tighten, *width, TruncationMode::tail));
     }
-    Shaped s = shape(cut, runs, minimum, tighten, singleLine ? std::nullopt : width, lineLimit, height);
+    Shaped s =
+        shape(cut, runs, minimum, tighten, singleLine ? std::nullopt : width, lineLimit, height, fitting.lineSpacing);
     return finish(s, cut, minimum, tighten, true);
 }
 

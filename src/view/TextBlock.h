@@ -33,6 +33,7 @@ struct TextFitting {
     bool allowsTightening = false;
     TruncationMode truncationMode = TruncationMode::tail;
     TextAlignment alignment = TextAlignment::leading;
+    double lineSpacing = 0; // points between lines
 };
 
 // Tightening may pull letters closer by at most this fraction of the point size per character.

@@ -25,6 +25,7 @@
 #include "view/Font.h"
 #include "view/Geometry.h"
 #include "view/GeometryReader.h"
+#include "view/Gradient.h"
 #include "view/HitTest.h"
 #include "view/Image.h"
 #include "view/Layout.h"

@@ -124,6 +124,33 @@ TEST(RenderTest, RotationTurnsTheDrawingNotTheLayout)
     EXPECT_EQ(at(image, 12, 30), QColor(Qt::white));
 }
 
+TEST(RenderTest, LinearGradientsRunBetweenUnitPointsOfTheirFrame)
+{
+    const QColor clear(0, 0, 0, 0);
+    struct Row {
+        QPointF start, end;
+        QPoint probe;
+        int red; // white under the gradient
+    };
+    // Black 0 → 1 → 0 opacity over white, 100 × 50.
+    const Row rows[] = {
+        {{0.5, 0}, {0.5, 1}, {50, 0}, 250},
+        {{0.5, 0}, {0.5, 1}, {10, 25}, 5},
+        {{0.5, 0}, {0.5, 1}, {90, 37}, 128},
+        {{0, 0.5}, {1, 0.5}, {25, 10}, 125},
+        {{0, 0}, {1, 1}, {50, 25}, 3},
+        {{0, 0}, {1, 1}, {99, 49}, 252},
+        // Across the frame, not across the unit square: the top-right corner is 0.8 of the way.
+        {{0, 0}, {1, 1}, {99, 0}, 152},
+    };
+    for (const Row& row : rows) {
+        const Node gradient = LinearGradient({clear, Qt::black, clear}, row.start, row.end);
+        const QImage image = renderImage(ZStack({Color(Qt::white), gradient.frame(100, 50)}), {100, 50});
+        EXPECT_NEAR(at(image, row.probe.x(), row.probe.y()).red(), row.red, 4)
+            << row.probe.x() << "," << row.probe.y() << " " << row.end.x();
+    }
+}
+
 TEST(RenderTest, ClipWithoutAntialiasingLeavesNoPartialPixels)
 {
     for (bool antialiased : {false, true}) {

@@ -213,6 +213,33 @@ TEST(TextTest, RunsShrinkAsOneText)
     EXPECT_FALSE(t.truncated());
 }
 
+TEST(TextTest, LineSpacingSitsBetweenLinesAndSurvivesShrinking)
+{
+    const Font font{QString(), 20, 400};
+    const double line = textBox(fitted(Text(QStringLiteral("Ab")).font(font), 300)).frame.height();
+    struct Row {
+        QString text;
+        double spacing;
+        double extra; // over the lines' own heights
+    };
+    const Row rows[] = {{QStringLiteral("Ab"), 6, 0},
+                        {QStringLiteral("Ab\nAb"), 6, 6},
+                        {QStringLiteral("Ab\nAb\nAb"), 6, 12},
+                        {QStringLiteral("Ab\nAb"), -3, 0},
+                        {QStringLiteral("Ab\nAb"), std::nan(""), 0}};
+    for (const Row& row : rows) {
+        const LayoutResult r = fitted(Text(row.text).font(font).lineSpacing(row.spacing), 300);
+        const int lines = int(row.text.count(u'\n')) + 1;
+        EXPECT_NEAR(textBox(r).frame.height(), lines * line + row.extra, 1e-6) << row.spacing;
+    }
+    // A text shrunk to fit keeps its spacing in points.
+    const Node wide = Text(kSample + QStringLiteral("\n") + kSample).font(font).lineSpacing(6).lineLimit(2);
+    const LayoutResult shrunk = fitted(wide.minimumScaleFactor(0.2), naturalWidth(wide) / 2);
+    const TextBlock& t = *textBox(shrunk).text;
+    EXPECT_LT(t.scale(), 0.6);
+    EXPECT_NEAR(t.size().height(), 2 * line * t.scale() + 6, 0.5);
+}
+
 TEST(TextTest, TrackingWidensByItsAmountPerCharacter)
 {
     const QString text = QStringLiteral("ABCD");
