@@ -5,12 +5,14 @@
 // the largest offset the slot allows).
 
 #include "framemodel/FramePhotoPosition.h"
+#include "framemodel/MagazineTypes.h"
 #include "view/View.h"
 
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -55,9 +57,11 @@ PhotoSlotLayout photoSlotLayout(QSizeF imageSize, QSizeF slotSize, bool fitsPhot
 SnappedOffset snappedOffset(framemodel::FramePhotoPosition start, QPointF translation, QSizeF maximumOffset,
                             double snapDistance);
 
-// Holds the viewport of the slot that laid out last; hosts install one to learn where the photo is.
+// Holds the viewport of the slot that laid out last, and where each text layer of a magazine cover
+// was laid out (same space); hosts install one to learn where the photo and the texts are.
 struct FramePhotoViewportProbe {
     std::optional<FramePhotoViewport> viewport;
+    std::map<framemodel::MagazineTextRole, QRectF> textLayers;
 };
 
 // While it lives, every slot laid out on this thread without a probe of its own reports to
