@@ -2,6 +2,7 @@
 #include "framemodel/BundledFontRegistry.h"
 #include "library/PhotoLibraryStore.h"
 #include "library/store/LibraryServicesDefaults.h"
+#include "magazine/MagazineCompositionView.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/QuitOnSignals.h"
 #include "platform/observation/SettledWrite.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     // The shipped faces register on a worker thread while the window comes up.
     borealith::framemodel::bundledFontRegistration();
     borealith::composition::TemplateBuilders::install(borealith::templates::templateFamilies());
+    borealith::magazine::installMagazineCoverComposition();
 
     // The app-wide library store, shared by every window: the stored folders and favourites are
     // read here once, and launch arguments such as "-BorealithResetFavorites" take effect before
