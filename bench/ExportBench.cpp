@@ -11,6 +11,7 @@
 #include "BenchCommand.h"
 #include "BenchFrameConfiguration.h"
 #include "BenchOutput.h"
+#include "ExportFlags.h"
 #include "FrameSettings.h"
 
 #include "appcore/AppPreferences.h"
@@ -56,49 +57,27 @@ std::optional<ExportArguments> parse(const QStringList& arguments)
 {
     ExportArguments parsed;
     parsed.exportSettings.longEdge = 3840;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        bool ok = true;
-        if (a == QLatin1String("--preset") && hasValue) {
-            const auto preset = framemodel::framePresetFromRawValue(arguments[++i]);
-            ok = preset.has_value();
-            if (ok) parsed.preset = *preset;
-        } else if (a == QLatin1String("--format") && hasValue) {
-            // The stored raw values are upper case ("JPEG"); the command line takes either case.
-            const auto format = framemodel::fromRawValue<framemodel::ExportFormat>(arguments[++i].toUpper());
-            ok = format.has_value();
-            if (ok) parsed.exportSettings.format = *format;
-        } else if (a == QLatin1String("--policy") && hasValue) {
-            const auto policy = framemodel::fromRawValue<framemodel::MetadataExportPolicy>(arguments[++i]);
-            ok = policy.has_value();
-            if (ok) parsed.exportSettings.metadataPolicy = *policy;
-        } else if (a == QLatin1String("--long-edge") && hasValue) {
-            parsed.exportSettings.longEdge = arguments[++i].toLongLong(&ok);
-        } else if (a == QLatin1String("--quality") && hasValue) {
-            parsed.exportSettings.quality = arguments[++i].toDouble(&ok);
-            ok = ok && parsed.exportSettings.quality >= 0 && parsed.exportSettings.quality <= 1;
-        } else if (a == QLatin1String("--out") && hasValue) {
-            parsed.out = arguments[++i];
-        } else if (a == QLatin1String("--config") && hasValue) {
-            parsed.config = arguments[++i];
-        } else if (a == QLatin1String("--set") && hasValue) {
-            parsed.settings.append(arguments[++i]);
-        } else if (a == QLatin1String("--in-flight") && hasValue) {
-            parsed.inFlight = arguments[++i].toInt(&ok);
-            ok = ok && parsed.inFlight >= 1;
-        } else if (!a.startsWith(QLatin1String("--"))) {
-            parsed.photos.append(a);
-        } else {
-            reportFailure("export", a,
-                          hasValue ? QStringLiteral("unexpected argument") : QStringLiteral("needs a value"));
-            return std::nullopt;
-        }
-        if (!ok) {
-            reportFailure("export", a, QStringLiteral("bad value %1").arg(arguments[i]));
-            return std::nullopt;
-        }
-    }
+    const bool good =
+        walkArguments("export", arguments, parsed.photos, [&](const QString& flag, const QString& value, bool& ok) {
+            if (flag == QLatin1String("--preset")) {
+                const auto preset = framemodel::framePresetFromRawValue(value);
+                ok = preset.has_value();
+                if (ok) parsed.preset = *preset;
+            } else if (flag == QLatin1String("--out")) {
+                parsed.out = value;
+            } else if (flag == QLatin1String("--config")) {
+                parsed.config = value;
+            } else if (flag == QLatin1String("--set")) {
+                parsed.settings.append(value);
+            } else if (flag == QLatin1String("--in-flight")) {
+                parsed.inFlight = value.toInt(&ok);
+                ok = ok && parsed.inFlight >= 1;
+            } else {
+                return parseExportFlag(flag, value, parsed.exportSettings, ok);
+            }
+            return true;
+        });
+    if (!good) return std::nullopt;
     if (parsed.photos.isEmpty() || parsed.out.isEmpty()) {
         std::fprintf(stderr, "export: at least one PHOTO and --out are required\n");
         return std::nullopt;

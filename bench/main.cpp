@@ -2,6 +2,8 @@
 #include "BenchCommand.h"
 #include "templates/TemplateFamilies.h"
 
+#include "magazine/MagazineCompositionView.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -22,6 +24,7 @@ int main(int argc, char* argv[])
             // Rendering needs fonts and QPainter text: a GUI application on the offscreen platform.
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
             QGuiApplication app(argc, argv);
+            borealith::magazine::installMagazineCoverComposition();
             QStringList arguments = app.arguments().mid(2);
             return command.run(arguments);
         }

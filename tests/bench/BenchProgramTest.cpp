@@ -63,7 +63,7 @@ protected:
     QString blocker; // a file where a folder is expected
 };
 
-TEST_F(BenchProgramTest, RenderAndExportPrintJsonWhateverTheNamesHold)
+TEST_F(BenchProgramTest, RenderExportAndMagazinePrintJsonWhateverTheNamesHold)
 {
     const QString png = folder.file(QStringLiteral("out \"quoted\".png"));
     const BenchRun render = runBench({"render", photo, "--preset", "just_frame", "--long-edge", "64", "--out", png});
@@ -81,6 +81,16 @@ TEST_F(BenchProgramTest, RenderAndExportPrintJsonWhateverTheNamesHold)
     ASSERT_EQ(lines.size(), 2u) << exported.out.toStdString();
     EXPECT_EQ(QString::fromStdString(lines[0].value("photo", std::string())), photo);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(lines[0].value("out", std::string()))));
+
+    const QString covers = folder.file(QStringLiteral("covers"));
+    const BenchRun magazine = runBench(
+        {"magazine", photo, "--template", "fieldStudy", "--ratio", "all", "--long-edge", "64", "--out", covers});
+    ASSERT_EQ(magazine.exitCode, 0) << magazine.err.toStdString();
+    const auto coverLines = jsonLines(magazine);
+    ASSERT_EQ(coverLines.size(), 5u) << magazine.out.toStdString(); // four ratios and the summary
+    EXPECT_EQ(coverLines[2].value("ratio", std::string()), "story916");
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(coverLines[2].value("out", std::string()))));
+    EXPECT_EQ(coverLines[4].value("covers", 0), 4);
 }
 
 TEST_F(BenchProgramTest, AnOutputThatCannotBeAFolderFailsWithItsNameAndTheReason)
@@ -94,6 +104,7 @@ TEST_F(BenchProgramTest, AnOutputThatCannotBeAFolderFailsWithItsNameAndTheReason
         {"render", photo, "--preset", "all", "--long-edge", "64", "--out", blocker},
         {"render", photo, "--preset", "all", "--long-edge", "64", "--out", below},
         {"render", photo, "--preset", "just_frame", "--long-edge", "64", "--out", below + QStringLiteral("/x.png")},
+        {"magazine", photo, "--template", "table", "--ratio", "a4", "--long-edge", "64", "--out", below},
     };
     for (const QStringList& command : commands) {
         const BenchRun run = runBench(command);
