@@ -1,0 +1,30 @@
+#pragma once
+
+// One colour of the style tab: a 26-point disc in a 44-point button, ringed in the selection
+// tint while it is the selected layer's colour. Its accessible name is "颜色 " and the hex text;
+// it is checked (and described as "已选择") while selected.
+
+#include <QAbstractButton>
+#include <QColor>
+
+namespace borealith::magazine {
+
+class ColorSwatchButton : public QAbstractButton {
+public:
+    ColorSwatchButton(const QString& hex, const QString& accessibleName, QColor tint, QWidget* parent = nullptr);
+
+    const QString& hex() const { return m_hex; }
+    // Shows the ring or not; `stateText` is what assistive technologies read as its value.
+    void setSelected(bool selected, const QString& stateText);
+
+    QSize sizeHint() const override { return {44, 44}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_hex;
+    QColor m_tint;
+};
+
+} // namespace borealith::magazine

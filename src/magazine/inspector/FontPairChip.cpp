@@ -1,0 +1,73 @@
+#include "magazine/inspector/FontPairChip.h"
+
+#include "magazine/inspector/TextFontGrid.h"
+#include "ui/Fonts.h"
+
+#include <QPainter>
+
+namespace borealith::magazine {
+
+namespace {
+
+constexpr int kMinimumHeight = 42;
+constexpr double kRadius = 7;
+constexpr double kPadding = 8;
+constexpr double kTitleSize = 15;
+constexpr double kSubtitleSize = 8;
+
+} // namespace
+
+FontPairChip::FontPairChip(framemodel::MagazineFontPair pair, const QString& title, QColor background, QWidget* parent)
+    : QAbstractButton(parent),
+      m_pair(pair),
+      m_subtitle(framemodel::displayName(framemodel::displayFont(pair)) + QStringLiteral(" + ") +
+                 framemodel::displayName(framemodel::textFont(pair))),
+      m_background(background)
+{
+    setText(title);
+    setAccessibleName(title);
+    setAccessibleDescription(m_subtitle);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize FontPairChip::sizeHint() const
+{
+    return {120, kMinimumHeight + 4};
+}
+
+QSize FontPairChip::minimumSizeHint() const
+{
+    return {10, kMinimumHeight};
+}
+
+void FontPairChip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QColor fill = m_background;
+    if (isDown()) fill.setAlphaF(std::min(1.0f, fill.alphaF() * 2));
+    painter.setPen(hasFocus() ? QPen(palette().color(QPalette::Highlight), 1) : Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(box, kRadius, kRadius);
+
+    const QRectF inner = box.adjusted(kPadding, 4, -kPadding, -4);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(chipFont(framemodel::displayFont(m_pair), kTitleSize, framemodel::FontWeight::semibold));
+    const QFontMetrics titleMetrics = painter.fontMetrics();
+    const double titleHeight = titleMetrics.height();
+    const double subtitleHeight = kSubtitleSize + 4;
+    const double top = inner.top() + std::max(0.0, (inner.height() - titleHeight - 2 - subtitleHeight) / 2);
+    painter.drawText(QRectF(inner.left(), top, inner.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     titleMetrics.elidedText(text(), Qt::ElideRight, int(inner.width())));
+    QColor secondary = palette().color(QPalette::WindowText);
+    secondary.setAlphaF(0.55f);
+    painter.setPen(secondary);
+    painter.setFont(ui::Fonts::monospaced(kSubtitleSize));
+    painter.drawText(QRectF(inner.left(), top + titleHeight + 2, inner.width(), subtitleHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(m_subtitle, Qt::ElideRight, int(inner.width())));
+}
+
+} // namespace borealith::magazine

@@ -1,0 +1,34 @@
+#pragma once
+
+// How the magazine inspector reaches the cover it edits, which its host owns: reading the cover
+// and the focus counter inside an observation subscribes the inspector to them, and every edit
+// is one write of the whole cover.
+//
+//   auto* inspector = new MagazineInspectorView(magazineInspectorBinding(session), parent);
+
+#include "l10n/AppLanguage.h"
+#include "framemodel/MagazineConfiguration.h"
+
+#include <functional>
+#include <memory>
+
+namespace borealith::framing {
+class FramingSession;
+}
+
+namespace borealith::magazine {
+
+struct MagazineInspectorBinding {
+    std::function<framemodel::MagazineConfiguration()> configuration;
+    std::function<void(framemodel::MagazineConfiguration)> setConfiguration;
+    // A counter: each change of its value asks for the content tab with the text field focused.
+    std::function<int()> focusRequest;
+    // The interface language the inspector's texts follow.
+    std::function<l10n::AppLanguage()> language;
+};
+
+// The session's cover, its focus counter and the preferences' language. The binding holds the
+// session weakly: once it is gone, reads give a new cover and writes are dropped.
+MagazineInspectorBinding magazineInspectorBinding(const std::shared_ptr<framing::FramingSession>& session);
+
+} // namespace borealith::magazine

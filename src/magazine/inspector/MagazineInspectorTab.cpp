@@ -1,0 +1,91 @@
+#include "magazine/inspector/MagazineInspectorTab.h"
+
+#include "l10n/AppL10n.h"
+#include "magazine/MagazineEditing.h"
+#include "magazine/inspector/InspectorSection.h"
+#include "ui/Colors.h"
+#include "ui/Fonts.h"
+#include "ui/SymbolIcons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace borealith::magazine {
+
+namespace {
+
+constexpr double kSymbolPointSize = 12;
+
+} // namespace
+
+MagazineInspectorTab::MagazineInspectorTab(MagazineInspectorBinding binding, l10n::AppLanguage language, QWidget* parent)
+    : QWidget(parent),
+      m_binding(std::move(binding)),
+      m_language(language)
+{
+    m_sections = new QVBoxLayout(this);
+    m_sections->setContentsMargins(0, 0, 0, 0);
+    m_sections->setSpacing(14);
+}
+
+void MagazineInspectorTab::write(framemodel::MagazineConfiguration configuration) const
+{
+    m_binding.setConfiguration(std::move(configuration));
+}
+
+void MagazineInspectorTab::editSelectedLayer(const std::function<void(framemodel::MagazineTextLayer&)>& change) const
+{
+    const framemodel::MagazineConfiguration configuration = current();
+    std::optional<framemodel::MagazineTextLayer> layer = configuration.selectedLayer();
+    if (!layer) return;
+    change(*layer);
+    write(MagazineEditing::withSelectedLayer(configuration, *layer));
+}
+
+QString MagazineInspectorTab::text(const QString& key) const
+{
+    return l10n::AppL10n::string(key, m_language);
+}
+
+InspectorSection* MagazineInspectorTab::addSection(const QString& headerKey)
+{
+    return addSectionTitled(text(headerKey));
+}
+
+InspectorSection* MagazineInspectorTab::addSectionTitled(const QString& header)
+{
+    auto* section = new InspectorSection(header, this);
+    m_sections->addWidget(section);
+    return section;
+}
+
+QAbstractButton* symbolButton(const QString& symbol, const QString& title, QWidget* parent)
+{
+    auto* button = new QPushButton(title, parent);
+    button->setIcon(ui::SymbolIcons::icon(symbol, kSymbolPointSize, ui::Colors::label.resolvedFor(button)));
+    button->setFont(ui::Fonts::system(12));
+    button->setAccessibleName(title);
+    return button;
+}
+
+QWidget* symbolLabel(const QString& symbol, const QString& text, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(8);
+    auto* glyph = new QLabel(row);
+    glyph->setPixmap(ui::SymbolIcons::pixmap(symbol, kSymbolPointSize, ui::Colors::secondaryLabel.resolvedFor(row),
+                                             row->devicePixelRatioF()));
+    auto* label = new QLabel(text, row);
+    label->setFont(ui::Fonts::system(12));
+    label->setWordWrap(true);
+    line->addWidget(glyph, 0, Qt::AlignTop);
+    line->addWidget(label, 1);
+    row->setAccessibleName(text);
+    return row;
+}
+
+} // namespace borealith::magazine

@@ -1,0 +1,48 @@
+#pragma once
+
+// The base of the inspector's tabs: each shows the cover handed to refresh() and writes its
+// edits through the binding at once, one write per edit, keeping no copy of the cover.
+
+#include "magazine/inspector/MagazineInspectorBinding.h"
+
+#include <QString>
+#include <QWidget>
+
+class QAbstractButton;
+class QVBoxLayout;
+
+namespace borealith::magazine {
+
+class InspectorSection;
+
+class MagazineInspectorTab : public QWidget {
+public:
+    MagazineInspectorTab(MagazineInspectorBinding binding, l10n::AppLanguage language, QWidget* parent = nullptr);
+
+    // Shows `configuration`; reports nothing back.
+    virtual void refresh(const framemodel::MagazineConfiguration& configuration) = 0;
+
+protected:
+    framemodel::MagazineConfiguration current() const { return m_binding.configuration(); }
+    void write(framemodel::MagazineConfiguration configuration) const;
+    // Changes the selected layer of the current template and writes the cover.
+    void editSelectedLayer(const std::function<void(framemodel::MagazineTextLayer&)>& change) const;
+
+    // The text of `key` in the inspector's language.
+    QString text(const QString& key) const;
+    l10n::AppLanguage language() const { return m_language; }
+    InspectorSection* addSection(const QString& headerKey);
+    InspectorSection* addSectionTitled(const QString& header);
+
+private:
+    MagazineInspectorBinding m_binding;
+    l10n::AppLanguage m_language;
+    QVBoxLayout* m_sections = nullptr;
+};
+
+// A push button with a symbol before its title; the title is its accessible name.
+QAbstractButton* symbolButton(const QString& symbol, const QString& title, QWidget* parent = nullptr);
+// A small label showing a symbol in the secondary colour beside a text.
+QWidget* symbolLabel(const QString& symbol, const QString& text, QWidget* parent = nullptr);
+
+} // namespace borealith::magazine

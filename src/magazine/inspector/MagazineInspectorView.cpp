@@ -1,0 +1,172 @@
+#include "magazine/inspector/MagazineInspectorView.h"
+
+#include "l10n/AppL10n.h"
+#include "magazine/MagazineEditing.h"
+#include "magazine/inspector/InspectorSection.h"
+#include "magazine/inspector/MagazineContentTab.h"
+#include "magazine/inspector/MagazineOutputTab.h"
+#include "magazine/inspector/MagazinePhotoTab.h"
+#include "magazine/inspector/MagazineStyleTab.h"
+#include "magazine/inspector/SegmentedPicker.h"
+#include "platform/observation/ObservationTracking.h"
+#include "ui/Colors.h"
+#include "ui/Fonts.h"
+#include "ui/SymbolIcons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace borealith::magazine {
+
+namespace {
+
+using Section = MagazineInspectorView::Section;
+
+struct SectionInfo {
+    Section section;
+    const char* rawValue;
+    QString titleKey;
+};
+
+const std::vector<SectionInfo>& sections()
+{
+    static const std::vector<SectionInfo> list{
+        {Section::content, "content", L10N_KEY("内容")},
+        {Section::style, "style", L10N_KEY("样式")},
+        {Section::photo, "photo", L10N_KEY("照片")},
+        {Section::output, "output", L10N_KEY("输出")},
+    };
+    return list;
+}
+
+QString rawValueOf(Section section)
+{
+    for (const SectionInfo& info : sections())
+        if (info.section == section) return QString::fromLatin1(info.rawValue);
+    return {};
+}
+
+} // namespace
+
+MagazineInspectorView::MagazineInspectorView(MagazineInspectorBinding binding, QWidget* parent)
+    : QWidget(parent),
+      m_binding(std::move(binding))
+{
+    setObjectName(QStringLiteral("magazine-inspector"));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(14);
+
+    m_tokens.emplace_back([this] {
+        const l10n::AppLanguage language = m_binding.language();
+        if (m_header && language == m_language) return;
+        platform::withoutObservationTracking([&] { build(language); });
+    });
+    m_tokens.emplace_back([this] { refresh(m_binding.configuration()); });
+    m_tokens.emplace_back([this] {
+        const int request = m_binding.focusRequest();
+        // Only a change asks for focus, not the value found when the inspector appears.
+        if (m_lastFocusRequest && *m_lastFocusRequest != request) answerFocusRequest(request);
+        m_lastFocusRequest = request;
+    });
+}
+
+MagazineInspectorView::~MagazineInspectorView() = default;
+
+void MagazineInspectorView::build(l10n::AppLanguage language)
+{
+    m_language = language;
+    delete m_header;
+    const auto text = [&](const QString& key) { return l10n::AppL10n::string(key, language); };
+
+    m_header = new QWidget(this);
+    auto* headerColumn = new QVBoxLayout(m_header);
+    headerColumn->setContentsMargins(0, 0, 0, 0);
+    headerColumn->setSpacing(10);
+    auto* titleRow = new QHBoxLayout;
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    auto* title = new QLabel(text(L10N_KEY("检查器")), m_header);
+    title->setFont(ui::Fonts::system(13, QFont::DemiBold));
+    m_roleLine = new QLabel(m_header);
+    m_roleLine->setFont(ui::Fonts::monospaced(10));
+    QPalette secondary = m_roleLine->palette();
+    secondary.setColor(QPalette::WindowText, ui::Colors::secondaryLabel.resolvedFor(this));
+    m_roleLine->setPalette(secondary);
+    titles->addWidget(title);
+    titles->addWidget(m_roleLine);
+    titleRow->addLayout(titles);
+    titleRow->addStretch(1);
+
+    auto* reset = new QToolButton(m_header);
+    reset->setAutoRaise(true);
+    reset->setIcon(
+        ui::SymbolIcons::icon(QStringLiteral("arrow.counterclockwise"), 13, ui::Colors::label.resolvedFor(this)));
+    reset->setToolTip(text(L10N_KEY("恢复此模板默认值")));
+    reset->setAccessibleName(reset->toolTip());
+    connect(reset, &QToolButton::clicked, this,
+            [this] { m_binding.setConfiguration(MagazineEditing::resetTemplate(m_binding.configuration())); });
+    m_reset = reset;
+    titleRow->addWidget(reset, 0, Qt::AlignVCenter);
+    headerColumn->addLayout(titleRow);
+
+    std::vector<std::pair<QString, QString>> segments;
+    for (const SectionInfo& info : sections())
+        segments.emplace_back(QString::fromLatin1(info.rawValue), text(info.titleKey));
+    m_switcher = new SegmentedPicker(text(L10N_KEY("编辑面板")), segments, m_header);
+    m_switcher->onSelect = [this](const QString& id) {
+        for (const SectionInfo& info : sections())
+            if (QString::fromLatin1(info.rawValue) == id) setSection(info.section);
+    };
+    headerColumn->addWidget(m_switcher);
+    m_layout->insertWidget(0, m_header);
+
+    delete m_tab;
+    m_tab = nullptr;
+    showTab();
+}
+
+void MagazineInspectorView::setSection(Section section)
+{
+    if (section == m_section && m_tab) return;
+    m_section = section;
+    delete m_tab;
+    m_tab = nullptr;
+    showTab();
+}
+
+void MagazineInspectorView::showTab()
+{
+    switch (m_section) {
+    case Section::content: m_tab = new MagazineContentTab(m_binding, m_language, this); break;
+    case Section::style: m_tab = new MagazineStyleTab(m_binding, m_language, this); break;
+    case Section::photo: m_tab = new MagazinePhotoTab(m_binding, m_language, this); break;
+    case Section::output: m_tab = new MagazineOutputTab(m_binding, m_language, this); break;
+    }
+    m_layout->addWidget(m_tab);
+    m_switcher->setSelection(rawValueOf(m_section));
+    platform::withoutObservationTracking([this] { refresh(m_binding.configuration()); });
+}
+
+void MagazineInspectorView::refresh(const framemodel::MagazineConfiguration& configuration)
+{
+    if (!m_tab) return;
+    // The role's name is inserted as it is, in Chinese whatever the language.
+    m_roleLine->setText(l10n::AppL10n::format(QStringLiteral("%@ · TEXT"), m_language,
+                                             MagazineEditing::roleDisplayName(configuration.selectedRole)));
+    m_tab->refresh(configuration);
+}
+
+void MagazineInspectorView::answerFocusRequest(int)
+{
+    setSection(Section::content);
+    // After the change has been handled, as a separate step, like a focus move by the user.
+    QTimer::singleShot(0, this, [this] {
+        if (auto* content = dynamic_cast<MagazineContentTab*>(m_tab)) content->focusText();
+    });
+}
+
+} // namespace borealith::magazine

@@ -1,0 +1,68 @@
+#pragma once
+
+// The inspector of a magazine cover, shown by the framing inspector while the framing session is
+// in magazine mode: a header with the template reset, a switcher between the content, style,
+// photo and output tabs, and the chosen tab. Every control writes the bound cover at once; the
+// inspector keeps no copy of it, and saving drafts and undo steps are the host's business.
+//
+//   auto* magazine = new MagazineInspectorView(magazineInspectorBinding(session));
+//   form->addWidget(magazine);
+//
+// Each change of the binding's focus counter shows the content tab and puts the keyboard focus
+// into the selected layer's text.
+
+#include "magazine/inspector/MagazineInspectorBinding.h"
+#include "platform/observation/ObservationToken.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QAbstractButton;
+class QLabel;
+class QVBoxLayout;
+
+namespace borealith::magazine {
+
+class MagazineInspectorTab;
+class SegmentedPicker;
+
+class MagazineInspectorView : public QWidget {
+public:
+    enum class Section { content, style, photo, output };
+
+    explicit MagazineInspectorView(MagazineInspectorBinding binding, QWidget* parent = nullptr);
+    ~MagazineInspectorView() override;
+
+    Section section() const { return m_section; }
+    void setSection(Section section);
+
+    // The tab shown now (a MagazineContentTab, MagazineStyleTab, MagazinePhotoTab or
+    // MagazineOutputTab).
+    MagazineInspectorTab* tab() const { return m_tab; }
+    SegmentedPicker* switcher() const { return m_switcher; }
+    QAbstractButton* templateResetButton() const { return m_reset; }
+    QLabel* roleLine() const { return m_roleLine; }
+
+private:
+    void build(l10n::AppLanguage language);
+    void showTab();
+    void refresh(const framemodel::MagazineConfiguration& configuration);
+    void answerFocusRequest(int request);
+
+    MagazineInspectorBinding m_binding;
+    Section m_section = Section::content;
+    l10n::AppLanguage m_language = l10n::AppLanguage::english;
+    std::optional<int> m_lastFocusRequest;
+
+    QVBoxLayout* m_layout = nullptr;
+    QWidget* m_header = nullptr;
+    QLabel* m_roleLine = nullptr;
+    QAbstractButton* m_reset = nullptr;
+    SegmentedPicker* m_switcher = nullptr;
+    MagazineInspectorTab* m_tab = nullptr;
+    std::vector<platform::ObservationToken> m_tokens;
+};
+
+} // namespace borealith::magazine

@@ -1,0 +1,38 @@
+#pragma once
+
+// A host for the magazine inspector in tests: the cover, the focus counter and the language as
+// observable fields, with every write of the cover kept in order.
+
+#include "magazine/inspector/MagazineInspectorBinding.h"
+#include "platform/observation/Observable.h"
+
+#include <QCoreApplication>
+
+#include <vector>
+
+namespace borealith::testing {
+
+struct MagazineInspectorHost {
+    platform::Observable<framemodel::MagazineConfiguration> cover;
+    platform::Observable<int> focusRequest{0};
+    platform::Observable<l10n::AppLanguage> language{l10n::AppLanguage::simplifiedChinese};
+    std::vector<framemodel::MagazineConfiguration> writes;
+
+    magazine::MagazineInspectorBinding binding()
+    {
+        return {[this] { return cover.get(); },
+                [this](framemodel::MagazineConfiguration configuration) {
+                    writes.push_back(configuration);
+                    cover.set(std::move(configuration));
+                },
+                [this] { return focusRequest.get(); }, [this] { return language.get(); }};
+    }
+};
+
+// Lets the inspector's observations catch up with the host's changes.
+inline void settle()
+{
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+}
+
+} // namespace borealith::testing

@@ -1,0 +1,125 @@
+// The magazine inspector as its host uses it: the header's template reset, the tab switcher, the
+// focus requests of the stage, the language it follows, and a name on every control.
+#include "magazine/inspector/MagazineInspectorView.h"
+
+#include "MagazineInspectorHost.h"
+#include "magazine/inspector/MagazineContentTab.h"
+#include "magazine/inspector/MagazineInspectorTab.h"
+#include "magazine/inspector/SegmentedPicker.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace borealith::magazine {
+namespace {
+
+using framemodel::MagazineConfiguration;
+using framemodel::MagazineOutputRatio;
+using framemodel::MagazineTemplate;
+using framemodel::MagazineTextRole;
+using Section = MagazineInspectorView::Section;
+
+class MagazineInspectorViewTest : public ::testing::Test {
+protected:
+    testing::MagazineInspectorHost host;
+};
+
+TEST_F(MagazineInspectorViewTest, TheTemplateResetWritesTheTemplatesDefaultsOnceAndKeepsTheRest)
+{
+    MagazineConfiguration cover(MagazineTemplate::moderne, MagazineOutputRatio::a4);
+    cover.selectedRole = MagazineTextRole::badge;
+    cover.photoScale = 2.5;
+    cover.removeLayer(MagazineTextRole::badge);
+    cover.layersByTemplate[MagazineTemplate::wander][1].text = QStringLiteral("别的模板");
+    host.cover.set(cover);
+    MagazineInspectorView view(host.binding());
+
+    EXPECT_TRUE(view.templateResetButton()->isEnabled());
+    EXPECT_EQ(view.templateResetButton()->accessibleName(), QStringLiteral("恢复此模板默认值"));
+    view.templateResetButton()->click();
+    ASSERT_EQ(host.writes.size(), 1u);
+    const MagazineConfiguration& written = host.writes.back();
+    EXPECT_EQ(written.selectedRole, MagazineTextRole::title);
+    EXPECT_EQ(written.photoScale, std::nullopt);
+    EXPECT_EQ(written.outputRatio, MagazineOutputRatio::a4);
+    EXPECT_EQ(written.layersByTemplate.at(MagazineTemplate::moderne),
+              MagazineConfiguration::defaultLayers(MagazineTemplate::moderne));
+    EXPECT_EQ(written.layersByTemplate.at(MagazineTemplate::wander)[1].text, QStringLiteral("别的模板"));
+
+    view.templateResetButton()->click(); // already the defaults: written again, equal
+    ASSERT_EQ(host.writes.size(), 2u);
+    EXPECT_EQ(host.writes[1], host.writes[0]);
+}
+
+TEST_F(MagazineInspectorViewTest, ASwitchOfTheFocusCounterShowsTheContentTabWithTheTextFocused)
+{
+    host.focusRequest.set(7); // the value found at the start asks for nothing
+    MagazineInspectorView view(host.binding());
+    view.show();
+    QApplication::setActiveWindow(&view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    EXPECT_EQ(view.section(), Section::content);
+
+    view.switcher()->segment(QStringLiteral("photo"))->click();
+    EXPECT_EQ(view.section(), Section::photo);
+    host.focusRequest.set(7); // the same value again
+    testing::settle();
+    EXPECT_EQ(view.section(), Section::photo);
+
+    for (int request : {6, 9}) { // down or up, each change counts
+        view.setSection(Section::style);
+        host.focusRequest.set(request);
+        testing::settle();
+        ASSERT_EQ(view.section(), Section::content) << request;
+        auto* content = dynamic_cast<MagazineContentTab*>(view.tab());
+        ASSERT_NE(content, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return content->textEditor()->hasFocus(); }, 1000)) << request;
+        EXPECT_EQ(view.switcher()->selection(), QStringLiteral("content"));
+    }
+    EXPECT_TRUE(host.writes.empty());
+}
+
+TEST_F(MagazineInspectorViewTest, TheHeaderNamesTheRoleInChineseInEveryLanguage)
+{
+    MagazineInspectorView view(host.binding());
+    EXPECT_EQ(view.roleLine()->text(), QStringLiteral("主标题 · TEXT"));
+    EXPECT_EQ(view.switcher()->segment(QStringLiteral("style"))->text(), QStringLiteral("样式"));
+
+    host.language.set(l10n::AppLanguage::english);
+    testing::settle();
+    EXPECT_EQ(view.switcher()->segment(QStringLiteral("style"))->text(), QStringLiteral("Style"));
+    EXPECT_EQ(view.roleLine()->text(), QStringLiteral("主标题 · TEXT"));
+
+    MagazineConfiguration cover = host.cover.peek();
+    cover.selectedRole = MagazineTextRole::issue;
+    host.cover.set(cover);
+    testing::settle();
+    EXPECT_EQ(view.roleLine()->text(), QStringLiteral("期号 · TEXT"));
+}
+
+TEST_F(MagazineInspectorViewTest, EveryControlOfEveryTabHasAName)
+{
+    MagazineInspectorView view(host.binding());
+    for (Section section : {Section::content, Section::style, Section::photo, Section::output}) {
+        view.setSection(section);
+        std::vector<QWidget*> controls;
+        for (auto* button : view.findChildren<QAbstractButton*>()) controls.push_back(button);
+        for (auto* slider : view.findChildren<QSlider*>()) controls.push_back(slider);
+        for (auto* editor : view.findChildren<QPlainTextEdit*>()) controls.push_back(editor);
+        ASSERT_FALSE(controls.empty());
+        for (QWidget* control : controls)
+            EXPECT_FALSE(control->accessibleName().isEmpty())
+                << int(section) << " " << control->metaObject()->className() << " "
+                << control->objectName().toStdString();
+    }
+    EXPECT_TRUE(host.writes.empty()); // showing the tabs wrote nothing
+}
+
+} // namespace
+} // namespace borealith::magazine

@@ -1,0 +1,142 @@
+// The style tab: font pairings for the whole cover, the font library, size, weight, alignment,
+// colour swatches and position of the selected layer.
+#include "magazine/inspector/MagazineStyleTab.h"
+
+#include "MagazineInspectorHost.h"
+#include "magazine/inspector/ColorSwatchButton.h"
+#include "magazine/inspector/FontPairChip.h"
+#include "magazine/inspector/MagazineInspectorView.h"
+#include "magazine/inspector/SegmentedPicker.h"
+#include "magazine/inspector/StepSlider.h"
+#include "magazine/inspector/TextFontGrid.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace borealith::magazine {
+namespace {
+
+using framemodel::MagazineConfiguration;
+using framemodel::MagazineFontPair;
+using framemodel::MagazineTemplate;
+using framemodel::MagazineTextAlignment;
+using framemodel::MagazineTextLayer;
+using framemodel::MagazineTextRole;
+using framemodel::TextFontFamily;
+
+class MagazineStyleTabTest : public ::testing::Test {
+protected:
+    void open(MagazineConfiguration cover)
+    {
+        host.cover.set(std::move(cover));
+        view = std::make_unique<MagazineInspectorView>(host.binding());
+        view->setSection(MagazineInspectorView::Section::style);
+        tab = dynamic_cast<MagazineStyleTab*>(view->tab());
+        ASSERT_NE(tab, nullptr);
+    }
+
+    MagazineTextLayer selected() const { return *host.cover.peek().selectedLayer(); }
+
+    testing::MagazineInspectorHost host;
+    std::unique_ptr<MagazineInspectorView> view;
+    MagazineStyleTab* tab = nullptr;
+};
+
+TEST_F(MagazineStyleTabTest, APairingSetsEveryLayerOfTheTemplateHiddenOnesIncluded)
+{
+    MagazineConfiguration cover(MagazineTemplate::sunday78);
+    cover.removeLayer(MagazineTextRole::badge);
+    ASSERT_NO_FATAL_FAILURE(open(cover));
+
+    for (int time = 1; time <= 2; ++time) tab->pairChip(MagazineFontPair::journal)->click();
+    ASSERT_EQ(host.writes.size(), 2u);
+    EXPECT_EQ(host.writes[0], host.writes[1]);
+    for (const MagazineTextLayer& layer : host.cover.peek().currentLayers()) {
+        const bool display = layer.role == MagazineTextRole::masthead || layer.role == MagazineTextRole::title;
+        EXPECT_EQ(layer.font, display ? TextFontFamily::systemSerif : TextFontFamily::systemSlab);
+    }
+    EXPECT_EQ(host.cover.peek().layersByTemplate.at(MagazineTemplate::table),
+              cover.layersByTemplate.at(MagazineTemplate::table));
+    testing::settle();
+    EXPECT_EQ(tab->fontGrid()->selection(), TextFontFamily::systemSerif); // the title is selected
+    EXPECT_TRUE(tab->fontGrid()->chip(TextFontFamily::systemSerif)->isChecked());
+}
+
+TEST_F(MagazineStyleTabTest, TheFontLibraryAndTheTypeControlsChangeOnlyTheSelectedLayer)
+{
+    ASSERT_NO_FATAL_FAILURE(open(MagazineConfiguration(MagazineTemplate::wander)));
+    const MagazineConfiguration before = host.cover.peek();
+
+    tab->fontGrid()->chip(TextFontFamily::spaceMono)->click();
+    tab->alignmentPicker()->segment(QStringLiteral("trailing"))->click();
+    tab->weightSlider()->setFocus();
+    QTest::keyClick(tab->weightSlider(), Qt::Key_Right);
+    testing::settle();
+
+    const MagazineTextLayer title = selected();
+    EXPECT_EQ(title.font, TextFontFamily::spaceMono);
+    EXPECT_EQ(title.alignment, MagazineTextAlignment::trailing);
+    EXPECT_DOUBLE_EQ(title.weight, tab->weightSlider()->value());
+    const auto layers = host.cover.peek().currentLayers();
+    const auto original = before.currentLayers();
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i].role != MagazineTextRole::title) {
+            EXPECT_EQ(layers[i], original[i]);
+        }
+    }
+    EXPECT_TRUE(tab->fontGrid()->chip(TextFontFamily::spaceMono)->isChecked());
+    EXPECT_EQ(tab->alignmentPicker()->selection(), QStringLiteral("trailing"));
+}
+
+TEST_F(MagazineStyleTabTest, SwatchesMarkOnlyTheExactColourText)
+{
+    struct Row {
+        const char* stored;
+        int marked; // index of the marked swatch, -1 for none
+    };
+    for (const Row& row : {Row{"#F4C400", 1}, Row{"#ffffff", -1}, Row{"#123456", -1}}) {
+        MagazineConfiguration cover(MagazineTemplate::moderne);
+        MagazineTextLayer title = *cover.selectedLayer();
+        title.colorHex = QString::fromLatin1(row.stored);
+        cover.layersByTemplate[cover.templ][2] = title;
+        ASSERT_NO_FATAL_FAILURE(open(cover));
+        for (int i = 0; i < int(tab->swatches().size()); ++i) {
+            const ColorSwatchButton* swatch = tab->swatches()[std::size_t(i)];
+            EXPECT_EQ(swatch->isChecked(), i == row.marked) << row.stored << " " << i;
+            EXPECT_EQ(swatch->accessibleDescription(),
+                      i == row.marked ? QStringLiteral("已选择") : QStringLiteral("未选择"));
+        }
+    }
+    EXPECT_EQ(tab->swatches()[3]->accessibleName(), QStringLiteral("颜色 #D96B3B"));
+    tab->swatches()[3]->click();
+    testing::settle();
+    EXPECT_EQ(selected().colorHex, QStringLiteral("#D96B3B"));
+    EXPECT_TRUE(tab->swatches()[3]->isChecked());
+}
+
+TEST_F(MagazineStyleTabTest, APositionOutsideTheSlidersIsShownWithoutBeingWritten)
+{
+    MagazineConfiguration cover(MagazineTemplate::portrait);
+    MagazineTextLayer title = *cover.selectedLayer();
+    title.x = 0.02; // a drag on the stage may leave it there
+    title.y = 0.98;
+    title.size = 0.5;
+    cover.layersByTemplate[cover.templ][2] = title;
+    ASSERT_NO_FATAL_FAILURE(open(cover));
+    testing::settle();
+    EXPECT_DOUBLE_EQ(tab->xSlider()->value(), 0.05);
+    EXPECT_DOUBLE_EQ(tab->ySlider()->value(), 0.97);
+    EXPECT_DOUBLE_EQ(tab->sizeSlider()->value(), 0.2);
+    EXPECT_TRUE(host.writes.empty());
+    EXPECT_EQ(selected(), title);
+
+    tab->widthSlider()->setFocus();
+    QTest::keyClick(tab->widthSlider(), Qt::Key_Right);
+    ASSERT_EQ(host.writes.size(), 1u);
+    EXPECT_DOUBLE_EQ(selected().x, 0.02); // only the moved slider's field changes
+    EXPECT_DOUBLE_EQ(selected().width, std::round((title.width + 0.01) * 100) / 100);
+}
+
+} // namespace
+} // namespace borealith::magazine
