@@ -69,7 +69,6 @@ SettingsWindow::SettingsWindow(appcore::AppPreferences& preferences, updates::Ve
 
     m_header = new ToneLabel(QString(), ToneLabel::Tone::primary, 22, QFont::Bold);
     m_header->setObjectName(QStringLiteral("settings-page-title"));
-    m_header->setAccessibleDescription(QStringLiteral("heading"));
     m_header->setContentsMargins(24, 20, 24, 2);
 
     m_scroll = new QScrollArea;

@@ -1,6 +1,7 @@
 #include "updates/UpdateIndicator.h"
 
 #include "l10n/AppL10n.h"
+#include "ui/Colors.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,11 +20,6 @@ constexpr double kLineWidth = 2.4;
 constexpr double kSpinnerShare = 0.28;
 constexpr double kMinimumShare = 0.02;
 constexpr int kSpinMilliseconds = 900;
-
-QColor tint()
-{
-    return QColor(10, 132, 255);
-}
 
 } // namespace
 
@@ -121,7 +117,7 @@ void UpdateIndicator::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = QRectF(rect()).center();
-    const QColor colour = tint();
+    const QColor colour = ui::Colors::accent.resolvedFor(this);
 
     if (m_glyph == Glyph::arrow || m_glyph == Glyph::check) {
         // A filled disc with the arrow or the check mark cut out of it in the background.
