@@ -49,18 +49,24 @@ std::optional<qint64> integer(const PropertyValue& value)
     auto* d = std::get_if<double>(&value);
     if (!d || std::isnan(*d)) return std::nullopt;
     const double truncated = std::trunc(*d);
-    if (truncated >= kInt64Limit) return std::numeric_limits<qint64>::max();
-    if (truncated <= -kInt64Limit) return std::numeric_limits<qint64>::min();
+    if (!fitsInt64(truncated)) return std::nullopt;
     return qint64(truncated);
 }
 
 std::optional<qint64> iso(const PropertyValue& value)
 {
-    if (auto* list = std::get_if<std::vector<double>>(&value)) {
-        if (list->empty()) return std::nullopt;
-        return integer(list->front());
-    }
-    return integer(value);
+    const auto* list = std::get_if<std::vector<double>>(&value);
+    if (list && list->empty()) return std::nullopt;
+    const auto read = list ? integer(list->front()) : integer(value);
+    if (!read || *read < 0) return std::nullopt;
+    return read;
+}
+
+std::optional<double> unsignedNumber(const PropertyValue& value)
+{
+    const auto read = number(value);
+    if (!read || *read < 0) return std::nullopt;
+    return read;
 }
 
 int orientation(const platform::ImageProperties& properties)
@@ -68,8 +74,12 @@ int orientation(const platform::ImageProperties& properties)
     const PropertyValue& chosen = std::holds_alternative<std::monostate>(properties.orientation)
         ? properties.tiff.orientation
         : properties.orientation;
-    const qint64 value = std::holds_alternative<std::monostate>(chosen) ? 1 : integer(chosen).value_or(1);
-    return int(std::clamp<qint64>(value, 1, 8));
+    return validOrientation(integer(chosen).value_or(1));
+}
+
+int validOrientation(qint64 orientation)
+{
+    return orientation >= 1 && orientation <= 8 ? int(orientation) : 1;
 }
 
 bool swapsAxes(int orientation)

@@ -58,9 +58,9 @@ photo::PhotoMetadata metadataFromProperties(const ImageProperties& properties)
     const QString lens = lensText(properties);
     metadata.lens = lens.isEmpty() ? QString::fromUtf16(photo::MetadataPlaceholder::lensNotRead) : lens;
     metadata.iso = values::iso(properties.exif.isoSpeedRatings);
-    metadata.aperture = values::number(properties.exif.fNumber);
+    metadata.aperture = values::unsignedNumber(properties.exif.fNumber);
     metadata.shutter = shutter(properties);
-    metadata.focalLength = values::number(properties.exif.focalLength);
+    metadata.focalLength = values::unsignedNumber(properties.exif.focalLength);
     metadata.captureDate = values::exifDate(values::text(properties.exif.dateTimeOriginal));
     metadata.coordinate = values::coordinate(properties.gps);
     if (auto size = displayedSize(properties, values::orientation(properties))) {
@@ -86,13 +86,13 @@ photo::PhotoMetadata mergedMetadata(const ImageProperties& properties, const pho
     else if (base.lens == QStringView(photo::MetadataPlaceholder::lensLoadsOnRead))
         merged.lens = QString::fromUtf16(photo::MetadataPlaceholder::lensNotRead);
     if (auto iso = values::iso(properties.exif.isoSpeedRatings)) merged.iso = iso;
-    if (auto aperture = values::number(properties.exif.fNumber)) merged.aperture = aperture;
+    if (auto aperture = values::unsignedNumber(properties.exif.fNumber)) merged.aperture = aperture;
     if (auto text = shutter(properties)) merged.shutter = text;
-    if (auto focal = values::number(properties.exif.focalLength)) merged.focalLength = focal;
+    if (auto focal = values::unsignedNumber(properties.exif.focalLength)) merged.focalLength = focal;
     if (auto date = values::exifDate(values::text(properties.exif.dateTimeOriginal))) merged.captureDate = date;
     if (auto place = values::coordinate(properties.gps)) merged.coordinate = place;
     if (auto title = values::title(properties)) merged.title = title;
-    const int turn = orientation ? std::clamp(*orientation, 1, 8) : values::orientation(properties);
+    const int turn = orientation ? values::validOrientation(*orientation) : values::orientation(properties);
     if (auto size = displayedSize(properties, turn)) {
         merged.pixelWidth = size->first;
         merged.pixelHeight = size->second;

@@ -60,10 +60,28 @@ TEST(MetadataValuesTest, IsoTakesTheFirstOfAList)
     EXPECT_FALSE(MetadataValues::iso(std::vector<double>{}));
     EXPECT_EQ(MetadataValues::iso(800.0), 800);
     EXPECT_FALSE(MetadataValues::iso(QStringLiteral("100")));
-    EXPECT_EQ(MetadataValues::iso(1e30), std::numeric_limits<qint64>::max());
 }
 
-TEST(MetadataValuesTest, OrientationPrefersTopLevelAndIsClamped)
+TEST(MetadataValuesTest, ValuesThatDoNotFitTheirFieldAreAbsent)
+{
+    // Beyond the 64-bit range: absent, neither wrapped nor clamped.
+    EXPECT_FALSE(MetadataValues::integer(1e30));
+    EXPECT_FALSE(MetadataValues::integer(-1e30));
+    EXPECT_FALSE(MetadataValues::iso(1e30));
+    EXPECT_FALSE(MetadataValues::iso(std::vector<double>{9.3e18}));
+    EXPECT_EQ(MetadataValues::integer(-4.7), -4);
+    EXPECT_EQ(MetadataValues::iso(4294967295.0), 4294967295);
+    EXPECT_EQ(MetadataValues::iso(0.0), 0);
+    // Negative ISOs, f-numbers and focal lengths are unsigned values read through a signed type.
+    EXPECT_FALSE(MetadataValues::iso(-1.0));
+    EXPECT_FALSE(MetadataValues::iso(std::vector<double>{-1, 200}));
+    EXPECT_FALSE(MetadataValues::unsignedNumber(-2147483648.0));
+    EXPECT_FALSE(MetadataValues::unsignedNumber(QStringLiteral("-2.8")));
+    EXPECT_EQ(MetadataValues::unsignedNumber(4294967295.0), 4294967295.0);
+    EXPECT_EQ(MetadataValues::unsignedNumber(0.0), 0.0);
+}
+
+TEST(MetadataValuesTest, OrientationPrefersTopLevelAndAnInvalidOneIsUpright)
 {
     ImageProperties properties;
     EXPECT_EQ(MetadataValues::orientation(properties), 1);
@@ -71,10 +89,10 @@ TEST(MetadataValuesTest, OrientationPrefersTopLevelAndIsClamped)
     EXPECT_EQ(MetadataValues::orientation(properties), 6);
     properties.orientation = 3.0;
     EXPECT_EQ(MetadataValues::orientation(properties), 3);
-    properties.orientation = 12.0;
-    EXPECT_EQ(MetadataValues::orientation(properties), 8);
-    properties.orientation = -4.0;
-    EXPECT_EQ(MetadataValues::orientation(properties), 1);
+    for (const double invalid : {0.0, 9.0, 12.0, 255.0, 65535.0, -4.0, 1e30, std::nan("")}) {
+        properties.orientation = invalid;
+        EXPECT_EQ(MetadataValues::orientation(properties), 1) << invalid;
+    }
     properties.orientation = QStringLiteral("6");
     EXPECT_EQ(MetadataValues::orientation(properties), 1);
 }

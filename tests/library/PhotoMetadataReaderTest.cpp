@@ -1,4 +1,5 @@
 #include "library/PhotoMetadataReader.h"
+#include "platform/imageio/ImageSource.h"
 
 #include "support/PhotoFixtures.h"
 #include "support/TempFolder.h"
@@ -182,11 +183,22 @@ TEST(PhotoMetadataReaderTest, FieldRules)
          [](const PhotoMetadata& m) {
              EXPECT_EQ(std::make_pair(m.pixelWidth, m.pixelHeight), std::make_pair(qint64(64), qint64(48)));
          }},
-        {"orientation 12 is clamped to 8 and swaps",
+        {"orientation 12 is invalid, so upright",
          {{"Exif.Image.Orientation", "12"}},
          [](const PhotoMetadata& m) {
-             EXPECT_EQ(std::make_pair(m.pixelWidth, m.pixelHeight), std::make_pair(qint64(48), qint64(64)));
+             EXPECT_EQ(std::make_pair(m.pixelWidth, m.pixelHeight), std::make_pair(qint64(64), qint64(48)));
          }},
+        {"an ISO beyond a short's range is kept",
+         {{"Exif.Photo.ISOSpeedRatings", "Long:4294967295"}},
+         [](const PhotoMetadata& m) { EXPECT_EQ(m.iso, 4294967295); }},
+        {"unsigned values stored with signed types are absent, not wrapped",
+         {{"Exif.Photo.ISOSpeedRatings", "SLong:-1"},
+          {"Exif.Photo.FocalLength", "SRational:-2147483648/1"},
+          {"Exif.Photo.FNumber", "SRational:-28/10"}},
+         [](const PhotoMetadata& m) { EXPECT_FALSE(m.iso || m.focalLength || m.aperture); }},
+        {"a huge focal length is kept as read",
+         {{"Exif.Photo.FocalLength", "4294967295/1"}},
+         [](const PhotoMetadata& m) { EXPECT_EQ(m.focalLength, 4294967295.0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -285,6 +297,34 @@ TEST(PhotoMetadataReaderTest, ReadMetadataMergesOverTheBase)
     const PhotoMetadata turned =
         PhotoMetadataReader::readMetadata(jpegBytes({{"Exif.Image.Orientation", "1"}}), base, 8);
     EXPECT_EQ(std::make_pair(turned.pixelWidth, turned.pixelHeight), std::make_pair(qint64(48), qint64(64)));
+    for (const int invalid : {0, 9, 255, 65535}) {
+        const PhotoMetadata upright =
+            PhotoMetadataReader::readMetadata(jpegBytes({{"Exif.Image.Orientation", "6"}}), base, invalid);
+        EXPECT_EQ(std::make_pair(upright.pixelWidth, upright.pixelHeight), std::make_pair(qint64(64), qint64(48)))
+            << invalid;
+    }
+}
+
+// The index, the decoders and the export take one orientation rule: the size the index stores is
+// the size of the decoded pixels, for valid and invalid orientations alike.
+TEST(PhotoMetadataReaderTest, TheIndexedSizeIsTheDecodedSize)
+{
+    const std::pair<FixtureFormat, const char*> formats[] = {{FixtureFormat::jpeg, "photo.jpg"},
+                                                             {FixtureFormat::tiff, "photo.tif"}};
+    TempFolder folder;
+    for (const auto& [format, name] : formats) {
+        for (const char* orientation : {"1", "6", "8", "0", "9", "255", "65535"}) {
+            SCOPED_TRACE(std::string(name) + " orientation " + orientation);
+            const QString path = folder.file(QString::fromLatin1(name));
+            QFile::remove(path);
+            ASSERT_TRUE(writePhotoFixture(path, format, {64, 48, {{"Exif.Image.Orientation", orientation}}}));
+            const PhotoMetadata indexed = PhotoMetadataReader::readAsset(path).metadata;
+            const auto decoded = borealith::platform::ImageSource::thumbnail(path, 256);
+            ASSERT_TRUE(decoded);
+            EXPECT_EQ(std::make_pair(indexed.pixelWidth, indexed.pixelHeight),
+                      std::make_pair(qint64(decoded->width()), qint64(decoded->height())));
+        }
+    }
 }
 
 TEST(PhotoMetadataReaderTest, ReadMetadataKeepsTheBaseSizeWithoutBothDimensions)
@@ -322,7 +362,8 @@ TEST(PhotoMetadataReaderTest, OverlongTextsAreCutToWhatALineCanShow)
     std::string make;
     for (int i = 0; i < 300'000; ++i) make += "\xF0\x9F\x98\x80"; // U+1F600, two UTF-16 units each
     ASSERT_TRUE(writePhotoFixture(path, FixtureFormat::tiff,
-                                  {64, 48,
+                                  {64,
+                                   48,
                                    {{"Exif.Photo.LensModel", "ascii:" + lens},
                                     {"Exif.Image.Make", "ascii:" + make},
                                     {"Exif.Image.Model", "ascii:" + std::string(500'000, 'M')},

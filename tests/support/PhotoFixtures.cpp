@@ -8,23 +8,36 @@
 
 #include <QFile>
 
+#include <cctype>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace borealith::testing {
 
 namespace {
 
-constexpr const char* kAsciiPrefix = "ascii:";
+// The type a stamped value asks for, and the value's text without the type.
+std::optional<std::pair<Exiv2::TypeId, std::string>> typedText(const std::string& text)
+{
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    const std::string name = text.substr(0, colon);
+    if (name == "ascii") return std::make_pair(Exiv2::asciiString, text.substr(colon + 1));
+    if (!std::isupper(static_cast<unsigned char>(name.front()))) return std::nullopt;
+    const Exiv2::TypeId type = Exiv2::TypeInfo::typeId(name);
+    if (type == Exiv2::invalidTypeId) return std::nullopt;
+    return std::make_pair(type, text.substr(colon + 1));
+}
 
 void apply(const MetadataStamp& metadata, Exiv2::ExifData& exif, Exiv2::IptcData& iptc, Exiv2::XmpData& xmp)
 {
     for (const auto& [key, text] : metadata) {
         if (key.rfind("Exif.", 0) == 0) {
-            if (text.rfind(kAsciiPrefix, 0) == 0) {
-                auto value = Exiv2::Value::create(Exiv2::asciiString);
-                value->read(text.substr(std::strlen(kAsciiPrefix)));
+            if (const auto typed = typedText(text)) {
+                auto value = Exiv2::Value::create(typed->first);
+                value->read(typed->second);
                 exif.add(Exiv2::ExifKey(key), value.get());
             } else {
                 exif[key] = text;

@@ -14,7 +14,8 @@ namespace borealith::testing {
 
 // Exiv2 keys with values in Exiv2's text form, e.g. {"Exif.Photo.FNumber", "28/10"},
 // {"Exif.Photo.ISOSpeedRatings", "200 400"}, {"Xmp.dc.title", "lang=x-default Dawn"}.
-// A value written "ascii:<text>" is stored as an ASCII text whatever the tag's usual type.
+// A value written "ascii:<text>" is stored as an ASCII text whatever the tag's usual type, one
+// written "<Exif type name>:<value>" ("Long:4294967295") with that type.
 using MetadataStamp = std::vector<std::pair<std::string, std::string>>;
 
 enum class FixtureFormat { jpeg, png, tiff, heic, dng };
