@@ -170,6 +170,7 @@ private:
     QCoro::Task<void> publishDirectoryPhotos(std::vector<photo::PhotoAsset> photos, QString folderPath,
                                              QUuid directoryID);
     QString notConnectedMessage(const QString& name) const;
+    QString unnamedFilesMessage(qint64 count) const;
     void endTransientImport();
 
     void persistFavorites();
@@ -218,6 +219,8 @@ private:
     std::unique_ptr<ImportAccess> m_transientImportScopes;
     bool m_changeDuringLooseImport = false;
     bool m_lastScanChangedIndex = true; // the last scan wrote its folder's index
+    qint64 m_lastScanUnnamedFiles = 0; // photo files the last scan left out for their names
+    QHash<QString, qint64> m_toldUnnamedFiles; // by folder path: the count the user was last told
 };
 
 // Favourites applied to loaded photos: a photo already marked stays marked; any other is marked

@@ -1,5 +1,7 @@
 // Adding folders, their bookmarks, the stored folder list and publishing a folder's photos.
 #include "library/PhotoLibraryStore.h"
+#include "l10n/AppL10n.h"
+#include "l10n/AppL10nFormatter.h"
 #include "library/store/CanonicalPath.h"
 #include "library/store/PhotoDirectoryList.h"
 #include "platform/signpost/Signposter.h"
@@ -11,6 +13,8 @@ namespace borealith::library {
 
 namespace {
 const QString kNoSupportedPhotos = QStringLiteral("该目录中没有找到受支持的照片或 RAW 文件。");
+const QString kUnnamedFiles =
+    L10N_KEY("有 %lld 个照片文件的名称不是有效的 UTF-8 文本，未能加入图库。请重命名这些文件。");
 const QString kNotConnected =
     QStringLiteral("目录“%@”未连接（例如存储卡或外置硬盘已移除）。重新连接后再选择它；已建立的索引会保留。");
 } // namespace
@@ -26,6 +30,12 @@ QString PhotoLibraryStore::notConnectedMessage(const QString& name) const
 {
     QString text = m_services.localize ? m_services.localize(kNotConnected) : kNotConnected;
     return text.replace(QStringLiteral("%@"), name);
+}
+
+QString PhotoLibraryStore::unnamedFilesMessage(qint64 count) const
+{
+    const QString text = m_services.localize ? m_services.localize(kUnnamedFiles) : kUnnamedFiles;
+    return l10n::AppL10nFormatter::format(text, {count});
 }
 
 QCoro::Task<void> PhotoLibraryStore::addDirectory(QString path, platform::CancellationToken token)
@@ -82,7 +92,8 @@ QCoro::Task<void> PhotoLibraryStore::addDirectory(QString path, platform::Cancel
             if (!self) co_return;
         } else {
             setPhotos({});
-            m_importError.set(kNoSupportedPhotos);
+            m_importError.set(m_lastScanUnnamedFiles > 0 ? unnamedFilesMessage(m_lastScanUnnamedFiles)
+                                                         : kNoSupportedPhotos);
         }
     }
     endDirectoryOperation(operationID, token);

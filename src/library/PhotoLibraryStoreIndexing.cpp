@@ -134,6 +134,13 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
         m_importError.set(QStringLiteral("无法访问该目录。请使用“添加目录”重新授权。"));
         co_return Result();
     }
+    // Files the index cannot name are told once per folder, again only when their number changes
+    // (a rescan after every change in the folder would otherwise repeat the same alert).
+    m_lastScanUnnamedFiles = found.unnamedFiles;
+    if (m_toldUnnamedFiles.value(folderPath) != found.unnamedFiles) {
+        m_toldUnnamedFiles.insert(folderPath, found.unnamedFiles);
+        if (found.unnamedFiles > 0) m_importError.set(unnamedFilesMessage(found.unnamedFiles));
+    }
 
     FingerprintPartition partition;
     try {

@@ -48,16 +48,34 @@ TEST(FolderWalk, ListsSupportedRegularFilesAtAnyDepthAndSkipsTheRest)
     ASSERT_EQ(::symlink((root + "/a.JPG").toUtf8().constData(), (root + "/link.jpg").toUtf8().constData()), 0);
     // A link back to the root would loop forever if links were followed.
     ASSERT_EQ(::symlink(root.toUtf8().constData(), (root + "/sub/loop").toUtf8().constData()), 0);
-    // A name that is not valid UTF-8.
-    QByteArray badName = QFile::encodeName(root) + "/bad\xff.jpg";
-    FILE* file = std::fopen(badName.constData(), "w");
-    ASSERT_NE(file, nullptr);
-    std::fclose(file);
 
     FolderWalkResult result = walkFolder(root, acceptsPhotos, nullptr);
     EXPECT_EQ(result.status, FolderWalkResult::Status::complete);
     EXPECT_EQ(paths(result), (QStringList{"a.JPG", "sub/deeper/b.arw"}));
     EXPECT_EQ(result.files.front().fileSize, 1);
+    EXPECT_EQ(result.unnamedFiles, 0);
+}
+
+TEST(FolderWalk, CountsThePhotosItCannotNameInsteadOfDroppingThemSilently)
+{
+    borealith::testing::TempFolder temp;
+    const QByteArray root = QFile::encodeName(temp.path());
+    touch(temp.path() + "/good.jpg");
+    // Latin-1 and cut-off UTF-8 names, a folder so named with two photos and a note inside.
+    for (const QByteArray& name :
+         {QByteArray("/caf\xe9.jpg"), QByteArray("/\xe6\x97.JPG"), QByteArray("/d\xe9j\xe0/a.jpg"),
+          QByteArray("/d\xe9j\xe0/b.arw"), QByteArray("/d\xe9j\xe0/notes.txt"), QByteArray("/skip\xff.txt")}) {
+        const QByteArray path = root + name;
+        ::mkdir(path.left(path.lastIndexOf('/')).constData(), 0700);
+        FILE* file = std::fopen(path.constData(), "w");
+        ASSERT_NE(file, nullptr) << path.constData();
+        std::fclose(file);
+    }
+    const FolderWalkResult result = walkFolder(temp.path(), acceptsPhotos, nullptr);
+    EXPECT_EQ(result.status, FolderWalkResult::Status::complete);
+    EXPECT_EQ(paths(result), QStringList{"good.jpg"});
+    EXPECT_EQ(result.unnamedFiles, 4);
+    EXPECT_TRUE(result.unreadableFolders.empty());
 }
 
 TEST(FolderWalk, AMissingRootFailsInsteadOfLookingEmpty)

@@ -191,6 +191,44 @@ TEST_F(IndexingTest, OpeningAnotherFolderOvertakesARunningScan)
     EXPECT_FALSE(store->isImporting());
 }
 
+TEST_F(IndexingTest, PhotosWhoseNamesCannotBeIndexedAreToldOncePerCount)
+{
+    writePhotos(folder(), 1);
+    auto writeUnnamed = [&](const QByteArray& name) {
+        FILE* file = std::fopen((QFile::encodeName(folder()) + "/" + name).constData(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fclose(file);
+    };
+    writeUnnamed("caf\xe9.jpg");
+    writeUnnamed("r\xe9sum\xe9.jpg");
+    auto store = harness.make();
+    const QUuid id = addFolder(*store);
+    EXPECT_EQ(store->photos().size(), 1u);
+    const QString told = QStringLiteral("有 2 个照片文件的名称不是有效的 UTF-8 文本，未能加入图库。请重命名这些文件。");
+    EXPECT_EQ(store->importError(), told);
+
+    // A rescan finding the same files does not repeat the alert; a changed number does.
+    store->setImportError(std::nullopt);
+    EXPECT_TRUE(run(store->openDirectory(id)));
+    EXPECT_FALSE(store->importError());
+    writeUnnamed("\xff.jpg");
+    EXPECT_TRUE(run(store->openDirectory(id)));
+    EXPECT_EQ(store->importError(), QString(told).replace(QStringLiteral("2"), QStringLiteral("3")));
+}
+
+TEST_F(IndexingTest, AFolderOfOnlyUnnamedPhotosSaysWhyItIsEmpty)
+{
+    QDir().mkpath(folder());
+    FILE* file = std::fopen((QFile::encodeName(folder()) + "/caf\xe9.jpg").constData(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    auto store = harness.make();
+    run(store->addDirectory(folder()));
+    EXPECT_TRUE(store->directories().empty());
+    EXPECT_EQ(store->importError(),
+              QStringLiteral("有 1 个照片文件的名称不是有效的 UTF-8 文本，未能加入图库。请重命名这些文件。"));
+}
+
 TEST_F(IndexingTest, NamesWithUpperCaseExtensionsAndSubfoldersAreListed)
 {
     writeFile(folder() + "/A.JPG");

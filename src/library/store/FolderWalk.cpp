@@ -41,8 +41,9 @@ public:
           m_result(result)
     {}
 
-    // Walks the open folder `fd` (taken over) whose relative path is `prefix`.
-    bool walk(int fd, const QString& prefix)
+    // Walks the open folder `fd` (taken over) whose relative path is `prefix`; below a folder
+    // whose name cannot be decoded (`named` false) files are only counted.
+    bool walk(int fd, const QString& prefix, bool named = true)
     {
         DirHandle dir(::fdopendir(fd));
         if (!dir) {
@@ -57,7 +58,7 @@ public:
             const char* name = entry->d_name;
             if (name[0] == '.') continue; // hidden, "." and ".."
             std::size_t length = std::strlen(name);
-            if (!isValidUtf8Name(name, length)) continue;
+            const bool nameable = named && isValidUtf8Name(name, length);
             QString decoded = QFile::decodeName(QByteArray::fromRawData(name, qsizetype(length)));
             QString relative = prefix.isEmpty() ? decoded : prefix + QLatin1Char('/') + decoded;
 
@@ -71,12 +72,17 @@ public:
             }
             if (type == DT_DIR) {
                 int child = ::openat(::dirfd(dir.get()), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-                if (child < 0 || !walk(child, relative)) m_result.unreadableFolders.push_back(relative);
+                if ((child < 0 || !walk(child, relative, nameable)) && nameable)
+                    m_result.unreadableFolders.push_back(relative);
                 if (m_result.status == FolderWalkResult::Status::cancelled) return true;
                 continue;
             }
             if (type != DT_REG) continue; // links, devices, sockets
             if (!m_accepts(lowerExtension(decoded))) continue;
+            if (!nameable) {
+                ++m_result.unnamedFiles;
+                continue;
+            }
             if (!haveInfo && ::fstatat(::dirfd(dir.get()), name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
             double seconds = double(info.st_mtim.tv_sec) + double(info.st_mtim.tv_nsec) / 1e9;
             m_result.files.push_back({relative, qint64(info.st_size), platform::Date::fromUnixSeconds(seconds)});

@@ -1,9 +1,10 @@
 #pragma once
 
 // A fast walk of a library folder for the scan: regular files at any depth, hidden entries
-// skipped, symbolic links never followed (so link loops cannot trap it), names that are not
-// valid UTF-8 skipped (they could not be named again from the index). Folders below the root
-// that cannot be read are reported, so their stored records are kept rather than dropped.
+// skipped, symbolic links never followed (so link loops cannot trap it). Names that are not valid
+// UTF-8 could not be named again from the index: such files are left out and counted (with the
+// files inside folders so named), so the user can be told. Folders below the root that cannot
+// be read are reported, so their stored records are kept rather than dropped.
 
 #include "platform/json/Date.h"
 
@@ -25,6 +26,7 @@ struct FolderWalkResult {
     Status status = Status::complete;
     std::vector<FolderWalkEntry> files; // in walk order
     std::vector<QString> unreadableFolders; // relative paths of subfolders that could not be read
+    qint64 unnamedFiles = 0; // accepted files left out because their path is not valid UTF-8
 };
 
 // `accepts` sees each file's lower-cased extension; `isCancelled` is polled per entry.

@@ -104,6 +104,7 @@ struct FolderEnumeration {
     Status status = Status::complete;
     std::vector<PhotoFileFingerprint> files; // in relative-path order
     std::vector<QString> unreadableFolders;
+    qint64 unnamedFiles = 0; // photo files whose names are not valid UTF-8, left out
 };
 
 struct LibraryServices {
