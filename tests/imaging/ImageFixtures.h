@@ -178,6 +178,63 @@ inline QByteArray dngFile(int width, int height, int orientation)
     return tiff.write(strip);
 }
 
+// An uncompressed RGB TIFF of horizontal bands, its IFD ahead of its strips of `rowsPerStrip`
+// rows, so the file ends with the last strip's pixels.
+inline QByteArray stripedTiff(quint32 width, quint32 height, quint32 rowsPerStrip = 16)
+{
+    const quint32 strips = (height + rowsPerStrip - 1) / rowsPerStrip;
+    const auto rowsOf = [&](quint32 strip) { return std::min(rowsPerStrip, height - strip * rowsPerStrip); };
+    const quint32 entries = 10;
+    const quint32 bitsAt = 8 + 2 + entries * 12 + 4;
+    const quint32 offsetsAt = bitsAt + 6;
+    const quint32 countsAt = offsetsAt + 4 * strips;
+    QByteArray file("II*\0", 4);
+    const auto u16 = [&](quint32 value) {
+        char bytes[2];
+        qToLittleEndian<quint16>(quint16(value), bytes);
+        file.append(bytes, 2);
+    };
+    const auto u32 = [&](quint32 value) {
+        char bytes[4];
+        qToLittleEndian<quint32>(value, bytes);
+        file.append(bytes, 4);
+    };
+    // Short values of one item sit in the entry's first two bytes; everything else is a long.
+    const auto entry = [&](quint16 tag, quint16 type, quint32 count, quint32 value) {
+        u16(tag);
+        u16(type);
+        u32(count);
+        if (type == 3 && count == 1) {
+            u16(value);
+            u16(0);
+        } else {
+            u32(value);
+        }
+    };
+    u32(8);
+    u16(entries);
+    entry(256, 4, 1, width);
+    entry(257, 4, 1, height);
+    entry(258, 3, 3, bitsAt);
+    entry(259, 3, 1, 1);
+    entry(262, 3, 1, 2);
+    entry(273, 4, strips, offsetsAt);
+    entry(277, 3, 1, 3);
+    entry(278, 4, 1, rowsPerStrip);
+    entry(279, 4, strips, countsAt);
+    entry(284, 3, 1, 1);
+    u32(0);
+    for (int band = 0; band < 3; ++band) u16(8);
+    quint32 offset = countsAt + 4 * strips;
+    for (quint32 strip = 0; strip < strips; ++strip) {
+        u32(offset);
+        offset += rowsOf(strip) * width * 3;
+    }
+    for (quint32 strip = 0; strip < strips; ++strip) u32(rowsOf(strip) * width * 3);
+    for (quint32 y = 0; y < height; ++y) file.append(QByteArray(qsizetype(width) * 3, char(40 + y * 160 / height)));
+    return file;
+}
+
 // An RGB TIFF whose header declares width × height pixels but holds almost no data.
 inline QByteArray hugeDeclaredTiff(quint32 width, quint32 height)
 {

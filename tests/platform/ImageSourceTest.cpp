@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace borealith::platform;
 namespace fixtures = borealith::testing::fixtures;
@@ -61,6 +63,18 @@ protected:
         ASSERT_TRUE(fixtures::writeBytes(path("huge.tif"), fixtures::hugeDeclaredTiff(60000, 60000)));
         ASSERT_TRUE(fixtures::writeBytes(path("rejected.cr2"), QByteArray(4096, 'x')));
         ASSERT_TRUE(fixtures::writeBytes(path("empty.jpg"), QByteArray()));
+
+        const QByteArray striped = fixtures::stripedTiff(2000, 1400);
+        ASSERT_TRUE(fixtures::writeBytes(path("striped.tif"), striped));
+        ASSERT_TRUE(fixtures::writeBytes(path("last-byte-missing.tif"), striped.left(striped.size() - 1)));
+        // Above the size decoded from memory: read from the file as it is decoded, in strips of
+        // several megabytes each.
+        const QByteArray large = fixtures::stripedTiff(4000, 3000, 200);
+        ASSERT_GT(large.size(), ImageSource::largestSourceReadWhole);
+        ASSERT_TRUE(fixtures::writeBytes(path("large.tif"), large));
+        ASSERT_TRUE(fixtures::writeBytes(path("large-last-byte-missing.tif"), large.left(large.size() - 1)));
+        // A JPEG with a colour profile goes to vips rather than to libjpeg-turbo.
+        ASSERT_TRUE(fixtures::run("vips", {"icc_transform", path("striped.tif"), path("profiled.jpg[Q=90]"), "p3"}));
 
         QImage big(3000, 2000, QImage::Format_RGB32);
         big.fill(Qt::darkCyan);
@@ -166,10 +180,37 @@ TEST_F(ImageSourceTest, FallbackReadsFormatsOnlyQtKnows)
 
 TEST_F(ImageSourceTest, BadInputGivesNothing)
 {
-    for (const char* name : {"truncated.jpg", "corrupt.png", "huge.tif", "rejected.cr2", "empty.jpg", "missing.jpg"}) {
+    for (const char* name : {"truncated.jpg", "corrupt.png", "huge.tif", "rejected.cr2", "empty.jpg", "missing.jpg",
+                             "last-byte-missing.tif", "large-last-byte-missing.tif"}) {
         EXPECT_FALSE(ImageSource::thumbnail(path(name), 256)) << name;
         EXPECT_FALSE(ImageSource::fallbackThumbnail(path(name), 256)) << name;
     }
+}
+
+// vips' pipeline threads black out a strip that failed to decode and, depending on timing, carry
+// on: a damaged file must fail every time, whichever thread decodes it and whatever runs beside it.
+TEST_F(ImageSourceTest, ADamagedFileFailsEveryTimeOnEveryThread)
+{
+    for (const char* name : {"striped.tif", "large.tif", "profiled.jpg"}) {
+        const std::optional<QImage> whole = ImageSource::thumbnail(path(name), 512);
+        ASSERT_TRUE(whole) << name;
+        EXPECT_EQ(whole->width(), 512) << name;
+        EXPECT_TRUE(near(pixel(*whole, 0.5, 0.99), QColor(199, 199, 199), 4)) << name; // the last rows
+    }
+    std::atomic<int> damagedDecoded{0}, wholeFailed{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            const char* damaged[] = {"last-byte-missing.tif", "large-last-byte-missing.tif"};
+            for (int run = 0; run < 6; ++run) {
+                if (ImageSource::thumbnail(path(damaged[(t + run) % 2]), 512)) ++damagedDecoded;
+                if (!ImageSource::thumbnail(path("striped.tif"), 256)) ++wholeFailed;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(damagedDecoded.load(), 0);
+    EXPECT_EQ(wholeFailed.load(), 0);
 }
 
 TEST_F(ImageSourceTest, CancellationStopsTheDecodeEarly)

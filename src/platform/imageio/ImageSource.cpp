@@ -2,6 +2,7 @@
 
 #include "platform/imageio/ImageSource_p.h"
 #include "platform/files/RegularFile.h"
+#include "platform/imageio/VipsReadSource_p.h"
 #include "platform/imageio/VipsRuntime.h"
 
 #include <QFileInfo>
@@ -93,32 +94,47 @@ vips::VImage shrinkToFit(const vips::VImage& image, int maxPixelSize)
         vips::VImage::option()->set("height", maxPixelSize)->set("size", VIPS_SIZE_DOWN)->set("no_rotate", true));
 }
 
+// ImageMagick's loader (vips marks it untrusted) runs dozens of coders and external delegates
+// on whatever bytes it is given; files only it knows go to Qt's reader instead.
+bool isTrustedLoader(const char* loader)
+{
+    return loader && !QByteArray(loader).toLower().contains("magick");
+}
+
 bool vipsRecognises(const QByteArray& bytes)
 {
     if (!ensureVipsStarted()) return false;
     const char* loader = vips_foreign_find_load_buffer(bytes.constData(), size_t(bytes.size()));
     vips_error_clear();
-    // ImageMagick's loader (vips marks it untrusted) runs dozens of coders and external delegates
-    // on whatever bytes it is given; files only it knows go to Qt's reader instead.
-    return loader && !QByteArray(loader).toLower().contains("magick");
+    return isTrustedLoader(loader);
+}
+
+bool vipsRecognises(const VipsReadSource& read)
+{
+    const char* loader = vips_foreign_find_load_source(read.source().get_source());
+    vips_error_clear();
+    return isTrustedLoader(loader);
 }
 
 std::optional<vips::VImage> lazyThumbnail(const QByteArray& bytes, int maxPixelSize, bool applyOrientation)
 {
-    if (!ensureVipsStarted() || bytes.isEmpty() || !vipsRecognises(bytes)) return std::nullopt;
+    if (!ensureVipsStarted() || bytes.isEmpty()) return std::nullopt;
+    return lazyThumbnail(VipsReadSource::fromMemory(bytes), maxPixelSize, applyOrientation);
+}
+
+std::optional<vips::VImage> lazyThumbnail(const VipsReadSource& read, int maxPixelSize, bool applyOrientation)
+{
+    if (!ensureVipsStarted() || !vipsRecognises(read)) return std::nullopt;
     // The header alone tells the declared size; refuse absurd ones before any pixel is decoded.
-    const vips::VImage header = vips::VImage::new_from_buffer(
-        bytes.constData(), size_t(bytes.size()), "", vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
+    const vips::VImage header =
+        vips::VImage::new_from_source(read.source(), "", vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
     if (qint64(header.width()) * qint64(header.height()) > maximumSourcePixels) return std::nullopt;
 
-    // The blob borrows the bytes; the caller keeps them alive until the image is computed.
-    VipsBlob* blob = vips_blob_new(nullptr, bytes.constData(), size_t(bytes.size()));
-    std::unique_ptr<VipsBlob, void (*)(VipsBlob*)> owner(blob, [](VipsBlob* b) { vips_area_unref(VIPS_AREA(b)); });
     vips::VOption* options = vips::VImage::option()
                                  ->set("height", maxPixelSize)
                                  ->set("size", VIPS_SIZE_DOWN)
                                  ->set("no_rotate", !applyOrientation)
-                                 // thumbnail_buffer hands only its option string to the loader: a
+                                 // The thumbnail hands only its option string to the loader: a
                                  // truncated file must fail, not show grey.
                                  ->set("option_string", "fail_on=truncated");
     // Colour management only where there is a profile to honour (or CMYK numbers to convert):
@@ -128,16 +144,25 @@ std::optional<vips::VImage> lazyThumbnail(const QByteArray& bytes, int maxPixelS
     } else if (header.interpretation() == VIPS_INTERPRETATION_CMYK) {
         options->set("import_profile", "cmyk")->set("export_profile", "srgb");
     }
-    return vips::VImage::thumbnail_buffer(blob, maxPixelSize, options);
+    return vips::VImage::thumbnail_source(read.source(), maxPixelSize, options);
 }
 
 std::optional<QImage> vipsThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled)
 {
+    if (!ensureVipsStarted()) return std::nullopt;
+    return vipsThumbnail(VipsReadSource::fromMemory(bytes), maxPixelSize, cancelled);
+}
+
+std::optional<QImage> vipsThumbnail(const VipsReadSource& read, int maxPixelSize, const CancelCheck& cancelled)
+{
     return guarded([&]() -> std::optional<QImage> {
         if (cancelled && cancelled()) return std::nullopt;
-        std::optional<vips::VImage> image = lazyThumbnail(bytes, maxPixelSize, true);
+        std::optional<vips::VImage> image = lazyThumbnail(read, maxPixelSize, true);
         if (!image) return std::nullopt;
-        return materialise(*image, cancelled);
+        std::optional<QImage> pixels = materialise(*image, cancelled);
+        // A part that failed to decode may have come out black instead of failing the whole.
+        if (read.loadFailed()) return std::nullopt;
+        return pixels;
     });
 }
 
@@ -145,11 +170,16 @@ std::optional<QByteArray> readSource(const QString& path)
 {
     const std::optional<files::RegularFile> file = files::RegularFile::open(path);
     if (!file) return std::nullopt;
-    const qint64 size = file->size();
+    return readSource(*file);
+}
+
+std::optional<QByteArray> readSource(const files::RegularFile& file)
+{
+    const qint64 size = file.size();
     if (size <= 0 || size > maximumSourceBytes) return std::nullopt;
     // Only what the file held when opened: one that grows meanwhile is not followed, and one
     // that shrank yields what was there.
-    QByteArray bytes = file->head(size);
+    QByteArray bytes = file.head(size);
     if (bytes.isEmpty()) return std::nullopt;
     return bytes;
 }
@@ -184,7 +214,13 @@ std::optional<QImage> thumbnailFromData(const QByteArray& bytes, int maxPixelSiz
 std::optional<QImage> thumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled)
 {
     if (maxPixelSize < 1) return std::nullopt;
-    const std::optional<QByteArray> bytes = detail::readSource(path);
+    const std::optional<files::RegularFile> file = files::RegularFile::open(path);
+    if (!file) return std::nullopt;
+    // Large files are decoded from the file, a block at a time, rather than copied into memory
+    // first: each decode in flight would otherwise cost the whole file.
+    if (file->size() > largestSourceReadWhole && !isRawFileName(path) && ensureVipsStarted())
+        return detail::vipsThumbnail(detail::VipsReadSource::fromFile(*file), maxPixelSize, cancelled);
+    const std::optional<QByteArray> bytes = detail::readSource(*file);
     if (!bytes || (cancelled && cancelled())) return std::nullopt;
     return thumbnailFromData(*bytes, maxPixelSize, path, cancelled);
 }

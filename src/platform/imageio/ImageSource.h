@@ -22,13 +22,17 @@ using CancelCheck = std::function<bool()>;
 // Sources with more declared pixels are refused before any pixel is decoded (a header can
 // claim anything; 500 MP is well beyond any camera or stitched panorama we expect).
 inline constexpr qint64 maximumSourcePixels = 500'000'000;
+// Files larger than this are decoded from the file through a bounded read source (camera RAW
+// files excepted: LibRaw reads them from memory, up to maximumSourceBytes).
+inline constexpr qint64 largestSourceReadWhole = qint64(32) << 20;
 // Files larger than this are not read into memory.
 inline constexpr qint64 maximumSourceBytes = qint64(1) << 30;
 
 // The image at index 0 of the file, scaled so its longer edge is at most `maxPixelSize`
 // (never enlarged), with its orientation applied and its colour profile converted to sRGB.
-// The file is read into memory first, never mapped: a file that shrinks under a mapping would
-// kill the process. Nothing when the file cannot be read or decoded, or when cancelled.
+// The file is never mapped (a file that shrinks under a mapping would kill the process): a small
+// one is read into memory first, a large one read a block at a time as it is decoded. Nothing
+// when the file cannot be read or decoded (damaged in any part), or when cancelled.
 std::optional<QImage> thumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled = {});
 
 // The same from bytes already in memory; `fileName` (optional) only helps to recognise RAW files.

@@ -2,19 +2,22 @@
 // then Qt's own image reader.
 #include "platform/imageio/ImageSource_p.h"
 
+#include "platform/files/RegularFile.h"
+#include "platform/imageio/VipsRuntime.h"
+
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
+
+#include <fcntl.h>
 
 namespace borealith::platform::ImageSource {
 
 namespace {
 
-std::optional<QImage> readWithQt(const QByteArray& bytes, int maxPixelSize)
+std::optional<QImage> readWithQt(QIODevice& device, int maxPixelSize)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
-    QImageReader reader(&buffer);
+    QImageReader reader(&device);
     // Qt ignores the EXIF orientation unless asked.
     reader.setAutoTransform(true);
     const QSize declared = reader.size();
@@ -27,12 +30,34 @@ std::optional<QImage> readWithQt(const QByteArray& bytes, int maxPixelSize)
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
 }
 
+std::optional<QImage> readWithQt(const QByteArray& bytes, int maxPixelSize)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
+    return readWithQt(buffer, maxPixelSize);
+}
+
+// A large file is neither read whole nor passed to LibRaw: one that vips recognises was already
+// turned down by it, any other is read by Qt from the file.
+std::optional<QImage> largeFileFallback(const files::RegularFile& file, int maxPixelSize)
+{
+    if (!ensureVipsStarted() || detail::vipsRecognises(detail::VipsReadSource::fromFile(file))) return std::nullopt;
+    QFile device;
+    if (!device.open(::fcntl(file.descriptor(), F_DUPFD_CLOEXEC, 0), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return std::nullopt;
+    return readWithQt(device, maxPixelSize);
+}
+
 } // namespace
 
 std::optional<QImage> fallbackThumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled)
 {
     if (maxPixelSize < 1) return std::nullopt;
-    const std::optional<QByteArray> bytes = detail::readSource(path);
+    const std::optional<files::RegularFile> file = files::RegularFile::open(path);
+    if (!file || (cancelled && cancelled())) return std::nullopt;
+    if (file->size() > largestSourceReadWhole && !isRawFileName(path)) return largeFileFallback(*file, maxPixelSize);
+    const std::optional<QByteArray> bytes = detail::readSource(*file);
     if (!bytes || (cancelled && cancelled())) return std::nullopt;
     if (std::optional<QImage> preview = detail::rawEmbeddedPreview(*bytes, maxPixelSize, cancelled)) return preview;
     if (cancelled && cancelled()) return std::nullopt;

@@ -3,6 +3,7 @@
 // Private helpers of ImageSource shared by its vips, LibRaw and fallback paths.
 
 #include "platform/imageio/ImageSource.h"
+#include "platform/imageio/VipsReadSource_p.h"
 
 #include <vips/vips8>
 
@@ -23,12 +24,16 @@ vips::VImage shrinkToFit(const vips::VImage& image, int maxPixelSize);
 // nothing when vips has no loader for them or their declared size is too large. Throws
 // vips::VError when the header cannot be read.
 std::optional<vips::VImage> lazyThumbnail(const QByteArray& bytes, int maxPixelSize, bool applyOrientation);
+std::optional<vips::VImage> lazyThumbnail(const VipsReadSource& read, int maxPixelSize, bool applyOrientation);
 
-// The vips path, computed: nothing when vips cannot decode the bytes.
+// The vips path, computed: nothing when vips cannot decode the bytes, or when a loader met
+// damaged data in any part of them.
 std::optional<QImage> vipsThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled);
+std::optional<QImage> vipsThumbnail(const VipsReadSource& read, int maxPixelSize, const CancelCheck& cancelled);
 
-// Whether vips has a loader that recognises these bytes.
+// Whether vips has a loader that recognises these bytes (vips must be started).
 bool vipsRecognises(const QByteArray& bytes);
+bool vipsRecognises(const VipsReadSource& read);
 
 // libjpeg-turbo with DCT scaling for plain JPEGs (no colour profile, not CMYK). `handled` says
 // whether this path gave the verdict; when false the caller decodes with vips instead.
@@ -42,5 +47,6 @@ std::optional<QImage> rawEmbeddedPreview(const QByteArray& bytes, int maxPixelSi
 
 // Reads a whole file into memory within ImageSource's size limit.
 std::optional<QByteArray> readSource(const QString& path);
+std::optional<QByteArray> readSource(const files::RegularFile& file);
 
 } // namespace borealith::platform::ImageSource::detail
