@@ -31,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cstdio>
 #include <exception>
@@ -226,7 +227,12 @@ int run(const QStringList& rawArguments)
     const qsizetype exported = qsizetype(library.marked.size());
     const qsizetype failures = arguments->photos.size() - exported;
     const QString notice = session->notice().value_or(QString());
-    if (failures > 0) reportFailure("export", arguments->out, notice.isEmpty() ? QStringLiteral("stopped") : notice);
+    // Each photo that was not exported is named with the session's reason.
+    QSet<QString> exportedPaths;
+    for (const auto& photo : library.marked) exportedPaths.insert(photo.path);
+    for (const QString& photo : arguments->photos)
+        if (!exportedPaths.contains(photo))
+            reportFailure("export", photo, notice.isEmpty() ? QStringLiteral("stopped") : notice);
     printJson({{"command", "export"},
                {"photos", qint64(exported)},
                {"failures", qint64(failures)},
