@@ -2,6 +2,7 @@
 
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
+#include "platform/launch/LaunchArguments.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -22,7 +23,7 @@ namespace borealith::perf {
 
 namespace {
 
-const QString kCountFlag = QStringLiteral("-BorealithPerfFixtureCount");
+const QString kCountFlag = QString::fromLatin1(platform::launch::perfFixtureCount);
 constexpr int kLongEdge = 2400;
 constexpr int kDiscCount = 24;
 constexpr int kJPEGQuality = 82;
