@@ -20,6 +20,7 @@ QString base64URLEncoded(const QString& text);
 QString normalizedRelativePath(const QString& path);
 
 struct FramedAssetKey {
+    // The stored names keep the original platforms' words so receipts written before still read.
     enum class Platform { mac, ios };
 
     Platform platform = Platform::mac;

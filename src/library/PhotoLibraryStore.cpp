@@ -15,6 +15,7 @@ namespace {
 const QString kLibraryTitle = QStringLiteral("图库");
 const QString kFavoritesKey = QStringLiteral("favoritePhotoKeys");
 const QString kDirectoriesKey = QStringLiteral("photoDirectories");
+// The key keeps "mac" so the hidden collections chosen before still read.
 const QString kHiddenCollectionsKey = QStringLiteral("borealith.mac.hiddenSampleCollections");
 constexpr QChar kUnitSeparator = QChar(0x1F);
 } // namespace
