@@ -14,6 +14,8 @@ sources=(
   "$root/src/platform/imageio/ExifPropertyMapping.cpp"
   "$root/src/platform/imageio/HeifReader.cpp"
   "$root/src/platform/imageio/ImageHeaderReader.cpp"
+  "$root/src/platform/imageio/Exiv2Runtime.cpp"
+  "$root/src/platform/imageio/LibraryFailure.cpp"
   "$root/src/platform/imageio/VipsRuntime.cpp"
   "$root/src/library/PhotoMetadataReader.cpp"
   "$root/src/library/MetadataValues.cpp"

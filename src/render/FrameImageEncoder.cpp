@@ -102,8 +102,8 @@ QByteArray FrameImageEncoder::encodeNow(const FrameEncodingRequest& request)
     }
     try {
         return platform::imageio::encodeImage(destination);
-    } catch (const platform::imageio::ImageDestinationError&) {
-        throw FrameRenderError(FrameRenderError::Case::encodeFailed);
+    } catch (const platform::imageio::ImageDestinationError& error) {
+        throw FrameRenderError(FrameRenderError::Case::encodeFailed, QString::fromUtf8(error.what()));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The failure of every export operation; its message is the export's error notice.
+// The failure of every export operation; its message is the export's error notice, and its
+// cause what the library that failed said, when one did (for logs and tests, never shown).
 
 #include <QString>
 
@@ -12,15 +13,17 @@ class FrameRenderError : public std::exception {
 public:
     enum class Case { sourceUnavailable, renderFailed, encodeFailed };
 
-    explicit FrameRenderError(Case which) : m_case(which) {}
+    explicit FrameRenderError(Case which, QString cause = {}) : m_case(which), m_cause(std::move(cause)) {}
 
     Case which() const { return m_case; }
+    const QString& cause() const { return m_cause; }
     // The literal notice shown by the framing workspace.
     QString message() const;
     const char* what() const noexcept override;
 
 private:
     Case m_case;
+    QString m_cause;
 };
 
 } // namespace borealith::render

@@ -171,6 +171,8 @@ TEST(FrameImageEncoder, CancelledBeforeEncodingAndEmptyImages)
     } catch (const FrameRenderError& error) {
         EXPECT_EQ(error.which(), FrameRenderError::Case::encodeFailed);
         EXPECT_EQ(error.message(), QStringLiteral("无法编码导出副本。"));
+        // The encoder's own words travel with the error instead of being dropped.
+        EXPECT_EQ(error.cause(), QStringLiteral("empty image"));
     }
 }
 

@@ -160,7 +160,7 @@ QByteArray encodeImage(const ImageDestinationRequest& request)
     if (request.image.isNull() || request.image.width() <= 0 || request.image.height() <= 0)
         throw ImageDestinationError("empty image");
     if (!ensureVipsStarted()) throw ImageDestinationError("libvips could not start");
-    detail::ensureExiv2Ready();
+    ensureExiv2Ready();
     const DestinationMetadata* metadata = request.metadata ? &*request.metadata : nullptr;
     const QImage pixels = request.type == ImageFileType::heic ? QImage() : encodablePixels(request.image);
     if (request.type != ImageFileType::heic && pixels.isNull())

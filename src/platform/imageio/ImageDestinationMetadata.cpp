@@ -1,11 +1,9 @@
 #include "platform/imageio/ImageDestinationMetadata_p.h"
 
 #include "platform/files/RegularFile.h"
-
-#include <libheif/heif.h>
+#include "platform/imageio/HeifReader_p.h"
 
 #include <cmath>
-#include <mutex>
 #include <numeric>
 #include <set>
 
@@ -13,50 +11,28 @@ namespace borealith::platform::imageio {
 
 namespace {
 
-// The one place Exiv2 exceptions are caught for the export metadata: a failure is "no value".
+// A failure of the export metadata is "no value".
 template <typename F>
-auto guarded(F&& body) -> std::optional<decltype(body())>
+auto guarded(F&& body)
 {
-    try {
-        return body();
-    } catch (const Exiv2::AnyError&) {
-        return std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return guardedExiv2("building export metadata", body);
 }
 
 // HEIF files written by libheif carry their EXIF as an item that Exiv2 0.27 does not find: take
-// the block from libheif (after its 4-byte offset to the TIFF header) and decode it.
+// the TIFF-headed block from the HEIF reader and decode it.
 bool readHeifExif(const QByteArray& bytes, Exiv2::ExifData& exif)
 {
-    if (heif_check_filetype(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                            int(std::min<qsizetype>(bytes.size(), 64))) != heif_filetype_yes_supported)
-        return false;
-    std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), heif_context_free);
-    if (heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), size_t(bytes.size()), nullptr)
-            .code != heif_error_Ok)
-        return false;
-    heif_image_handle* rawHandle = nullptr;
-    if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok) return false;
-    std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(rawHandle,
-                                                                                    heif_image_handle_release);
-    heif_item_id id = 0;
-    if (heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), "Exif", &id, 1) != 1) return false;
-    const size_t size = heif_image_handle_get_metadata_size(handle.get(), id);
-    if (size <= 4 || size > (size_t(1) << 26)) return false;
-    std::vector<uint8_t> block(size);
-    if (heif_image_handle_get_metadata(handle.get(), id, block.data()).code != heif_error_Ok) return false;
-    const uint32_t offset =
-        (uint32_t(block[0]) << 24) | (uint32_t(block[1]) << 16) | (uint32_t(block[2]) << 8) | block[3];
-    if (size_t(offset) + 4 >= size) return false;
-    Exiv2::ExifParser::decode(exif, block.data() + 4 + offset, uint32_t(size - 4 - offset));
+    if (!heif::looksLikeHeif(bytes.left(64))) return false;
+    const std::optional<heif::HeifContents> contents = heif::readBytes(bytes);
+    if (!contents || contents->exif.isEmpty()) return false;
+    Exiv2::ExifParser::decode(exif, reinterpret_cast<const Exiv2::byte*>(contents->exif.constData()),
+                              uint32_t(contents->exif.size()));
     return !exif.empty();
 }
 
 std::optional<SourceMetadataSnapshot::Data> readSnapshot(const QByteArray& bytes)
 {
-    detail::ensureExiv2Ready();
+    ensureExiv2Ready();
     auto data = guarded([&] {
         SourceMetadataSnapshot::Data read;
         auto image =
@@ -163,16 +139,6 @@ void applyStamp(Exiv2::ExifData& exif, const MetadataStamp& stamp)
 
 namespace detail {
 
-void ensureExiv2Ready()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Exiv2::XmpParser::initialize();
-        Exiv2::enableBMFF(true);
-        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-    });
-}
-
 QByteArray exifTiffBlock(const Exiv2::ExifData& exif)
 {
     if (exif.empty()) return {};
@@ -217,7 +183,7 @@ std::optional<SourceMetadataSnapshot> SourceMetadataSnapshot::readData(const QBy
 DestinationMetadata DestinationMetadata::build(const std::optional<SourceMetadataSnapshot>& source, bool removeLocation,
                                                const MetadataStamp& stamp)
 {
-    detail::ensureExiv2Ready();
+    ensureExiv2Ready();
     auto data = std::make_shared<Data>();
     if (source) {
         data->exif = source->data().exif;

@@ -5,7 +5,7 @@
 
 #include "platform/imageio/ImageDestinationMetadata.h"
 
-#include <exiv2/exiv2.hpp>
+#include "platform/imageio/Exiv2Runtime_p.h"
 
 namespace borealith::platform::imageio {
 
@@ -20,9 +20,6 @@ struct DestinationMetadata::Data {
 };
 
 namespace detail {
-
-// Exiv2 global set-up (BMFF support, XMP parser) done once per process before any read.
-void ensureExiv2Ready();
 
 // The EXIF block as a TIFF structure (starting with the byte-order mark), little-endian; empty
 // when there is nothing to write. `jpegSized` lets Exiv2 drop large tags to fit one APP1 segment.

@@ -2,6 +2,7 @@
 
 #include "platform/files/RegularFile.h"
 #include "platform/imageio/HeifReader_p.h"
+#include "platform/imageio/LibraryFailure.h"
 #include "platform/imageio/VipsRuntime.h"
 
 #include <libraw/libraw.h>
@@ -58,7 +59,10 @@ std::optional<ImageHeader> rawHeader(Open open)
 {
     try {
         auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
-        if (open(*raw) != LIBRAW_SUCCESS) return std::nullopt;
+        if (const int code = open(*raw); code != LIBRAW_SUCCESS) {
+            reportLibraryFailure("reading a RAW header", {"LibRaw", code, QString::fromUtf8(libraw_strerror(code))});
+            return std::nullopt;
+        }
         const auto& sizes = raw->imgdata.sizes;
         if (sizes.width == 0 || sizes.height == 0) return std::nullopt;
         const auto& data = raw->imgdata;
@@ -70,7 +74,11 @@ std::optional<ImageHeader> rawHeader(Open open)
                                  data.other.shutter,
                                  data.other.focal_len};
         return ImageHeader{sizes.width, sizes.height, orientationOfRawFlip(sizes.flip), shooting};
+    } catch (const std::exception& error) {
+        reportLibraryFailure("reading a RAW header", {"LibRaw", 0, QString::fromUtf8(error.what())});
+        return std::nullopt;
     } catch (...) {
+        reportLibraryFailure("reading a RAW header", {"LibRaw", 0, QStringLiteral("an exception of unknown type")});
         return std::nullopt;
     }
 }

@@ -2,43 +2,26 @@
 
 #include "platform/files/RegularFile.h"
 #include "platform/imageio/ExifPropertyMapping_p.h"
+#include "platform/imageio/Exiv2Runtime_p.h"
 #include "platform/imageio/HeifReader_p.h"
 #include "platform/imageio/ImageHeaderReader.h"
-
-#include <exiv2/exiv2.hpp>
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
-#include <mutex>
 
 namespace borealith::platform {
 
 namespace {
 
-// Exiv2's process-wide set-up must happen once, before any parallel read: the XMP toolkit is
-// not safe to initialise from two threads, and BMFF (CR3, AVIF) support is off by default.
-void ensureExiv2Ready()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-        Exiv2::XmpParser::initialize();
-        Exiv2::enableBMFF(true);
-    });
-}
+using imageio::ensureExiv2Ready;
 
-// The one place where Exiv2's (and any other library's) exceptions stop: a throw anywhere in
-// `body` leaves the properties as far as they were filled, never escapes.
+// A throw anywhere in `body` leaves the properties as far as they were filled, never escapes.
 template <class Body>
 void guarded(Body body)
 {
-    try {
-        body();
-    } catch (const Exiv2::AnyError&) {
-    } catch (const std::exception&) {
-    } catch (...) {}
+    imageio::guardedExiv2("reading metadata", body);
 }
 
 bool isCameraRawName(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "platform/imageio/ImageSource_p.h"
 #include "platform/files/RegularFile.h"
+#include "platform/imageio/LibraryFailure.h"
 #include "platform/imageio/VipsReadSource_p.h"
 #include "platform/imageio/VipsRuntime.h"
 
@@ -20,10 +21,12 @@ std::optional<QImage> guarded(const std::function<std::optional<QImage>()>& body
     std::optional<QImage> result;
     try {
         result = body();
-    } catch (const std::exception&) {
-        result.reset();
+    } catch (const vips::VError& error) {
+        reportLibraryFailure("decoding a thumbnail", {"libvips", 0, QString::fromUtf8(error.what())});
+    } catch (const std::exception& error) {
+        reportLibraryFailure("decoding a thumbnail", {"libvips", 0, QString::fromUtf8(error.what())});
     } catch (...) {
-        result.reset();
+        reportLibraryFailure("decoding a thumbnail", {"libvips", 0, QStringLiteral("an exception of unknown type")});
     }
     vips_error_clear();
     return result;

@@ -2,6 +2,7 @@
 // memory: measurably faster than the general vips path for the commonest photo of all. Anything
 // unusual (a colour profile to convert, CMYK, a decoder error) is left to vips.
 #include "platform/imageio/ImageSource_p.h"
+#include "platform/imageio/LibraryFailure.h"
 #include "platform/imageio/VipsRuntime.h"
 
 #include <turbojpeg.h>
@@ -19,6 +20,7 @@ namespace {
 struct JpegMarkers {
     bool hasColourProfile = false;
     int orientation = 1;
+    qsizetype imageDataOffset = 0; // where the first scan (or the end marker) begins
 };
 
 int exifOrientation(const uchar* exif, qsizetype size)
@@ -59,6 +61,7 @@ std::optional<JpegMarkers> readMarkers(const QByteArray& bytes)
     const qsizetype size = bytes.size();
     if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) return std::nullopt;
     JpegMarkers markers;
+    markers.imageDataOffset = size;
     qsizetype at = 2;
     while (at + 4 <= size) {
         if (data[at] != 0xFF) return std::nullopt;
@@ -67,7 +70,10 @@ std::optional<JpegMarkers> readMarkers(const QByteArray& bytes)
             ++at;
             continue;
         }
-        if (marker == 0xDA || marker == 0xD9) break; // image data (or the end) begins
+        if (marker == 0xDA || marker == 0xD9) { // image data (or the end) begins
+            markers.imageDataOffset = at;
+            break;
+        }
         const qsizetype length = qFromBigEndian<quint16>(data + at + 2);
         if (length < 2 || at + 2 + length > size) return std::nullopt;
         const uchar* payload = data + at + 4;
@@ -78,6 +84,13 @@ std::optional<JpegMarkers> readMarkers(const QByteArray& bytes)
         at += 2 + length;
     }
     return markers;
+}
+
+// Whether the file ends before its end-of-image marker. Inside the image data every 0xFF byte is
+// followed by 0x00 or a restart marker, so the first 0xFF 0xD9 after the data begins is the end.
+bool endsEarly(const QByteArray& bytes, const JpegMarkers& markers)
+{
+    return bytes.indexOf(QByteArrayView("\xFF\xD9", 2), markers.imageDataOffset) < 0;
 }
 
 // The smallest DCT-scaled size whose longer edge still reaches the target.
@@ -127,7 +140,10 @@ std::optional<QImage> turboJpegThumbnail(const QByteArray& bytes, int maxPixelSi
         // A file that ends early is broken (and vips would say so too); other errors (a 12-bit
         // file, say) are left to vips.
         const bool warning = tjGetErrorCode(decoder.get()) == TJERR_WARNING;
-        if (QByteArray(tjGetErrorStr2(decoder.get())).contains("Premature end")) *handled = true;
+        reportLibraryFailure(
+            "decoding a JPEG thumbnail",
+            {"libjpeg-turbo", tjGetErrorCode(decoder.get()), QString::fromUtf8(tjGetErrorStr2(decoder.get()))});
+        if (endsEarly(bytes, *markers)) *handled = true;
         if (!warning || *handled) return std::nullopt;
     }
     *handled = true;

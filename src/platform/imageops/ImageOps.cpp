@@ -1,5 +1,6 @@
 #include "platform/imageops/ImageOps.h"
 
+#include "platform/imageio/LibraryFailure.h"
 #include "platform/imageio/VipsRuntime.h"
 #include "platform/imageops/VipsBridge_p.h"
 
@@ -35,6 +36,16 @@ QImage toQImage(const vips::VImage& image, QImage::Format format)
     return out;
 }
 
+namespace {
+// vips' boundary for these operations: the cause is reported and the result is no image.
+QImage failed(const vips::VError& error)
+{
+    reportLibraryFailure("an image operation", {"libvips", 0, QString::fromUtf8(error.what())});
+    vips_error_clear();
+    return {};
+}
+} // namespace
+
 QImage gaussianBlur(const QImage& image, double sigma, BlurEdges edges)
 {
     if (!(sigma > 0) || image.isNull()) return image;
@@ -50,8 +61,8 @@ QImage gaussianBlur(const QImage& image, double sigma, BlurEdges edges)
         vips::VImage blurred = padded.gaussblur(
             sigma, vips::VImage::option()->set("precision", VIPS_PRECISION_INTEGER)->set("min_ampl", 0.005));
         return toQImage(blurred.crop(margin, margin, in.width(), in.height()), QImage::Format_ARGB32_Premultiplied);
-    } catch (const vips::VError&) {
-        return {};
+    } catch (const vips::VError& error) {
+        return failed(error);
     }
 }
 
@@ -81,8 +92,8 @@ QImage blurredAlpha(const QImage& image, double sigma)
                         size_t(result.width()));
         g_free(pixels);
         return result;
-    } catch (const vips::VError&) {
-        return {};
+    } catch (const vips::VError& error) {
+        return failed(error);
     }
 }
 
@@ -106,8 +117,8 @@ QImage resized(const QImage& image, QSize size)
             out = out.embed(0, 0, size.width(), size.height(), vips::VImage::option()->set("extend", VIPS_EXTEND_COPY));
         // An opaque source stays opaque: keep its format so that drawing it needs no blending.
         return toQImage(out, opaque ? image.format() : QImage::Format_ARGB32_Premultiplied);
-    } catch (const vips::VError&) {
-        return {};
+    } catch (const vips::VError& error) {
+        return failed(error);
     }
 }
 
