@@ -18,7 +18,7 @@ struct FrameShape {
     double customRatioWidth = 1;
     double customRatioHeight = 1;
     const framemodel::FrameTemplateOptions* options = nullptr; // none: the preset's defaults
-    framemodel::CanvasPhotoFacts photoFacts; // what the photo adds to the bands
+    framemodel::CanvasPhotoFacts photoFacts{}; // what the photo adds to the bands
 };
 
 // The canvas aspect (width over height) for an image of `imagePixels`: print ratios turned to

@@ -51,10 +51,10 @@ struct RenderPlanFont {
 };
 
 struct RenderPlanTextBlock {
-    QString text;
-    RenderPlanRect rect;
-    QString colorHex;
-    RenderPlanFont font;
+    QString text{};
+    RenderPlanRect rect{};
+    QString colorHex{};
+    RenderPlanFont font{};
     framemodel::PluginTextAlignment alignment = framemodel::PluginTextAlignment::center;
     double minimumScaleFactor = 1;
     friend bool operator==(const RenderPlanTextBlock&, const RenderPlanTextBlock&) = default;

@@ -100,7 +100,9 @@ TEST(SequenceCompositionViewTest, RendersBothModesAtOddSizes)
         view.sequence.captions[1] = QStringLiteral("Harbour");
         for (QSizeF size : {QSizeF(900, 400), QSizeF(1, 1), QSizeF(0, 0)}) {
             const QImage rendered = view::renderImage(view.body(), size);
-            if (!size.isEmpty()) EXPECT_EQ(rendered.size(), size.toSize());
+            if (!size.isEmpty()) {
+                EXPECT_EQ(rendered.size(), size.toSize());
+            }
         }
     }
 }

@@ -37,7 +37,9 @@ TEST(ExifExposureTime, ShutterTexts)
     for (const auto& [text, expected] : rows) {
         const auto seconds = exifExposureTime(QString::fromUtf8(text));
         ASSERT_EQ(seconds.has_value(), expected.has_value()) << text;
-        if (expected) EXPECT_DOUBLE_EQ(*seconds, *expected) << text;
+        if (expected) {
+            EXPECT_DOUBLE_EQ(*seconds, *expected) << text;
+        }
     }
     EXPECT_FALSE(exifExposureTime(std::nullopt).has_value());
 }

@@ -29,8 +29,8 @@ using framemodel::MetadataExportPolicy;
 // Hands out a fixed picture scaled to the decode size asked for, and remembers what was asked.
 struct FakeSource {
     QImage picture;
-    std::optional<int> askedDecodeSize;
-    platform::CancellationToken cancelWhileLoading; // cancelled during the load when set
+    std::optional<int> askedDecodeSize{};
+    platform::CancellationToken cancelWhileLoading{}; // cancelled during the load when set
     bool cancels = false;
 
     ExportSourceLoader loader()

@@ -58,7 +58,9 @@ TEST(CaptionSecondaryTextTest, EmptyOrSwitchedOffLocationIsTransparentButKeepsIt
         const auto line = locationLine(view);
         ASSERT_TRUE(line);
         EXPECT_EQ(line->text.isEmpty(), c.expectedOpacity == 0);
-        if (!line->text.isEmpty()) EXPECT_EQ(line->text, QStringLiteral("Lisbon"));
+        if (!line->text.isEmpty()) {
+            EXPECT_EQ(line->text, QStringLiteral("Lisbon"));
+        }
         EXPECT_EQ(line->opacity, c.expectedOpacity);
         EXPECT_NEAR(line->centre.y(), 0.967 * 4096, 0.01);
     }

@@ -109,9 +109,15 @@ TEST(CaptionTemplateTest, OnlyTheSumOfTheSidePaddingsNarrowsTheRowBox)
             const auto dump = dumpOf(view, {4096, 4096});
             const auto row = textOf(dump, QStringLiteral("Harbour"));
             EXPECT_NEAR(row.containerWidth, 3696, 0.01);
-            if (!std::isnan(c.expectedLeft)) EXPECT_NEAR(left(row), c.expectedLeft, 0.01);
-            if (!std::isnan(c.expectedRight)) EXPECT_NEAR(right(row), c.expectedRight, 0.01);
-            if (!std::isnan(c.expectedCentre)) EXPECT_NEAR(row.centre.x(), c.expectedCentre, 0.01);
+            if (!std::isnan(c.expectedLeft)) {
+                EXPECT_NEAR(left(row), c.expectedLeft, 0.01);
+            }
+            if (!std::isnan(c.expectedRight)) {
+                EXPECT_NEAR(right(row), c.expectedRight, 0.01);
+            }
+            if (!std::isnan(c.expectedCentre)) {
+                EXPECT_NEAR(row.centre.x(), c.expectedCentre, 0.01);
+            }
             // The location line keeps its own left edge whatever the row does.
             EXPECT_NEAR(left(textOf(dump, QStringLiteral("Lisbon"))), 120, 0.01);
         }
@@ -181,7 +187,9 @@ TEST(CaptionTemplateTest, ColourOpacityAndFontOfTheRows)
         SCOPED_TRACE(name.toStdString());
         const auto t = textOf(dump, name);
         EXPECT_NEAR(t.opacity, 0.5, 1e-9);
-        if (name != QStringLiteral("Lisbon")) EXPECT_EQ(t.colour, QStringLiteral("#000000"));
+        if (name != QStringLiteral("Lisbon")) {
+            EXPECT_EQ(t.colour, QStringLiteral("#000000"));
+        }
     }
     // The caption font replaces the template's face in the rows and the location line alike.
     const auto plain = templateComposition(FramePreset::captionStack);

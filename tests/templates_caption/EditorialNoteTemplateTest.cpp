@@ -60,10 +60,16 @@ TEST(EditorialNoteTemplateTest, DefaultsOnALandscapeCanvas)
         const Expected& e = expected[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(texts[i].text, e.text);
-        if (e.x > 0) EXPECT_NEAR(texts[i].centre.x(), e.x, 0.01);
+        if (e.x > 0) {
+            EXPECT_NEAR(texts[i].centre.x(), e.x, 0.01);
+        }
         EXPECT_NEAR(texts[i].centre.y(), e.y, 0.01);
-        if (!e.text.isEmpty()) EXPECT_NEAR(texts[i].pointSize, e.size, 0.01);
-        if (e.containerWidth > 0) EXPECT_NEAR(texts[i].containerWidth, e.containerWidth, 0.01);
+        if (!e.text.isEmpty()) {
+            EXPECT_NEAR(texts[i].pointSize, e.size, 0.01);
+        }
+        if (e.containerWidth > 0) {
+            EXPECT_NEAR(texts[i].containerWidth, e.containerWidth, 0.01);
+        }
         EXPECT_EQ(texts[i].colour, QStringLiteral("#ffffff"));
     }
     EXPECT_NEAR(texts.back().centre.x() - texts.back().width / 2, 0, 0.01); // against the leading edge

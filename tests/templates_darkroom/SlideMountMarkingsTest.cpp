@@ -129,7 +129,9 @@ TEST(SlideMountMarkingsTest, EmptyTextsKeepTheOtherItemsInPlace)
     ASSERT_TRUE(arrow);
     EXPECT_NEAR(arrow->right(), kCard.right() - 0.1 * kCard.width(), 0.01);
     for (const auto& text : dumpedTexts(dump))
-        if (text.text.isEmpty()) EXPECT_NEAR(text.width, 0, 0.01);
+        if (text.text.isEmpty()) {
+            EXPECT_NEAR(text.width, 0, 0.01);
+        }
 }
 
 TEST(SlideMountMarkingsTest, ARowTooWideForItsBandIsCentredOnIt)

@@ -137,7 +137,9 @@ TEST(FilmRecordTemplate, OnALowCanvasTheBlockStartsAtTheTopEdge)
             EXPECT_NEAR(title->centre.x() - title->width / 2, 88, 0.5) << c.canvas.height();
             EXPECT_NEAR(title->centre.y() - title->height / 2, c.blockTop, 0.5) << c.canvas.height();
             const QRectF slot = photoSlotFrame(dump);
-            if (c.blockTop == 0) EXPECT_EQ(slot.height(), 0) << c.canvas.height();
+            if (c.blockTop == 0) {
+                EXPECT_EQ(slot.height(), 0) << c.canvas.height();
+            }
             EXPECT_GE(slot.top(), 0) << c.canvas.height();
             EXPECT_LE(slot.bottom(), c.canvas.height()) << c.canvas.height();
         }
