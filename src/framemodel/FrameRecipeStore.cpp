@@ -167,6 +167,7 @@ void FrameRecipeStore::persistRecipes()
 
 std::optional<FrameConfiguration> FrameRecipeStore::lastFrameConfiguration() const
 {
+    m_drafts.waitForWrites(); // a save still queued is the newest value
     auto document = storedDocument(m_defaults, kLastFrameConfigurationKey);
     if (!document) return std::nullopt;
     auto configuration = decodeOrNone<FrameConfiguration>(*document);
@@ -181,20 +182,31 @@ QByteArray FrameRecipeStore::encodeFrameConfiguration(const FrameConfiguration& 
 
 void FrameRecipeStore::saveLastFrameConfiguration(const FrameConfiguration& configuration)
 {
+    QByteArray bytes;
     try {
-        setDataIfChanged(m_defaults, kLastFrameConfigurationKey, encodeFrameConfiguration(configuration));
-    } catch (const json::EncodingError&) {}
+        bytes = encodeFrameConfiguration(configuration);
+    } catch (const json::EncodingError&) {
+        return;
+    }
+    m_drafts.writeBehind(
+        [&defaults = m_defaults, bytes] { setDataIfChanged(defaults, kLastFrameConfigurationKey, bytes); });
 }
 
 void FrameRecipeStore::saveLastSequenceConfiguration(const SequenceConfiguration& configuration)
 {
+    QByteArray bytes;
     try {
-        setDataIfChanged(m_defaults, kLastSequenceConfigurationKey, json::dumpBytes(Json(configuration)));
-    } catch (const json::EncodingError&) {}
+        bytes = json::dumpBytes(Json(configuration));
+    } catch (const json::EncodingError&) {
+        return;
+    }
+    m_drafts.writeBehind(
+        [&defaults = m_defaults, bytes] { setDataIfChanged(defaults, kLastSequenceConfigurationKey, bytes); });
 }
 
 std::optional<SequenceConfiguration> FrameRecipeStore::lastSequenceConfiguration() const
 {
+    m_drafts.waitForWrites();
     auto document = storedDocument(m_defaults, kLastSequenceConfigurationKey);
     return document ? decodeOrNone<SequenceConfiguration>(*document) : std::nullopt;
 }

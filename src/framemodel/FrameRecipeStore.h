@@ -75,9 +75,11 @@ public:
     std::optional<FrameConfiguration> lastFrameConfiguration() const;
     static QByteArray encodeFrameConfiguration(const FrameConfiguration& configuration);
 
-    // Each writes its key only when the stored value differs, so that a draft save after every
-    // edit rewrites the defaults file only when the last used settings really changed. A value
-    // holding a non-finite number writes nothing.
+    // The framing session saves these with every draft, 0.3 s after each edit: each is encoded at
+    // once and written behind, on the drafts' strand, and only when the stored value differs, so
+    // that the whole defaults file is rewritten neither on the main thread nor when nothing
+    // changed. Reading waits for a write still queued. A value holding a non-finite number
+    // writes nothing.
     void saveLastFrameConfiguration(const FrameConfiguration& configuration);
     void saveLastSequenceConfiguration(const SequenceConfiguration& configuration);
     std::optional<SequenceConfiguration> lastSequenceConfiguration() const;

@@ -184,7 +184,15 @@ void StudioDraftStore::dropOldest()
     }
 }
 
-void StudioDraftStore::waitForWrites()
+void StudioDraftStore::writeBehind(std::function<void()> write)
+{
+    if (m_writer)
+        m_writer->post(std::move(write));
+    else
+        write();
+}
+
+void StudioDraftStore::waitForWrites() const
 {
     if (m_writer) m_writer->waitForIdle();
 }

@@ -25,6 +25,8 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,8 +57,11 @@ public:
     // number is not stored (the earlier one stays).
     void save(const StudioDraft& draft, const QUuid& photoID);
 
-    // Blocks until every queued file write and removal has run.
-    void waitForWrites();
+    // Runs `write` on the strand after the draft writes queued so far (at once for drafts kept in
+    // memory). The recipe store leaves its own writes of values saved with every draft here.
+    void writeBehind(std::function<void()> write);
+    // Blocks until every queued write and removal has run.
+    void waitForWrites() const;
     QString folder() const { return m_folder; }
 
 private:

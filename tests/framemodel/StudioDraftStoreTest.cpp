@@ -172,13 +172,14 @@ TEST_F(StudioDraftStoreTest, DefaultsInMemoryKeepTheirDraftsInMemory)
     EXPECT_EQ(recipes.draftStore().folder(), QString());
 }
 
-TEST_F(StudioDraftStoreTest, TheLastUsedSettingsAreWrittenOnlyWhenTheyChange)
+TEST_F(StudioDraftStoreTest, TheLastUsedSettingsAreWrittenBehindAndOnlyWhenTheyChange)
 {
     auto& recipes = reopen();
     FrameConfiguration frame;
     frame.metadataOverrides.captureDate = Date{0};
     recipes.saveLastFrameConfiguration(frame);
     recipes.saveLastSequenceConfiguration({});
+    recipes.draftStore().waitForWrites();
     // Mark the file: a rewrite of the defaults would replace the mark.
     QFile file(defaultsPath());
     ASSERT_TRUE(file.open(QIODevice::Append));
@@ -188,11 +189,12 @@ TEST_F(StudioDraftStoreTest, TheLastUsedSettingsAreWrittenOnlyWhenTheyChange)
 
     recipes.saveLastFrameConfiguration(frame);
     recipes.saveLastSequenceConfiguration({});
+    recipes.draftStore().waitForWrites();
     EXPECT_EQ(*platform::files::readFile(defaultsPath()), marked);
     frame.preset = FramePreset::film;
     recipes.saveLastFrameConfiguration(frame);
+    EXPECT_EQ(recipes.lastFrameConfiguration()->preset, FramePreset::film); // waits for the write
     EXPECT_NE(*platform::files::readFile(defaultsPath()), marked);
-    EXPECT_EQ(recipes.lastFrameConfiguration()->preset, FramePreset::film);
 }
 
 } // namespace
