@@ -198,7 +198,11 @@ int run(const QStringList& rawArguments)
     framemodel::FrameRecipeStore recipes(*defaults);
     BenchLibrary library(arguments->photos, arguments->out, clock);
     BenchPanels panels(arguments->out);
-    framing::StandardFramingRenderer renderer(arguments->inFlight == 1 ? 1 : 0, arguments->inFlight);
+    // N photos in flight decode N - 2 at once (one renders, one encodes), at least one.
+    const int decodeSlots = arguments->inFlight > 0
+        ? std::max(1, arguments->inFlight - framing::StandardFramingRenderer::kPhotosBeyondDecodes)
+        : 0;
+    framing::StandardFramingRenderer renderer(decodeSlots, arguments->inFlight);
     auto session = framing::FramingSession::create(
         {library, preferences, recipes},
         {renderer, {panels, panels, panels, panels}, render::ShareFileWriter::shared(), platform::Clock::system()},
