@@ -1,10 +1,10 @@
 // borealith-bench render PHOTO --preset RAW|all --long-edge N --out PATH [--config FILE.json] [--layout FILE.json]
-//                        [--set KEY=VALUE]…
+//                        [--set KEY=VALUE]… [--repeat N]
 // Renders the framed composition of PHOTO off screen at the export's canvas size and writes it
 // as PNG. With `--preset all` PATH is a folder that receives one "<preset>.png" per preset (and
 // "<preset>.json" layouts when --layout names a folder). `--set` changes one configuration
 // field or option of the preset on top of the configuration. Prints one JSON line per render
-// with the layout and paint times.
+// with the layout and paint times (the medians of N runs with --repeat).
 #include "BenchCommand.h"
 #include "BenchFrameConfiguration.h"
 #include "BenchOutput.h"
@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -45,10 +46,11 @@ struct RenderArguments {
     QString config;
     QString layout;
     QStringList settings;
+    int repeat = 1; // layout and paint this many times; the medians are reported
 };
 
 constexpr const char* kUsage = "usage: borealith-bench render PHOTO --preset RAW|all --long-edge N --out PATH "
-                               "[--config FILE.json] [--layout FILE.json] [--set KEY=VALUE]…\n";
+                               "[--config FILE.json] [--layout FILE.json] [--set KEY=VALUE]… [--repeat N]\n";
 
 // The arguments, or nothing after naming what is wrong with them.
 std::optional<RenderArguments> parse(const QStringList& arguments)
@@ -69,6 +71,8 @@ std::optional<RenderArguments> parse(const QStringList& arguments)
             parsed.layout = arguments[++i];
         else if (a == QLatin1String("--set") && hasValue)
             parsed.settings.append(arguments[++i]);
+        else if (a == QLatin1String("--repeat") && hasValue)
+            parsed.repeat = arguments[++i].toInt();
         else if (!a.startsWith(QLatin1String("--")) && parsed.photo.isEmpty())
             parsed.photo = a;
         else {
@@ -80,6 +84,10 @@ std::optional<RenderArguments> parse(const QStringList& arguments)
     }
     if (parsed.photo.isEmpty() || parsed.preset.isEmpty() || parsed.out.isEmpty()) {
         std::fprintf(stderr, "render: PHOTO, --preset and --out are required\n");
+        return std::nullopt;
+    }
+    if (parsed.repeat < 1 || parsed.repeat > 1000) {
+        std::fprintf(stderr, "render: --repeat must be a whole number from 1 to 1000\n");
         return std::nullopt;
     }
     // The canvas is painted in one image: keep it inside what QImage can hold.
@@ -107,6 +115,13 @@ bool writePng(const QImage& image, const QString& path, QString* error)
     return platform::files::writeAtomically(path, png, error);
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 bool renderOne(const RenderArguments& arguments, const QImage& image, const photo::PhotoAsset& photo,
                framemodel::FrameConfiguration configuration, FramePreset preset, const QString& outPath,
                const QString& layoutPath)
@@ -125,14 +140,21 @@ bool renderOne(const RenderArguments& arguments, const QImage& image, const phot
     view.image = image;
     view.photo = photo;
     view.configuration = configuration;
-    QElapsedTimer timer;
-    timer.start();
-    const view::Node body = view.body();
-    const view::LayoutResult layout = view::layout(body, QSizeF(canvas));
-    const double layoutMs = double(timer.nsecsElapsed()) / 1e6;
-    timer.restart();
-    const QImage framed = view::renderImage(body, QSizeF(canvas));
-    const double paintMs = double(timer.nsecsElapsed()) / 1e6;
+    std::vector<double> layoutTimes, paintTimes;
+    view::LayoutResult layout;
+    QImage framed;
+    for (int run = 0; run < arguments.repeat; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const view::Node body = view.body();
+        layout = view::layout(body, QSizeF(canvas));
+        layoutTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.restart();
+        framed = view::renderImage(body, QSizeF(canvas));
+        paintTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const double layoutMs = median(layoutTimes);
+    const double paintMs = median(paintTimes);
 
     QString error;
     if (!writePng(framed, outPath, &error)) {
@@ -152,6 +174,7 @@ bool renderOne(const RenderArguments& arguments, const QImage& image, const phot
                {"height", canvas.height()},
                {"layout_ms", layoutMs},
                {"paint_ms", paintMs},
+               {"runs", arguments.repeat},
                {"out", outPath.toStdString()}});
     return true;
 }
@@ -211,7 +234,7 @@ int run(const QStringList& rawArguments)
 
 BOREALITH_BENCH_COMMAND(render, "render",
                         "render PHOTO --preset RAW|all --long-edge N --out PATH [--config FILE.json] "
-                        "[--layout FILE.json] [--set KEY=VALUE]…",
+                        "[--layout FILE.json] [--set KEY=VALUE]… [--repeat N]",
                         run);
 
 } // namespace borealith::bench
