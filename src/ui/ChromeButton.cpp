@@ -53,6 +53,13 @@ void ChromeButton::setActive(bool active)
     update();
 }
 
+void ChromeButton::setSymbol(const QString& symbol)
+{
+    m_baseSymbol = symbol;
+    if (!m_isActive || !m_activeSymbol) m_currentSymbol = symbol;
+    update();
+}
+
 QColor ChromeButton::backgroundFill() const
 {
     if (m_isActive) return Colors::activeFill.resolvedFor(this);

@@ -47,6 +47,8 @@ public:
     void setCornerStyle(CornerStyle style);
     // The symbol's colour; the label colour when unset.
     void setGlyphTint(std::optional<DynamicColor> tint);
+    // Replaces the symbol shown while not active.
+    void setSymbol(const QString& symbol);
     // The symbol shown while active; takes effect at the next change of the active state.
     void setActiveSymbol(std::optional<QString> symbol) { m_activeSymbol = std::move(symbol); }
 

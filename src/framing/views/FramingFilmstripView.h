@@ -1,0 +1,92 @@
+#pragma once
+
+// The 46-point band under the framing stage: small thumbnails of the photos the stage steps
+// through, the current one at full strength inside a ring, and a status text at the right end.
+// A click on another thumbnail reports its index; the owner moves the stage and calls
+// updateFilmstrip() again. The window of thumbnails is sized for 45-point cells and centred on
+// the current photo; images are 256-pixel thumbnails kept in a cache of at most 240.
+//
+// Main thread only.
+
+#include "photo/PhotoAsset.h"
+#include "platform/tasks/CancellationToken.h"
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QSet>
+#include <QUuid>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+class QLabel;
+
+namespace borealith::framing {
+
+class FramingFilmstripView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kThumbHeight = 30;
+    static constexpr int kGap = 4;
+    static constexpr int kSlotWidth = 49;
+    static constexpr int kCacheLimit = 240;
+    static constexpr int kThumbnailPixels = 256;
+
+    using ThumbnailLoader = std::function<QCoro::Task<std::optional<QImage>>(photo::PhotoAsset photo, int pixelSize,
+                                                                             platform::CancellationToken token)>;
+
+    explicit FramingFilmstripView(QWidget* parent = nullptr);
+
+    void setPhotoProvider(std::function<std::optional<photo::PhotoAsset>(const QUuid&)> provider)
+    {
+        m_photoProvider = std::move(provider);
+    }
+    void setThumbnailLoader(ThumbnailLoader loader) { m_loader = std::move(loader); }
+    void setOnSelect(std::function<void(int)> onSelect) { m_onSelect = std::move(onSelect); }
+
+    // Shows `status`; re-lays the thumbnails when the list or the index changed.
+    void updateFilmstrip(const QList<QUuid>& photoIDs, int currentIndex, const QString& status);
+
+    // The half-open range [first, second) of thumbnails considered for `capacity` slots.
+    static std::pair<int, int> visibleRange(int count, int current, int capacity);
+    // 30 × the aspect ratio clamped to 0.6…1.8, rounded; 45 when the size is unknown.
+    static int thumbWidth(const std::optional<photo::PhotoAsset>& photo);
+
+    // Placed thumbnails by index, in the thumbnail area's coordinates.
+    const std::map<int, QRectF>& thumbFrames() const { return m_thumbFrames; }
+    std::optional<int> thumbIndex(QPointF point) const;
+    QRectF thumbArea() const;
+    int imageCount() const { return int(m_images.size()); }
+    QString statusText() const;
+    int layoutPasses() const { return m_layoutPasses; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void layoutThumbnails();
+    void loadThumbnail(const QUuid& id);
+    void storeImage(const QUuid& id, QImage image);
+
+    std::function<std::optional<photo::PhotoAsset>(const QUuid&)> m_photoProvider;
+    ThumbnailLoader m_loader;
+    std::function<void(int)> m_onSelect;
+    QList<QUuid> m_photoIDs;
+    int m_currentIndex = 0;
+    QLabel* m_statusLabel;
+    std::map<int, QRectF> m_thumbFrames;
+    QHash<QUuid, QImage> m_images;
+    QList<QUuid> m_imageOrder; // arrival order, for eviction
+    QSet<QUuid> m_loading;
+    int m_layoutPasses = 0;
+};
+
+} // namespace borealith::framing

@@ -1,0 +1,58 @@
+#include "framing/views/FramingViewParts.h"
+
+#include "l10n/AppL10n.h"
+#include "l10n/AppLanguage.h"
+#include "ui/Colors.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace borealith::framing {
+
+QString localized(const QString& key)
+{
+    return l10n::AppL10n::string(key, l10n::currentAppLanguage());
+}
+
+SeparatorLine::SeparatorLine(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(1, 14);
+}
+
+void SeparatorLine::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), ui::Colors::separator.resolvedFor(this));
+}
+
+QLabel* secondaryLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ui::Colors::secondaryLabel.resolvedFor(parent));
+    label->setPalette(palette);
+    label->setWordWrap(true);
+    return label;
+}
+
+QHBoxLayout* makeSheetHeader(QDialog& sheet, const QString& title, const QString& doneIdentifier)
+{
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(16, 16, 16, 16);
+    auto* titleLabel = new QLabel(title, &sheet);
+    QFont titleFont = titleLabel->font();
+    titleFont.setWeight(QFont::DemiBold);
+    titleLabel->setFont(titleFont);
+    auto* done = new QPushButton(localized(L10N_KEY("完成")), &sheet);
+    done->setObjectName(doneIdentifier);
+    done->setAutoDefault(false);
+    QObject::connect(done, &QPushButton::clicked, &sheet, &QDialog::accept);
+    header->addWidget(titleLabel);
+    header->addStretch(1);
+    header->addWidget(done);
+    return header;
+}
+
+} // namespace borealith::framing

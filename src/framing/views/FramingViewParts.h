@@ -1,0 +1,34 @@
+#pragma once
+
+// Small pieces the framing views share: texts in the current language, the thin separator of
+// the canvas bar and the template strip, grey secondary labels, and the header row of a sheet
+// (its title on the left, "完成" on the right).
+
+#include <QString>
+#include <QWidget>
+
+class QDialog;
+class QHBoxLayout;
+class QLabel;
+
+namespace borealith::framing {
+
+// `key` in the app's current language.
+QString localized(const QString& key);
+
+// A 1 × 14 line in the separator colour.
+class SeparatorLine final : public QWidget {
+public:
+    explicit SeparatorLine(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A wrapping label in the secondary text colour.
+QLabel* secondaryLabel(const QString& text, QWidget* parent);
+
+// The sheet's title and its "完成" button (identifier `doneIdentifier`), which accepts it.
+QHBoxLayout* makeSheetHeader(QDialog& sheet, const QString& title, const QString& doneIdentifier);
+
+} // namespace borealith::framing

@@ -1,0 +1,213 @@
+#include "framing/views/RecipePanel.h"
+
+#include "l10n/AppL10n.h"
+#include "l10n/AppLanguage.h"
+#include "framemodel/FrameTemplateFamily.h"
+#include "framing/FramingSession.h"
+#include "framing/views/FramingViewParts.h"
+#include "ui/Colors.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace borealith::framing {
+
+using framemodel::FrameRecipe;
+
+namespace {
+
+QString formatName(framemodel::ExportFormat format)
+{
+    switch (format) {
+    case framemodel::ExportFormat::jpeg: return QStringLiteral("JPEG");
+    case framemodel::ExportFormat::heic: return QStringLiteral("HEIC");
+    case framemodel::ExportFormat::png: return QStringLiteral("PNG");
+    case framemodel::ExportFormat::tiff: return QStringLiteral("TIFF");
+    }
+    return {};
+}
+
+} // namespace
+
+RecipePanel::RecipePanel(std::shared_ptr<FramingSession> session, QWidget* parent)
+    : QDialog(parent),
+      m_session(std::move(session))
+{
+    setObjectName(QStringLiteral("mac-recipe-panel"));
+    setWindowTitle(localized(L10N_KEY("配方")));
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(460, 480);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    root->addLayout(makeSheetHeader(*this, localized(L10N_KEY("配方")), QStringLiteral("recipe-done")));
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(16, 8, 16, 16);
+    auto* saveBox = new QGroupBox(localized(L10N_KEY("保存")), this);
+    auto* saveLayout = new QVBoxLayout(saveBox);
+    auto* saveRow = new QHBoxLayout;
+    m_nameField = new QLineEdit(saveBox);
+    m_nameField->setObjectName(QStringLiteral("recipe-name-field"));
+    m_nameField->setPlaceholderText(localized(L10N_KEY("配方名称")));
+    m_nameField->setAccessibleName(localized(L10N_KEY("配方名称")));
+    m_saveButton = new QPushButton(localized(L10N_KEY("保存当前设置")), saveBox);
+    m_saveButton->setObjectName(QStringLiteral("recipe-save"));
+    m_saveButton->setEnabled(false);
+    m_saveButton->setAutoDefault(false);
+    connect(m_nameField, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_saveButton->setEnabled(!text.trimmed().isEmpty()); });
+    connect(m_nameField, &QLineEdit::returnPressed, this, &RecipePanel::save);
+    connect(m_saveButton, &QPushButton::clicked, this, &RecipePanel::save);
+    saveRow->addWidget(m_nameField, 1);
+    saveRow->addWidget(m_saveButton);
+    saveLayout->addLayout(saveRow);
+    saveLayout->addWidget(secondaryLabel(
+        localized(L10N_KEY("保存模板、样式、显示信息、文案、纸张、比例、连续图组与导出设置；同名配方会被更新。")),
+        saveBox));
+    body->addWidget(saveBox);
+
+    auto* savedBox = new QGroupBox(localized(L10N_KEY("已保存")), this);
+    auto* savedLayout = new QVBoxLayout(savedBox);
+    auto* scroll = new QScrollArea(savedBox);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* listHost = new QWidget;
+    m_list = new QVBoxLayout(listHost);
+    m_list->setContentsMargins(0, 0, 0, 0);
+    m_list->setAlignment(Qt::AlignTop);
+    scroll->setWidget(listHost);
+    savedLayout->addWidget(scroll);
+    body->addWidget(savedBox, 1);
+    root->addLayout(body, 1);
+
+    m_token.emplace([this] { rebuildList(); });
+}
+
+// The template's title in the current language: the family's title, and the variant's when the
+// family has several.
+static QString localizedTemplateTitle(framemodel::FramePreset preset)
+{
+    const framemodel::FrameTemplateFamily& family = framemodel::FrameTemplateFamily::family(preset);
+    QString title = localized(family.title);
+    if (family.variants.size() > 1) {
+        for (const auto& variant : family.variants)
+            if (variant.preset == preset) return title + QStringLiteral(" · ") + localized(variant.title);
+    }
+    return title;
+}
+
+QString RecipePanel::summary(const FrameRecipe& recipe)
+{
+    const bool legacySequence = recipe.frame.preset == framemodel::FramePreset::sequence;
+    QStringList parts{localizedTemplateTitle(legacySequence ? framemodel::FramePreset::border : recipe.frame.preset)};
+    if (legacySequence || recipe.sequence.outputMode == framemodel::SequenceOutputMode::sequence)
+        parts.append(localized(L10N_KEY("连续图组")));
+    parts.append(formatName(recipe.export_.format));
+    return parts.join(QStringLiteral(" · "));
+}
+
+void RecipePanel::rebuildList()
+{
+    const std::vector<FrameRecipe>& recipes = m_session->stores().recipes.recipes();
+    const qsizetype targets = m_session->targetIDs().size();
+    while (QLayoutItem* item = m_list->takeAt(0)) {
+        if (QWidget* widget = item->widget()) widget->deleteLater();
+        delete item;
+    }
+    if (recipes.empty()) {
+        m_list->addWidget(secondaryLabel(localized(L10N_KEY("还没有配方。")), this));
+        return;
+    }
+    for (const FrameRecipe& recipe : recipes) {
+        auto* row = new QWidget;
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 4, 0, 4);
+        rowLayout->setSpacing(8);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        texts->addWidget(new QLabel(recipe.name, row));
+        texts->addWidget(secondaryLabel(summary(recipe), row));
+        rowLayout->addLayout(texts, 1);
+
+        auto* applyButton = new QPushButton(localized(L10N_KEY("应用")), row);
+        applyButton->setObjectName(QStringLiteral("recipe-apply-") + recipe.name);
+        applyButton->setAutoDefault(false);
+        connect(applyButton, &QPushButton::clicked, this, [this, recipe] { apply(recipe); });
+        rowLayout->addWidget(applyButton);
+        if (targets >= 2) {
+            auto* exportButton = new QPushButton(l10n::AppL10n::format(QStringLiteral("应用并导出 %lld 张"),
+                                                                       l10n::currentAppLanguage(), qint64(targets)),
+                                                 row);
+            exportButton->setObjectName(QStringLiteral("recipe-apply-export-") + recipe.name);
+            exportButton->setAutoDefault(false);
+            connect(exportButton, &QPushButton::clicked, this, [this, recipe] { applyAndExport(recipe); });
+            rowLayout->addWidget(exportButton);
+        }
+        auto* more = new QToolButton(row);
+        more->setObjectName(QStringLiteral("recipe-more-") + recipe.name);
+        more->setAccessibleName(localized(L10N_KEY("更多")));
+        more->setText(QStringLiteral("…"));
+        more->setPopupMode(QToolButton::InstantPopup);
+        auto* menu = new QMenu(more);
+        menu->addAction(localized(L10N_KEY("重命名…")), this, [this, recipe] { rename(recipe); });
+        menu->addAction(localized(L10N_KEY("删除…")), this, [this, recipe] { remove(recipe); });
+        more->setMenu(menu);
+        rowLayout->addWidget(more);
+        m_list->addWidget(row);
+    }
+}
+
+void RecipePanel::save()
+{
+    if (m_session->saveRecipe(m_nameField->text())) m_nameField->clear();
+}
+
+void RecipePanel::apply(const FrameRecipe& recipe)
+{
+    m_session->applyRecipe(recipe);
+}
+
+void RecipePanel::applyAndExport(const FrameRecipe& recipe)
+{
+    m_session->applyRecipe(recipe);
+    accept();
+    m_session->startExport(false);
+}
+
+void RecipePanel::rename(const FrameRecipe& recipe, std::optional<QString> newName)
+{
+    if (!newName) {
+        bool accepted = false;
+        const QString text = QInputDialog::getText(this, localized(L10N_KEY("重命名配方")), localized(L10N_KEY("名称")),
+                                                   QLineEdit::Normal, recipe.name, &accepted);
+        if (!accepted) return;
+        newName = text;
+    }
+    (void)m_session->stores().recipes.renameRecipe(recipe.id, *newName);
+}
+
+void RecipePanel::remove(const FrameRecipe& recipe, bool confirmed)
+{
+    if (!confirmed) {
+        QMessageBox box(QMessageBox::Warning, localized(L10N_KEY("删除配方？")), recipe.name, QMessageBox::NoButton,
+                        this);
+        QPushButton* deleteButton = box.addButton(localized(L10N_KEY("删除")), QMessageBox::DestructiveRole);
+        box.addButton(localized(L10N_KEY("取消")), QMessageBox::RejectRole);
+        box.exec();
+        if (box.clickedButton() != deleteButton) return;
+    }
+    m_session->stores().recipes.deleteRecipe(recipe.id);
+}
+
+} // namespace borealith::framing

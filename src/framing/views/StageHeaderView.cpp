@@ -1,0 +1,136 @@
+#include "framing/views/StageHeaderView.h"
+
+#include "l10n/AppL10n.h"
+#include "l10n/AppLanguage.h"
+#include "framing/views/FramingViewParts.h"
+#include "ui/ActionButton.h"
+#include "ui/ChromeButton.h"
+#include "ui/Colors.h"
+#include "ui/PillView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QEvent>
+#include <QVBoxLayout>
+
+namespace borealith::framing {
+
+namespace {
+constexpr int kHeight = 52;
+constexpr int kLeadingInset = 14;
+constexpr int kTrailingInset = 16;
+
+} // namespace
+
+StageHeaderView::StageHeaderView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("mac-stage-header"));
+    setFixedHeight(kHeight);
+    m_backButton = new ui::ChromeButton(QStringLiteral("chevron.left"), localized(L10N_KEY("返回图库")),
+                                        QStringLiteral("viewer-back"), 32, 14, this);
+    m_previousButton = new ui::ChromeButton(QStringLiteral("chevron.left"), localized(L10N_KEY("上一张")),
+                                            QStringLiteral("viewer-previous"), 32, 13, this);
+    m_nextButton = new ui::ChromeButton(QStringLiteral("chevron.right"), localized(L10N_KEY("下一张")),
+                                        QStringLiteral("viewer-next"), 32, 13, this);
+    m_favoriteButton = new ui::ChromeButton(QStringLiteral("star"), localized(L10N_KEY("收藏")),
+                                            QStringLiteral("viewer-favorite"), 32, 14, this);
+    m_zoomButton = new ui::ChromeButton(QStringLiteral("plus.magnifyingglass"), localized(L10N_KEY("放大两倍")),
+                                        QStringLiteral("viewer-zoom"), 32, 14, this);
+    m_infoButton = new ui::ChromeButton(QStringLiteral("info.circle"), localized(L10N_KEY("照片信息")),
+                                        QStringLiteral("viewer-info"), 32, 15, this);
+    m_frameButton = new ui::ActionButton(localized(L10N_KEY("添加边框")), QStringLiteral("add-exif-frame"), this);
+    m_frameButton->setToolTip(localized(L10N_KEY("添加边框（⌘E）")));
+
+    m_titleLabel = new QLabel(this);
+    QFont titleFont = m_titleLabel->font();
+    titleFont.setPixelSize(13);
+    titleFont.setWeight(QFont::DemiBold);
+    m_titleLabel->setFont(titleFont);
+    m_subtitleLabel = new QLabel(this);
+    QFont subtitleFont = m_subtitleLabel->font();
+    subtitleFont.setPixelSize(11);
+    m_subtitleLabel->setFont(subtitleFont);
+    QPalette palette = m_subtitleLabel->palette();
+    palette.setColor(QPalette::WindowText, ui::Colors::secondaryLabel.resolvedFor(this));
+    m_subtitleLabel->setPalette(palette);
+    m_titleLabel->installEventFilter(this);
+    for (QLabel* label : {m_titleLabel, m_subtitleLabel}) {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setMinimumWidth(0);
+    }
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    texts->addWidget(m_titleLabel);
+    texts->addWidget(m_subtitleLabel);
+
+    m_layout = new QHBoxLayout(this);
+    m_layout->setContentsMargins(kLeadingInset, 0, kTrailingInset, 0);
+    m_layout->setSpacing(10);
+    m_layout->addWidget(m_backButton);
+    m_layout->addLayout(texts, 1);
+    m_layout->addSpacing(6);
+    m_layout->addWidget(new ui::PillView({m_previousButton, m_nextButton}, 0, 2, this));
+    m_layout->addWidget(new ui::PillView({m_favoriteButton, m_zoomButton, m_infoButton}, 0, 2, this));
+    m_layout->addWidget(m_frameButton);
+}
+
+void StageHeaderView::setLeadingInset(int inset)
+{
+    m_layout->setContentsMargins(inset, 0, kTrailingInset, 0);
+}
+
+void StageHeaderView::updateHeader(const std::optional<photo::PhotoAsset>& photo, int position, int count, double zoom)
+{
+    m_title = photo ? photo->filename : QString();
+    QStringList parts{QStringLiteral("%1 / %2").arg(position + 1).arg(count)};
+    if (photo) {
+        parts.append(photo->metadata.pixelSizeText());
+        const QString camera = photo->metadata.displayCamera();
+        if (!camera.isEmpty()) parts.append(camera);
+    }
+    m_subtitle = parts.join(QStringLiteral(" · "));
+    elideTexts();
+
+    m_previousButton->setEnabled(position > 0);
+    m_nextButton->setEnabled(position + 1 < count);
+
+    const bool favorite = photo && photo->isFavorite;
+    m_favoriteButton->setSymbol(favorite ? QStringLiteral("star.fill") : QStringLiteral("star"));
+    m_favoriteButton->setGlyphTint(favorite ? std::optional(ui::Colors::label) : std::nullopt);
+    m_favoriteButton->setAccessibleName(favorite ? localized(L10N_KEY("取消收藏")) : localized(L10N_KEY("收藏")));
+
+    const bool zoomed = zoom > 1.01;
+    m_zoomButton->setSymbol(zoomed ? QStringLiteral("arrow.down.right.and.arrow.up.left")
+                                   : QStringLiteral("plus.magnifyingglass"));
+    const QString zoomText = zoomed ? localized(L10N_KEY("适合窗口")) : localized(L10N_KEY("放大两倍"));
+    m_zoomButton->setAccessibleName(zoomText);
+    m_zoomButton->setToolTip(zoomText);
+}
+
+void StageHeaderView::setFramingActive(bool active)
+{
+    m_frameButton->setTitle(active ? localized(L10N_KEY("完成")) : localized(L10N_KEY("添加边框")));
+    m_frameButton->setProminent(!active);
+    m_frameButton->setToolTip(active ? localized(L10N_KEY("完成并回到照片（⌘E）"))
+                                     : localized(L10N_KEY("添加边框（⌘E）")));
+    m_favoriteButton->setVisible(!active);
+    m_zoomButton->setVisible(!active);
+}
+
+bool StageHeaderView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_titleLabel && event->type() == QEvent::Resize) elideTexts();
+    return QWidget::eventFilter(watched, event);
+}
+
+void StageHeaderView::elideTexts()
+{
+    // The name gives way in the middle, the subtitle at its end; the buttons keep their size.
+    const int width = std::max(0, m_titleLabel->width());
+    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideMiddle, width));
+    m_subtitleLabel->setText(m_subtitleLabel->fontMetrics().elidedText(m_subtitle, Qt::ElideRight, width));
+    m_titleLabel->setToolTip(m_title);
+}
+
+} // namespace borealith::framing

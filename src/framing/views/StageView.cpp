@@ -1,0 +1,581 @@
+#include "framing/views/StageView.h"
+
+#include "l10n/AppL10n.h"
+#include "l10n/AppLanguage.h"
+#include "framing/views/StageMetrics.h"
+#include "ui/Appearance.h"
+#include "ui/CanvasBackdrop.h"
+#include "ui/Colors.h"
+#include "ui/Motion.h"
+
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QWindow>
+
+#include <cmath>
+
+namespace borealith::framing {
+
+namespace {
+constexpr double kDragThreshold = 3;
+constexpr double kClickTravel = 4;
+constexpr int kLayoutMilliseconds = 200;
+constexpr int kOverrideMilliseconds = 120;
+
+QCoro::Task<void> loadInto(QPointer<StageView> stage, StageView::ImageLoader loader, photo::PhotoAsset photo,
+                           QUuid photoID, int pixels, platform::CancellationToken token,
+                           std::function<void(QImage, int)> apply)
+{
+    // The task is named before it is awaited: g++ 12 can destroy arguments made inside a co_await twice.
+    auto load = loader(std::move(photo), pixels, token);
+    std::optional<QImage> image = co_await std::move(load);
+    if (token.isCancelled() || !stage || !image || image->isNull()) co_return;
+    if (stage->currentPhotoID() != photoID) co_return; // a stale result
+    apply(std::move(*image), pixels);
+}
+} // namespace
+
+StageView::StageView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("viewer-photo"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_layoutAnimation.setEasingCurve(ui::Motion::stage());
+    connect(&m_layoutAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_animatedRect = value.toRectF();
+        update();
+    });
+    connect(&m_layoutAnimation, &QVariantAnimation::finished, this, [this] {
+        m_animatedRect.reset();
+        update();
+    });
+    m_transition.setStartValue(0.0);
+    m_transition.setEndValue(1.0);
+    m_transition.setEasingCurve(ui::Motion::stage());
+    connect(&m_transition, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_transitionProgress = value.toDouble();
+        update();
+    });
+    connect(&m_transition, &QVariantAnimation::finished, this, [this] {
+        m_transitionProgress = 1;
+        m_snapshot = QImage();
+        m_stepShift = 0;
+        update();
+    });
+    updateAccessibility();
+}
+
+StageView::~StageView()
+{
+    m_load.cancel();
+}
+
+std::optional<QUuid> StageView::currentPhotoID() const
+{
+    if (m_context.index < 0 || m_context.index >= m_context.photoIDs.size()) return std::nullopt;
+    return m_context.photoIDs.at(m_context.index);
+}
+
+std::optional<photo::PhotoAsset> StageView::currentPhoto() const
+{
+    const auto id = currentPhotoID();
+    if (!id || !m_callbacks.photoProvider) return std::nullopt;
+    return m_callbacks.photoProvider(*id);
+}
+
+void StageView::setMargin(QSizeF margin)
+{
+    if (m_margin == margin) return;
+    m_margin = margin;
+    if (m_isPresented) layoutPhoto(true);
+}
+
+void StageView::setBottomInset(double inset)
+{
+    if (m_bottomInset == inset) return;
+    m_bottomInset = inset;
+    if (m_isPresented) layoutPhoto(true);
+}
+
+QRectF StageView::fitRect() const
+{
+    return StageMetrics::fitRect(size(), m_bottomInset, m_margin, m_imageAspect);
+}
+
+QRectF StageView::displayedRect()
+{
+    const auto displayed = StageMetrics::displayedRect(size(), fitRect(), m_zoom, m_pan);
+    m_pan = displayed.pan;
+    return displayed.rect;
+}
+
+double StageView::deviceScale() const
+{
+    if (m_deviceScaleOverride) return *m_deviceScaleOverride;
+    if (const QWindow* window = windowHandle()) return window->devicePixelRatio();
+    if (const QWidget* top = window(); top && top->windowHandle()) return top->windowHandle()->devicePixelRatio();
+    return 2;
+}
+
+int StageView::neededPixels() const
+{
+    return StageMetrics::neededPixels(fitRect(), deviceScale(), m_zoom);
+}
+
+QPointF StageView::normalizedPoint(QPointF viewPoint) const
+{
+    const QRectF rect = m_animatedRect.value_or(StageMetrics::displayedRect(size(), fitRect(), m_zoom, m_pan).rect);
+    return QPointF((viewPoint.x() - rect.x()) / std::max(rect.width(), 1.0),
+                   (viewPoint.y() - rect.y()) / std::max(rect.height(), 1.0));
+}
+
+QImage StageView::displayedImage() const
+{
+    if (m_overrideImage) return m_isComparing && m_comparisonImage ? *m_comparisonImage : *m_overrideImage;
+    return m_photo;
+}
+
+// ---- Opening, closing, stepping ----------------------------------------------------------------
+
+void StageView::present(Context context, std::optional<QImage> image)
+{
+    m_context = std::move(context);
+    m_isPresented = true;
+    m_zoom = 1;
+    m_pan = {};
+    m_overrideImage.reset();
+    m_loadedPixels = 0;
+    m_isComparing = false;
+    m_outlines.isSuppressed = false;
+    m_photo = image.value_or(QImage());
+    if (image && !image->isNull())
+        m_imageAspect = StageMetrics::aspectOf(*image);
+    else if (auto photo = currentPhoto())
+        updateImageAspect(&*photo);
+    show();
+    setFocus(Qt::OtherFocusReason);
+    startTransition(300);
+    loadImage();
+    updateAccessibility();
+    update();
+}
+
+void StageView::startTransition(int milliseconds)
+{
+    m_transition.stop();
+    const int duration = ui::Motion::duration(milliseconds);
+    if (duration <= 0 || !isVisible()) {
+        m_transitionProgress = 1;
+        m_snapshot = QImage();
+        m_stepShift = 0;
+        return;
+    }
+    m_transitionProgress = 0;
+    m_transition.setDuration(duration);
+    m_transition.start();
+}
+
+void StageView::dismiss(std::function<void()> completion)
+{
+    if (!m_isPresented) {
+        if (completion) completion();
+        return;
+    }
+    m_load.cancel();
+    if (m_isComparing) setComparing(false);
+    m_isPresented = false;
+    m_zoom = 1;
+    m_pan = {};
+    m_photo = QImage();
+    m_overrideImage.reset();
+    resetPointer();
+    if (m_callbacks.onZoomChange) m_callbacks.onZoomChange(1);
+    hide();
+    if (completion) completion();
+}
+
+void StageView::stepPhoto(int count)
+{
+    if (count == 0 || !m_isPresented) return;
+    const int index = m_context.index + count;
+    if (index < 0 || index >= m_context.photoIDs.size()) return;
+    if (m_isComparing) {
+        m_isComparing = false;
+        m_outlines.isSuppressed = false;
+        if (m_callbacks.onCompareChange) m_callbacks.onCompareChange(false);
+    }
+    m_snapshot = displayedImage();
+    m_snapshotRect = m_animatedRect.value_or(displayedRect());
+    m_stepShift = (count > 0 ? 1 : -1) * width() * 0.18;
+    m_context.index = index;
+    m_zoom = 1;
+    m_pan = {};
+    m_overrideImage.reset();
+    m_outlines.hover.reset();
+    m_outlines.selected.reset();
+    setHoveringElement(false);
+    m_loadedPixels = 0;
+    m_photo = QImage();
+    if (m_callbacks.onZoomChange) m_callbacks.onZoomChange(1);
+    if (m_callbacks.onIndexChange) m_callbacks.onIndexChange(m_context.photoIDs.at(index));
+    if (auto photo = currentPhoto()) updateImageAspect(&*photo);
+    startTransition(220);
+    loadImage();
+    updateAccessibility();
+    update();
+}
+
+// ---- Zoom and layout ---------------------------------------------------------------------------
+
+void StageView::setZoom(double zoom, std::optional<QPointF> anchor, bool animated)
+{
+    zoom = StageMetrics::clampZoom(zoom);
+    const QRectF old = displayedRect();
+    const QPointF point = anchor.value_or(old.center());
+    m_zoom = zoom;
+    m_pan = StageMetrics::panForZoom(old, point, fitRect(), zoom);
+    layoutPhoto(animated);
+    if (m_callbacks.onZoomChange) m_callbacks.onZoomChange(m_zoom);
+    updateAccessibility();
+    if (!m_overrideImage && neededPixels() > m_loadedPixels + 256) loadImage();
+}
+
+void StageView::toggleZoom()
+{
+    setZoom(m_zoom > StageMetrics::kZoomedThreshold ? 1 : 2, std::nullopt, true);
+}
+
+void StageView::layoutPhoto(bool animated)
+{
+    const QRectF target = displayedRect();
+    if (animated && isVisible())
+        animateTo(target, kLayoutMilliseconds);
+    else {
+        m_layoutAnimation.stop();
+        m_animatedRect.reset();
+    }
+    update();
+}
+
+void StageView::animateTo(QRectF target, int milliseconds)
+{
+    const int duration = ui::Motion::duration(milliseconds);
+    const QRectF from = m_animatedRect.value_or(target);
+    m_layoutAnimation.stop();
+    if (duration <= 0 || from == target) {
+        m_animatedRect.reset();
+        return;
+    }
+    m_layoutAnimation.setDuration(duration);
+    m_layoutAnimation.setStartValue(from);
+    m_layoutAnimation.setEndValue(target);
+    m_animatedRect = from;
+    m_layoutAnimation.start();
+}
+
+void StageView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_layoutAnimation.stop();
+    m_animatedRect.reset();
+}
+
+// ---- Images ------------------------------------------------------------------------------------
+
+void StageView::updateImageAspect(const photo::PhotoAsset* photo)
+{
+    if (!photo) return;
+    if (auto aspect = StageMetrics::aspectOf(*photo)) m_imageAspect = *aspect;
+}
+
+void StageView::loadImage()
+{
+    m_load.cancel();
+    m_load = platform::CancellationToken();
+    const auto id = currentPhotoID();
+    const auto photo = currentPhoto();
+    if (!id || !photo || !m_callbacks.imageLoader) return;
+    const int pixels = neededPixels();
+    if (pixels < 1) return;
+    loadInto(this, m_callbacks.imageLoader, *photo, *id, pixels, m_load, [this](QImage image, int loaded) {
+        if (m_overrideImage) return; // a framed preview stands in for the photo
+        m_loadedPixels = loaded;
+        showImage(std::move(image));
+    });
+}
+
+void StageView::showImage(QImage image)
+{
+    const double old = m_imageAspect;
+    m_photo = std::move(image);
+    m_imageAspect = StageMetrics::aspectOf(m_photo);
+    if (std::abs(old - m_imageAspect) > 0.01) layoutPhoto(false);
+    update();
+}
+
+void StageView::setOverrideImage(std::optional<QImage> image)
+{
+    m_overrideImage = image;
+    if (m_isComparing && image) return; // shown when comparing ends
+    m_isComparing = false;
+    if (image) {
+        const QRectF before = m_animatedRect.value_or(displayedRect());
+        m_imageAspect = StageMetrics::aspectOf(*image);
+        const QRectF target = displayedRect();
+        m_animatedRect = before;
+        animateTo(target, kOverrideMilliseconds);
+        update();
+        return;
+    }
+    m_outlines.selected.reset();
+    m_outlines.hover.reset();
+    setHoveringElement(false);
+    if (auto photo = currentPhoto()) {
+        updateImageAspect(&*photo);
+        m_loadedPixels = 0;
+        loadImage();
+    }
+    update();
+}
+
+// ---- Comparing ---------------------------------------------------------------------------------
+
+void StageView::setComparing(bool comparing)
+{
+    if (comparing == m_isComparing || !m_isPresented || !m_overrideImage) return;
+    if (comparing && !m_comparisonImage) return;
+    m_isComparing = comparing;
+    m_outlines.isSuppressed = comparing;
+    m_imageAspect = StageMetrics::aspectOf(comparing ? *m_comparisonImage : *m_overrideImage);
+    layoutPhoto(false);
+    if (m_callbacks.onCompareChange) m_callbacks.onCompareChange(comparing);
+}
+
+void StageView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    setComparing(false);
+}
+
+void StageView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    setComparing(false);
+}
+
+// ---- Keys --------------------------------------------------------------------------------------
+
+bool StageView::handleKeyDown(QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const bool repeat = event->isAutoRepeat();
+    switch (event->key()) {
+    case Qt::Key_G:
+        if (!repeat && m_callbacks.onLibraryRequest) m_callbacks.onLibraryRequest();
+        return true;
+    case Qt::Key_Z:
+    case Qt::Key_Space:
+        if (!repeat) toggleZoom();
+        return true;
+    case Qt::Key_Backslash:
+        if (!repeat) setComparing(true);
+        return true;
+    case Qt::Key_Escape:
+        if (m_callbacks.onCloseRequest) m_callbacks.onCloseRequest();
+        return true;
+    case Qt::Key_Left: stepPhoto(-1); return true;
+    case Qt::Key_Right: stepPhoto(1); return true;
+    default: return false;
+    }
+}
+
+void StageView::keyPressEvent(QKeyEvent* event)
+{
+    if (!handleKeyDown(event)) QWidget::keyPressEvent(event);
+}
+
+void StageView::keyReleaseEvent(QKeyEvent* event)
+{
+    // X11 auto-repeat sends a release before every repeated press: only the real release ends
+    // the hold.
+    if (event->key() == Qt::Key_Backslash && !event->isAutoRepeat()) {
+        setComparing(false);
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+// ---- Pointer -----------------------------------------------------------------------------------
+
+void StageView::setHoveringElement(bool hovering)
+{
+    if (m_isHoveringElement == hovering) return;
+    m_isHoveringElement = hovering;
+    if (hovering)
+        setCursor(Qt::OpenHandCursor);
+    else if (!m_isDraggingPhoto)
+        unsetCursor();
+}
+
+void StageView::setHover(std::optional<QRectF> rect)
+{
+    const bool changed = m_outlines.hover != rect;
+    m_outlines.hover = rect;
+    if (changed) update();
+    setHoveringElement(rect.has_value());
+}
+
+void StageView::setSelectedOutline(std::optional<QRectF> rect)
+{
+    if (m_outlines.selected == rect) return;
+    m_outlines.selected = rect;
+    update();
+}
+
+void StageView::resetPointer()
+{
+    m_pressPoint.reset();
+    m_photoDragStart.reset();
+    if (m_isDraggingPhoto) unsetCursor();
+    m_isDraggingPhoto = false;
+    m_outlines.hover.reset();
+    setHoveringElement(false);
+}
+
+void StageView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    m_pressPoint = event->position();
+    m_lastDragPoint = event->position();
+    m_pressTravel = 0;
+    m_isDraggingPhoto = false;
+    m_photoDragStart.reset();
+    const bool ready = m_isPresented && m_overrideImage;
+    if (ready && m_callbacks.photoDrag.begin) {
+        const QPointF point = normalizedPoint(event->position());
+        if (m_callbacks.photoDrag.begin(point)) {
+            m_photoDragStart = point;
+            setHover(std::nullopt);
+        }
+    }
+}
+
+void StageView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressPoint) {
+        const bool hoverable = m_isPresented && m_overrideImage && m_callbacks.elementHitTest;
+        setHover(hoverable ? m_callbacks.elementHitTest(normalizedPoint(event->position())) : std::nullopt);
+        return;
+    }
+    const QPointF travel = event->position() - *m_pressPoint;
+    m_pressTravel = std::max(m_pressTravel, std::hypot(travel.x(), travel.y()));
+    const QPointF delta = event->position() - m_lastDragPoint;
+    m_lastDragPoint = event->position();
+    if (m_photoDragStart) {
+        if (!m_isDraggingPhoto) {
+            if (m_pressTravel < kDragThreshold) return;
+            m_isDraggingPhoto = true;
+            setCursor(Qt::ClosedHandCursor);
+        }
+        if (m_callbacks.photoDrag.move)
+            m_callbacks.photoDrag.move(normalizedPoint(event->position()) - *m_photoDragStart);
+        return;
+    }
+    if (m_zoom > StageMetrics::kFittedThreshold) {
+        m_pan += delta;
+        layoutPhoto(false);
+    }
+}
+
+void StageView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressPoint) return QWidget::mouseReleaseEvent(event);
+    if (m_photoDragStart) {
+        const bool started = m_isDraggingPhoto;
+        m_photoDragStart.reset();
+        m_isDraggingPhoto = false;
+        if (started) {
+            unsetCursor();
+            if (m_callbacks.photoDrag.end) m_callbacks.photoDrag.end();
+            m_pressPoint.reset();
+            return;
+        }
+        if (m_callbacks.photoDrag.cancel) m_callbacks.photoDrag.cancel();
+    }
+    const QPointF travel = event->position() - *m_pressPoint;
+    m_pressTravel = std::max(m_pressTravel, std::hypot(travel.x(), travel.y()));
+    m_pressPoint.reset();
+    if (m_isPresented && m_pressTravel < kClickTravel && m_zoom <= StageMetrics::kZoomedThreshold &&
+        m_callbacks.onClickClose)
+        m_callbacks.onClickClose();
+}
+
+void StageView::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (!m_pressPoint) setHover(std::nullopt);
+}
+
+void StageView::wheelEvent(QWheelEvent* event)
+{
+    if (!m_isPresented) return;
+    const bool precise = !event->pixelDelta().isNull();
+    if (event->modifiers() & Qt::ControlModifier) {
+        // A wheel notch counts as 8 of a touchpad's points.
+        const double d = precise ? event->pixelDelta().y() : event->angleDelta().y() / 120.0 * 8;
+        setZoom(m_zoom * std::exp(d / 300), event->position(), false);
+        return;
+    }
+    if (m_zoom <= StageMetrics::kFittedThreshold) return;
+    const QPointF delta = precise ? QPointF(event->pixelDelta()) : QPointF(event->angleDelta()) / 120.0 * 8;
+    m_pan += delta;
+    layoutPhoto(false);
+}
+
+void StageView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!m_callbacks.menuProvider) return;
+    if (std::unique_ptr<QMenu> menu = m_callbacks.menuProvider()) menu->exec(event->globalPos());
+}
+
+// ---- Painting ----------------------------------------------------------------------------------
+
+void StageView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const ui::Appearance appearance = ui::appearanceOf(this);
+    painter.fillRect(rect(), ui::canvasBackdropColor(appearance));
+    if (!m_isPresented) return;
+    const QImage image = displayedImage();
+    QRectF target = m_animatedRect.value_or(displayedRect());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double progress = m_transitionProgress;
+    if (!m_snapshot.isNull() && progress < 1) {
+        painter.setOpacity(1 - progress);
+        painter.drawImage(m_snapshotRect.translated(-m_stepShift * progress, 0), m_snapshot);
+    }
+    if (!image.isNull()) {
+        painter.setOpacity(progress);
+        painter.drawImage(target.translated(m_stepShift * (1 - progress), 0), image);
+    }
+    painter.setOpacity(1);
+    if (m_overrideImage) m_outlines.paint(painter, target, ui::Colors::accent.resolved(appearance));
+}
+
+void StageView::updateAccessibility()
+{
+    const auto photo = currentPhoto();
+    setAccessibleName(photo ? photo->filename : QString());
+    const QString value = m_zoom > StageMetrics::kZoomedThreshold
+        ? QStringLiteral("%1%").arg(int(m_zoom * 100))
+        : l10n::AppL10n::string(QStringLiteral("适合窗口"), l10n::currentAppLanguage());
+    setAccessibleDescription(value);
+}
+
+} // namespace borealith::framing

@@ -1,0 +1,190 @@
+#pragma once
+
+// The stage: one photo of a list, large, over the canvas backdrop; zoomed (1 to 8) and panned,
+// stepped with the arrow keys. While framing, its owner hands it the rendered framed preview
+// (the override image), which it shows in place of the photo, and the unframed source (the
+// comparison image), shown while the compare key or button is held. Over the preview it draws
+// the hover and selection outlines of the preview's elements and hands drags on them to the
+// owner. It decides nothing itself: keys, clicks, zoom and index changes go to its callbacks.
+//
+// Keys: ← → step (auto-repeat steps on), Z and space toggle 200 %, \ held compares, G asks for
+// the library, Escape asks to close. A hold of \ ends at its release (X11's auto-repeated
+// releases are ignored), on focus loss and when the stage hides, and the outlines come back
+// whichever way it ends.
+//
+// Points exchanged with the owner are normalised to the displayed image (0…1 from its top-left
+// corner). Main thread only.
+
+#include "framing/views/StageOutlines.h"
+#include "photo/PhotoAsset.h"
+#include "platform/tasks/CancellationToken.h"
+
+#include <QImage>
+#include <QList>
+#include <QUuid>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QMenu;
+
+namespace borealith::framing {
+
+class StageView : public QWidget {
+    Q_OBJECT
+public:
+    struct Context {
+        QList<QUuid> photoIDs;
+        int index = 0;
+        friend bool operator==(const Context&, const Context&) = default;
+    };
+    // A drag on the framed preview. begin (normalised point) answers whether a drag is armed;
+    // move gets the normalised offset from that point once the pointer travelled 3 points; end
+    // follows a started drag, cancel an armed one that never started.
+    struct PhotoDrag {
+        std::function<bool(QPointF)> begin;
+        std::function<void(QPointF)> move;
+        std::function<void()> end;
+        std::function<void()> cancel;
+    };
+    using ImageLoader = std::function<QCoro::Task<std::optional<QImage>>(photo::PhotoAsset photo, int pixelSize,
+                                                                         platform::CancellationToken token)>;
+    struct Callbacks {
+        std::function<std::optional<photo::PhotoAsset>(const QUuid&)> photoProvider;
+        ImageLoader imageLoader; // the photo decoded at a long side; none shows what there is
+        std::function<void(const QUuid&)> onIndexChange;
+        std::function<void(double)> onZoomChange;
+        std::function<void(bool)> onCompareChange;
+        std::function<void()> onLibraryRequest;
+        std::function<void()> onCloseRequest;
+        std::function<void()> onClickClose;
+        std::function<std::unique_ptr<QMenu>()> menuProvider;
+        PhotoDrag photoDrag;
+        std::function<std::optional<QRectF>(QPointF)> elementHitTest;
+    };
+
+    explicit StageView(QWidget* parent = nullptr);
+    ~StageView() override;
+
+    void setCallbacks(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
+
+    bool isPresented() const { return m_isPresented; }
+    const Context& context() const { return m_context; }
+    std::optional<QUuid> currentPhotoID() const;
+    std::optional<photo::PhotoAsset> currentPhoto() const;
+    double zoomScale() const { return m_zoom; }
+    QPointF panOffset() const { return m_pan; }
+    double imageAspect() const { return m_imageAspect; }
+
+    void setMargin(QSizeF margin);
+    QSizeF margin() const { return m_margin; }
+    void setBottomInset(double inset);
+    double bottomInset() const { return m_bottomInset; }
+    // The device pixels per point used for neededPixels (the screen's, 2 without a window).
+    void setDeviceScaleOverride(std::optional<double> scale) { m_deviceScaleOverride = scale; }
+
+    QRectF fitRect() const;
+    // Where the image is drawn at the current zoom and pan; clamps the stored pan.
+    QRectF displayedRect();
+    int neededPixels() const;
+
+    // Opens on the photo at `context.index`, showing `image` (the tile's) until the photo loads.
+    void present(Context context, std::optional<QImage> image = std::nullopt);
+    // Hides the stage; `completion` runs once it has (at once when it is not presented).
+    void dismiss(std::function<void()> completion = {});
+    void stepPhoto(int count);
+    // Zoom clamped to 1…8 about `anchor` (the displayed image's centre when none).
+    void setZoom(double zoom, std::optional<QPointF> anchor = std::nullopt, bool animated = true);
+    void toggleZoom();
+    void layoutPhoto(bool animated);
+    bool handleKeyDown(QKeyEvent* event);
+    void updateBackdropColor() { update(); }
+
+    void setComparisonImage(std::optional<QImage> image) { m_comparisonImage = std::move(image); }
+    void setComparing(bool comparing);
+    bool isComparing() const { return m_isComparing; }
+    void setOverrideImage(std::optional<QImage> image);
+    const std::optional<QImage>& overrideImage() const { return m_overrideImage; }
+
+    const StageOutlines& outlines() const { return m_outlines; }
+    void setSelectedOutline(std::optional<QRectF> rect);
+    bool isHoveringElement() const { return m_isHoveringElement; }
+    bool isDraggingPhoto() const { return m_isDraggingPhoto; }
+
+    // The image drawn now: the comparison image while comparing, else the override image, else
+    // the photo (null when none has arrived).
+    QImage displayedImage() const;
+    int loadedPixels() const { return m_loadedPixels; }
+    QPointF normalizedPoint(QPointF viewPoint) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void loadImage();
+    QCoro::Task<void> runLoad(QUuid photoID, photo::PhotoAsset photo, int pixels, platform::CancellationToken token);
+    void showImage(QImage image);
+    void updateImageAspect(const photo::PhotoAsset* photo);
+    void setHover(std::optional<QRectF> rect);
+    void setHoveringElement(bool hovering);
+    void resetPointer();
+    void animateTo(QRectF target, int milliseconds);
+    void startTransition(int milliseconds);
+    void updateAccessibility();
+    double deviceScale() const;
+
+    Callbacks m_callbacks;
+    bool m_isPresented = false;
+    Context m_context;
+    double m_zoom = 1;
+    QPointF m_pan;
+    double m_imageAspect = 1.5;
+    QSizeF m_margin{28, 20};
+    double m_bottomInset = 24;
+    std::optional<double> m_deviceScaleOverride;
+
+    QImage m_photo;
+    int m_loadedPixels = 0;
+    platform::CancellationToken m_load;
+    std::optional<QImage> m_overrideImage;
+    std::optional<QImage> m_comparisonImage;
+    bool m_isComparing = false;
+
+    StageOutlines m_outlines;
+    bool m_isHoveringElement = false;
+
+    // The rect the image is drawn in while a layout animation runs.
+    QVariantAnimation m_layoutAnimation;
+    std::optional<QRectF> m_animatedRect;
+    // A step slides the old image out (the snapshot) while the new one comes in from the side;
+    // opening fades the photo in. Progress runs from 0 to 1.
+    QVariantAnimation m_transition;
+    double m_transitionProgress = 1;
+    QImage m_snapshot;
+    QRectF m_snapshotRect;
+    double m_stepShift = 0;
+
+    std::optional<QPointF> m_pressPoint;
+    QPointF m_lastDragPoint;
+    double m_pressTravel = 0;
+    std::optional<QPointF> m_photoDragStart;
+    bool m_isDraggingPhoto = false;
+};
+
+} // namespace borealith::framing

@@ -1,0 +1,263 @@
+#include "framing/views/TemplateCell.h"
+
+#include "l10n/AppL10n.h"
+#include "l10n/AppLanguage.h"
+#include "ui/Colors.h"
+#include "ui/Motion.h"
+#include "ui/SymbolIcons.h"
+
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+namespace borealith::framing {
+
+namespace {
+constexpr double kPlaceholderOpacity = 0.45;
+constexpr int kFadeMilliseconds = 140;
+const QRectF kStarHitArea(0, 0, 32, 32);
+
+QString favoriteActionTitle(bool favorite)
+{
+    const l10n::AppLanguage language = l10n::currentAppLanguage();
+    return favorite ? l10n::AppL10n::string(QStringLiteral("移出常用"), language)
+                    : l10n::AppL10n::string(QStringLiteral("加入常用"), language);
+}
+
+// The image drawn fitted into `frame`, its aspect ratio kept.
+QRectF fitted(QSizeF image, QRectF frame)
+{
+    QRectF rect(QPointF(), image.scaled(frame.size(), Qt::KeepAspectRatio));
+    rect.moveCenter(frame.center());
+    return rect;
+}
+} // namespace
+
+TemplateCell::TemplateCell(TemplateItem item, QWidget* parent)
+    : QWidget(parent),
+      m_item(std::move(item)),
+      m_label(new QLabel(this))
+{
+    setObjectName(QStringLiteral("template-") + m_item.id());
+    setFixedSize(m_width, kHeight);
+    setCursor(Qt::PointingHandCursor);
+    m_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont font = m_label->font();
+    font.setPixelSize(12);
+    m_label->setFont(font);
+    m_label->setGeometry(0, 92, m_width, 18);
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (const auto* family = m_item.asFamily()) {
+        const QString subtitle = family->subtitle;
+        if (!subtitle.isEmpty() && subtitle != family->title && subtitle != displayName()) setToolTip(subtitle);
+    }
+    m_fade.setStartValue(0.0);
+    m_fade.setEndValue(1.0);
+    connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_fadeProgress = value.toDouble();
+        update();
+    });
+    connect(&m_fade, &QVariantAnimation::finished, this, [this] {
+        m_previousImage = QImage();
+        m_fadeProgress = 1;
+        update();
+    });
+    m_labelText = displayName();
+    updateLabel();
+    setSelected(false);
+}
+
+QString TemplateCell::displayName() const
+{
+    if (const auto* recipe = m_item.asRecipe()) return recipe->name;
+    return l10n::AppL10n::string(m_item.title(), l10n::currentAppLanguage());
+}
+
+QString TemplateCell::titleWithVariant(const QString& title, const QString& variantTitle)
+{
+    return title + QStringLiteral(" · ") + l10n::AppL10n::string(variantTitle, l10n::currentAppLanguage());
+}
+
+void TemplateCell::setVariantTitle(const std::optional<QString>& variantTitle)
+{
+    if (!m_item.asFamily()) return;
+    m_labelText = variantTitle ? titleWithVariant(displayName(), *variantTitle) : displayName();
+    updateLabel();
+}
+
+QString TemplateCell::labelText() const
+{
+    return m_labelText;
+}
+
+void TemplateCell::updateLabel()
+{
+    m_label->setText(m_label->fontMetrics().elidedText(m_labelText, Qt::ElideRight, m_width));
+    setAccessibleName(m_labelText);
+}
+
+void TemplateCell::setCellWidth(int width)
+{
+    if (width == m_width) return;
+    m_width = width;
+    setFixedWidth(width);
+    m_label->setGeometry(0, 92, width, 18);
+    updateLabel();
+}
+
+void TemplateCell::setSelected(bool selected)
+{
+    m_isSelected = selected;
+    QFont font = m_label->font();
+    font.setWeight(selected ? QFont::DemiBold : QFont::Normal);
+    m_label->setFont(font);
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText,
+                     (selected ? ui::Colors::label : ui::Colors::secondaryLabel).resolvedFor(this));
+    m_label->setPalette(palette);
+    setAccessibleDescription(selected ? l10n::AppL10n::string(QStringLiteral("已选择"), l10n::currentAppLanguage())
+                                      : QString());
+    updateLabel();
+    update();
+}
+
+void TemplateCell::setFavorite(bool favorite)
+{
+    m_isFavorite = favorite;
+    update();
+}
+
+bool TemplateCell::showsStar() const
+{
+    return isFavouritable() && (m_isFavorite || m_isHovering);
+}
+
+QString TemplateCell::starSymbol() const
+{
+    return m_isFavorite ? QStringLiteral("star.fill") : QStringLiteral("star");
+}
+
+void TemplateCell::setPreview(const QImage& image)
+{
+    if (image.isNull()) return;
+    const bool fades = (m_image.isNull() || m_showsPlaceholder) && !ui::Motion::reduceMotion();
+    m_previousImage = fades ? m_image : QImage();
+    m_showsPlaceholder = false;
+    m_image = image;
+    m_fade.stop();
+    if (fades) {
+        m_fadeProgress = 0;
+        m_fade.setDuration(kFadeMilliseconds);
+        m_fade.start();
+    } else {
+        m_fadeProgress = 1;
+    }
+    update();
+}
+
+void TemplateCell::setPlaceholder(const QImage& image)
+{
+    if (!m_image.isNull() || image.isNull()) return;
+    m_image = image;
+    m_showsPlaceholder = true;
+    update();
+}
+
+void TemplateCell::toggleFavorite()
+{
+    if (m_onToggleFavorite) m_onToggleFavorite();
+}
+
+void TemplateCell::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF frame = imageRect();
+    QPainterPath clip;
+    clip.addRoundedRect(frame, 4, 4);
+    painter.save();
+    painter.setClipPath(clip);
+    if (m_image.isNull() || m_showsPlaceholder) painter.fillRect(frame, QColor(128, 128, 128, 38));
+    const double opacity = m_showsPlaceholder ? kPlaceholderOpacity : 1.0;
+    if (!m_previousImage.isNull()) {
+        painter.setOpacity(kPlaceholderOpacity * (1 - m_fadeProgress));
+        painter.drawImage(fitted(m_previousImage.size(), frame), m_previousImage);
+    }
+    if (!m_image.isNull()) {
+        painter.setOpacity(opacity * m_fadeProgress);
+        painter.drawImage(fitted(m_image.size(), frame), m_image);
+    }
+    painter.restore();
+    if (m_isSelected) {
+        painter.setPen(QPen(ui::Colors::selectionStroke.resolvedFor(this), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(ringRect().adjusted(1, 1, -1, -1), 6, 6);
+    }
+    if (showsStar()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 140));
+        painter.drawEllipse(QRectF(7, 7, 20, 20));
+        const QPixmap star = ui::SymbolIcons::pixmap(starSymbol(), 10, Qt::white, devicePixelRatioF());
+        const QSizeF size = QSizeF(star.size()) / star.devicePixelRatio();
+        painter.drawPixmap(QPointF(17 - size.width() / 2, 17 - size.height() / 2), star);
+    }
+}
+
+void TemplateCell::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    m_isHovering = true;
+    setToolTip(toolTip());
+    update();
+}
+
+void TemplateCell::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    m_isHovering = false;
+    update();
+}
+
+void TemplateCell::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TemplateCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+    if (showsStar() && kStarHitArea.contains(event->position())) {
+        toggleFavorite();
+        return;
+    }
+    if (m_onClick) m_onClick();
+}
+
+void TemplateCell::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!isFavouritable()) return;
+    QMenu menu(this);
+    menu.addAction(favoriteActionTitle(m_isFavorite), this, &TemplateCell::toggleFavorite);
+    menu.exec(event->globalPos());
+}
+
+bool TemplateCell::event(QEvent* event)
+{
+    // The star's tooltip over its corner, the family's subtitle elsewhere.
+    if (event->type() == QEvent::ToolTip && showsStar()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (kStarHitArea.contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), favoriteActionTitle(m_isFavorite), this);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+} // namespace borealith::framing

@@ -1,0 +1,94 @@
+#pragma once
+
+// One entry of the template strip: a rounded preview of its item with the name below, a ring
+// while it is the selected item, and, for template families, a favourite star shown on hover or
+// while the family is a favourite (a click on it, its context menu or its accessibility action
+// toggles the favourite). The strip sets its state and width and installs its callbacks; the
+// preview pipeline puts placeholders and finished previews into it.
+//
+// Main thread only.
+
+#include "framing/TemplateCategory.h"
+
+#include <QImage>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+
+namespace borealith::framing {
+
+class TemplateCell : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 110;
+    static constexpr int kDefaultWidth = 124;
+
+    explicit TemplateCell(TemplateItem item, QWidget* parent = nullptr);
+
+    const TemplateItem& item() const { return m_item; }
+    void setOnClick(std::function<void()> onClick) { m_onClick = std::move(onClick); }
+    // Makes the cell favouritable (family cells only).
+    void setOnToggleFavorite(std::function<void()> onToggle) { m_onToggleFavorite = std::move(onToggle); }
+    bool isFavouritable() const { return bool(m_onToggleFavorite); }
+
+    void setSelected(bool selected);
+    bool isSelected() const { return m_isSelected; }
+    void setFavorite(bool favorite);
+    bool isFavorite() const { return m_isFavorite; }
+    bool showsStar() const;
+    QString starSymbol() const;
+    void setVariantTitle(const std::optional<QString>& variantTitle);
+    QString labelText() const;
+
+    // The display name: the recipe's name as stored, else the item's title translated.
+    QString displayName() const;
+    static QString titleWithVariant(const QString& title, const QString& variantTitle);
+
+    // A finished preview (fades in over an empty cell or a placeholder); a null image is ignored.
+    void setPreview(const QImage& image);
+    // The dimmed stand-in shown while the preview renders.
+    void setPlaceholder(const QImage& image);
+    bool hasImage() const { return !m_image.isNull(); }
+    bool showsPlaceholder() const { return m_showsPlaceholder; }
+    const QImage& image() const { return m_image; }
+
+    void setCellWidth(int width);
+    int cellWidth() const { return m_width; }
+    QRectF imageRect() const { return QRectF(3, 3, m_width - 6, 83); }
+    QRectF ringRect() const { return imageRect().adjusted(-3, -3, 3, 3); }
+
+    void toggleFavorite();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void updateLabel();
+
+    TemplateItem m_item;
+    std::function<void()> m_onClick;
+    std::function<void()> m_onToggleFavorite;
+    bool m_isSelected = false;
+    bool m_isFavorite = false;
+    bool m_isHovering = false;
+    bool m_showsPlaceholder = false;
+    QImage m_image;
+    QImage m_previousImage; // fading out while a preview fades in
+    QVariantAnimation m_fade;
+    double m_fadeProgress = 1;
+    int m_width = kDefaultWidth;
+    QLabel* m_label;
+    QString m_labelText;
+};
+
+} // namespace borealith::framing
