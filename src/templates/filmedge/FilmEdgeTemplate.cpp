@@ -3,6 +3,8 @@
 
 #include "templates/filmedge/FilmEdgeTemplateBuilders.h"
 
+#include "framemodel/filmedge/FilmEdgeStockOfFilm.h"
+
 #include "framemodel/filmedge/FilmEdgeFrameNumber.h"
 #include "framemodel/filmedge/FilmEdgeLayout.h"
 #include "templates/filmedge/FilmEdgeColors.h"
@@ -32,18 +34,7 @@ QRectF filmEdgeStripPlacement(double W, double H, double aspectRatio)
 
 FilmEdgeStock filmEdgeStripStock(std::optional<FilmEdgeFilm> film, std::optional<FilmEdgeStock> option)
 {
-    switch (film.value_or(FilmEdgeFilm::generic)) {
-    case FilmEdgeFilm::generic: return option.value_or(FilmEdgeStock::colorNegative);
-    case FilmEdgeFilm::kodakEktachromeE100:
-    case FilmEdgeFilm::fujiProvia100F:
-    case FilmEdgeFilm::fujiVelvia50:
-    case FilmEdgeFilm::fujiVelvia100: return FilmEdgeStock::slide;
-    case FilmEdgeFilm::kodakTriX400:
-    case FilmEdgeFilm::kodakTMax100:
-    case FilmEdgeFilm::fujiAcros100II:
-    case FilmEdgeFilm::ilfordHP5Plus: return FilmEdgeStock::blackAndWhite;
-    default: return FilmEdgeStock::colorNegative;
-    }
+    return framemodel::impliedFilmEdgeStock(film, option);
 }
 
 Node filmEdgeTemplate(const composition::TemplateContext& c)

@@ -1,0 +1,86 @@
+#pragma once
+
+// Choosing one of a few values: the ink segmented picker (the selected segment filled with ink;
+// a click writes its value even when it is already selected) and the menu picker (a combo box
+// of tagged items with dividers; a value that matches no item shows no item chosen). Values are
+// carried as integers; enumBinding() adapts an enumeration binding.
+
+#include "framing/inspector/Binding.h"
+
+#include <QComboBox>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QHBoxLayout;
+
+namespace borealith::framing::inspector {
+
+struct ChoiceItem {
+    QString title; // shown as given
+    int tag = 0;
+    bool separator = false; // a divider before this item's place; title and tag unused
+    bool header = false; // a disabled group title
+};
+
+inline ChoiceItem choiceSeparator()
+{
+    return {QString(), 0, true};
+}
+
+inline ChoiceItem choiceHeader(const QString& title)
+{
+    return {title, 0, false, true};
+}
+
+template <class E>
+Binding<int> enumBinding(Binding<E> binding)
+{
+    return {[binding] { return int(binding.get()); }, [binding](int tag) { binding.set(E(tag)); }};
+}
+
+// An optional enumeration: none is the tag -1.
+template <class E>
+Binding<int> optionalEnumBinding(Binding<std::optional<E>> binding)
+{
+    return {[binding] {
+                const auto value = binding.get();
+                return value ? int(*value) : -1;
+            },
+            [binding](int tag) { binding.set(tag < 0 ? std::nullopt : std::optional<E>(E(tag))); }};
+}
+
+class InkSegmentedPicker : public QWidget {
+public:
+    InkSegmentedPicker(int height, QWidget* parent = nullptr);
+
+    void setOptions(const std::vector<ChoiceItem>& options, Binding<int> binding);
+    int selectedTag() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    class Segment;
+    QHBoxLayout* m_row;
+    std::vector<Segment*> m_segments;
+    Binding<int> m_binding;
+    int m_height;
+};
+
+class MenuPicker : public QComboBox {
+public:
+    explicit MenuPicker(QWidget* parent = nullptr);
+
+    // Rebuilds the items only when they changed; shows the bound value.
+    void setOptions(const std::vector<ChoiceItem>& items, Binding<int> binding);
+    std::optional<int> selectedTag() const;
+
+private:
+    std::vector<ChoiceItem> m_items;
+    Binding<int> m_binding;
+};
+
+} // namespace borealith::framing::inspector

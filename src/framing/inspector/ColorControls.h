@@ -1,0 +1,65 @@
+#pragma once
+
+// Colours of the inspector: the reading of a stored colour text that the paper swatches and the
+// colour well show, the text a picked colour is stored as, the round swatch and the colour well
+// that opens the colour dialog.
+
+#include "framing/inspector/Binding.h"
+
+#include <QAbstractButton>
+#include <QColor>
+
+namespace borealith::framing::inspector {
+
+// The colour of a stored code: "#" removed from both ends, the rest read as a base-16 integer
+// (optional sign; anything else, empty or out of range gives 0), of which only the low 24 bits
+// count. "#fff" is therefore a blue, "#FF0000FF" pure blue, "-1" white.
+QColor colorFromStoredHex(const QString& text);
+
+// "#RRGGBB" in upper case, each sRGB component limited to 0…1 first (a colour from beyond sRGB
+// would otherwise give more than two digits), then × 255 rounded half away from zero.
+QString hexFromColor(const QColor& color);
+
+// Paints a round swatch of `diameter` centred in `frame`: the colour, a hairline ring and, when
+// selected, an ink ring 3 pixels outside it.
+void paintSwatch(QPainter& painter, const QWidget* widget, const QRectF& frame, const QColor& color, bool selected,
+                 double diameter);
+
+class SwatchButton : public QAbstractButton {
+public:
+    SwatchButton(double diameter, QWidget* parent = nullptr);
+
+    void setColor(const QColor& color, bool selected);
+    bool isSelected() const { return m_selected; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double m_diameter;
+    QColor m_color;
+    bool m_selected = false;
+};
+
+// A small well of the current colour; a click opens the colour dialog (no opacity) and writes
+// the picked colour as "#RRGGBB".
+class ColorWell : public QAbstractButton {
+public:
+    ColorWell(const QString& title, QWidget* parent = nullptr);
+
+    void setBinding(Binding<QColor> binding);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void pick();
+
+    QString m_title;
+    Binding<QColor> m_binding;
+    QColor m_color;
+};
+
+} // namespace borealith::framing::inspector

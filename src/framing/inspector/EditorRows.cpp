@@ -1,0 +1,291 @@
+#include "framing/inspector/EditorParts.h"
+
+#include "composition/ColorHex.h"
+#include "framing/inspector/Chips.h"
+#include "framing/inspector/ColorControls.h"
+#include "framing/inspector/FlowLayout.h"
+#include "framing/inspector/InspectorStyle.h"
+#include "framing/inspector/RowWidgets.h"
+#include "framing/inspector/TemplateOptionsEditor.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace borealith::framing::inspector {
+
+using framemodel::FrameTemplateOptions;
+
+framemodel::FramePreset EditorContext::preset() const
+{
+    return editor->preset();
+}
+
+bool EditorContext::showsBackgroundColor() const
+{
+    return editor->flags().showsBackgroundColor;
+}
+
+bool EditorContext::showsSignature() const
+{
+    return editor->flags().showsSignature;
+}
+
+namespace {
+
+// A template text line: monospaced while it holds a token; tells the editor when it has focus.
+class TemplateTextField : public BoundLineEdit {
+public:
+    std::weak_ptr<TemplateOptionsEditor> editor;
+    QString focusKey;
+
+    void showText(const Binding<QString>& binding)
+    {
+        setBinding(binding);
+        const bool token = text().contains(QLatin1Char('{'));
+        setFont(token ? style::monospacedFont(11) : style::rowFont());
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        BoundLineEdit::focusInEvent(event);
+        if (auto owner = editor.lock()) owner->setFocusedTextField(focusKey);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        BoundLineEdit::focusOutEvent(event);
+        if (auto owner = editor.lock()) owner->setFocusedTextField(std::nullopt);
+    }
+};
+
+// Four swatches, the colour well and the colour's code.
+class ColorField : public QWidget {
+public:
+    explicit ColorField(const QString& wellTitle)
+        : m_well(new ColorWell(wellTitle, this)),
+          m_code(new BoundLineEdit(this))
+    {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+        for (const char* hex : {"#FFFFFF", "#000000", "#F4EFE5", "#8A8A8A"}) {
+            auto* swatch = new SwatchButton(15, this);
+            swatch->setObjectName(QString::fromLatin1(hex));
+            row->addWidget(swatch);
+            m_swatches.push_back(swatch);
+            connect(swatch, &QAbstractButton::clicked, this, [this, hex] {
+                if (m_binding.set) m_binding.set(QString::fromLatin1(hex));
+            });
+        }
+        row->addWidget(m_well);
+        m_code->setPlaceholderText(QStringLiteral("#RRGGBB"));
+        m_code->setFont(style::monospacedFont(10.5));
+        m_code->setFixedWidth(60);
+        m_code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_code->setStyleSheet(
+            m_code->styleSheet().replace(QStringLiteral("padding: 2px 5px"), QStringLiteral("padding: 2px 2px")));
+        row->addWidget(m_code);
+    }
+
+    void apply(const QString& title, const QString& colorWord, const Binding<QString>& hex)
+    {
+        m_binding = hex;
+        const QString current = hex.get();
+        for (SwatchButton* swatch : m_swatches) {
+            const bool selected = current.toUpper() == swatch->objectName();
+            swatch->setColor(composition::colorFromHex(swatch->objectName()), selected);
+            swatch->setAccessibleName(colorWord + QLatin1Char(' ') + swatch->objectName());
+        }
+        m_well->setAccessibleName(title);
+        m_well->setBinding({[hex] { return composition::colorFromHex(hex.get()); },
+                            [hex](const QColor& color) { hex.set(hexFromColor(color)); }});
+        m_code->setAccessibleName(title);
+        m_code->setBinding(hex);
+    }
+
+private:
+    std::vector<SwatchButton*> m_swatches;
+    ColorWell* m_well;
+    BoundLineEdit* m_code;
+    Binding<QString> m_binding;
+};
+
+// The hint and the token chips.
+class TokenBar : public QWidget {
+public:
+    TokenBar(const QString& hint, const EditorContext& context)
+    {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(5);
+        auto* label = new QLabel(hint, this);
+        label->setWordWrap(true);
+        label->setFont(style::footerFont());
+        style::setTextRole(label, style::TextRole::tertiary);
+        column->addWidget(label);
+        auto* chips = new QWidget(this);
+        auto* flow = new FlowLayout(chips, 4);
+        for (TemplateToken token : kAllTemplateTokens) {
+            auto* chip = new ChipButton(context.tr(chipTitle(token)), placeholder(token), chips);
+            chip->setObjectName(QStringLiteral("template-token-") + rawValue(token));
+            flow->addWidget(chip);
+            // The chip takes no focus, so the line being edited keeps it.
+            chip->setFocusPolicy(Qt::NoFocus);
+            connect(chip, &QAbstractButton::clicked, this, [this, token] {
+                if (auto owner = editor.lock()) owner->insertToken(token);
+            });
+        }
+        column->addWidget(chips);
+    }
+
+    std::weak_ptr<TemplateOptionsEditor> editor;
+};
+
+} // namespace
+
+ViewSpec templateTextRow(const EditorContext& context, const QString& titleKey, const Binding<QString>& text,
+                         const std::optional<QString>& placeholderKey)
+{
+    context.editor->registerTextRow(titleKey, text);
+    const QString title = context.tr(titleKey);
+    const QString prompt = placeholderKey ? context.tr(*placeholderKey) : context.tr(L10N_KEY("输入")) + title;
+    const Binding<QString> wrapped = lineBreakFreeBinding(text);
+    const std::weak_ptr<TemplateOptionsEditor> editor = context.editor->shared_from_this();
+    return labeledRow(
+        QStringLiteral("text:") + titleKey, title,
+        [titleKey] {
+            auto* field = new TemplateTextField;
+            field->setObjectName(QStringLiteral("template-text-") + titleKey);
+            field->focusKey = titleKey;
+            field->setMinimumWidth(140);
+            return field;
+        },
+        [wrapped, prompt, title, editor](QWidget* w) {
+            auto* field = static_cast<TemplateTextField*>(w);
+            field->editor = editor;
+            field->setAccessibleName(title);
+            field->setPlaceholderText(prompt);
+            field->showText(wrapped);
+        });
+}
+
+ViewSpec colorRow(const EditorContext& context, const QString& titleKey, const Binding<QString>& hex)
+{
+    const QString title = context.tr(titleKey);
+    const QString wellTitle = context.tr(L10N_KEY("自定义颜色"));
+    const QString colorWord = context.tr(L10N_KEY("颜色"));
+    return labeledRow(
+        QStringLiteral("color:") + titleKey, title, [wellTitle] { return new ColorField(wellTitle); },
+        [title, colorWord, hex](QWidget* w) { static_cast<ColorField*>(w)->apply(title, colorWord, hex); });
+}
+
+ViewSpec tokenBarRow(const EditorContext& context)
+{
+    const std::weak_ptr<TemplateOptionsEditor> editor = context.editor->shared_from_this();
+    const QString hint = context.tr(L10N_KEY("点一下，把变量加到正在编辑的那一行末尾："));
+    return {QStringLiteral("tokens"), [hint, context] { return new TokenBar(hint, context); },
+            [editor](QWidget* w) { static_cast<TokenBar*>(w)->editor = editor; }};
+}
+
+ViewSpec plainSliderRow(const EditorContext& context, const QString& titleKey, const Binding<double>& value,
+                        double lower, double upper, double step)
+{
+    return sliderRow({context.tr(titleKey), lower, upper, step, 0, QString(), QString()},
+                     clampedBinding(value, lower, upper));
+}
+
+ViewSpec percentRow(const EditorContext& context, const QString& titleKey, const Binding<double>& pixels, double lower,
+                    double upper)
+{
+    return sliderRow({context.tr(titleKey), lower, upper, 0.5, 1, QStringLiteral("%"), QString()},
+                     canvasPercentBinding(pixels, lower, upper));
+}
+
+std::vector<ViewSpec> sizeWeightRows(const EditorContext& context, const QString& lineKey, const Binding<double>& size,
+                                     const Binding<double>& weight)
+{
+    const QString line = context.tr(lineKey);
+    const QString sizeTitle = context.tr(l10n::AppL10n::format(L10N_KEY("%@字号"), context.language, line));
+    const QString weightTitle = context.tr(l10n::AppL10n::format(L10N_KEY("%@字重"), context.language, line));
+    return {sliderRow({sizeTitle, 24, 200, 1, 0, QString(), QString()}, clampedBinding(size, 24, 200)),
+            sliderRow({weightTitle, 100, 900, 100, 0, QString(), QString()}, clampedBinding(weight, 100, 900))};
+}
+
+ViewSpec optionToggle(const EditorContext& context, const QString& titleKey, const Binding<bool>& value,
+                      const QString& identifier)
+{
+    return toggleRow(context.tr(titleKey), value, identifier);
+}
+
+ViewSpec fontFamilyPicker(const EditorContext& context)
+{
+    std::vector<ChoiceItem> items;
+    for (auto family : framemodel::allCasesOf<framemodel::PluginFontFamily>())
+        items.push_back({context.tr(framemodel::rawValueOf(family)), int(family)});
+    return pickerRow(context.tr(L10N_KEY("字体")), items,
+                     enumBinding(optionField(context.options, &FrameTemplateOptions::fontFamily)));
+}
+
+ViewSpec fontStylePicker(const EditorContext& context)
+{
+    using framemodel::PluginFontStyle;
+    return pickerRow(context.tr(L10N_KEY("字形")),
+                     {{context.tr(L10N_KEY("常规")), int(PluginFontStyle::normal)},
+                      {context.tr(L10N_KEY("斜体")), int(PluginFontStyle::italic)}},
+                     enumBinding(optionField(context.options, &FrameTemplateOptions::fontStyle)));
+}
+
+ViewSpec alignmentPicker(const EditorContext& context)
+{
+    using framemodel::PluginTextAlignment;
+    return pickerRow(context.tr(L10N_KEY("对齐")),
+                     {{context.tr(L10N_KEY("居中")), int(PluginTextAlignment::center)},
+                      {context.tr(L10N_KEY("右对齐")), int(PluginTextAlignment::right)},
+                      {context.tr(L10N_KEY("左对齐")), int(PluginTextAlignment::left)}},
+                     enumBinding(optionField(context.options, &FrameTemplateOptions::textAlignment)));
+}
+
+std::vector<ViewSpec> colorRows(const EditorContext& context, bool background, bool text, bool opacity)
+{
+    std::vector<ViewSpec> rows;
+    if (background && context.showsBackgroundColor())
+        rows.push_back(
+            colorRow(context, L10N_KEY("背景"), optionField(context.options, &FrameTemplateOptions::backgroundColor)));
+    if (text)
+        rows.push_back(
+            colorRow(context, L10N_KEY("文字"), optionField(context.options, &FrameTemplateOptions::textColor)));
+    if (opacity)
+        rows.push_back(sliderRow({context.tr(L10N_KEY("文字不透明度")), 0, 100, 5, 0, QStringLiteral("%"), QString()},
+                                 textAlphaPercentBinding(context.options)));
+    return rows;
+}
+
+std::vector<ViewSpec> backdropControls(const EditorContext& context)
+{
+    using framemodel::FrameBackdropStyle;
+    const OptionsBinding& options = context.options;
+    std::vector<ViewSpec> rows;
+    rows.push_back(inkPickerRow(
+        QStringLiteral("backdrop-style"), context.tr(L10N_KEY("方式")), context.tr(L10N_KEY("方式")),
+        {{context.tr(L10N_KEY("模糊照片")), int(FrameBackdropStyle::blurredPhoto)},
+         {context.tr(L10N_KEY("纯色")), int(FrameBackdropStyle::color)}},
+        enumBinding(optionalField(options, &FrameTemplateOptions::backdropStyle, FrameBackdropStyle::blurredPhoto)), 24,
+        QStringLiteral("backdrop-style-picker")));
+    if (context.current().backdropStyle == FrameBackdropStyle::color) {
+        if (context.showsBackgroundColor())
+            rows.push_back(
+                colorRow(context, L10N_KEY("背景颜色"), optionField(options, &FrameTemplateOptions::backgroundColor)));
+        return rows;
+    }
+    rows.push_back(
+        sliderRow({context.tr(L10N_KEY("模糊程度")), 0, 100, 1, 0, QString(), QString()},
+                  percentBinding(limitedOptionalNumber(options, &FrameTemplateOptions::backdropBlur, 0.6, 0, 1))));
+    rows.push_back(
+        sliderRow({context.tr(L10N_KEY("背景压暗")), 0, 80, 1, 0, QString(), QString()},
+                  percentBinding(limitedOptionalNumber(options, &FrameTemplateOptions::backdropDim, 0.12, 0, 1))));
+    return rows;
+}
+
+} // namespace borealith::framing::inspector

@@ -1,0 +1,267 @@
+#include "framing/inspector/ExportSection.h"
+
+#include "framemodel/ExportFormat.h"
+#include "framing/inspector/InspectorStyle.h"
+#include "ui/Fonts.h"
+#include "ui/InkButton.h"
+#include "ui/SymbolIcons.h"
+
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace borealith::framing::inspector {
+
+using framemodel::ExportConfiguration;
+using framemodel::ExportFormat;
+using framemodel::MetadataExportPolicy;
+
+namespace {
+
+const QString kJoin = QStringLiteral(" · ");
+
+QString formatName(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::jpeg: return QStringLiteral("JPEG");
+    case ExportFormat::heic: return QStringLiteral("HEIC");
+    case ExportFormat::png: return QStringLiteral("PNG");
+    case ExportFormat::tiff: return QStringLiteral("TIFF");
+    }
+    return {};
+}
+
+QString policyText(MetadataExportPolicy policy, l10n::AppLanguage language)
+{
+    switch (policy) {
+    case MetadataExportPolicy::preserve: return l10n::AppL10n::string(L10N_KEY("保留全部元数据"), language);
+    case MetadataExportPolicy::removeLocation: return l10n::AppL10n::string(L10N_KEY("保留 EXIF，去掉位置"), language);
+    case MetadataExportPolicy::removeAll: return l10n::AppL10n::string(L10N_KEY("不带元数据"), language);
+    }
+    return {};
+}
+
+bool outputsCards(const FramingSession& session)
+{
+    return session.mode() == framemodel::EditorMode::frame && session.outputsSequence();
+}
+
+} // namespace
+
+QString exportMenuTitle(const FramingSession& session, l10n::AppLanguage language)
+{
+    const ExportConfiguration& settings = session.exportSettings();
+    const auto destination = session.selectedExportDestination();
+    QStringList parts{destination ? l10n::AppL10n::string(destination->title, language)
+                                  : l10n::AppL10n::string(L10N_KEY("自定"), language),
+                      formatName(settings.format)};
+    if (!destination || destination->longEdge != 0) {
+        if (settings.longEdge == ExportConfiguration::kPhotoSizeLongEdge)
+            parts.append(l10n::AppL10n::string(L10N_KEY("原图尺寸"), language));
+        else if (settings.longEdge == ExportConfiguration::kCustomLongEdge)
+            parts.append(
+                QString::number(std::clamp(settings.customLongEdge, ExportConfiguration::kMinimumExportLongEdge,
+                                           ExportConfiguration::kMaximumExportLongEdge)) +
+                QStringLiteral(" px"));
+        else
+            parts.append(QString::number(settings.longEdge) + QStringLiteral(" px"));
+    }
+    if (outputsCards(session)) parts.append(l10n::AppL10n::string(L10N_KEY("连续图组"), language));
+    return parts.join(kJoin);
+}
+
+QString outputSummary(const FramingSession& session, l10n::AppLanguage language)
+{
+    QStringList parts;
+    const qsizetype targets = session.targetIDs().size();
+    if (targets >= 2) parts.append(l10n::AppL10n::format(L10N_KEY("%d 张"), language, targets));
+    if (outputsCards(session)) {
+        parts.append(l10n::AppL10n::format(L10N_KEY("每张照片 %d 张卡片"), language, session.sequence().cardCount()));
+    } else if (const auto size = session.outputPixelSize()) {
+        parts.append(QStringLiteral("%1 × %2 px").arg(size->width()).arg(size->height()));
+    }
+    parts.append(policyText(session.exportSettings().metadataPolicy, language));
+    return parts.join(kJoin);
+}
+
+QString exportButtonTitle(const FramingSession& session, l10n::AppLanguage language)
+{
+    const qsizetype targets = session.targetIDs().size();
+    return targets < 2 ? l10n::AppL10n::string(L10N_KEY("导出…"), language)
+                       : l10n::AppL10n::format(L10N_KEY("应用到 %lld 张并导出…"), language, targets);
+}
+
+ExportSection::ExportSection(QWidget* parent)
+    : QWidget(parent),
+      m_menuButton(new QToolButton(this)),
+      m_menu(new QMenu(this)),
+      m_summary(new QLabel(this)),
+      m_progressRow(new QWidget(this)),
+      m_progress(new QProgressBar(m_progressRow)),
+      m_cancel(new QPushButton(m_progressRow)),
+      m_share(new QPushButton(this)),
+      m_export(new ui::InkButton(QString(), true, 32, this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    m_menuButton->setObjectName(QStringLiteral("export-destination-menu"));
+    m_menuButton->setPopupMode(QToolButton::InstantPopup);
+    m_menuButton->setMenu(m_menu);
+    m_menuButton->setFixedHeight(26);
+    m_menuButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_menuButton->setFont(ui::Fonts::system(12, QFont::Medium));
+    m_menuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const QColor fill = style::primaryFill(this, 0.07);
+    m_menuButton->setStyleSheet(QStringLiteral("QToolButton { background: rgba(%1,%2,%3,%4); border: none;"
+                                               " border-radius: 7px; padding: 0 9px; text-align: left; }"
+                                               " QToolButton::menu-indicator { image: none; width: 0; }")
+                                    .arg(fill.red())
+                                    .arg(fill.green())
+                                    .arg(fill.blue())
+                                    .arg(fill.alpha()));
+    connect(m_menu, &QMenu::aboutToShow, this, &ExportSection::rebuildMenu);
+    column->addWidget(m_menuButton);
+
+    m_summary->setObjectName(QStringLiteral("export-output-summary"));
+    m_summary->setFont(style::monospacedFont(10.5));
+    m_summary->setWordWrap(true);
+    m_summary->setMaximumHeight(m_summary->fontMetrics().lineSpacing() * 2 + 2);
+    style::setTextRole(m_summary, style::TextRole::secondary);
+    column->addWidget(m_summary);
+
+    auto* progressLayout = new QHBoxLayout(m_progressRow);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    progressLayout->addWidget(m_progress, 1);
+    progressLayout->addWidget(m_cancel);
+    m_progress->setTextVisible(false);
+    m_cancel->setFlat(true);
+    connect(m_cancel, &QPushButton::clicked, this, [this] { m_context.session->cancelExport(); });
+    column->addWidget(m_progressRow);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    m_share->setObjectName(QStringLiteral("share-framed-photo"));
+    m_share->setFixedSize(36, 32);
+    m_share->setFlat(true);
+    m_share->setStyleSheet(QStringLiteral("QPushButton { background: rgba(%1,%2,%3,%4); border: none;"
+                                          " border-radius: 8px; }")
+                               .arg(fill.red())
+                               .arg(fill.green())
+                               .arg(fill.blue())
+                               .arg(int(255 * 0.08)));
+    m_share->setIcon(ui::SymbolIcons::icon(QStringLiteral("square.and.arrow.up"), 13,
+                                           style::textColor(this, style::TextRole::primary)));
+    connect(m_share, &QPushButton::clicked, this, [this] { m_context.session->startExport(true); });
+    buttons->addWidget(m_share);
+    m_export->setObjectName(QStringLiteral("export-framed-photo"));
+    m_export->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    connect(m_export, &QAbstractButton::clicked, this, [this] { m_context.session->startExport(false); });
+    buttons->addWidget(m_export, 1);
+    column->addLayout(buttons);
+}
+
+void ExportSection::refresh(const InspectorContext& context)
+{
+    m_context = context;
+    const FramingSession& session = *context.session;
+    m_menuButton->setText(exportMenuTitle(session, context.language));
+    m_menuButton->setAccessibleName(m_menuButton->text());
+    m_menuButton->setToolTip(context.tr(L10N_KEY("导出去向：一次设好比例和尺寸")));
+    m_summary->setText(outputSummary(session, context.language));
+    m_summary->setAccessibleName(m_summary->text());
+
+    const bool exporting = session.isExporting();
+    m_progressRow->setVisible(exporting);
+    const ExportProgress progress = session.exportProgress();
+    m_progress->setRange(0, std::max(1, progress.total));
+    m_progress->setValue(std::clamp(progress.done, 0, std::max(1, progress.total)));
+    m_cancel->setText(context.tr(L10N_KEY("取消")));
+    m_cancel->setAccessibleName(m_cancel->text());
+
+    m_share->setEnabled(!exporting);
+    m_share->setToolTip(context.tr(L10N_KEY("分享")));
+    m_share->setAccessibleName(context.tr(L10N_KEY("分享")));
+    m_export->setEnabled(!exporting);
+    m_export->setText(exportButtonTitle(session, context.language));
+    m_export->setAccessibleName(m_export->text());
+    m_export->setToolTip(context.tr(L10N_KEY("导出（⌘↩）")).replace(QStringLiteral("⌘↩"), QStringLiteral("Ctrl+↩")));
+}
+
+void ExportSection::rebuildMenu()
+{
+    m_menu->clear();
+    if (!m_context.session) return;
+    FramingSession* session = m_context.session;
+    m_menu->addSection(m_context.tr(L10N_KEY("导出去向")));
+    const auto selected = session->selectedExportDestination();
+    for (const ExportDestination& destination : ExportDestination::all()) {
+        QAction* item = m_menu->addAction(m_context.tr(destination.title));
+        item->setObjectName(QStringLiteral("export-destination-") + destination.id);
+        item->setCheckable(true);
+        item->setChecked(selected == destination);
+        item->setEnabled(destination.ratio == framemodel::AspectRatioOption::original || session->allowsRatio());
+        // Choosing the checked item again keeps it checked: a destination is never turned off.
+        connect(item, &QAction::triggered, this, [session, destination, item](bool on) {
+            if (on)
+                session->applyExportDestination(destination);
+            else
+                item->setChecked(true);
+        });
+    }
+    m_menu->addSeparator();
+
+    const auto submenu = [this](const QString& title, const QString& identifier) {
+        QMenu* menu = m_menu->addMenu(title);
+        menu->setObjectName(identifier);
+        menu->menuAction()->setObjectName(identifier);
+        return menu;
+    };
+    const auto addChoice = [this](QMenu* menu, QActionGroup* group, const QString& title, bool checked,
+                                  std::function<void()> choose) {
+        QAction* action = menu->addAction(title);
+        action->setCheckable(true);
+        action->setChecked(checked);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [choose] { choose(); });
+    };
+
+    const ExportConfiguration settings = session->exportSettings();
+    QMenu* formats = submenu(m_context.tr(L10N_KEY("格式")), QStringLiteral("export-format-picker"));
+    auto* formatGroup = new QActionGroup(formats);
+    for (ExportFormat format : {ExportFormat::jpeg, ExportFormat::heic, ExportFormat::png, ExportFormat::tiff})
+        addChoice(formats, formatGroup, formatName(format), settings.format == format, [session, format] {
+            auto next = session->exportSettings();
+            next.format = format;
+            session->setExportSettings(next);
+        });
+
+    QMenu* edges = submenu(m_context.tr(L10N_KEY("长边")), QStringLiteral("export-long-edge-picker"));
+    auto* edgeGroup = new QActionGroup(edges);
+    const std::pair<QString, qint64> longEdges[] = {
+        {QStringLiteral("2048 px"), 2048}, {QStringLiteral("3840 px"), 3840}, {m_context.tr(L10N_KEY("原图尺寸")), 0}};
+    for (const auto& [title, edge] : longEdges)
+        addChoice(edges, edgeGroup, title, settings.longEdge == edge, [session, edge = edge] {
+            auto next = session->exportSettings();
+            next.longEdge = edge;
+            session->setExportSettings(next);
+        });
+
+    if (session->mode() == framemodel::EditorMode::frame) {
+        QMenu* output = submenu(m_context.tr(L10N_KEY("输出")), QStringLiteral("output-sequence-toggle"));
+        auto* outputGroup = new QActionGroup(output);
+        const bool cards = session->outputsSequence();
+        addChoice(output, outputGroup, m_context.tr(L10N_KEY("单张")), !cards,
+                  [session] { session->setOutputsSequence(false); });
+        addChoice(output, outputGroup, m_context.tr(L10N_KEY("连续图组")), cards,
+                  [session] { session->setOutputsSequence(true); });
+    }
+}
+
+} // namespace borealith::framing::inspector

@@ -1,0 +1,228 @@
+#include "framing/inspector/FramingInspector.h"
+
+#include "appcore/AppPreferences.h"
+#include "framing/inspector/ExportSection.h"
+#include "framing/inspector/FrameSections.h"
+#include "framing/inspector/InspectorStack.h"
+#include "framing/inspector/InspectorStyle.h"
+#include "framing/inspector/SessionBindings.h"
+#include "framing/inspector/TemplateHeader.h"
+#include "framing/inspector/TemplateOptionsEditor.h"
+#include "ui/Motion.h"
+
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+namespace borealith::framing::inspector {
+
+using framemodel::EditorMode;
+using framemodel::FramePreset;
+
+namespace {
+
+// A bar with a hairline along one edge.
+class Bar : public QWidget {
+public:
+    explicit Bar(bool lineOnTop) : m_lineOnTop(lineOnTop) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(QRectF(0, m_lineOnTop ? 0 : height() - 1, width(), 1), style::separatorColor(this));
+    }
+
+private:
+    bool m_lineOnTop;
+};
+
+std::vector<SectionSpec> editorSections(std::shared_ptr<TemplateOptionsEditor>& editor, bool shown,
+                                        FramingSession* session, TemplateOptionsEditor::Flags flags,
+                                        const QString& prefix, l10n::AppLanguage language)
+{
+    if (!shown) {
+        editor.reset(); // an editor that leaves the column starts afresh when it comes back
+        return {};
+    }
+    if (!editor)
+        editor = TemplateOptionsEditor::create(configurationBinding(session), flags);
+    else
+        editor->setFlags(flags);
+    return editor->sections(prefix, language);
+}
+
+} // namespace
+
+FramingInspector::FramingInspector(std::shared_ptr<FramingSession> session, Hooks hooks, QWidget* parent)
+    : QWidget(parent),
+      m_session(std::move(session)),
+      m_hooks(std::move(hooks)),
+      m_header(new TemplateHeader),
+      m_scroll(new QScrollArea(this)),
+      m_stack(new InspectorStack),
+      m_export(new ExportSection)
+{
+    setObjectName(QStringLiteral("mac-framing-inspector"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* headerBar = new Bar(false);
+    auto* headerLayout = new QVBoxLayout(headerBar);
+    headerLayout->setContentsMargins(14, 12, 14, 10);
+    headerLayout->addWidget(m_header);
+    column->addWidget(headerBar);
+
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(14, 0, 14, 0);
+    contentLayout->setSpacing(0);
+    contentLayout->addWidget(m_stack);
+    contentLayout->addStretch(1);
+    m_scroll->setWidget(content);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(m_scroll, 1);
+
+    auto* exportBar = new Bar(true);
+    auto* exportLayout = new QVBoxLayout(exportBar);
+    exportLayout->setContentsMargins(14, 10, 14, 14);
+    exportLayout->addWidget(m_export);
+    column->addWidget(exportBar);
+
+    m_tokens.emplace_back([this] { rebuild(); });
+    // Every edit the stage shows becomes a draft save and, coalesced, one undo step.
+    m_tokens.emplace_back([this] {
+        const quint64 signature = m_session->previewSignature();
+        if (m_signature && *m_signature != signature) {
+            m_session->scheduleDraftSave();
+            m_session->scheduleUndoCheckpoint();
+        }
+        m_signature = signature;
+    });
+    // The export settings are not part of the preview, but they are part of the draft.
+    m_tokens.emplace_back([this] {
+        const framemodel::ExportConfiguration settings = m_session->exportSettings();
+        if (m_exportSettings && !(*m_exportSettings == settings)) m_session->scheduleDraftSave();
+        m_exportSettings = settings;
+    });
+}
+
+FramingInspector::~FramingInspector()
+{
+    m_tokens.clear();
+}
+
+void FramingInspector::setUndoManager(std::shared_ptr<UndoManager> manager)
+{
+    if (m_attached && manager == m_undoManager) return;
+    m_undoManager = std::move(manager);
+    if (m_attached || isVisible()) {
+        m_attached = true;
+        m_session->attachUndoManager(m_undoManager);
+    }
+}
+
+void FramingInspector::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_attached) return;
+    m_attached = true;
+    m_session->attachUndoManager(m_undoManager);
+}
+
+void FramingInspector::refresh()
+{
+    rebuild();
+}
+
+void FramingInspector::rebuild()
+{
+    FramingSession* session = m_session.get();
+    InspectorContext context{session, session->stores().preferences.language(), m_hooks.showRecipes,
+                             m_hooks.showOverrides};
+    m_header->refresh(context);
+    m_export->refresh(context);
+
+    std::vector<SectionSpec> sections;
+    const bool magazine = session->mode() == EditorMode::magazine;
+    if (magazine) {
+        if (!m_magazine && m_hooks.magazineInspector) m_magazine = m_hooks.magazineInspector(m_session);
+        if (m_magazine) {
+            QWidget* view = m_magazine;
+            sections.push_back({QStringLiteral("magazine"),
+                                QString(),
+                                QString(),
+                                {{QStringLiteral("magazine-inspector"), [view] { return view; }, {}}}});
+        }
+    } else {
+        m_magazine = nullptr; // the column deletes it with its row
+    }
+    const FramePreset preset = context.preset();
+    const auto append = [&sections](std::vector<SectionSpec> more) {
+        for (auto& section : more) sections.push_back(std::move(section));
+    };
+    const bool frame = !magazine;
+    const bool paper = showsPaper(preset);
+    if (frame) sections.push_back(displayInfoSection(context));
+    if (frame)
+        if (auto signature = signatureSection(context)) sections.push_back(*signature);
+    append(editorSections(m_copyEditor, frame && hasContent(EditorPart::copy, preset, true, false), session,
+                          {{EditorPart::copy}, false, true, false, false}, QStringLiteral("copy-editor/"),
+                          context.language));
+    if (frame)
+        if (auto picture = pictureSection(context)) sections.push_back(*picture);
+    append(editorSections(m_styleEditor, frame && hasContent(EditorPart::style, preset, !paper, true), session,
+                          {{EditorPart::style}, false, !paper, true, false}, QStringLiteral("style-editor/"),
+                          context.language));
+    if (frame)
+        if (auto ratio = ratioSection(context)) sections.push_back(*ratio);
+    if (frame)
+        if (auto sequence = sequenceSection(context)) sections.push_back(*sequence);
+    if (frame) sections.push_back(advancedSection(context));
+    append(editorSections(m_advancedEditor, frame && session->showsAdvanced(), session,
+                          {{EditorPart::advanced}, true, true, true, false}, QStringLiteral("advanced-editor/"),
+                          context.language));
+    m_stack->reconcile(sections);
+
+    const auto item = session->selectedItem();
+    reactToScrolling(item.id(), session->showsAdvanced());
+}
+
+void FramingInspector::reactToScrolling(const QString& itemID, bool showsAdvanced)
+{
+    if (m_shownItem && *m_shownItem != itemID)
+        QTimer::singleShot(0, this, [this] { m_scroll->verticalScrollBar()->setValue(0); });
+    if (m_shownItem && showsAdvanced && !m_shownAdvanced)
+        QTimer::singleShot(60, this, &FramingInspector::scrollToAdvanced);
+    m_shownItem = itemID;
+    m_shownAdvanced = showsAdvanced;
+}
+
+void FramingInspector::scrollToAdvanced()
+{
+    InspectorSection* advanced = m_stack->section(QStringLiteral("advanced"));
+    if (!advanced) return;
+    const QPoint top = advanced->mapTo(m_scroll->widget(), QPoint(0, 0));
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    const int duration = ui::Motion::duration(200);
+    if (duration == 0) {
+        bar->setValue(top.y());
+        return;
+    }
+    auto* glide = new QVariantAnimation(this);
+    glide->setDuration(duration);
+    glide->setEasingCurve(ui::Motion::easeOut());
+    glide->setStartValue(bar->value());
+    glide->setEndValue(std::min(top.y(), bar->maximum()));
+    connect(glide, &QVariantAnimation::valueChanged, bar,
+            [bar](const QVariant& value) { bar->setValue(value.toInt()); });
+    glide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace borealith::framing::inspector

@@ -1,0 +1,98 @@
+#pragma once
+
+// The inspector beside the stage while photos are framed: the template header on top, the
+// scrolling column of frame sections and embedded template options editors (or, for magazine
+// covers, the magazine inspector) in the middle, the export bar at the bottom. Every control
+// reads and writes the session; the inspector keeps only what the user is looking at.
+//
+// It is also where the session learns that the user changed something: each change of the
+// preview signature schedules the session's draft save and undo step, and each change of the
+// export settings a draft save.
+//
+//   auto* inspector = new framing::inspector::FramingInspector(session, hooks);
+//   inspector->setUndoManager(windowUndoManager);
+//
+// Main thread only.
+
+#include "framing/FramingSession.h"
+#include "framing/UndoManager.h"
+#include "platform/observation/ObservationToken.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QScrollArea;
+
+namespace borealith::framing::inspector {
+
+class ExportSection;
+class InspectorStack;
+class TemplateHeader;
+class TemplateOptionsEditor;
+
+class FramingInspector : public QWidget {
+public:
+    // What the window around the inspector provides.
+    struct Hooks {
+        // Presents the recipe panel and the metadata correction panel for the session.
+        std::function<void()> showRecipes;
+        std::function<void()> showOverrides;
+        // The magazine studio's inspector for the session, shown in magazine mode (embedded).
+        std::function<QWidget*(std::shared_ptr<FramingSession>)> magazineInspector;
+    };
+
+    explicit FramingInspector(std::shared_ptr<FramingSession> session, Hooks hooks = {}, QWidget* parent = nullptr);
+    ~FramingInspector() override;
+
+    // The window's undo manager (none detaches); handed to the session when the inspector is
+    // first shown and again whenever it changes.
+    void setUndoManager(std::shared_ptr<UndoManager> manager);
+
+    const std::shared_ptr<FramingSession>& session() const { return m_session; }
+    TemplateHeader* header() const { return m_header; }
+    InspectorStack* stack() const { return m_stack; }
+    ExportSection* exportSection() const { return m_export; }
+    QScrollArea* scrollArea() const { return m_scroll; }
+    // The embedded editors while they are shown.
+    TemplateOptionsEditor* copyEditor() const { return m_copyEditor.get(); }
+    TemplateOptionsEditor* styleEditor() const { return m_styleEditor.get(); }
+    TemplateOptionsEditor* advancedEditor() const { return m_advancedEditor.get(); }
+
+    // Rebuilds at once what an observed change would rebuild on the next turn of the event loop.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void rebuild();
+    void reactToScrolling(const QString& itemID, bool showsAdvanced);
+    void scrollToAdvanced();
+
+    std::shared_ptr<FramingSession> m_session;
+    Hooks m_hooks;
+    std::shared_ptr<UndoManager> m_undoManager;
+    bool m_attached = false;
+
+    TemplateHeader* m_header;
+    QScrollArea* m_scroll;
+    InspectorStack* m_stack;
+    ExportSection* m_export;
+    QWidget* m_magazine = nullptr;
+
+    std::shared_ptr<TemplateOptionsEditor> m_copyEditor;
+    std::shared_ptr<TemplateOptionsEditor> m_styleEditor;
+    std::shared_ptr<TemplateOptionsEditor> m_advancedEditor;
+
+    std::optional<QString> m_shownItem;
+    bool m_shownAdvanced = false;
+    std::optional<quint64> m_signature;
+    std::optional<framemodel::ExportConfiguration> m_exportSettings;
+    std::vector<platform::ObservationToken> m_tokens;
+};
+
+} // namespace borealith::framing::inspector

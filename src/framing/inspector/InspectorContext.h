@@ -1,0 +1,31 @@
+#pragma once
+
+// What every section builder of the framing inspector reads: the session, the language its
+// texts are shown in, and the inspector's own actions (the sheets it presents).
+
+#include "l10n/AppL10n.h"
+#include "framing/FramingSession.h"
+
+#include <functional>
+
+namespace borealith::framing::inspector {
+
+struct InspectorContext {
+    FramingSession* session = nullptr;
+    l10n::AppLanguage language = l10n::AppLanguage::simplifiedChinese;
+    std::function<void()> showRecipes;
+    std::function<void()> showOverrides;
+
+    QString tr(const QString& key) const { return l10n::AppL10n::string(key, language); }
+    framemodel::FrameConfiguration configuration() const { return session->configuration(); }
+    framemodel::FramePreset preset() const { return session->configuration().preset; }
+    framemodel::FrameTemplateOptions options() const { return session->configuration().currentOptions(); }
+};
+
+// The slide mount and the blur backdrop edit their background among their own style options.
+bool usesTemplateBackgroundColor(framemodel::FramePreset preset);
+// The picture section shows the paper row: the traits offer a paper colour and the preset does
+// not edit its background itself.
+bool showsPaper(framemodel::FramePreset preset);
+
+} // namespace borealith::framing::inspector

@@ -1,0 +1,105 @@
+#include "framing/inspector/InspectorStack.h"
+
+#include "framing/inspector/InspectorStyle.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace borealith::framing::inspector {
+
+InspectorSection::InspectorSection(QWidget* parent)
+    : QWidget(parent),
+      m_header(new QLabel(this)),
+      m_rows(new KeyedColumn(2, this)),
+      m_footer(new QLabel(this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 10, 0, 11); // 10 of padding, then the 1-pixel separator
+    column->setSpacing(2);
+    column->addWidget(m_header);
+    column->addWidget(m_rows);
+    column->addWidget(m_footer);
+
+    m_header->setFont(style::headerFont());
+    m_header->setContentsMargins(0, 0, 0, 3);
+    style::setTextRole(m_header, style::TextRole::tertiary);
+    m_header->setAccessibleDescription(QStringLiteral("header"));
+    m_footer->setFont(style::footerFont());
+    m_footer->setWordWrap(true);
+    m_footer->setContentsMargins(0, 3, 0, 0);
+    style::setTextRole(m_footer, style::TextRole::tertiary);
+}
+
+void InspectorSection::apply(const SectionSpec& spec)
+{
+    setObjectName(QStringLiteral("section-") + spec.key);
+    setAccessibleName(spec.header);
+    m_header->setText(spec.header);
+    m_header->setVisible(!spec.header.isEmpty());
+    m_footer->setText(spec.footer);
+    m_footer->setVisible(!spec.footer.isEmpty());
+    std::vector<ViewSpec> rows;
+    rows.reserve(spec.rows.size());
+    for (const ViewSpec& row : spec.rows) {
+        ViewSpec framed = row;
+        framed.create = [create = row.create] {
+            QWidget* widget = create();
+            widget->setMinimumHeight(std::max(widget->minimumHeight(), style::kRowMinHeight));
+            return widget;
+        };
+        rows.push_back(std::move(framed));
+    }
+    m_rows->reconcile(rows);
+    m_rows->setVisible(!spec.rows.empty());
+}
+
+QString InspectorSection::header() const
+{
+    return m_header->text();
+}
+
+QString InspectorSection::footer() const
+{
+    return m_footer->text();
+}
+
+void InspectorSection::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(QRectF(0, height() - 1, width(), 1), style::separatorColor(this));
+}
+
+InspectorStack::InspectorStack(QWidget* parent) : QWidget(parent), m_column(new KeyedColumn(0, this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_column);
+    setFont(style::rowFont());
+}
+
+void InspectorStack::reconcile(const std::vector<SectionSpec>& sections)
+{
+    std::vector<ViewSpec> specs;
+    for (const SectionSpec& section : sections) {
+        if (section.header.isEmpty() && section.rows.empty()) continue;
+        specs.push_back({section.key, [] { return new InspectorSection; },
+                         [section](QWidget* widget) { static_cast<InspectorSection*>(widget)->apply(section); }});
+    }
+    m_column->reconcile(specs);
+}
+
+InspectorSection* InspectorStack::section(const QString& key) const
+{
+    return static_cast<InspectorSection*>(m_column->child(key));
+}
+
+std::vector<InspectorSection*> InspectorStack::sections() const
+{
+    std::vector<InspectorSection*> list;
+    for (const auto& [key, widget] : m_column->children()) list.push_back(static_cast<InspectorSection*>(widget));
+    return list;
+}
+
+} // namespace borealith::framing::inspector

@@ -1,0 +1,63 @@
+#pragma once
+
+// The compact column of the framing inspectors: sections with a small grey header, rows at
+// least 26 pixels high, an optional footer and a hairline under each section. Sections and
+// their rows are keyed (KeyedColumn), so a rebuild keeps every widget that stays in place.
+//
+//   stack->reconcile({SectionSpec{"ratio", tr("比例"), footer, {ratioRow, fitRow}}});
+//
+// Main thread only.
+
+#include "framing/inspector/KeyedColumn.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+
+namespace borealith::framing::inspector {
+
+struct SectionSpec {
+    QString key; // also the section's object name, "section-" + key
+    QString header = {}; // shown as written; empty: none
+    QString footer = {}; // empty: none
+    std::vector<ViewSpec> rows = {};
+};
+
+// One section block: header, rows, footer, padding 10 above and below, a separator under it.
+class InspectorSection : public QWidget {
+public:
+    explicit InspectorSection(QWidget* parent = nullptr);
+
+    void apply(const SectionSpec& spec);
+
+    QString header() const;
+    QString footer() const;
+    KeyedColumn* rows() const { return m_rows; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* m_header;
+    KeyedColumn* m_rows;
+    QLabel* m_footer;
+};
+
+class InspectorStack : public QWidget {
+public:
+    explicit InspectorStack(QWidget* parent = nullptr);
+
+    // Sections with neither header nor rows are left out, even with a footer.
+    void reconcile(const std::vector<SectionSpec>& sections);
+
+    InspectorSection* section(const QString& key) const;
+    std::vector<InspectorSection*> sections() const;
+
+private:
+    KeyedColumn* m_column;
+};
+
+} // namespace borealith::framing::inspector

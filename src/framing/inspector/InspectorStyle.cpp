@@ -1,0 +1,105 @@
+#include "framing/inspector/InspectorStyle.h"
+
+#include "ui/Colors.h"
+#include "ui/Fonts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+namespace borealith::framing::inspector::style {
+
+QFont rowFont()
+{
+    return ui::Fonts::system(12);
+}
+
+QFont headerFont()
+{
+    return ui::Fonts::system(10.5, QFont::DemiBold);
+}
+
+QFont footerFont()
+{
+    return ui::Fonts::system(10.5);
+}
+
+QFont titleFont()
+{
+    return ui::Fonts::system(13, QFont::DemiBold);
+}
+
+QFont monospacedFont(double size)
+{
+    return ui::Fonts::monospaced(size);
+}
+
+QColor textColor(const QWidget* widget, TextRole role)
+{
+    switch (role) {
+    case TextRole::primary: return ui::Colors::label.resolvedFor(widget);
+    case TextRole::secondary: return ui::Colors::secondaryLabel.resolvedFor(widget);
+    case TextRole::tertiary: return ui::Colors::tertiaryLabel.resolvedFor(widget);
+    }
+    return {};
+}
+
+void setTextRole(QWidget* widget, TextRole role)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, textColor(widget, role));
+    palette.setColor(QPalette::Text, textColor(widget, role));
+    widget->setPalette(palette);
+}
+
+QColor primaryFill(const QWidget* widget, double opacity)
+{
+    QColor color = ui::Colors::ink.resolvedFor(widget);
+    color.setAlphaF(float(opacity));
+    return color;
+}
+
+QColor separatorColor(const QWidget* widget)
+{
+    QColor color = ui::Colors::separator.resolvedFor(widget);
+    color.setAlphaF(color.alphaF() * 0.6f);
+    return color;
+}
+
+QColor inkColor(const QWidget* widget)
+{
+    return ui::Colors::ink.resolvedFor(widget);
+}
+
+QColor inkTextColor(const QWidget* widget)
+{
+    return ui::Colors::onInk.resolvedFor(widget);
+}
+
+QHBoxLayout* rowLayout(QWidget* row, QLabel* label)
+{
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    label->setMinimumWidth(kLabelMinWidth);
+    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    setTextRole(label, TextRole::secondary);
+    layout->addWidget(label);
+    return layout;
+}
+
+void applyFieldChrome(QLineEdit* field)
+{
+    const auto rgba = [](const QColor& c) {
+        return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+    };
+    field->setFrame(false);
+    field->setMinimumHeight(22);
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 5px;"
+                                        " padding: 2px 5px; }")
+                             .arg(rgba(primaryFill(field, 0.06)), rgba(primaryFill(field, 0.10))));
+}
+
+} // namespace borealith::framing::inspector::style

@@ -1,0 +1,64 @@
+#include "framing/inspector/KeyedColumn.h"
+
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace borealith::framing::inspector {
+
+KeyedColumn::KeyedColumn(int spacing, QWidget* parent) : QWidget(parent), m_layout(new QVBoxLayout(this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(spacing);
+}
+
+void KeyedColumn::reconcile(const std::vector<ViewSpec>& specs)
+{
+    std::map<QString, QWidget*> old(m_children.begin(), m_children.end());
+    std::vector<std::pair<QString, QWidget*>> next;
+    next.reserve(specs.size());
+    for (const ViewSpec& spec : specs) {
+        QWidget* widget = nullptr;
+        if (auto it = old.find(spec.key); it != old.end()) {
+            widget = it->second;
+            old.erase(it);
+        } else {
+            widget = spec.create();
+            widget->setParent(this);
+        }
+        if (spec.update) spec.update(widget);
+        next.emplace_back(spec.key, widget);
+    }
+    for (auto& [key, widget] : old) {
+        m_layout->removeWidget(widget);
+        widget->hide();
+        widget->deleteLater();
+    }
+
+    bool sameOrder = next.size() == size_t(m_layout->count());
+    for (size_t i = 0; sameOrder && i < next.size(); ++i)
+        sameOrder = m_layout->itemAt(int(i))->widget() == next[i].second;
+    if (!sameOrder) {
+        for (const auto& [key, widget] : next) m_layout->removeWidget(widget);
+        for (const auto& [key, widget] : next) m_layout->addWidget(widget);
+    }
+    for (const auto& [key, widget] : next)
+        if (widget->isHidden()) widget->show();
+    m_children = std::move(next);
+}
+
+QWidget* KeyedColumn::child(const QString& key) const
+{
+    for (const auto& [k, widget] : m_children)
+        if (k == key) return widget;
+    return nullptr;
+}
+
+QStringList KeyedColumn::keys() const
+{
+    QStringList list;
+    for (const auto& [key, widget] : m_children) list.append(key);
+    return list;
+}
+
+} // namespace borealith::framing::inspector

@@ -1,0 +1,129 @@
+#include "framing/inspector/RowWidgets.h"
+
+#include "framing/inspector/InspectorStyle.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSignalBlocker>
+
+namespace borealith::framing::inspector {
+
+LabeledRow::LabeledRow(const QString& title, QWidget* content, QWidget* parent)
+    : QWidget(parent),
+      m_label(new QLabel(title, this)),
+      m_content(content)
+{
+    QHBoxLayout* row = style::rowLayout(this, m_label);
+    row->addStretch(1);
+    row->addWidget(content, 0, Qt::AlignRight | Qt::AlignVCenter);
+    // Screen readers announce the control with its label.
+    m_label->setBuddy(content);
+    setTitle(title);
+}
+
+void LabeledRow::setTitle(const QString& title)
+{
+    m_label->setText(title);
+    setAccessibleName(title);
+    if (m_content->accessibleName().isEmpty()) m_content->setAccessibleName(title);
+}
+
+QString LabeledRow::title() const
+{
+    return m_label->text();
+}
+
+Switch::Switch(QWidget* parent) : QAbstractButton(parent)
+{
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QSize Switch::sizeHint() const
+{
+    return {26, 15};
+}
+
+void Switch::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = track.height() / 2;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(isChecked() ? style::inkColor(this) : style::primaryFill(this, 0.14));
+    painter.drawRoundedRect(track, radius, radius);
+    const double knob = track.height() - 3;
+    const double x = isChecked() ? track.right() - knob - 1.5 : track.left() + 1.5;
+    painter.setBrush(isChecked() ? style::inkTextColor(this) : QColor(Qt::white));
+    painter.drawEllipse(QRectF(x, track.top() + 1.5, knob, knob));
+    if (hasFocus()) {
+        painter.setPen(QPen(style::primaryFill(this, 0.4), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(track, radius, radius);
+    }
+}
+
+ToggleRow::ToggleRow(const QString& title, const QString& identifier, QWidget* parent)
+    : QWidget(parent),
+      m_label(new QLabel(this)),
+      m_switch(new Switch(this))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    m_label->setWordWrap(true);
+    style::setTextRole(m_label, style::TextRole::secondary);
+    row->addWidget(m_label, 1);
+    row->addSpacing(8);
+    row->addWidget(m_switch, 0, Qt::AlignVCenter);
+    if (!identifier.isEmpty()) m_switch->setObjectName(identifier);
+    setTitle(title);
+    connect(m_switch, &QAbstractButton::toggled, this, [this](bool on) {
+        if (m_binding.set) m_binding.set(on);
+    });
+}
+
+void ToggleRow::setTitle(const QString& title)
+{
+    m_label->setText(title);
+    // Two lines at most: the label may wrap once.
+    m_label->setMaximumHeight(m_label->fontMetrics().lineSpacing() * 2 + 2);
+    m_switch->setAccessibleName(title);
+    setAccessibleName(title);
+}
+
+QString ToggleRow::title() const
+{
+    return m_label->text();
+}
+
+void ToggleRow::setBinding(Binding<bool> binding)
+{
+    m_binding = std::move(binding);
+    const QSignalBlocker blocker(m_switch);
+    m_switch->setChecked(m_binding.get());
+    m_switch->update();
+}
+
+BoundLineEdit::BoundLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    style::applyFieldChrome(this);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (m_binding.set) m_binding.set(text);
+    });
+}
+
+void BoundLineEdit::setBinding(Binding<QString> binding)
+{
+    m_binding = std::move(binding);
+    const QString value = m_binding.get();
+    if (value == text()) return;
+    const QSignalBlocker blocker(this);
+    setText(value);
+}
+
+} // namespace borealith::framing::inspector

@@ -1,0 +1,155 @@
+#include "framing/inspector/Rows.h"
+
+#include "framing/inspector/Chips.h"
+#include "framing/inspector/FlowLayout.h"
+#include "framing/inspector/InspectorStyle.h"
+#include "framing/inspector/RowWidgets.h"
+#include "framing/inspector/TextFontPicker.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace borealith::framing::inspector {
+
+ViewSpec sliderRow(const SliderSpec& spec, Binding<double> value)
+{
+    return {QStringLiteral("slider:") + spec.title, [spec] { return new SliderRow(spec); },
+            [spec, value](QWidget* w) { static_cast<SliderRow*>(w)->apply(spec, value); }};
+}
+
+ViewSpec toggleRow(const QString& title, Binding<bool> value, const QString& identifier)
+{
+    return {QStringLiteral("toggle:") + title, [title, identifier] { return new ToggleRow(title, identifier); },
+            [title, value](QWidget* w) {
+                auto* row = static_cast<ToggleRow*>(w);
+                row->setTitle(title);
+                row->setBinding(value);
+            }};
+}
+
+ViewSpec pickerRow(const QString& title, std::vector<ChoiceItem> items, Binding<int> value, const QString& identifier,
+                   bool enabled)
+{
+    return labeledRow(
+        QStringLiteral("picker:") + title, title,
+        [identifier] {
+            auto* picker = new MenuPicker;
+            picker->setObjectName(identifier);
+            return picker;
+        },
+        [title, items, value, enabled](QWidget* w) {
+            auto* picker = static_cast<MenuPicker*>(w);
+            picker->setAccessibleName(title);
+            picker->setOptions(items, value);
+            picker->parentWidget()->setEnabled(enabled);
+        });
+}
+
+ViewSpec inkPickerRow(const QString& key, const QString& title, const QString& name, std::vector<ChoiceItem> options,
+                      Binding<int> value, int height, const QString& identifier)
+{
+    auto create = [height, identifier, name] {
+        auto* picker = new InkSegmentedPicker(height);
+        picker->setObjectName(identifier);
+        picker->setAccessibleName(name);
+        return picker;
+    };
+    auto update = [options, value](QWidget* w) { static_cast<InkSegmentedPicker*>(w)->setOptions(options, value); };
+    if (!title.isEmpty()) return labeledRow(key, title, create, update);
+    return {key, create, update};
+}
+
+ViewSpec buttonRow(const QString& title, const QString& buttonTitle, const QString& help, const QString& identifier,
+                   std::function<void()> action)
+{
+    return labeledRow(
+        QStringLiteral("button:") + title, title,
+        [identifier, help] {
+            auto* button = new QPushButton;
+            button->setObjectName(identifier);
+            button->setToolTip(help);
+            button->setFont(style::rowFont());
+            return button;
+        },
+        [buttonTitle, action](QWidget* w) {
+            auto* button = static_cast<QPushButton*>(w);
+            button->setText(buttonTitle);
+            button->setAccessibleName(buttonTitle);
+            QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+            QObject::connect(button, &QPushButton::clicked, button, [action] { action(); });
+        });
+}
+
+ViewSpec noteRow(const QString& key, const QString& text)
+{
+    return {QStringLiteral("note:") + key,
+            [] {
+                auto* label = new QLabel;
+                label->setWordWrap(true);
+                style::setTextRole(label, style::TextRole::secondary);
+                return label;
+            },
+            [text](QWidget* w) {
+                static_cast<QLabel*>(w)->setText(text);
+                w->setAccessibleName(text);
+            }};
+}
+
+namespace {
+
+class ChipFlow : public QWidget {
+public:
+    ChipFlow() : m_layout(new FlowLayout(this, 5)) { setContentsMargins(0, 2, 0, 2); }
+
+    void apply(const std::vector<ChipSpec>& chips)
+    {
+        bool same = chips.size() == m_chips.size();
+        for (size_t i = 0; same && i < chips.size(); ++i) same = m_chips[i]->objectName() == chips[i].identifier;
+        if (!same) {
+            for (ChipToggle* chip : m_chips) delete chip;
+            m_chips.clear();
+            for (const ChipSpec& spec : chips) {
+                auto* chip = new ChipToggle(spec.title, spec.identifier, this);
+                m_layout->addWidget(chip);
+                m_chips.push_back(chip);
+            }
+        }
+        for (size_t i = 0; i < chips.size(); ++i) m_chips[i]->setBinding(chips[i].value);
+        updateGeometry();
+    }
+
+private:
+    FlowLayout* m_layout;
+    std::vector<ChipToggle*> m_chips;
+};
+
+} // namespace
+
+ViewSpec chipFlowRow(const QString& key, std::vector<ChipSpec> chips)
+{
+    return {QStringLiteral("chips:") + key, [] { return new ChipFlow; },
+            [chips](QWidget* w) { static_cast<ChipFlow*>(w)->apply(chips); }};
+}
+
+ViewSpec fontPickerRow(const QString& title, const QString& defaultTitle, const QString& identifier,
+                       l10n::AppLanguage language, Binding<std::optional<framemodel::TextFontFamily>> selection,
+                       const QString& sampleText)
+{
+    return {QStringLiteral("font:") + identifier, [identifier] { return new TextFontPicker(identifier); },
+            [=](QWidget* w) {
+                static_cast<TextFontPicker*>(w)->apply(title, defaultTitle, language, selection, sampleText);
+            }};
+}
+
+ViewSpec labeledRow(const QString& key, const QString& title, std::function<QWidget*()> createContent,
+                    std::function<void(QWidget*)> updateContent)
+{
+    return {key, [title, createContent] { return new LabeledRow(title, createContent()); },
+            [title, updateContent](QWidget* w) {
+                auto* row = static_cast<LabeledRow*>(w);
+                row->setTitle(title);
+                if (updateContent) updateContent(row->content());
+            }};
+}
+
+} // namespace borealith::framing::inspector

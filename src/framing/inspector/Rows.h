@@ -1,0 +1,50 @@
+#pragma once
+
+// Row builders of the inspector column: each returns the keyed spec of one row (its key, how to
+// create the widget, how to show the current value), so a section reads as the list of its rows.
+// Titles are passed already localised; every control gets its title as accessible name and the
+// given identifier as object name.
+
+#include "l10n/AppLanguage.h"
+#include "framemodel/TextFontFamily.h"
+#include "framing/inspector/Binding.h"
+#include "framing/inspector/ChoiceControls.h"
+#include "framing/inspector/KeyedColumn.h"
+#include "framing/inspector/SliderRow.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace borealith::framing::inspector {
+
+ViewSpec sliderRow(const SliderSpec& spec, Binding<double> value);
+ViewSpec toggleRow(const QString& title, Binding<bool> value, const QString& identifier = {});
+// A labelled menu picker.
+ViewSpec pickerRow(const QString& title, std::vector<ChoiceItem> items, Binding<int> value,
+                   const QString& identifier = {}, bool enabled = true);
+// An ink segmented picker, labelled when `title` is not empty (`name` is its accessible name).
+ViewSpec inkPickerRow(const QString& key, const QString& title, const QString& name, std::vector<ChoiceItem> options,
+                      Binding<int> value, int height, const QString& identifier = {});
+ViewSpec buttonRow(const QString& title, const QString& buttonTitle, const QString& help, const QString& identifier,
+                   std::function<void()> action);
+// A line of secondary text.
+ViewSpec noteRow(const QString& key, const QString& text);
+
+struct ChipSpec {
+    QString title;
+    QString identifier;
+    Binding<bool> value;
+};
+// Chip toggles in a wrapping flow (spacing 5, 2 above and below).
+ViewSpec chipFlowRow(const QString& key, std::vector<ChipSpec> chips);
+
+ViewSpec fontPickerRow(const QString& title, const QString& defaultTitle, const QString& identifier,
+                       l10n::AppLanguage language, Binding<std::optional<framemodel::TextFontFamily>> selection,
+                       const QString& sampleText);
+
+// A labelled row around a custom control; `update` refreshes the control.
+ViewSpec labeledRow(const QString& key, const QString& title, std::function<QWidget*()> createContent,
+                    std::function<void(QWidget*)> updateContent);
+
+} // namespace borealith::framing::inspector

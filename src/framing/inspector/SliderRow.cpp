@@ -1,0 +1,169 @@
+#include "framing/inspector/SliderRow.h"
+
+#include "framing/inspector/InspectorStyle.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include <cmath>
+
+namespace borealith::framing::inspector {
+
+double snappedToStep(double v, double step)
+{
+    return step > 0 ? std::round(v / step) * step : v;
+}
+
+double clampedTo(double v, double lower, double upper)
+{
+    return v < lower ? lower : (v > upper ? upper : v);
+}
+
+QString formatNumber(double value, int fractionDigits, const QLocale& locale)
+{
+    QString text = locale.toString(value, 'f', std::max(0, fractionDigits));
+    if (fractionDigits > 0) {
+        const QString point = locale.decimalPoint();
+        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+        if (text.endsWith(point)) text.chop(point.size());
+    }
+    if (text == QStringLiteral("-0")) text = QStringLiteral("0");
+    return text;
+}
+
+NumberField::NumberField(double lower, double upper, int fractionDigits, const QString& suffix, int width,
+                         QWidget* parent)
+    : QWidget(parent),
+      m_field(new QLineEdit(this)),
+      m_lower(lower),
+      m_upper(upper),
+      m_fractionDigits(std::max(0, fractionDigits))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_field->setFrame(false);
+    m_field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_field->setFont(style::monospacedFont(11));
+    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    style::setTextRole(m_field, style::TextRole::secondary);
+    row->addWidget(m_field);
+    if (!suffix.isEmpty()) {
+        // The suffix takes 10 of the width, so a field with a suffix is as wide as one without.
+        m_field->setFixedWidth(width - 10);
+        m_suffix = new QLabel(suffix, this);
+        m_suffix->setFont(style::monospacedFont(10));
+        m_suffix->setFixedWidth(10);
+        style::setTextRole(m_suffix, style::TextRole::tertiary);
+        row->addWidget(m_suffix);
+    } else {
+        m_field->setFixedWidth(width);
+    }
+    connect(m_field, &QLineEdit::editingFinished, this, &NumberField::commit);
+}
+
+void NumberField::setRange(double lower, double upper)
+{
+    m_lower = lower;
+    m_upper = upper;
+}
+
+void NumberField::setBinding(Binding<double> binding)
+{
+    m_binding = std::move(binding);
+    if (!m_field->hasFocus() || !m_field->isModified()) show(m_binding.get());
+}
+
+void NumberField::show(double value)
+{
+    const QString text = formatNumber(value, m_fractionDigits, QLocale());
+    if (text != m_field->text()) m_field->setText(text);
+    m_field->setModified(false);
+}
+
+void NumberField::commit()
+{
+    if (!m_binding.get) return;
+    bool ok = false;
+    const double typed = QLocale().toDouble(m_field->text().trimmed(), &ok);
+    if (ok && std::isfinite(typed) && m_field->isModified()) m_binding.set(clampedTo(typed, m_lower, m_upper));
+    show(m_binding.get());
+}
+
+SliderRow::SliderRow(const SliderSpec& spec, QWidget* parent)
+    : QWidget(parent),
+      m_label(new QLabel(this)),
+      m_slider(new QSlider(Qt::Horizontal, this)),
+      m_number(new NumberField(spec.lower, spec.upper, spec.fractionDigits, spec.suffix, 40, this)),
+      m_spec(spec)
+{
+    QHBoxLayout* row = style::rowLayout(this, m_label);
+    m_slider->setMinimumWidth(60);
+    row->addWidget(m_slider, 1);
+    row->addWidget(m_number);
+    m_label->setBuddy(m_slider);
+    connect(m_slider, &QSlider::valueChanged, this, [this](int index) {
+        if (!m_binding.set) return;
+        const int steps = stepCount();
+        const double raw = m_spec.lower + (m_spec.upper - m_spec.lower) * index / steps;
+        m_binding.set(snappedToStep(raw, m_spec.step));
+    });
+    apply(spec, {});
+}
+
+int SliderRow::stepCount() const
+{
+    const double span = m_spec.upper - m_spec.lower;
+    if (m_spec.step <= 0 || span <= 0) return 1000;
+    return std::max(1, int(std::lround(span / m_spec.step)));
+}
+
+int SliderRow::indexFor(double value) const
+{
+    const double span = m_spec.upper - m_spec.lower;
+    if (span <= 0 || !std::isfinite(value)) return 0;
+    const double fraction = clampedTo((value - m_spec.lower) / span, 0, 1);
+    return int(std::lround(fraction * stepCount()));
+}
+
+void SliderRow::apply(const SliderSpec& spec, Binding<double> binding)
+{
+    m_spec = spec;
+    m_binding = std::move(binding);
+    m_label->setText(spec.title);
+    setAccessibleName(spec.title);
+    m_slider->setAccessibleName(spec.title);
+    m_slider->setObjectName(spec.identifier);
+    m_number->field()->setAccessibleName(spec.title);
+    m_number->setRange(spec.lower, spec.upper);
+    if (spec.resetValue && !m_reset) {
+        m_reset = new QAction(this);
+        addAction(m_reset);
+        m_slider->addAction(m_reset);
+        setContextMenuPolicy(Qt::ActionsContextMenu);
+        m_slider->setContextMenuPolicy(Qt::ActionsContextMenu);
+        connect(m_reset, &QAction::triggered, this, [this] {
+            if (m_binding.set && m_spec.resetValue) m_binding.set(*m_spec.resetValue);
+        });
+    }
+    if (m_reset) m_reset->setText(spec.resetTitle);
+    const QSignalBlocker blocker(m_slider);
+    m_slider->setRange(0, stepCount());
+    m_slider->setSingleStep(1);
+    m_slider->setPageStep(std::max(1, stepCount() / 10));
+    if (!m_binding.get) return;
+    const double value = m_binding.get();
+    if (!m_slider->isSliderDown()) m_slider->setValue(indexFor(value));
+    m_number->setBinding(m_binding);
+}
+
+QString SliderRow::title() const
+{
+    return m_label->text();
+}
+
+} // namespace borealith::framing::inspector

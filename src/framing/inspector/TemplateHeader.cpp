@@ -1,0 +1,144 @@
+#include "framing/inspector/TemplateHeader.h"
+
+#include "framemodel/FrameTemplateFamily.h"
+#include "framing/inspector/ChoiceControls.h"
+#include "framing/inspector/InspectorStyle.h"
+#include "ui/Fonts.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace borealith::framing::inspector {
+
+using framemodel::FramePreset;
+
+namespace {
+
+QString chipStyle(const QWidget* widget)
+{
+    const QColor fill = style::primaryFill(widget, 0.07);
+    return QStringLiteral("background: rgba(%1,%2,%3,%4); border: none; border-radius: 6px; padding: 0 8px;")
+        .arg(fill.red())
+        .arg(fill.green())
+        .arg(fill.blue())
+        .arg(fill.alpha());
+}
+
+} // namespace
+
+TemplateHeader::TemplateHeader(QWidget* parent)
+    : QWidget(parent),
+      m_title(new QLabel(this)),
+      m_subtitle(new QLabel(this)),
+      m_recipes(new QPushButton(this)),
+      m_more(new QToolButton(this)),
+      m_menu(new QMenu(this)),
+      m_copy(new QAction(this)),
+      m_paste(new QAction(this)),
+      m_variants(new InkSegmentedPicker(24, this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(8);
+    auto* titleBlock = new QWidget(this);
+    titleBlock->setObjectName(QStringLiteral("framing-template-title"));
+    auto* titleColumn = new QVBoxLayout(titleBlock);
+    titleColumn->setContentsMargins(0, 0, 0, 0);
+    titleColumn->setSpacing(1);
+    m_title->setFont(style::titleFont());
+    m_subtitle->setFont(ui::Fonts::system(10.5));
+    style::setTextRole(m_subtitle, style::TextRole::secondary);
+    titleColumn->addWidget(m_title);
+    titleColumn->addWidget(m_subtitle);
+    titleRow->addWidget(titleBlock, 1);
+
+    m_recipes->setObjectName(QStringLiteral("open-recipes"));
+    m_recipes->setFont(ui::Fonts::system(11.5));
+    m_recipes->setFixedHeight(22);
+    m_recipes->setFlat(true);
+    m_recipes->setCursor(Qt::PointingHandCursor);
+    m_recipes->setStyleSheet(QStringLiteral("QPushButton { %1 }").arg(chipStyle(this)));
+    titleRow->addWidget(m_recipes);
+
+    m_more->setObjectName(QStringLiteral("framing-more"));
+    m_more->setText(QStringLiteral("•••"));
+    m_more->setFont(ui::Fonts::system(9, QFont::DemiBold));
+    m_more->setFixedSize(26, 22);
+    m_more->setPopupMode(QToolButton::InstantPopup);
+    m_more->setStyleSheet(QStringLiteral("QToolButton { %1 } QToolButton::menu-indicator { image: none; width: 0; }")
+                              .arg(chipStyle(this)));
+    m_more->setMenu(m_menu);
+    titleRow->addWidget(m_more);
+    column->addLayout(titleRow);
+
+    m_copy->setObjectName(QStringLiteral("copy-frame-settings"));
+    m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    m_paste->setObjectName(QStringLiteral("paste-frame-settings"));
+    m_paste->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
+    for (QAction* action : {m_copy, m_paste}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        m_menu->addAction(action);
+    }
+    connect(m_copy, &QAction::triggered, this, [this] { m_context.session->copySettings(); });
+    connect(m_paste, &QAction::triggered, this, [this] {
+        if (FramingSession::copiedSettings()) m_context.session->pasteSettings();
+    });
+    // The copied settings are not observed: the paste item reads them when the menu opens.
+    connect(m_menu, &QMenu::aboutToShow, this,
+            [this] { m_paste->setEnabled(FramingSession::copiedSettings().has_value()); });
+    connect(m_recipes, &QPushButton::clicked, this, [this] {
+        if (m_context.showRecipes) m_context.showRecipes();
+    });
+
+    m_variants->setObjectName(QStringLiteral("framing-variant-picker"));
+    column->addWidget(m_variants);
+}
+
+void TemplateHeader::refresh(const InspectorContext& context)
+{
+    m_context = context;
+    FramingSession* session = context.session;
+    m_title->setText(context.tr(session->selectedItem().title()));
+    const qsizetype targets = session->targetIDs().size();
+    m_subtitle->setVisible(targets >= 2);
+    m_subtitle->setText(targets >= 2 ? l10n::AppL10n::format(L10N_KEY("应用到 %lld 张照片"), context.language, targets)
+                                     : QString());
+    m_title->parentWidget()->setAccessibleName(m_subtitle->isVisible() ? m_title->text() + ", " + m_subtitle->text()
+                                                                       : m_title->text());
+
+    const qsizetype recipes = session->stores().recipes.recipes().size();
+    m_recipes->setText(recipes > 0 ? l10n::AppL10n::format(L10N_KEY("配方（%lld）…"), context.language, recipes)
+                                   : context.tr(L10N_KEY("存为配方…")));
+    m_recipes->setAccessibleName(m_recipes->text());
+    m_recipes->setToolTip(context.tr(L10N_KEY("把当前设置存为配方，或管理已存的配方")));
+    m_more->setAccessibleName(context.tr(L10N_KEY("更多设置")));
+    m_more->setToolTip(context.tr(L10N_KEY("拷贝或粘贴边框设置")));
+    m_copy->setText(context.tr(L10N_KEY("拷贝设置")));
+    m_paste->setText(context.tr(L10N_KEY("粘贴设置")));
+    m_paste->setEnabled(FramingSession::copiedSettings().has_value());
+    if (parentWidget() && !parentWidget()->actions().contains(m_copy)) parentWidget()->addActions({m_copy, m_paste});
+
+    const auto& family = framemodel::FrameTemplateFamily::family(context.preset());
+    const bool showsVariants = session->mode() == framemodel::EditorMode::frame && family.variants.size() >= 2;
+    m_variants->setVisible(showsVariants);
+    if (!showsVariants) return;
+    std::vector<ChoiceItem> options;
+    for (const auto& variant : family.variants) options.push_back({context.tr(variant.title), int(variant.preset)});
+    m_variants->setAccessibleName(context.tr(L10N_KEY("样式")));
+    m_variants->setOptions(options,
+                           {[session] {
+                                const FramePreset preset = session->configuration().preset;
+                                return int(preset == FramePreset::sequence ? FramePreset::border : preset);
+                            },
+                            [session](int preset) { session->applyPreset(FramePreset(preset)); }});
+}
+
+} // namespace borealith::framing::inspector

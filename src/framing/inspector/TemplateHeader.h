@@ -1,0 +1,46 @@
+#pragma once
+
+// The top of the framing inspector: the template's title (and how many photos the settings
+// apply to), the recipes button, the menu that copies and pastes frame settings, and the
+// variants of the current family as an ink segmented picker.
+
+#include "framing/inspector/InspectorContext.h"
+
+#include <QWidget>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+namespace borealith::framing::inspector {
+
+class InkSegmentedPicker;
+
+class TemplateHeader : public QWidget {
+public:
+    explicit TemplateHeader(QWidget* parent = nullptr);
+
+    void refresh(const InspectorContext& context);
+
+    QLabel* title() const { return m_title; }
+    QLabel* subtitle() const { return m_subtitle; }
+    QPushButton* recipesButton() const { return m_recipes; }
+    QToolButton* moreButton() const { return m_more; }
+    InkSegmentedPicker* variantPicker() const { return m_variants; }
+    QAction* copyAction() const { return m_copy; }
+    QAction* pasteAction() const { return m_paste; }
+
+private:
+    QLabel* m_title;
+    QLabel* m_subtitle;
+    QPushButton* m_recipes;
+    QToolButton* m_more;
+    QMenu* m_menu;
+    QAction* m_copy;
+    QAction* m_paste;
+    InkSegmentedPicker* m_variants;
+    InspectorContext m_context;
+};
+
+} // namespace borealith::framing::inspector

@@ -1,0 +1,304 @@
+// The framing inspector over a real session: which sections and rows each preset shows, what
+// its controls read and write, and how edits reach drafts and undo.
+
+#include "../FramingFakes.h"
+
+#include "framing/inspector/ChoiceControls.h"
+#include "framing/inspector/ExportSection.h"
+#include "framing/inspector/FrameSections.h"
+#include "framing/inspector/FramingInspector.h"
+#include "framing/inspector/InspectorStack.h"
+#include "framing/inspector/SliderRow.h"
+#include "framing/inspector/TemplateHeader.h"
+#include "framing/inspector/TemplateOptionsEditor.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+
+namespace borealith::framing::testing {
+namespace {
+
+using framemodel::EditorMode;
+using framemodel::FramePreset;
+using inspector::FramingInspector;
+using Options = framemodel::FrameTemplateOptions;
+
+class InspectorTest : public FramingTest {
+protected:
+    std::shared_ptr<FramingSession> session = makeSession();
+    std::unique_ptr<FramingInspector> inspector = std::make_unique<FramingInspector>(session);
+
+    void settle()
+    {
+        processEvents();
+        inspector->refresh();
+    }
+    void choose(FramePreset preset)
+    {
+        session->editConfiguration([preset](auto& c) { c.preset = preset; });
+        settle();
+    }
+    QString sectionKeys() const
+    {
+        QStringList keys;
+        for (auto* section : inspector->stack()->sections()) keys.append(section->objectName().mid(8));
+        return keys.join(' ');
+    }
+    template <class W>
+    W* find(const QString& name) const
+    {
+        return inspector->findChild<W*>(name);
+    }
+    QStringList chipNames() const
+    {
+        QStringList names;
+        if (auto* section = inspector->stack()->section("display-info"))
+            for (auto* chip : section->findChildren<QAbstractButton*>())
+                if (chip->objectName().startsWith("metadata-toggle-")) names.append(chip->objectName().mid(16));
+        return names;
+    }
+};
+
+TEST_F(InspectorTest, EachPresetShowsItsSectionsInOrder)
+{
+    const QString di = "display-info", sig = "signature", copy = "copy-editor/copy", pic = "picture",
+                  color = "style-editor/style-color", ratio = "ratio", adv = "advanced";
+    const auto keys = [](std::initializer_list<QString> list) { return QStringList(list).join(' '); };
+    const std::vector<std::pair<FramePreset, QString>> cases{
+        {FramePreset::original, keys({di, ratio, adv})},
+        {FramePreset::border, keys({di, pic, ratio, adv})},
+        {FramePreset::sequence, keys({di, pic, ratio, adv})},
+        {FramePreset::galleryLabel, keys({di, sig, pic, ratio, adv})},
+        {FramePreset::info, keys({di, sig, copy, color, ratio, adv})},
+        {FramePreset::single, keys({di, copy, pic, color, ratio, adv})},
+        {FramePreset::double_, keys({di, copy, pic, color, ratio, adv})},
+        {FramePreset::shotLine, keys({di, copy, pic, color, ratio, adv})},
+        {FramePreset::shotStack, keys({di, copy, pic, color, ratio, adv})},
+        {FramePreset::film, keys({di, sig, color, ratio, adv})},
+        {FramePreset::filmGlow, keys({di, sig, color, "style-editor/style-glow", ratio, adv})},
+        {FramePreset::filmBorder, keys({di, copy, pic, color, ratio, adv})},
+        {FramePreset::dataBar, keys({di, pic, color, ratio, adv})},
+        {FramePreset::metadataBar, keys({di, pic, color, ratio, adv})},
+        {FramePreset::captionLine, keys({di, copy, pic, color, ratio, adv})},
+        {FramePreset::captionStack, keys({di, copy, pic, color, ratio, adv})},
+        {FramePreset::poster, keys({di, copy, color, ratio, adv})},
+        {FramePreset::editorialNote, keys({di, copy, color, ratio, adv})},
+        {FramePreset::cinema, keys({di, adv})},
+        {FramePreset::filmRecord, keys({di, copy, pic, color, ratio, adv})},
+        {FramePreset::nightSky, keys({di, copy, color, ratio, adv})},
+        {FramePreset::lunarSilver, keys({di, copy, color, ratio, adv})},
+        {FramePreset::nocturne, keys({di, color, ratio, adv})},
+        {FramePreset::darkroomTimestamp,
+         keys({di, copy, "copy-editor/copy-position", color, "style-editor/style-glow", ratio, adv})},
+        {FramePreset::filmEdge, keys({di, "copy-editor/copy", "style-editor/style-film", ratio, adv})},
+        {FramePreset::overlayMark, keys({di, copy, color, "style-editor/style-shadow", ratio, adv})},
+        {FramePreset::exhibitCaption, keys({di, copy, pic, color, "style-editor/style-hairline", ratio, adv})},
+        {FramePreset::slideMount,
+         keys({di, copy, "style-editor/style-backdrop", "style-editor/style-mount", ratio, adv})},
+        {FramePreset::blurBackdrop,
+         keys({di, copy, "style-editor/style-backdrop", color, "style-editor/style-photo", ratio, adv})},
+    };
+    ASSERT_EQ(cases.size(), framemodel::kAllFramePresets.size());
+    for (const auto& [preset, expected] : cases) {
+        choose(preset);
+        EXPECT_EQ(sectionKeys(), expected) << framemodel::rawValueOf(preset).toStdString();
+    }
+}
+
+TEST_F(InspectorTest, TheDisplayInfoRowsFollowTheTemplatesFields)
+{
+    struct Case {
+        FramePreset preset;
+        const char* chips;
+        bool dateRow;
+        bool footer;
+    };
+    const Case cases[] = {
+        {FramePreset::info, "maker model lens exposure date location logo", true, false},
+        {FramePreset::single, "maker model lens exposure date location", true, false},
+        {FramePreset::galleryLabel, "maker model exposure date location", true, false},
+        {FramePreset::shotLine, "maker model lens exposure location", false, false},
+        {FramePreset::filmRecord, "maker model lens", false, false},
+        {FramePreset::filmEdge, "exposure date", true, false},
+        {FramePreset::poster, "date location", true, false},
+        {FramePreset::cinema, "location", false, false},
+        {FramePreset::darkroomTimestamp, "", true, true},
+        {FramePreset::slideMount, "", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(framemodel::rawValueOf(c.preset).toStdString());
+        choose(c.preset);
+        EXPECT_EQ(chipNames().join(' '), QString::fromLatin1(c.chips));
+        EXPECT_EQ(find<QWidget>("metadata-date-format") != nullptr, c.dateRow);
+        EXPECT_NE(find<QWidget>("open-exif-overrides"), nullptr);
+        EXPECT_EQ(inspector->stack()->section("display-info")->footer().isEmpty(), !c.footer);
+    }
+}
+
+TEST_F(InspectorTest, ChipsAndTheLogoSwitchWriteTheConfiguration)
+{
+    choose(FramePreset::info);
+    auto* lens = find<QAbstractButton>("metadata-toggle-lens");
+    ASSERT_NE(lens, nullptr);
+    QTest::mouseClick(lens, Qt::LeftButton);
+    EXPECT_FALSE(session->configuration().showsLensModel);
+    auto* logo = find<QAbstractButton>("metadata-toggle-logo");
+    EXPECT_TRUE(logo->isChecked()); // absent reads on
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_EQ(session->configuration().showsMakerLogo, false);
+    settle();
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_EQ(session->configuration().showsMakerLogo, std::nullopt); // never an explicit true
+}
+
+TEST_F(InspectorTest, SignatureAndCaptionBindings)
+{
+    auto signature = inspector::signatureBinding(session.get());
+    signature.set(QStringLiteral("  "));
+    EXPECT_EQ(session->configuration().signature, "  ");
+    signature.set(QString());
+    EXPECT_EQ(session->configuration().signature, std::nullopt);
+
+    session->editSequence([](auto& s) { s.captions.clear(); });
+    inspector::captionBinding(session.get(), 2).set(QStringLiteral("c"));
+    EXPECT_EQ(session->sequence().captions, QStringList({"", "", "c"}));
+    EXPECT_EQ(inspector::captionBinding(session.get(), 5).get(), QString());
+}
+
+TEST_F(InspectorTest, WidthsShowInPercentOfTheCanvasInTheAdvancedEditor)
+{
+    choose(FramePreset::info);
+    session->setShowsAdvanced(true);
+    session->editConfiguration([](auto& c) {
+        c.optionsByPreset[FramePreset::info].paddingTop = 204.8;
+        c.optionsByPreset[FramePreset::info].paddingBottom = 4096;
+    });
+    settle();
+    auto* margins = inspector->stack()->section("advanced-editor/advanced-margins");
+    ASSERT_NE(margins, nullptr);
+    auto rows = margins->findChildren<inspector::SliderRow*>();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0]->numberField()->field()->text(), "5");
+    EXPECT_EQ(rows[1]->numberField()->field()->text(), "30");
+    EXPECT_EQ(session->configuration().currentOptions().paddingBottom, 4096); // shown, not written
+    QLineEdit* top = rows[0]->numberField()->field();
+    top->setText("12.5");
+    top->setModified(true);
+    Q_EMIT top->editingFinished();
+    EXPECT_DOUBLE_EQ(session->configuration().currentOptions().paddingTop, 512);
+}
+
+TEST_F(InspectorTest, TheEditorsLeaveAndComeBackFresh)
+{
+    choose(FramePreset::single);
+    EXPECT_EQ(inspector->advancedEditor(), nullptr);
+    session->setShowsAdvanced(true);
+    settle();
+    ASSERT_NE(inspector->advancedEditor(), nullptr);
+    EXPECT_TRUE(inspector->advancedEditor()->flags().flattensAdvanced);
+    EXPECT_FALSE(inspector->copyEditor()->flags().showsSignature);
+    EXPECT_FALSE(inspector->styleEditor()->flags().showsBackgroundColor); // the picture section shows the paper
+    choose(FramePreset::slideMount);
+    EXPECT_TRUE(inspector->styleEditor()->flags().showsBackgroundColor);
+    session->setMode(EditorMode::magazine);
+    settle();
+    EXPECT_EQ(inspector->copyEditor(), nullptr);
+    EXPECT_EQ(sectionKeys(), "");
+}
+
+TEST_F(InspectorTest, EditsScheduleADraftAndOneUndoStep)
+{
+    auto undo = std::make_shared<UndoManager>();
+    inspector->setUndoManager(undo);
+    inspector->show();
+    settle();
+    session->editConfiguration([](auto& c) { c.showsDate = !c.showsDate; });
+    session->editConfiguration([](auto& c) { c.showsExposure = !c.showsExposure; });
+    processEvents();
+    clock.advance(platform::seconds(1));
+    processEvents();
+    EXPECT_EQ(undo->undoCount(), 1);
+    EXPECT_TRUE(recipes.studioDraft(photos[0].id).has_value());
+}
+
+TEST_F(InspectorTest, AChangedExportSettingIsSavedWithTheDraft)
+{
+    settle();
+    auto settings = session->exportSettings();
+    settings.format = framemodel::ExportFormat::png;
+    session->setExportSettings(settings);
+    processEvents();
+    clock.advance(platform::seconds(1));
+    const auto draft = recipes.studioDraft(photos[0].id);
+    ASSERT_TRUE(draft.has_value());
+    EXPECT_EQ(draft->export_.format, framemodel::ExportFormat::png);
+}
+
+TEST_F(InspectorTest, ExportTextsSumUpWhatAnExportWrites)
+{
+    const auto language = l10n::AppLanguage::simplifiedChinese;
+    auto settings = session->exportSettings();
+    settings.format = framemodel::ExportFormat::jpeg;
+    settings.longEdge = 3840;
+    settings.metadataPolicy = framemodel::MetadataExportPolicy::removeLocation;
+    session->setExportSettings(settings);
+    session->editConfiguration([](auto& c) {
+        c.preset = FramePreset::info;
+        c.ratio = framemodel::AspectRatioOption::original;
+    });
+    EXPECT_EQ(inspector::exportMenuTitle(*session, language), "屏幕 4K · JPEG · 3840 px");
+    settings.longEdge = 0;
+    session->setExportSettings(settings);
+    EXPECT_EQ(inspector::exportMenuTitle(*session, language), "原尺寸 · JPEG");
+    settings.longEdge = -1;
+    settings.customLongEdge = 100;
+    session->setExportSettings(settings);
+    EXPECT_EQ(inspector::exportMenuTitle(*session, language), "自定 · JPEG · 512 px");
+    EXPECT_TRUE(inspector::outputSummary(*session, language).endsWith("保留 EXIF，去掉位置"));
+
+    auto batch = makeBatchSession();
+    batch->setOutputsSequence(true);
+    batch->editSequence([](auto& s) { s.pieceCount = framemodel::SequencePieceCount::four; });
+    EXPECT_EQ(inspector::outputSummary(*batch, language).section(" · ", 0, 1), "3 张 · 每张照片 4 张卡片");
+    EXPECT_TRUE(inspector::exportMenuTitle(*batch, language).endsWith(" · 连续图组"));
+    EXPECT_EQ(inspector::exportButtonTitle(*batch, language), "应用到 3 张并导出…");
+}
+
+TEST_F(InspectorTest, TheVariantPickerShowsTheFamilysVariantsAndAppliesTheChosenOne)
+{
+    choose(FramePreset::filmGlow);
+    auto* picker = inspector->header()->variantPicker();
+    EXPECT_TRUE(picker->isVisibleTo(inspector.get()));
+    EXPECT_EQ(FramePreset(picker->selectedTag()), FramePreset::filmGlow);
+    auto segments = picker->findChildren<QAbstractButton*>();
+    ASSERT_EQ(segments.size(), 2);
+    QTest::mouseClick(segments[0], Qt::LeftButton);
+    EXPECT_EQ(session->configuration().preset, FramePreset::film);
+    choose(FramePreset::original); // a family of one variant
+    EXPECT_FALSE(picker->isVisibleTo(inspector.get()));
+}
+
+TEST_F(InspectorTest, TheRatioSectionFollowsTheFilmEdgeBackground)
+{
+    choose(FramePreset::filmEdge);
+    session->editConfiguration([](auto& c) {
+        c.ratio = framemodel::AspectRatioOption::custom;
+        c.optionsByPreset[FramePreset::filmEdge].filmEdgeShowsBackground = false;
+    });
+    settle();
+    auto* ratio = inspector->stack()->section("ratio");
+    EXPECT_FALSE(find<QWidget>("framing-ratio-picker")->isEnabled());
+    EXPECT_EQ(ratio->rows()->keys().join(' '), "picker:比例");
+    EXPECT_EQ(ratio->footer(), "关闭片边背景后画面只剩胶片条，比例不起作用。");
+    session->editConfiguration([](auto& c) {
+        c.preset = FramePreset::single;
+        c.ratio = framemodel::AspectRatioOption::print57;
+    });
+    settle();
+    EXPECT_EQ(inspector->stack()->section("ratio")->footer(), "打印比例随照片横竖自动旋转。");
+}
+
+} // namespace
+} // namespace borealith::framing::testing

@@ -1,0 +1,148 @@
+// The control kit: slider steps, number texts, the flow layout, colour codes, keyed rebuilds
+// and template tokens.
+
+#include "framing/inspector/ColorControls.h"
+#include "framing/inspector/FlowLayout.h"
+#include "framing/inspector/KeyedColumn.h"
+#include "framing/inspector/SliderRow.h"
+#include "framing/inspector/TemplateToken.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+namespace borealith::framing::inspector {
+namespace {
+
+TEST(InspectorKit, SliderWritesSnapToTheStepWithHalvesAwayFromZero)
+{
+    struct Case {
+        double dragged, step, written;
+    };
+    const Case cases[] = {{12.4, 5, 10},    {12.5, 5, 15},  {-12.5, 5, -15},
+                          {0.74, 0.5, 0.5}, {0.75, 0.5, 1}, {12.34, 0, 12.34}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(snappedToStep(c.dragged, c.step), c.written) << c.dragged;
+}
+
+TEST(InspectorKit, NumberTextsShowUpToTheirFractionDigits)
+{
+    const QLocale c(QLocale::C);
+    EXPECT_EQ(formatNumber(2.5, 1, c), "2.5");
+    EXPECT_EQ(formatNumber(2, 1, c), "2");
+    EXPECT_EQ(formatNumber(1.234, 2, c), "1.23");
+    EXPECT_EQ(formatNumber(4, 2, c), "4");
+    EXPECT_EQ(formatNumber(-0.01, 1, c), "0");
+    EXPECT_EQ(formatNumber(2.5, 1, QLocale(QLocale::German)), "2,5");
+}
+
+TEST(InspectorKit, SliderRowShowsAStoredValueWithoutWritingIt)
+{
+    int writes = 0;
+    double stored = 250; // outside the range
+    SliderRow row({QStringLiteral("字号"), 24, 200, 1, 0, QString(), QStringLiteral("size")});
+    row.apply({QStringLiteral("字号"), 24, 200, 1, 0, QString(), QStringLiteral("size")},
+              {[&] { return stored; }, [&](double v) { ++writes, stored = v; }});
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(row.numberField()->field()->text(), "250");
+    EXPECT_EQ(row.slider()->value(), row.slider()->maximum());
+    row.slider()->setValue(10); // the user drags to 24 + 10
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(stored, 34);
+    EXPECT_EQ(row.slider()->accessibleName(), "字号");
+    EXPECT_EQ(row.slider()->objectName(), "size");
+}
+
+TEST(InspectorKit, NumberFieldHoldsTypedNumbersToTheRangeWithoutSnapping)
+{
+    double stored = 10;
+    NumberField field(0, 100, 0, QStringLiteral("%"), 40);
+    field.setBinding({[&] { return stored; }, [&](double v) { stored = v; }});
+    struct Case {
+        const char* typed;
+        double stored;
+    };
+    for (const Case& c : {Case{"250", 100}, Case{"-3", 0}, Case{"12.7", 12.7}, Case{"abc", 12.7}}) {
+        field.field()->setText(QString::fromLatin1(c.typed));
+        field.field()->setModified(true);
+        Q_EMIT field.field()->editingFinished();
+        EXPECT_DOUBLE_EQ(stored, c.stored) << c.typed;
+    }
+    // A field with a suffix is as wide as one without.
+    EXPECT_EQ(field.field()->width() + 10, 40);
+}
+
+TEST(InspectorKit, FlowLayoutWrapsRowsAndLetsAWideItemOverflow)
+{
+    const std::vector<QSize> sizes{{50, 20}, {60, 22}, {70, 20}};
+    const FlowArrangement wrapped = arrangeFlow(sizes, 120, 4);
+    EXPECT_EQ(wrapped.positions, (std::vector<QPoint>{{0, 0}, {54, 0}, {0, 26}}));
+    EXPECT_EQ(wrapped.contentSize.height(), 22 + 4 + 20);
+    const FlowArrangement free = arrangeFlow(sizes, -1, 4);
+    EXPECT_EQ(free.positions, (std::vector<QPoint>{{0, 0}, {54, 0}, {118, 0}}));
+    EXPECT_EQ(free.contentSize, QSize(188, 22));
+    const FlowArrangement wide = arrangeFlow({{200, 10}, {10, 10}}, 120, 4);
+    EXPECT_EQ(wide.positions, (std::vector<QPoint>{{0, 0}, {0, 14}}));
+    EXPECT_EQ(arrangeFlow({}, 120, 4).contentSize, QSize(0, 0));
+}
+
+TEST(InspectorKit, StoredColourCodesReadAsTheSwatchesShowThem)
+{
+    struct Case {
+        const char* code;
+        QRgb rgb;
+    };
+    const Case cases[] = {{"#FFFFFF", 0xFFFFFF}, {"ffffff", 0xFFFFFF},    {"#1A2B3C", 0x1A2B3C},
+                          {"#fff", 0x000FFF},    {"#FF0000FF", 0x0000FF}, {"", 0},
+                          {"#GGGGGG", 0},        {" #FFFFFF", 0},         {"-1", 0xFFFFFF},
+                          {"#F6F4ED#", 0xF6F4ED}};
+    for (const Case& c : cases)
+        EXPECT_EQ(colorFromStoredHex(QString::fromLatin1(c.code)).rgb() & 0xFFFFFF, c.rgb) << c.code;
+}
+
+TEST(InspectorKit, PickedColoursAreStoredAsSixUpperCaseDigitsEvenBeyondSrgb)
+{
+    EXPECT_EQ(hexFromColor(QColor(255, 0, 0)), "#FF0000");
+    EXPECT_EQ(hexFromColor(QColor::fromRgbF(0.5f, 0.5f, 0.5f)), "#808080");
+    // A wide-gamut pick has components outside 0…1: they are limited, never three digits.
+    const QColor beyond = QColor::fromRgbF(1.2f, -0.1f, 0.5f);
+    EXPECT_EQ(hexFromColor(beyond), "#FF0080");
+}
+
+TEST(InspectorKit, KeyedColumnKeepsTheWidgetsOfKeysThatStay)
+{
+    KeyedColumn column(0);
+    const auto spec = [](const QString& key) {
+        return ViewSpec{key,
+                        [key] {
+                            auto* w = new QLineEdit;
+                            w->setObjectName(key);
+                            return w;
+                        },
+                        {}};
+    };
+    column.reconcile({spec("a"), spec("b"), spec("c")});
+    QWidget* b = column.child("b");
+    column.reconcile({spec("b"), spec("d")});
+    EXPECT_EQ(column.child("b"), b);
+    EXPECT_EQ(column.keys(), QStringList({"b", "d"}));
+    EXPECT_EQ(column.child("a"), nullptr);
+}
+
+TEST(InspectorKit, TokensAppendToTheTrimmedLine)
+{
+    EXPECT_EQ(appending(TemplateToken::maker, ""), "{MAKER}");
+    EXPECT_EQ(appending(TemplateToken::maker, "   "), "{MAKER}");
+    EXPECT_EQ(appending(TemplateToken::iso, " \t{F}  "), "{F} {ISO}");
+    EXPECT_EQ(appending(TemplateToken::focal, "{LENS}"), "{LENS} {MM}");
+    EXPECT_EQ(appending(TemplateToken::focal, appending(TemplateToken::focal, "")), "{MM} {MM}");
+    EXPECT_EQ(templateTokenFromRawValue("MAKER"), TemplateToken::maker);
+    for (const char* text : {"maker", "{MAKER}", ""}) EXPECT_FALSE(templateTokenFromRawValue(text)) << text;
+    QStringList placeholders;
+    for (TemplateToken token : kAllTemplateTokens) placeholders.append(placeholder(token));
+    EXPECT_EQ(placeholders.join(' '), "{MAKER} {BODY} {LENS} {MM} {F} {SEC} {ISO} {TAKEN_AT}");
+}
+
+} // namespace
+} // namespace borealith::framing::inspector
