@@ -11,6 +11,7 @@
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimeZone>
 #include <QUrl>
@@ -131,6 +132,40 @@ photo::PhotoAsset fixtureRecord(int index, const QString& path)
     return photo;
 }
 
+// Draws the fixtures of `indices` to their paths on every core, each file written atomically.
+void drawFixtures(const std::vector<int>& indices, const QStringList& paths)
+{
+    if (indices.empty()) return;
+    // A pool of our own: the shared one may have threads held by long-lived work.
+    QThreadPool pool;
+    QtConcurrent::blockingMap(&pool, indices, [&paths](int index) { writePerfFixtureJPEG(index, paths[index]); });
+}
+
+// A whole set is drawn in a temporary folder beside its place and moved there when every file
+// is written, so a run stopped half way never leaves a fixture folder that later runs would take
+// as complete. Folders left by such a run are removed first.
+void generateFixtureFolder(int count, const QString& folder)
+{
+    const QFileInfo target(folder);
+    const QString partialPrefix = target.fileName() + QStringLiteral(".partial-");
+    QDir parent(target.path());
+    parent.mkpath(QStringLiteral("."));
+    for (const QString& leftover :
+         parent.entryList({partialPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(parent.filePath(leftover)).removeRecursively();
+
+    QTemporaryDir partial(parent.filePath(partialPrefix + QStringLiteral("XXXXXX")));
+    if (!partial.isValid()) return;
+    QStringList paths;
+    std::vector<int> indices;
+    for (int index = 0; index < count; ++index) {
+        paths << partial.filePath(fixtureFileName(index + 1));
+        indices.push_back(index);
+    }
+    drawFixtures(indices, paths);
+    if (QDir().rename(partial.path(), folder)) partial.setAutoRemove(false);
+}
+
 } // namespace
 
 std::optional<int> perfFixtureCount(const QStringList& launchArguments)
@@ -194,19 +229,17 @@ std::vector<photo::PhotoAsset> makePerfFixturePhotos(int count)
 {
     count = std::max(count, 0);
     const QString folder = perfFixtureDirectory(count);
-    QDir().mkpath(folder);
-
     QStringList paths;
     paths.reserve(count);
-    std::vector<int> missing;
-    for (int index = 0; index < count; ++index) {
-        paths << folder + QLatin1Char('/') + fixtureFileName(index + 1);
-        if (!QFileInfo::exists(paths.back())) missing.push_back(index);
-    }
-    if (!missing.empty()) {
-        // A pool of our own: the shared one may have threads held by long-lived work.
-        QThreadPool pool;
-        QtConcurrent::blockingMap(&pool, missing, [&paths](int index) { writePerfFixtureJPEG(index, paths[index]); });
+    for (int index = 0; index < count; ++index) paths << folder + QLatin1Char('/') + fixtureFileName(index + 1);
+
+    if (QFileInfo(folder).isDir()) {
+        std::vector<int> missing;
+        for (int index = 0; index < count; ++index)
+            if (!QFileInfo::exists(paths[index])) missing.push_back(index);
+        drawFixtures(missing, paths);
+    } else {
+        generateFixtureFolder(count, folder);
     }
 
     std::vector<photo::PhotoAsset> photos;

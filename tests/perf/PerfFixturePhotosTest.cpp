@@ -229,3 +229,27 @@ TEST(PerfFixturePhotos, TheThumbnailCacheFolderIsRemovedWithItsFiles)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PerfFixturePhotos, ASetAppearsOnlyWhenCompleteAndLeftoversOfAStoppedRunGo)
+{
+    const QString folder = perf::perfFixtureDirectory(4);
+    const QString leftover = folder + ".partial-AbC123";
+    ASSERT_TRUE(QDir().mkpath(leftover));
+    QFile broken(leftover + "/perf-00001.jpg");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a whole JPEG");
+    broken.close();
+
+    const auto photos = perf::makePerfFixturePhotos(4);
+    ASSERT_EQ(photos.size(), 4u);
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    QDir parent(QFileInfo(folder).path());
+    EXPECT_TRUE(parent.entryList({"PerfFixture-v1-4.partial-*"}, QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 4);
+    for (const auto& photo : photos)
+        EXPECT_EQ(QImageReader(photo.filePath()).size(), perf::perfFixtureSize(int(&photo - &photos[0])));
+}
+
+} // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+// The tile figures of the library browser's tile renderers, for the shared performance monitor.
+
+#include "perf/PerfTileSource.h"
+
+namespace borealith::perf {
+
+// The process-wide source; none while the app has no library browser.
+PerfTileSource* browserTileSource();
+
+} // namespace borealith::perf
