@@ -38,10 +38,12 @@ void PerfMonitor::start(QWidget* view)
 {
     platform::assertMainThread();
     ++m_consumers;
-    if (m_displayLink) return;
+    if (m_measuring) return;
+    m_measuring = true;
+    m_lastTimestamp.reset();
+    if (m_manualFrames) return;
     m_displayLink = std::make_unique<PerfDisplayLink>(
         view, [this](double timestamp, double frameDuration) { displayLinkFired(timestamp, frameDuration); });
-    m_lastTimestamp.reset();
     if (!m_runLoopObserver)
         m_runLoopObserver = std::make_unique<PerfRunLoopObserver>(
             [this](RunLoopActivity activity, double now) { runLoopActivity(activity, now); });
@@ -52,6 +54,7 @@ void PerfMonitor::stop()
     platform::assertMainThread();
     m_consumers = std::max(m_consumers - 1, 0);
     if (m_consumers > 0) return;
+    m_measuring = false;
     m_displayLink.reset();
     m_lastTimestamp.reset();
     m_runLoopObserver.reset();

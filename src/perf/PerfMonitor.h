@@ -37,7 +37,7 @@ public:
     void start(QWidget* view);
     // Releases one consumer (never below 0); the last stops measuring.
     void stop();
-    bool isMeasuring() const { return m_displayLink != nullptr; }
+    bool isMeasuring() const { return m_measuring; }
     int consumers() const { return m_consumers; }
 
     // Clears the per-phase figures; the maximum of live tiles restarts from the current count
@@ -71,6 +71,8 @@ public:
 
     // The tile figures' source (tests; the shared monitor's is the browser).
     void setTileSource(PerfTileSource* tiles) { m_tiles = tiles; }
+    // Tests: measuring starts no display link or run-loop observer; the test calls the steps.
+    void useManualFramesForTesting() { m_manualFrames = true; }
 
 private:
     PerfTileSource* m_tiles;
@@ -88,6 +90,8 @@ private:
     std::optional<double> m_lastTimestamp;
     std::optional<double> m_busyStart;
     int m_consumers = 0;
+    bool m_measuring = false;
+    bool m_manualFrames = false;
     double m_recentWindowStart;
     PerfFrameStats m_pendingRecentFrames;
     qint64 m_pendingRecentLongTasks = 0;

@@ -67,6 +67,14 @@ bool UserDefaults::contains(const QString& key) const
     return object(key).has_value();
 }
 
+QStringList UserDefaults::keys() const
+{
+    std::lock_guard lock(m_mutex);
+    QStringList keys;
+    for (const auto& [key, value] : m_values.items()) keys << QString::fromStdString(key);
+    return keys;
+}
+
 std::optional<bool> UserDefaults::boolValue(const QString& key) const
 {
     auto value = object(key);

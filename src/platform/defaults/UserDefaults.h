@@ -33,6 +33,8 @@ public:
     // The raw stored value, when present.
     std::optional<json::Json> object(const QString& key) const;
     bool contains(const QString& key) const;
+    // Every stored key, in sorted order.
+    QStringList keys() const;
 
     // Typed reads: absent or of another kind gives none.
     std::optional<bool> boolValue(const QString& key) const;

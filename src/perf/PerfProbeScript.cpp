@@ -1,0 +1,241 @@
+#include "perf/PerfProbeScript.h"
+
+#include "imaging/CacheCostLedger.h"
+#include "perf/PerfMonitor.h"
+#include "perf/PerfProbe.h"
+#include "perf/PerfProbeDrivers.h"
+#include "perf/PerfProbeGestures.h"
+#include "perf/PerfProbeHooks.h"
+#include "perf/PerfProcessInfo.h"
+#include "platform/launch/LaunchArguments.h"
+#include "platform/tasks/Sleep.h"
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QDir>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace borealith::perf::PerfProbe {
+
+namespace {
+
+using platform::launch::perfScreenshot;
+using platform::launch::perfScreenshotDir;
+using platform::launch::perfVariant;
+
+struct ScrollRow {
+    const char* name;
+    double pointsPerSecond;
+    double duration;
+};
+constexpr ScrollRow kScrollRows[] = {
+    {"scroll-down-2400", 2400, 4.0},
+    {"scroll-up-2400", -2400, 4.0},
+    {"fling-down-6000", 6000, 2.5},
+};
+
+struct WheelRow {
+    const char* mode;
+    const char* name;
+    double dx;
+    double dy;
+};
+constexpr WheelRow kWheelRows[] = {
+    {"grid", "wheel-grid-2400", 0, -40},
+    {"canvas", "wheel-pan-canvas", 24, -32},
+    {"infinity", "wheel-pan-infinity", 24, -32},
+};
+constexpr double kWheelDuration = 3.0;
+constexpr int kStageCycles = 4;
+constexpr double kStageCycleSeconds = 2.0; // the waits of one cycle
+constexpr int kPinchSteps = 60;
+constexpr double kPinchDelta = 0.035;
+
+QString flag(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+QString number(double value)
+{
+    return QString::number(qint64(std::trunc(value)));
+}
+
+// Every step of the script and its state.
+class Script {
+public:
+    Script(ScriptRun run, PerfMonitor& monitor, platform::Clock& clock)
+        : m_run(std::move(run)),
+          m_monitor(monitor),
+          m_clock(clock)
+    {
+        m_report.notes = m_run.notes;
+    }
+
+    QCoro::Task<Report> perform()
+    {
+        takeLaunchScreenshots();
+        co_await scrollPhases();
+        co_await wheelPhases();
+        if (openStageHook && stepStageHook && closeStageHook) {
+            co_await stageCycles();
+            co_await stageScreenshots();
+        }
+        co_await pinchZoom();
+        co_await complete();
+        co_return m_report;
+    }
+
+private:
+    QCoro::Task<void> wait(double seconds) { return platform::sleep(platform::seconds(seconds), {}, m_clock); }
+
+    void note(const QString& text) { m_report.notes << text; }
+    void capture(const QString& name, double pointsPerSecond, double duration)
+    {
+        m_report.phases.push_back(capturePhase(m_monitor, name, pointsPerSecond, duration));
+    }
+    std::optional<QString> screenshotFolder() const { return argumentValue(flag(perfScreenshotDir)); }
+
+    void takeLaunchScreenshots()
+    {
+        m_report.footprintBytesAfterLaunch = memoryFootprint();
+        if (const auto path = argumentValue(flag(perfScreenshot))) writeScreenshot(m_run.window, *path);
+        if (const auto folder = screenshotFolder()) {
+            QDir().mkpath(*folder);
+            writeScreenshot(m_run.window, QDir(*folder).filePath(QStringLiteral("grid.png")));
+        }
+    }
+
+    QCoro::Task<void> scrollPhases()
+    {
+        QAbstractScrollArea* scrollArea = largestScrollableScrollView(m_run.content);
+        if (!scrollArea) {
+            note(QStringLiteral("no scrollable scroll view found"));
+            co_return;
+        }
+        QScrollBar* bar = scrollArea->verticalScrollBar();
+        const int clip = scrollArea->viewport()->height();
+        note(QStringLiteral("scroll view %1 document %2 height %3 clip %4")
+                 .arg(typeName(scrollArea), typeName(scrollArea->viewport()), number(clip + bar->maximum()),
+                      number(clip)));
+        for (const ScrollRow& row : kScrollRows) {
+            m_monitor.resetPhase();
+            const int start = bar->value();
+            co_await runGesture(m_monitor, ScrollStep(scrollArea, row.pointsPerSecond, row.duration));
+            const PerfTileFigures tiles = m_monitor.tiles();
+            note(QStringLiteral("%1: y %2 -> %3, visible %4 loaded %5")
+                     .arg(QString::fromLatin1(row.name), number(start), number(bar->value()),
+                          number(double(tiles.visibleTiles)), number(double(tiles.loadedVisibleTiles))));
+            capture(QString::fromLatin1(row.name), row.pointsPerSecond, row.duration);
+            co_await wait(0.6);
+        }
+    }
+
+    QCoro::Task<void> wheelPhases()
+    {
+        for (const WheelRow& row : kWheelRows) {
+            const QString mode = QString::fromLatin1(row.mode);
+            requestDisplayMode(mode);
+            co_await wait(1.5);
+            m_monitor.resetPhase();
+            const QString cameraBefore = cameraState(mode);
+            co_await runGesture(m_monitor, WheelStep(m_run.content, row.dx, row.dy, kWheelDuration));
+            QWidget* target = m_run.content->childAt(m_run.content->rect().center());
+            note(QStringLiteral("%1: target %2, camera changed %3")
+                     .arg(QString::fromLatin1(row.name), typeName(target ? target : m_run.content),
+                          cameraState(mode) != cameraBefore ? QStringLiteral("true") : QStringLiteral("false")));
+            capture(QString::fromLatin1(row.name), std::hypot(row.dx, row.dy) * 60, kWheelDuration);
+        }
+        requestDisplayMode(QStringLiteral("grid"));
+        co_await wait(1.0);
+    }
+
+    QCoro::Task<void> stageCycles()
+    {
+        m_monitor.resetPhase();
+        int cycles = 0;
+        while (cycles < kStageCycles && openStageHook && openStageHook()) {
+            co_await wait(0.6);
+            if (stepStageHook) stepStageHook(+1);
+            co_await wait(0.4);
+            if (stepStageHook) stepStageHook(+1);
+            co_await wait(0.4);
+            if (closeStageHook) closeStageHook();
+            co_await wait(0.6);
+            ++cycles;
+        }
+        capture(QStringLiteral("stage-open-page-close"), 0, kStageCycleSeconds * cycles);
+        note(QStringLiteral("stage cycles: %1").arg(cycles));
+    }
+
+    QCoro::Task<void> stageScreenshots()
+    {
+        const auto folder = screenshotFolder();
+        if (!folder || !openStageHook || !openStageHook()) co_return;
+        const QDir shots(*folder);
+        co_await wait(1.5);
+        writeScreenshot(m_run.window, shots.filePath(QStringLiteral("stage.png")));
+        if (toggleFramingHook) {
+            m_monitor.resetPhase();
+            toggleFramingHook();
+            co_await wait(3.0);
+            capture(QStringLiteral("framing-enter"), 0, 3.0);
+            writeScreenshot(m_run.window, shots.filePath(QStringLiteral("framing.png")));
+            if (toggleFramingHook) toggleFramingHook();
+            co_await wait(0.5);
+        }
+        if (closeStageHook) closeStageHook();
+        co_await wait(0.8);
+    }
+
+    QCoro::Task<void> pinchZoom()
+    {
+        const Zoomable zoomable = firstZoomable(m_run.content);
+        if (!zoomable) {
+            note(QStringLiteral("browser has no pinch zoom"));
+            co_return;
+        }
+        m_monitor.resetPhase();
+        co_await runGesture(m_monitor, MagnifyStep(zoomable, kPinchSteps, kPinchDelta));
+        co_await runGesture(m_monitor, MagnifyStep(zoomable, kPinchSteps, -kPinchDelta));
+        capture(QStringLiteral("pinch-zoom"), 0, 2.0);
+    }
+
+    QCoro::Task<void> complete()
+    {
+        m_report.footprintBytesAfterScroll = memoryFootprint();
+        co_await wait(3.0);
+        m_report.footprintBytesSettled = memoryFootprint();
+        m_report.variant = argumentValue(flag(perfVariant)).value_or(QStringLiteral("unnamed"));
+        m_report.date = QDateTime::currentDateTimeUtc();
+        const QString version = QCoreApplication::applicationVersion();
+        m_report.appVersion = version.isEmpty() ? QStringLiteral("?") : version;
+        m_report.photoCount = m_run.photoCount ? m_run.photoCount() : 0;
+        m_report.windowSize = m_run.content ? QSizeF(m_run.content->size()) : QSizeF(0, 0);
+        m_report.backingScale = m_run.window->devicePixelRatioF();
+        m_report.firstViewportSeconds = m_run.firstViewportSeconds;
+        if (m_run.firstViewportSeconds)
+            m_report.firstViewportSinceWindowSeconds = *m_run.firstViewportSeconds - windowAttachedSeconds;
+        m_report.windowAttachedSeconds = windowAttachedSeconds;
+        m_report.thumbnailCacheBytes = imaging::CacheCostLedger::thumbnails().state().bytes;
+        m_report.previewCacheBytes = imaging::CacheCostLedger::previews().state().bytes;
+        m_monitor.stop();
+    }
+
+    ScriptRun m_run;
+    PerfMonitor& m_monitor;
+    platform::Clock& m_clock;
+    Report m_report;
+};
+
+} // namespace
+
+QCoro::Task<Report> runPhaseScript(ScriptRun run, PerfMonitor& monitor, platform::Clock& clock)
+{
+    Script script(std::move(run), monitor, clock);
+    co_return co_await script.perform();
+}
+
+} // namespace borealith::perf::PerfProbe
