@@ -23,9 +23,9 @@ build-release: deps build/release/build.ninja
 
 run: build-release
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  xvfb-run -a -s "-screen 0 1920x1080x24" build/release/borealith; \
+	  xvfb-run -a -s "-screen 0 1920x1080x24" build/release/borealith $(ARGS); \
 	else \
-	  build/release/borealith; \
+	  build/release/borealith $(ARGS); \
 	fi
 
 test: build-debug
