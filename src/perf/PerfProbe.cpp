@@ -38,9 +38,11 @@ QScreen* sharpestScreen()
     return best;
 }
 
+// The content (below a menu bar, when the window has one) becomes 1440 × 900.
 void sizeAndCentre(QWidget* window)
 {
-    window->resize(kContentSize);
+    const QWidget* content = contentView(window);
+    window->resize(window->size() + (kContentSize - content->size()));
     QScreen* screen = sharpestScreen();
     if (!screen) return;
     const QRect visible = screen->availableGeometry();

@@ -257,6 +257,19 @@ TEST_F(PerfProbeScript, StageCyclesStopWhenTheStageNoLongerOpens)
     EXPECT_EQ(opened, 3); // no screenshot folder: no further opening
 }
 
+TEST_F(PerfProbeScript, AProbeFlagWithoutAPathStartsNothing)
+{
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    window.resize(700, 500);
+    for (const QStringList& arguments : {QStringList{"app"}, QStringList{"app", "-BorealithPerfProbe"}}) {
+        platform::LaunchArguments::setCurrentForTesting(arguments);
+        PerfProbe::startIfRequested(&window, [] { return qint64(0); });
+        EXPECT_EQ(window.size(), QSize(700, 500));
+        EXPECT_EQ(PerfProbe::windowAttachedSeconds, 0);
+    }
+}
+
 TEST(PerfProbeGestures, WheelDeltasFollowTheFrameLengthAndBeginOnce)
 {
     Canvas canvas;
