@@ -189,7 +189,9 @@ TEST_F(PerfProbeScript, RunsEveryPhaseInOrderAndCompletesTheReport)
         ASSERT_TRUE(match.hasMatch()) << report.notes[i + 1].toStdString();
         EXPECT_EQ(match.captured(1), scrolls[i].name);
         EXPECT_EQ(match.captured(2).toInt(), previousEnd);
-        if (scrolls[i].to >= 0) EXPECT_NEAR(match.captured(3).toInt(), scrolls[i].to, 40);
+        if (scrolls[i].to >= 0) {
+            EXPECT_NEAR(match.captured(3).toInt(), scrolls[i].to, 40);
+        }
         previousEnd = match.captured(3).toInt();
     }
     EXPECT_EQ(previousEnd, window.grid->verticalScrollBar()->maximum()); // short of 15000 points
