@@ -1,0 +1,53 @@
+#pragma once
+
+// Shows the command palette over a main window: a small floating window, centred on the window
+// and 110 pixels below its top edge, that closes as soon as a command runs (before the command
+// starts), on Escape, on a click outside it, or when the window loses focus. Each presentation
+// builds a new palette, so no query or selection survives a close.
+//
+//   if (palette.isShown()) palette.closePalette();
+//   else palette.presentPalette(window(), makePaletteCommands());
+//
+// One per shell, for the shell's whole life. Main thread only.
+
+#include "shell/PaletteCommand.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+class QWidget;
+
+namespace borealith::shell {
+
+class CommandPaletteView;
+
+class CommandPaletteController : public QObject {
+    Q_OBJECT
+public:
+    CommandPaletteController() = default;
+    ~CommandPaletteController() override;
+
+    // Closes any palette shown by this controller, then shows a new one over `parentWindow`.
+    void presentPalette(QWidget* parentWindow, std::vector<PaletteCommand> commands);
+    // Closes the palette if one is shown; safe to call repeatedly.
+    void closePalette();
+    bool isShown() const;
+
+    // The palette's window and its content while shown, else null.
+    QWidget* panel() const { return m_panel; }
+    CommandPaletteView* view() const { return m_view; }
+
+    // Where the palette's window goes for a main window whose frame is `parentFrame`.
+    static QPoint panelOrigin(const QRect& parentFrame);
+
+private:
+    void panelHidden(QWidget* panel);
+
+    QPointer<QWidget> m_panel;
+    QPointer<CommandPaletteView> m_view;
+    QPointer<QWidget> m_parent;
+};
+
+} // namespace borealith::shell

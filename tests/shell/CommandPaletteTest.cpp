@@ -1,0 +1,113 @@
+#include "shell/CommandPaletteController.h"
+#include "shell/CommandPaletteView.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using namespace borealith::shell;
+
+namespace {
+
+struct Recorder {
+    QStringList ran;
+    std::vector<PaletteCommand> commands(QStringList titles)
+    {
+        std::vector<PaletteCommand> list;
+        for (const QString& title : titles)
+            list.push_back(
+                {title.toLower(), title, QStringLiteral("Jump"), QStringLiteral("folder"), {}, {}, [this, title] {
+                     ran << title;
+                 }});
+        return list;
+    }
+};
+
+} // namespace
+
+TEST(CommandPaletteView, TypingPutsTheSelectionBackOnTheFirstRow)
+{
+    Recorder recorder;
+    CommandPaletteView view(
+        recorder.commands({"Grid", "Canvas", "Go to canvas"}), [](const PaletteCommand&) {}, [] {});
+    QTest::keyClick(view.searchField(), Qt::Key_Down);
+    QTest::keyClick(view.searchField(), Qt::Key_Down);
+    QTest::keyClick(view.searchField(), Qt::Key_Down); // stays on the last row
+    EXPECT_EQ(view.selection(), 2);
+    QTest::keyClicks(view.searchField(), "can");
+    EXPECT_EQ(view.selection(), 0);
+    ASSERT_EQ(view.ranked().size(), 2u);
+    EXPECT_EQ(view.ranked()[0].title, QStringLiteral("Canvas"));
+    QTest::keyClick(view.searchField(), Qt::Key_Up);
+    EXPECT_EQ(view.selection(), 0);
+}
+
+TEST(CommandPaletteView, ReturnRunsTheSelectedRowAndNothingWithoutMatches)
+{
+    Recorder recorder;
+    std::vector<QString> run;
+    CommandPaletteView view(
+        recorder.commands({"Grid", "Canvas"}), [&](const PaletteCommand& c) { run.push_back(c.title); }, [] {});
+    QTest::keyClick(view.searchField(), Qt::Key_Down);
+    QTest::keyClick(view.searchField(), Qt::Key_Return);
+    EXPECT_EQ(run, std::vector<QString>{"Canvas"});
+
+    QTest::keyClicks(view.searchField(), "nothing like it");
+    EXPECT_TRUE(view.results()->isHidden());
+    EXPECT_FALSE(view.emptyLabel()->isHidden());
+    QTest::keyClick(view.searchField(), Qt::Key_Down);
+    EXPECT_EQ(view.selection(), 0);
+    QTest::keyClick(view.searchField(), Qt::Key_Return);
+    EXPECT_EQ(run.size(), 1u);
+}
+
+TEST(CommandPaletteView, RowTooltipIsTheSubtitleAndTheShortcut)
+{
+    PaletteCommand command{"inspector", "显示/隐藏检查器", "", "sidebar.right", "inspector", "Ctrl+Alt+I", {}};
+    EXPECT_EQ(CommandPaletteView::rowTooltip(command), QStringLiteral(" Ctrl+Alt+I"));
+    command.subtitle = QStringLiteral("跳转");
+    command.shortcut.clear();
+    EXPECT_EQ(CommandPaletteView::rowTooltip(command), QStringLiteral("跳转"));
+}
+
+TEST(CommandPaletteController, RunningACommandClosesThePaletteFirst)
+{
+    QWidget window;
+    window.resize(1200, 800);
+    window.show();
+    CommandPaletteController palette;
+    bool wasShownWhenRun = true;
+    std::vector<PaletteCommand> commands{
+        {"go", "Go", "", "folder", "", "", [&] { wasShownWhenRun = palette.isShown(); }}};
+    palette.presentPalette(&window, commands);
+    ASSERT_TRUE(palette.isShown());
+    QTest::keyClick(palette.view()->searchField(), Qt::Key_Return);
+    EXPECT_FALSE(wasShownWhenRun);
+    EXPECT_FALSE(palette.isShown());
+}
+
+TEST(CommandPaletteController, PresentingAgainReplacesThePaletteAndEscapeCloses)
+{
+    QWidget window;
+    window.resize(1200, 800);
+    window.show();
+    CommandPaletteController palette;
+    palette.presentPalette(&window, {});
+    QPointer<QWidget> first = palette.panel();
+    QTest::keyClicks(palette.view()->searchField(), "abc");
+    palette.presentPalette(&window, {});
+    EXPECT_NE(palette.panel(), first.data());
+    EXPECT_TRUE(palette.view()->query().isEmpty()); // a new palette: no query survives
+    QTest::keyClick(palette.view()->searchField(), Qt::Key_Escape);
+    EXPECT_FALSE(palette.isShown());
+    palette.closePalette(); // closing a closed palette does nothing
+    EXPECT_EQ(palette.panel(), nullptr);
+}
+
+TEST(CommandPaletteController, SitsCentredAndBelowTheWindowTop)
+{
+    EXPECT_EQ(CommandPaletteController::panelOrigin(QRect(100, 50, 1200, 800)), QPoint(100 + 600 - 220, 50 + 110));
+}
