@@ -1,6 +1,7 @@
 #include "ui/ChromeButton.h"
 
 #include "ui/Colors.h"
+#include "ui/MenuItem.h"
 #include "ui/SymbolIcons.h"
 
 #include <QMenu>
@@ -13,7 +14,6 @@ namespace borealith::ui {
 
 namespace {
 constexpr double kRoundedRadius = 7;
-constexpr int kMenuGap = 4;
 } // namespace
 
 ChromeButton::ChromeButton(const QString& symbol, const QString& tooltip, const QString& identifier, int side,
@@ -92,14 +92,7 @@ void ChromeButton::handleClick()
 QMenu* ChromeButton::openMenu()
 {
     if (!m_menuProvider) return nullptr;
-    std::unique_ptr<QMenu> menu = m_menuProvider();
-    if (!menu) return nullptr;
-    QMenu* shown = menu.release();
-    shown->setAttribute(Qt::WA_DeleteOnClose);
-    if (!shown->parent()) shown->setParent(this, shown->windowFlags());
-    const int y = m_opensMenuAbove ? -shown->sizeHint().height() - kMenuGap : height() + kMenuGap;
-    shown->popup(mapToGlobal(QPoint(0, y)));
-    return shown;
+    return popUpMenuBeside(this, m_menuProvider(), m_opensMenuAbove);
 }
 
 void ChromeButton::mousePressEvent(QMouseEvent* event)

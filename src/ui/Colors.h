@@ -17,6 +17,8 @@ namespace borealith::ui::Colors {
 inline const DynamicColor windowBackground{grey(0.953), grey(0.102)};
 // The stage's backdrop when no backdrop is stored.
 inline const DynamicColor defaultCanvasBackdrop{grey(0.93), grey(0.06)};
+// The sidebar pane (the nearest opaque colour of a translucent sidebar).
+inline const DynamicColor sidebarBackground{grey(0.922), grey(0.135)};
 // The framing workspace's filmstrip and template strip.
 inline const DynamicColor barBackground{grey(0.965), grey(0.115)};
 // Photo tiles and filmstrip cells before their image arrives.

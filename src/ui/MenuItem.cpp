@@ -54,4 +54,16 @@ std::unique_ptr<QMenu> makeMenu(const std::vector<MenuItem*>& items, QWidget* pa
     return menu;
 }
 
+QMenu* popUpMenuBeside(QWidget* anchor, std::unique_ptr<QMenu> menu, bool above)
+{
+    constexpr int kGap = 4;
+    if (!menu || !anchor) return nullptr;
+    QMenu* shown = menu.release();
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    if (!shown->parent()) shown->setParent(anchor, shown->windowFlags());
+    const int y = above ? -shown->sizeHint().height() - kGap : anchor->height() + kGap;
+    shown->popup(anchor->mapToGlobal(QPoint(0, y)));
+    return shown;
+}
+
 } // namespace borealith::ui

@@ -47,4 +47,8 @@ private:
 // A new menu of `items`, in their order. A parent keeps the menu's palette and fonts.
 std::unique_ptr<QMenu> makeMenu(const std::vector<MenuItem*>& items, QWidget* parent = nullptr);
 
+// Shows `menu` at the left edge of `anchor`, its top 4 pixels below the anchor (or its bottom 4
+// pixels above it), deleted when it closes. Returns the menu shown, or null for no menu.
+QMenu* popUpMenuBeside(QWidget* anchor, std::unique_ptr<QMenu> menu, bool above);
+
 } // namespace borealith::ui

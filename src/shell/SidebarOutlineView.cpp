@@ -1,0 +1,90 @@
+#include "shell/SidebarOutlineView.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+namespace borealith::shell {
+
+SidebarOutlineView::SidebarOutlineView(QWidget* parent) : QTreeView(parent)
+{
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setUniformRowHeights(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setDragDropMode(QAbstractItemView::DropOnly);
+    viewport()->setAutoFillBackground(false);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setStyleSheet(QStringLiteral("QTreeView { background: transparent; }"));
+}
+
+std::unique_ptr<QMenu> SidebarOutlineView::menuAt(const QPoint& position) const
+{
+    const QModelIndex row = indexAt(position);
+    if (!row.isValid() || !m_menuProvider) return nullptr;
+    return m_menuProvider(row);
+}
+
+void SidebarOutlineView::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu = menuAt(event->pos());
+    if (!menu) return;
+    QMenu* shown = menu.release();
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    if (!shown->parent()) shown->setParent(this, shown->windowFlags());
+    shown->popup(event->globalPos());
+}
+
+QStringList SidebarOutlineView::localPaths(const QList<QUrl>& urls)
+{
+    QStringList paths;
+    for (const QUrl& url : urls)
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) paths << url.toLocalFile();
+    return paths;
+}
+
+void SidebarOutlineView::dragEnterEvent(QDragEnterEvent* event)
+{
+    // The whole list is the target: no row lights up, whatever is under the pointer.
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void SidebarOutlineView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void SidebarOutlineView::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = localPaths(event->mimeData()->urls());
+    if (paths.isEmpty() || !m_onDropPaths) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    m_onDropPaths(paths);
+}
+
+} // namespace borealith::shell

@@ -1,0 +1,324 @@
+#include "shell/SidebarViewController.h"
+
+#include "l10n/AppL10n.h"
+#include "appcore/AppPreferences.h"
+#include "appcore/AppCommandContext.h"
+#include "browser/LibraryModel.h"
+#include "library/PhotoLibraryStore.h"
+#include "shell/LibrarySwitcherButton.h"
+#include "shell/SidebarOutlineView.h"
+#include "shell/SidebarRowDelegate.h"
+#include "shell/SidebarTreeModel.h"
+#include "ui/ChromeButton.h"
+#include "ui/Colors.h"
+#include "ui/MenuItem.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace borealith::shell {
+
+namespace {
+using appcore::SidebarSelection;
+using ui::MenuItem;
+} // namespace
+
+SidebarViewController::SidebarViewController(browser::LibraryModel& model, ImportChooser chooseImportPaths,
+                                             QWidget* parent)
+    : QWidget(parent),
+      m_model(model),
+      m_chooseImportPaths(std::move(chooseImportPaths)),
+      m_treeModel(new SidebarTreeModel(m_tree, this)),
+      m_outline(new SidebarOutlineView(this))
+{
+    setObjectName(QStringLiteral("mac-sidebar-pane"));
+    setMinimumWidth(220);
+    buildView();
+    m_tokens.emplace_back([this] { rebuildTree(); });
+    m_tokens.emplace_back([this] { syncSelectionFromModel(); });
+}
+
+SidebarViewController::~SidebarViewController() = default;
+
+void SidebarViewController::buildView()
+{
+    const auto language = m_model.stores().preferences->language();
+    const auto tr = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
+
+    auto* toggle = new ui::ChromeButton(QStringLiteral("sidebar.left"), tr(L10N_KEY("隐藏侧栏")),
+                                        QStringLiteral("sidebar-visibility-toggle"), 28, 14, this);
+    toggle->setOnClick([self = QPointer(this)] {
+        if (self) self->hideSidebar();
+    });
+    auto* add = new ui::ChromeButton(QStringLiteral("plus"), tr(L10N_KEY("添加菜单")),
+                                     QStringLiteral("sidebar-add-menu"), 28, 14, this);
+    add->setMenuProvider([self = QPointer(this)] { return self ? self->makeAddMenu() : std::make_unique<QMenu>(); });
+
+    auto* topBand = new QHBoxLayout;
+    topBand->setContentsMargins(0, 12, 10, 12);
+    topBand->setSpacing(2);
+    topBand->addStretch(1);
+    topBand->addWidget(toggle);
+    topBand->addWidget(add);
+
+    m_outline->setObjectName(QStringLiteral("mac-sidebar"));
+    m_outline->setAccessibleName(tr(L10N_KEY("侧栏")));
+    m_outline->setModel(m_treeModel);
+    m_outline->setItemDelegate(new SidebarRowDelegate(m_outline));
+    m_outline->setMenuProvider([self = QPointer(this)](const QModelIndex& row) {
+        return self ? self->contextMenu(row) : std::unique_ptr<QMenu>();
+    });
+    m_outline->setOnDropPaths([self = QPointer(this)](const QStringList& paths) {
+        if (self) self->m_model.importItems(paths);
+    });
+    connect(m_outline->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SidebarViewController::applyOutlineSelection);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(topBand);
+    layout->addWidget(m_outline, 1);
+    layout->addSpacing(6);
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(17, 0, 12, 10);
+    bottom->addWidget(makeBottomBand());
+    layout->addLayout(bottom);
+}
+
+QWidget* SidebarViewController::makeBottomBand()
+{
+    const auto language = m_model.stores().preferences->language();
+    auto* band = new QWidget(this);
+    m_switcher = new LibrarySwitcherButton(l10n::AppL10n::string(L10N_KEY("我的图库"), language), band);
+    m_switcher->setObjectName(QStringLiteral("sidebar-library-switcher"));
+    m_switcher->setAccessibleName(l10n::AppL10n::string(L10N_KEY("我的图库菜单"), language));
+    m_switcher->setMenuProvider(
+        [self = QPointer(this)] { return self ? self->makeLibraryMenu() : std::make_unique<QMenu>(); });
+
+    auto* settings = new ui::ChromeButton(QStringLiteral("gearshape"), l10n::AppL10n::string(L10N_KEY("设置"), language),
+                                          QStringLiteral("sidebar-settings"), 28, 14, band);
+    settings->setOnClick([self = QPointer(this)] {
+        if (self) self->openSettings();
+    });
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(settings);
+
+    auto* column = new QVBoxLayout(band);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(m_switcher);
+    column->addLayout(row);
+    return band;
+}
+
+void SidebarViewController::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ui::Colors::sidebarBackground.resolvedFor(this));
+}
+
+void SidebarViewController::rebuildTree()
+{
+    library::PhotoLibraryStore& store = *m_model.stores().library;
+    SidebarTreeInputs inputs;
+    inputs.language = m_model.stores().preferences->language();
+    inputs.counts = m_model.counts();
+    for (const library::PhotoDirectory& folder : store.directories())
+        inputs.directories.push_back({folder, store.isDirectoryReachable(folder)});
+    inputs.samples = store.visibleSampleCollections();
+    m_tree.rebuild(inputs);
+
+    m_isApplyingSelection = true;
+    m_treeModel->reload(l10n::AppL10n::locale(inputs.language));
+    m_outline->expandAll();
+    installSectionButtons();
+    m_isApplyingSelection = false;
+    syncSelectionFromModel();
+}
+
+void SidebarViewController::installSectionButtons()
+{
+    const auto language = m_model.stores().preferences->language();
+    for (SidebarNode* root : m_tree.roots()) {
+        const auto* section = root->section();
+        if (!section || !section->hasMenu) continue;
+        auto* holder = new QWidget;
+        holder->setAttribute(Qt::WA_TranslucentBackground);
+        auto* button = new ui::ChromeButton(QStringLiteral("plus.circle.fill"),
+                                            l10n::AppL10n::string(L10N_KEY("目录菜单"), language),
+                                            QStringLiteral("sidebar-directory-menu"), 22, 13, holder);
+        button->setGlyphTint(ui::Colors::tertiaryLabel);
+        button->setCornerStyle(ui::ChromeButton::CornerStyle::circle);
+        button->setMenuProvider(
+            [self = QPointer(this)] { return self ? self->makeDirectoryMenu() : std::make_unique<QMenu>(); });
+        auto* layout = new QHBoxLayout(holder);
+        layout->setContentsMargins(0, 6, 9 + 6, 0);
+        layout->addStretch(1);
+        layout->addWidget(button, 0, Qt::AlignBottom);
+        m_outline->setIndexWidget(m_treeModel->indexOf(root), holder);
+    }
+}
+
+void SidebarViewController::syncSelectionFromModel()
+{
+    const SidebarSelection selection = m_model.selection();
+    const QModelIndex target = m_treeModel->indexOf(m_tree.itemNode(selection));
+    if (m_outline->currentIndex() == target && m_outline->selectionModel()->isSelected(target)) return;
+    if (!target.isValid() && !m_outline->selectionModel()->hasSelection()) return;
+    m_isApplyingSelection = true;
+    if (target.isValid())
+        m_outline->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+    else
+        m_outline->selectionModel()->clear();
+    m_isApplyingSelection = false;
+}
+
+void SidebarViewController::applyOutlineSelection()
+{
+    if (m_isApplyingSelection) return;
+    const QModelIndexList selected = m_outline->selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) return;
+    const SidebarNode* node = SidebarTreeModel::nodeAt(selected.first());
+    if (node && node->selection()) m_model.select(*node->selection());
+}
+
+void SidebarViewController::hideSidebar()
+{
+    m_model.setSidebarVisible(false);
+}
+
+void SidebarViewController::addDirectory()
+{
+    appcore::AppCommandContext::perform(m_model.stores().commandContext->importDirectory());
+}
+
+void SidebarViewController::importPhotos()
+{
+    if (!m_chooseImportPaths) return;
+    m_model.importItems(m_chooseImportPaths(window()));
+}
+
+void SidebarViewController::openSettings()
+{
+    if (m_onOpenSettings) m_onOpenSettings();
+}
+
+std::unique_ptr<QMenu> SidebarViewController::makeAddMenu()
+{
+    const auto language = m_model.stores().preferences->language();
+    QPointer self(this);
+    return ui::makeMenu({(new MenuItem(l10n::AppL10n::string(L10N_KEY("添加目录…"), language),
+                                       [self] {
+                                           if (self) self->addDirectory();
+                                       }))
+                             ->withSymbol(QStringLiteral("folder.badge.plus")),
+                         (new MenuItem(l10n::AppL10n::string(L10N_KEY("导入照片…"), language),
+                                       [self] {
+                                           if (self) self->importPhotos();
+                                       }))
+                             ->withSymbol(QStringLiteral("photo.badge.plus"))},
+                        this);
+}
+
+std::unique_ptr<QMenu> SidebarViewController::makeLibraryMenu()
+{
+    const auto language = m_model.stores().preferences->language();
+    const SidebarSelection current = m_model.selection();
+    QPointer self(this);
+    std::vector<MenuItem*> items;
+    const auto titles = std::array{L10N_KEY("全部照片"), L10N_KEY("RAW"), L10N_KEY("收藏"), L10N_KEY("已导出边框")};
+    const auto& collections = SidebarSelection::collections();
+    for (std::size_t i = 0; i < collections.size(); ++i) {
+        const SidebarSelection selection = collections[i];
+        items.push_back(new MenuItem(
+            l10n::AppL10n::string(titles[i], language),
+            [self, selection] {
+                if (self) self->m_model.select(selection);
+            },
+            current == selection));
+    }
+    const auto& folders = m_model.stores().library->directories();
+    if (!folders.empty()) {
+        items.push_back(MenuItem::separator());
+        for (const library::PhotoDirectory& folder : folders) {
+            const SidebarSelection selection = SidebarSelection::directory(folder.id);
+            items.push_back(new MenuItem(
+                folder.name,
+                [self, selection] {
+                    if (self) self->m_model.select(selection);
+                },
+                current == selection));
+        }
+    }
+    items.push_back(MenuItem::separator());
+    items.push_back((new MenuItem(l10n::AppL10n::string(L10N_KEY("添加目录…"), language), [self] {
+                        if (self) self->addDirectory();
+                    }))->withSymbol(QStringLiteral("folder.badge.plus")));
+    return ui::makeMenu(items, this);
+}
+
+std::unique_ptr<QMenu> SidebarViewController::makeDirectoryMenu()
+{
+    const auto language = m_model.stores().preferences->language();
+    QPointer self(this);
+    std::vector<MenuItem*> items{new MenuItem(l10n::AppL10n::string(L10N_KEY("添加目录…"), language), [self] {
+        if (self) self->addDirectory();
+    })};
+    if (const auto current = m_model.stores().library->selectedDirectoryID()) {
+        const QUuid id = *current;
+        items.push_back(new MenuItem(l10n::AppL10n::string(L10N_KEY("重新索引当前目录"), language), [self, id] {
+            if (self) self->m_model.rescanDirectory(id);
+        }));
+    }
+    return ui::makeMenu(items, this);
+}
+
+std::unique_ptr<QMenu> SidebarViewController::contextMenu(const QModelIndex& row)
+{
+    const SidebarNode* node = SidebarTreeModel::nodeAt(row);
+    const SidebarSelection* selection = node ? node->selection() : nullptr;
+    if (!selection) return nullptr;
+    const auto language = m_model.stores().preferences->language();
+    const auto tr = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
+    QPointer self(this);
+    using Kind = SidebarSelection::Kind;
+    if (selection->kind() == Kind::sample) {
+        const QString id = selection->sampleID();
+        return ui::makeMenu({new MenuItem(tr(L10N_KEY("在侧栏中隐藏")),
+                                          [self, id] {
+                                              if (self)
+                                                  self->m_model.stores().library->setSampleCollectionHidden(id, true);
+                                          }),
+                             new MenuItem(tr(L10N_KEY("示例合集设置…")),
+                                          [self] {
+                                              if (self) self->openSettings();
+                                          })},
+                            this);
+    }
+    if (selection->kind() == Kind::directory) {
+        const QUuid id = selection->directoryID();
+        return ui::makeMenu({new MenuItem(tr(L10N_KEY("重新索引")),
+                                          [self, id] {
+                                              if (self) self->m_model.rescanDirectory(id);
+                                          }),
+                             new MenuItem(tr(L10N_KEY("在文件管理器中显示")),
+                                          [self, id] {
+                                              if (self) self->m_model.revealDirectory(id);
+                                          }),
+                             MenuItem::separator(),
+                             new MenuItem(tr(L10N_KEY("移除目录")),
+                                          [self, id] {
+                                              if (self) self->m_model.removeDirectory(id);
+                                          })},
+                            this);
+    }
+    return nullptr;
+}
+
+} // namespace borealith::shell

@@ -1,0 +1,92 @@
+#pragma once
+
+// The sidebar pane of the main window: a top band with the hide and add buttons, the list of
+// collections, folders, sample collections and smart filters (SidebarTree), and a bottom band
+// with the library switcher and the settings button. It hands the row the user picks to the
+// library model, offers the folder menus (add, import, reindex, reveal, remove, hide a sample
+// collection) and imports what is dropped onto the list.
+//
+//   auto* sidebar = new SidebarViewController(model, chooseImportPaths);
+//   sidebar->setOnOpenSettings([this] { openSettings(); });
+//
+// Its observations rebuild the tree when the language, the counts, the folders (their names,
+// counts and reachability) or the visible sample collections change, and select the model's
+// entry in the list. Main thread only.
+
+#include "platform/observation/ObservationToken.h"
+#include "shell/SidebarTree.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMenu;
+class QModelIndex;
+
+namespace borealith::browser {
+class LibraryModel;
+}
+
+namespace borealith::ui {
+class ChromeButton;
+}
+
+namespace borealith::shell {
+
+class LibrarySwitcherButton;
+class SidebarOutlineView;
+class SidebarTreeModel;
+
+class SidebarViewController : public QWidget {
+    Q_OBJECT
+public:
+    // Asks the user for photo files and folders; empty when cancelled.
+    using ImportChooser = std::function<QStringList(QWidget* parent)>;
+
+    SidebarViewController(browser::LibraryModel& model, ImportChooser chooseImportPaths, QWidget* parent = nullptr);
+    ~SidebarViewController() override;
+
+    void setOnOpenSettings(std::function<void()> onOpenSettings) { m_onOpenSettings = std::move(onOpenSettings); }
+
+    const SidebarTree& tree() const { return m_tree; }
+    SidebarOutlineView* outline() const { return m_outline; }
+    SidebarTreeModel* treeModel() const { return m_treeModel; }
+
+    // Actions of the buttons and menus.
+    void hideSidebar();
+    void addDirectory();
+    void importPhotos();
+    void openSettings();
+
+    // The menus, built anew each time they open.
+    std::unique_ptr<QMenu> makeAddMenu();
+    std::unique_ptr<QMenu> makeLibraryMenu();
+    std::unique_ptr<QMenu> makeDirectoryMenu();
+    std::unique_ptr<QMenu> contextMenu(const QModelIndex& row);
+
+    void rebuildTree();
+    void syncSelectionFromModel();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildView();
+    QWidget* makeBottomBand();
+    void applyOutlineSelection();
+    void installSectionButtons();
+
+    browser::LibraryModel& m_model;
+    ImportChooser m_chooseImportPaths;
+    std::function<void()> m_onOpenSettings;
+    SidebarTree m_tree;
+    SidebarTreeModel* m_treeModel;
+    SidebarOutlineView* m_outline;
+    LibrarySwitcherButton* m_switcher = nullptr;
+    bool m_isApplyingSelection = false;
+    std::vector<platform::ObservationToken> m_tokens;
+};
+
+} // namespace borealith::shell

@@ -1,0 +1,75 @@
+#pragma once
+
+// A main window's stores for shell tests: a real library store over the library tests' fakes
+// (folders are real temporary folders of small files), preferences and recipes in memory, a
+// command context, and the window's library model on them.
+
+#include "appcore/AppCommandContext.h"
+#include "appcore/AppPreferences.h"
+#include "browser/LibraryModel.h"
+#include "framemodel/FrameRecipeStore.h"
+#include "library/LibraryStoreFakes.h"
+#include "platform/launch/LaunchArguments.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace borealith::testing {
+
+class ShellTest : public ::testing::Test {
+protected:
+    StoreHarness harness;
+    TempFolder temp;
+    std::unique_ptr<library::PhotoLibraryStore> store;
+    std::unique_ptr<appcore::AppPreferences> preferences;
+    std::unique_ptr<framemodel::FrameRecipeStore> recipes;
+    appcore::AppCommandContext context;
+    std::unique_ptr<browser::LibraryModel> model;
+    QStringList revealed;
+
+    void SetUp() override { platform::LaunchArguments::setCurrentForTesting(QStringList{"borealith"}); }
+    void TearDown() override
+    {
+        model.reset();
+        platform::LaunchArguments::setCurrentForTesting(std::nullopt);
+    }
+
+    // The stores and the model; `samples` gives the library its sample collections.
+    browser::LibraryModel&
+    makeModel(std::optional<library::SampleCollectionCatalog> samples = library::SampleCollectionCatalog())
+    {
+        library::LibraryServices services = harness.services();
+        services.sampleCatalog = std::move(samples);
+        store = std::make_unique<library::PhotoLibraryStore>(
+            std::vector<photo::PhotoAsset>{}, *harness.defaults, services,
+            library::PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+        preferences = std::make_unique<appcore::AppPreferences>(*harness.defaults, QStringList{"zh-Hans"});
+        recipes = std::make_unique<framemodel::FrameRecipeStore>(*harness.defaults);
+        browser::AppStores stores;
+        stores.library = store.get();
+        stores.preferences = preferences.get();
+        stores.recipeStore = recipes.get();
+        stores.commandContext = &context;
+        browser::LibraryModelOptions options;
+        options.defaults = harness.defaults.get();
+        options.revealInFileManager = [this](const QString& path) { revealed << path; };
+        model = std::make_unique<browser::LibraryModel>(stores, options);
+        return *model;
+    }
+
+    // Adds a folder of `count` files to the store (which makes it current).
+    QUuid addFolder(const QString& name, int count)
+    {
+        writePhotos(temp.path() + "/" + name, count);
+        run(store->addDirectory(temp.path() + "/" + name));
+        settle();
+        return *store->selectedDirectoryID();
+    }
+
+    // Lets observation re-runs and the model's tasks run.
+    static void settle() { drainEvents(); }
+};
+
+} // namespace borealith::testing

@@ -1,0 +1,183 @@
+#include "shell/ShellFixture.h"
+
+#include "shell/SidebarOutlineView.h"
+#include "shell/SidebarTreeModel.h"
+#include "shell/SidebarViewController.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+using namespace borealith;
+using namespace borealith::shell;
+using appcore::SidebarSelection;
+
+namespace {
+
+QStringList describe(const QMenu& menu)
+{
+    QStringList rows;
+    for (const QAction* action : menu.actions())
+        rows << (action->isSeparator() ? QStringLiteral("—") : action->text() + (action->isChecked() ? " ✓" : ""));
+    return rows;
+}
+
+class SidebarTest : public borealith::testing::ShellTest {
+protected:
+    std::unique_ptr<SidebarViewController> sidebar;
+    int chooserCalls = 0;
+
+    SidebarViewController& makeSidebar()
+    {
+        if (!model) makeModel();
+        sidebar = std::make_unique<SidebarViewController>(*model, [this](QWidget*) {
+            ++chooserCalls;
+            return QStringList{};
+        });
+        return *sidebar;
+    }
+
+    QModelIndex rowOf(const SidebarSelection& selection)
+    {
+        return sidebar->treeModel()->indexOf(sidebar->tree().itemNode(selection));
+    }
+};
+
+} // namespace
+
+TEST_F(SidebarTest, TheModelsSelectionIsTheSelectedRowAfterEveryRebuild)
+{
+    makeModel();
+    addFolder("Trip", 2);
+    const QUuid home = addFolder("Home", 3);
+    auto& view = makeSidebar();
+    settle();
+    EXPECT_EQ(view.outline()->currentIndex(), rowOf(SidebarSelection::directory(home)));
+
+    addFolder("Work", 1); // a rebuild: the new folder becomes the selection
+    const QUuid work = *store->selectedDirectoryID();
+    EXPECT_EQ(view.outline()->currentIndex(), rowOf(SidebarSelection::directory(work)));
+    EXPECT_TRUE(view.outline()->selectionModel()->isSelected(rowOf(SidebarSelection::directory(work))));
+}
+
+TEST_F(SidebarTest, PickingARowSelectsItsEntryAndHeadersAreNotSelectable)
+{
+    auto& view = makeSidebar();
+    settle();
+    view.outline()->selectionModel()->setCurrentIndex(rowOf(SidebarSelection::raw()),
+                                                      QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(model->selection(), SidebarSelection::raw());
+    const QModelIndex header = view.treeModel()->indexOf(view.tree().roots()[1]);
+    EXPECT_FALSE(view.treeModel()->flags(header) & Qt::ItemIsSelectable);
+    const QModelIndex placeholder = view.treeModel()->index(0, 0, header);
+    EXPECT_TRUE(SidebarTreeModel::nodeAt(placeholder)->isPlaceholder());
+    EXPECT_FALSE(view.treeModel()->flags(placeholder) & Qt::ItemIsSelectable);
+    EXPECT_EQ(SidebarTreeModel::rowHeight(*view.tree().roots()[0]), 6);
+    EXPECT_EQ(SidebarTreeModel::rowHeight(*view.tree().roots()[1]), 30);
+    EXPECT_EQ(SidebarTreeModel::rowHeight(*SidebarTreeModel::nodeAt(placeholder)), 33);
+}
+
+TEST_F(SidebarTest, ContextMenusByRowKind)
+{
+    library::SampleCollectionCatalog samples;
+    library::SampleCollection coast;
+    coast.id = QStringLiteral("coast");
+    coast.title = QStringLiteral("海岸");
+    samples.collections.push_back(coast);
+    makeModel(samples);
+    const QUuid trip = addFolder("Trip", 2);
+    auto& view = makeSidebar();
+    settle();
+
+    EXPECT_EQ(view.contextMenu(rowOf(SidebarSelection::all())), nullptr);
+    EXPECT_EQ(view.contextMenu(rowOf(SidebarSelection::framed())), nullptr);
+    EXPECT_EQ(view.contextMenu(view.treeModel()->indexOf(view.tree().roots()[1])), nullptr); // a header
+    auto folderMenu = view.contextMenu(rowOf(SidebarSelection::directory(trip)));
+    ASSERT_NE(folderMenu, nullptr);
+    EXPECT_EQ(describe(*folderMenu), (QStringList{"重新索引", "在文件管理器中显示", "—", "移除目录"}));
+    auto sampleMenu = view.contextMenu(rowOf(SidebarSelection::sample("coast")));
+    ASSERT_NE(sampleMenu, nullptr);
+    EXPECT_EQ(describe(*sampleMenu), (QStringList{"在侧栏中隐藏", "示例合集设置…"}));
+
+    folderMenu->actions()[1]->trigger();
+    EXPECT_EQ(revealed, QStringList{QFileInfo(temp.path() + "/Trip").canonicalFilePath()});
+    sampleMenu->actions()[0]->trigger();
+    settle();
+    EXPECT_EQ(view.tree().roots().size(), 3u); // the sample section leaves with its last row
+}
+
+TEST_F(SidebarTest, LibraryMenuChecksTheSelectionAndListsFolders)
+{
+    makeModel();
+    auto& view = makeSidebar();
+    settle();
+    EXPECT_EQ(describe(*view.makeLibraryMenu()),
+              (QStringList{"全部照片 ✓", "RAW", "收藏", "已导出边框", "—", "添加目录…"}));
+
+    addFolder("Trip", 2);
+    addFolder("Home", 1);
+    model->select(SidebarSelection::raw());
+    settle();
+    QStringList expected{"全部照片", "RAW ✓", "收藏", "已导出边框", "—"};
+    for (const auto& folder : store->directories()) expected << folder.name; // in the library's order
+    expected << "—" << "添加目录…";
+    EXPECT_EQ(describe(*view.makeLibraryMenu()), expected);
+    EXPECT_EQ(store->directories().size(), 2u);
+}
+
+TEST_F(SidebarTest, FolderHeaderMenuOffersReindexOnlyWithACurrentFolder)
+{
+    makeModel();
+    auto& view = makeSidebar();
+    EXPECT_EQ(describe(*view.makeDirectoryMenu()), QStringList{"添加目录…"});
+    addFolder("Trip", 2);
+    EXPECT_EQ(describe(*view.makeDirectoryMenu()), (QStringList{"添加目录…", "重新索引当前目录"}));
+}
+
+TEST_F(SidebarTest, AddRunsTheWindowsImportActionAndHideOnlyHides)
+{
+    makeModel();
+    auto& view = makeSidebar();
+    int imports = 0;
+    context.setImportDirectory([&] { ++imports; });
+    view.addDirectory();
+    EXPECT_EQ(imports, 1);
+    view.importPhotos();
+    EXPECT_EQ(chooserCalls, 1);
+
+    view.hideSidebar();
+    EXPECT_FALSE(model->isSidebarVisible());
+    view.hideSidebar();
+    EXPECT_FALSE(model->isSidebarVisible());
+}
+
+TEST_F(SidebarTest, DropsImportLocalFilesAndFoldersOnly)
+{
+    EXPECT_EQ(SidebarOutlineView::localPaths({QUrl("https://example.com/a.jpg"), QUrl::fromLocalFile("/photos/Trip"),
+                                              QUrl("sftp://host/b.jpg"), QUrl::fromLocalFile("/photos/c.jpg")}),
+              (QStringList{"/photos/Trip", "/photos/c.jpg"}));
+
+    makeModel();
+    auto& view = makeSidebar();
+    borealith::testing::writePhotos(temp.path() + "/Dropped", 2);
+    view.resize(260, 500);
+    view.show();
+    const auto drop = [&](QList<QUrl> urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        // A drop reaches only the widget that took the drag's entry.
+        QDragEnterEvent enter(QPoint(40, 40), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(view.outline()->viewport(), &enter);
+        QDropEvent event(QPointF(40, 40), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(view.outline()->viewport(), &event);
+        settle();
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(drop({QUrl("https://example.com/a.jpg")}));
+    EXPECT_TRUE(store->directories().empty());
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(temp.path() + "/Dropped")}));
+    ASSERT_EQ(store->directories().size(), 1u);
+    EXPECT_EQ(store->directories()[0].name, QStringLiteral("Dropped"));
+}
