@@ -10,6 +10,7 @@
 //
 // One per shell, for the shell's whole life. Main thread only.
 
+#include "shell/CommandPaletteView.h"
 #include "shell/PaletteCommand.h"
 
 #include <QObject>
@@ -20,8 +21,6 @@
 class QWidget;
 
 namespace borealith::shell {
-
-class CommandPaletteView;
 
 class CommandPaletteController : public QObject {
     Q_OBJECT

@@ -1,0 +1,39 @@
+#include "shell/InspectorParts.h"
+
+#include "ui/Colors.h"
+#include "ui/Fonts.h"
+
+#include <QPainter>
+
+namespace borealith::shell {
+
+InspectorCaption::InspectorCaption(const QString& title, QWidget* parent) : QLabel(title.toUpper(), parent)
+{
+    QFont font = ui::Fonts::monospaced(10.5);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    setFont(font);
+    setSecondaryText(this);
+}
+
+InspectorDivider::InspectorDivider(QWidget* parent) : QWidget(parent)
+{
+    setFixedHeight(1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void InspectorDivider::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QColor line = ui::Colors::label.resolvedFor(this);
+    line.setAlphaF(0.08f);
+    painter.fillRect(rect(), line);
+}
+
+void setSecondaryText(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ui::Colors::secondaryLabel.resolvedFor(label));
+    label->setPalette(palette);
+}
+
+} // namespace borealith::shell

@@ -1,0 +1,73 @@
+#include "shell/InspectorViewController.h"
+
+#include "browser/LibraryModel.h"
+#include "shell/LibraryInfoInspector.h"
+#include "shell/PhotoInfoInspector.h"
+#include "ui/Colors.h"
+
+#include <QPainter>
+#include <QStackedLayout>
+
+namespace borealith::shell {
+
+InspectorViewController::InspectorViewController(browser::LibraryModel& model, QWidget* parent)
+    : QWidget(parent),
+      m_model(model),
+      m_stack(new QStackedLayout(this)),
+      m_libraryInfo(new LibraryInfoInspector(model, this)),
+      m_photoInfo(new PhotoInfoInspector(model, this))
+{
+    setObjectName(QStringLiteral("mac-inspector"));
+    m_stack->addWidget(m_libraryInfo);
+    m_stack->addWidget(m_photoInfo);
+    m_token.emplace([this] { choose(); });
+}
+
+InspectorViewController::~InspectorViewController() = default;
+
+void InspectorViewController::setFramingInspectorFactory(FramingInspectorFactory factory)
+{
+    m_framingInspectorFactory = std::move(factory);
+    choose();
+}
+
+QWidget* InspectorViewController::currentContent() const
+{
+    return m_stack->currentWidget();
+}
+
+void InspectorViewController::choose()
+{
+    const auto& session = m_model.framing();
+    const auto& stagePhoto = m_model.stagePhotoID();
+    if (session && m_framingInspectorFactory) {
+        if (m_framingInspectorSession != session.get()) {
+            if (m_framingInspector) m_framingInspector->deleteLater();
+            m_framingInspector = m_framingInspectorFactory(*session);
+            m_framingInspectorSession = session.get();
+            m_stack->addWidget(m_framingInspector);
+        }
+        m_stack->setCurrentWidget(m_framingInspector);
+        return;
+    }
+    if (m_framingInspector) {
+        m_framingInspector->deleteLater();
+        m_framingInspector = nullptr;
+        m_framingInspectorSession = nullptr;
+    }
+    if (stagePhoto) {
+        m_photoInfo->setPhotoID(*stagePhoto);
+        m_stack->setCurrentWidget(m_photoInfo);
+        return;
+    }
+    m_stack->setCurrentWidget(m_libraryInfo);
+}
+
+void InspectorViewController::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ui::Colors::sidebarBackground.resolvedFor(this));
+    painter.fillRect(QRect(0, 0, 1, height()), ui::Colors::separator.resolvedFor(this));
+}
+
+} // namespace borealith::shell

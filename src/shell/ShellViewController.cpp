@@ -1,0 +1,243 @@
+#include "shell/ShellViewController.h"
+
+#include "appcore/AppCommandContext.h"
+#include "appcore/AppPreferences.h"
+#include "browser/LibraryModel.h"
+#include "platform/defaults/UserDefaults.h"
+#include "platform/launch/LaunchArguments.h"
+#include "shell/CommandPaletteController.h"
+#include "shell/ContentViewController.h"
+#include "shell/InspectorViewController.h"
+#include "shell/MemoryPressureBroadcaster.h"
+#include "shell/SidebarViewController.h"
+#include "ui/AppearanceBinding.h"
+#include "ui/Motion.h"
+#include "ui/WindowDefaults.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QSplitter>
+#include <QVariantAnimation>
+
+namespace borealith::shell {
+
+namespace {
+
+QPointer<ShellViewController>& currentShell()
+{
+    static QPointer<ShellViewController> shell;
+    return shell;
+}
+
+enum Pane { sidebarPane = 0, contentPane = 1, inspectorPane = 2 };
+
+// UI-test and performance-fixture runs neither restore nor save the pane widths.
+bool persistsSplit()
+{
+    const auto arguments = platform::LaunchArguments::current();
+    return !arguments.isUITest() && !arguments.contains(QString::fromLatin1(platform::launch::perfFixtureCount));
+}
+
+} // namespace
+
+ShellViewController::ShellViewController(browser::AppStores stores, ShellOptions options, QWidget* parent)
+    : QWidget(parent),
+      m_stores(stores),
+      m_options(std::move(options)),
+      m_defaults(m_options.defaults ? *m_options.defaults : platform::UserDefaults::standard()),
+      m_persistsSplit(persistsSplit()),
+      m_palette(std::make_unique<CommandPaletteController>())
+{
+    setObjectName(QStringLiteral("mac-shell"));
+    m_model = std::make_unique<browser::LibraryModel>(stores);
+    m_sidebar = new SidebarViewController(*m_model, m_options.chooseImportPaths);
+    m_content = new ContentViewController(*m_model);
+    m_inspector = new InspectorViewController(*m_model);
+    buildSplitView();
+
+    m_sidebar->setOnOpenSettings([self = QPointer(this)] {
+        if (self) self->openSettings();
+    });
+    stores.commandContext->setImportDirectory([self = QPointer(this)] {
+        if (self) self->importFromPanel();
+    });
+    currentShell() = this;
+
+    m_widthsWrite = std::make_unique<
+        platform::SettledWrite<QList<int>>>(std::chrono::milliseconds(400), [this](const QList<int>& widths) {
+        m_defaults.set(splitKey, platform::json::Json{{"sidebar", widths.value(0)}, {"inspector", widths.value(1)}});
+    });
+    restoreWidths();
+
+    m_tokens.emplace_back([this] { applyPaneVisibility(sidebarPane, m_model->isSidebarVisible()); });
+    m_tokens.emplace_back([this] { applyPaneVisibility(inspectorPane, m_model->isInspectorVisible()); });
+    m_tokens.emplace_back([this] { applyAppearance(); });
+
+    // The last folder comes back after the window is up.
+    [[maybe_unused]] auto restore = m_model->restoreLastDirectory();
+}
+
+ShellViewController::~ShellViewController()
+{
+    m_tokens.clear();
+    if (m_widthsWrite) m_widthsWrite->flush();
+    // The panes go before the model they observe.
+    delete m_splitter;
+    m_splitter = nullptr;
+}
+
+ShellViewController* ShellViewController::current()
+{
+    return currentShell().data();
+}
+
+void ShellViewController::buildSplitView()
+{
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("mac-split-view"));
+    m_splitter->setHandleWidth(1);
+    m_splitter->setChildrenCollapsible(true);
+    m_sidebar->setMinimumWidth(sidebarMinimum);
+    m_sidebar->setMaximumWidth(sidebarMaximum);
+    m_content->setMinimumWidth(contentMinimum);
+    m_inspector->setMinimumWidth(inspectorMinimum);
+    m_inspector->setMaximumWidth(inspectorMaximum);
+    m_splitter->addWidget(m_sidebar);
+    m_splitter->addWidget(m_content);
+    m_splitter->addWidget(m_inspector);
+    m_splitter->setCollapsible(contentPane, false);
+    m_splitter->setStretchFactor(contentPane, 1);
+    m_splitter->setSizes({m_sidebarWidth, 800, 0});
+    m_inspector->hide(); // collapsed at first
+    connect(m_splitter, &QSplitter::splitterMoved, this, &ShellViewController::splitterMoved);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_splitter);
+}
+
+void ShellViewController::restoreWidths()
+{
+    if (!m_persistsSplit) return;
+    const auto stored = m_defaults.object(splitKey);
+    if (!stored || !stored->is_object()) return;
+    const auto width = [&](const char* key, int low, int high, int fallback) {
+        const auto found = stored->find(key);
+        if (found == stored->end() || !found->is_number_integer()) return fallback;
+        return std::clamp(int(found->get<qint64>()), low, high);
+    };
+    m_sidebarWidth = width("sidebar", sidebarMinimum, sidebarMaximum, sidebarDefault);
+    m_inspectorWidth = width("inspector", inspectorMinimum, inspectorMaximum, inspectorMinimum);
+    QList<int> sizes = m_splitter->sizes();
+    if (sizes[sidebarPane] > 0) sizes[sidebarPane] = m_sidebarWidth;
+    m_splitter->setSizes(sizes);
+}
+
+void ShellViewController::applyPaneVisibility(int pane, bool visible)
+{
+    QWidget* widget = m_splitter->widget(pane);
+    const QList<int> sizes = m_splitter->sizes();
+    if ((sizes[pane] > 0) == visible && widget->isHidden() != visible) return;
+
+    const int minimum = pane == sidebarPane ? sidebarMinimum : inspectorMinimum;
+    const int target = visible ? (pane == sidebarPane ? m_sidebarWidth : m_inspectorWidth) : 0;
+    widget->setMinimumWidth(0);
+    if (visible) widget->show();
+    ++m_collapseAnimations;
+    auto* animation = new QVariantAnimation(this);
+    animation->setStartValue(sizes[pane]);
+    animation->setEndValue(target);
+    animation->setDuration(ui::Motion::duration(200));
+    animation->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this, pane](const QVariant& value) {
+        QList<int> now = m_splitter->sizes();
+        const int width = value.toInt();
+        now[contentPane] += now[pane] - width; // the content takes what the pane gives up
+        now[pane] = width;
+        m_splitter->setSizes(now);
+    });
+    connect(animation, &QVariantAnimation::finished, this, [this, widget, visible, minimum] {
+        if (visible)
+            widget->setMinimumWidth(minimum);
+        else
+            widget->hide();
+        --m_collapseAnimations;
+    });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ShellViewController::splitterMoved()
+{
+    if (isAnimatingPanes()) return;
+    const QList<int> sizes = m_splitter->sizes();
+    // A pane dragged closed or open tells the model, which then leaves it as it is.
+    m_model->setSidebarVisible(sizes[sidebarPane] > 0);
+    m_model->setInspectorVisible(sizes[inspectorPane] > 0);
+    if (sizes[sidebarPane] > 0) m_sidebarWidth = std::clamp(sizes[sidebarPane], sidebarMinimum, sidebarMaximum);
+    if (sizes[inspectorPane] > 0)
+        m_inspectorWidth = std::clamp(sizes[inspectorPane], inspectorMinimum, inspectorMaximum);
+    if (m_persistsSplit) m_widthsWrite->schedule({m_sidebarWidth, m_inspectorWidth});
+}
+
+void ShellViewController::applyAppearance()
+{
+    const auto choice = m_stores.preferences->appearance();
+    if (m_appearance) m_appearance->setChoice(choice);
+}
+
+void ShellViewController::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_didConfigureWindow || !window()) return;
+    m_didConfigureWindow = true;
+    window()->setMinimumSize(ui::minimumMainWindowSize);
+    m_appearance = new ui::AppearanceBinding(window(), ui::AppearanceBinding::Scope::application);
+    applyAppearance();
+    MemoryPressureBroadcaster::shared().start();
+}
+
+void ShellViewController::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_content->handleEscape()) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ShellViewController::openSettings()
+{
+    if (m_openSettings) m_openSettings();
+}
+
+void ShellViewController::toggleSidebar()
+{
+    m_model->setSidebarVisible(!m_model->isSidebarVisible());
+}
+
+void ShellViewController::toggleInspector()
+{
+    m_model->setInspectorVisible(!m_model->isInspectorVisible());
+}
+
+void ShellViewController::setDisplayMode(browser::LibraryDisplayMode mode)
+{
+    m_model->setDisplayMode(mode);
+}
+
+void ShellViewController::importFromPanel()
+{
+    if (!m_options.chooseImportPaths) return;
+    m_model->importItems(m_options.chooseImportPaths(window()));
+}
+
+void ShellViewController::togglePalette()
+{
+    std::vector<PaletteCommand> commands = makePaletteCommands(); // built even when it then closes
+    if (m_palette->isShown())
+        m_palette->closePalette();
+    else
+        m_palette->presentPalette(window(), std::move(commands));
+}
+
+} // namespace borealith::shell

@@ -1,0 +1,130 @@
+#pragma once
+
+// The main window's content: the split view of sidebar, content and inspector, which owns the
+// window's library model and the three panes. It keeps each pane's collapsed state in step with
+// the model's visibility flags (animated, 0.2 s), remembers the pane widths under
+// "borealith.mac.shell.v3", applies the chosen appearance to its window, answers Escape and the
+// toggle commands, builds the command palette's list and opens the palette.
+//
+//   auto* shell = new ShellViewController(stores, {chooseImportPaths});
+//   window->setCentralWidget(shell);
+//   shell->setOpenSettings([app] { app->showSettings(); });
+//
+// The menus reach the most recently made shell through current(). Main thread only.
+
+#include "appcore/SidebarSelection.h"
+#include "browser/AppStores.h"
+#include "browser/LibraryDisplayMode.h"
+#include "platform/observation/ObservationToken.h"
+#include "platform/observation/SettledWrite.h"
+#include "shell/PaletteCommand.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QSplitter;
+class QVariantAnimation;
+
+namespace borealith::browser {
+class LibraryModel;
+}
+
+namespace borealith::platform {
+class UserDefaults;
+}
+
+namespace borealith::ui {
+class AppearanceBinding;
+}
+
+namespace borealith::shell {
+
+class CommandPaletteController;
+class ContentViewController;
+class InspectorViewController;
+class SidebarViewController;
+
+struct ShellOptions {
+    // Asks for photo files and folders to import; empty when cancelled.
+    std::function<QStringList(QWidget* parent)> chooseImportPaths;
+    platform::UserDefaults* defaults = nullptr; // the standard defaults when none
+};
+
+class ShellViewController : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int sidebarMinimum = 220, sidebarMaximum = 320, sidebarDefault = 240;
+    static constexpr int inspectorMinimum = 292, inspectorMaximum = 320;
+    static constexpr int contentMinimum = 520;
+    static inline const QString splitKey = QStringLiteral("borealith.mac.shell.v3");
+
+    ShellViewController(browser::AppStores stores, ShellOptions options, QWidget* parent = nullptr);
+    ~ShellViewController() override;
+
+    // The most recently made shell, or null.
+    static ShellViewController* current();
+
+    browser::LibraryModel& model() const { return *m_model; }
+    CommandPaletteController& palette() const { return *m_palette; }
+    SidebarViewController* sidebar() const { return m_sidebar; }
+    ContentViewController* content() const { return m_content; }
+    InspectorViewController* inspector() const { return m_inspector; }
+    QSplitter* splitter() const { return m_splitter; }
+
+    void setOpenSettings(std::function<void()> openSettings) { m_openSettings = std::move(openSettings); }
+    void openSettings();
+
+    void toggleSidebar();
+    void toggleInspector();
+    // Closes a presented stage first, then shows the photos in `mode`.
+    void setDisplayMode(browser::LibraryDisplayMode mode);
+    void importFromPanel();
+    // Closes the palette when it is shown, else opens it with a fresh list.
+    void togglePalette();
+    // The palette's list: the stage's commands, display modes, collections, folders, the fixed
+    // commands and the sort orders.
+    std::vector<PaletteCommand> makePaletteCommands();
+
+    // True while a pane's collapse or expansion animates (the model is not updated from it).
+    bool isAnimatingPanes() const { return m_collapseAnimations > 0; }
+    // Pane widths: expanded widths remembered for each side pane.
+    int sidebarWidth() const { return m_sidebarWidth; }
+    int inspectorWidth() const { return m_inspectorWidth; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildSplitView();
+    void applyPaneVisibility(int pane, bool visible);
+    void splitterMoved();
+    void restoreWidths();
+    void applyAppearance();
+    void selectFromPalette(const appcore::SidebarSelection& selection);
+
+    browser::AppStores m_stores;
+    ShellOptions m_options;
+    platform::UserDefaults& m_defaults;
+    bool m_persistsSplit;
+    std::unique_ptr<browser::LibraryModel> m_model;
+    std::unique_ptr<CommandPaletteController> m_palette;
+    std::function<void()> m_openSettings;
+    QSplitter* m_splitter = nullptr;
+    SidebarViewController* m_sidebar = nullptr;
+    ContentViewController* m_content = nullptr;
+    InspectorViewController* m_inspector = nullptr;
+    ui::AppearanceBinding* m_appearance = nullptr;
+    int m_sidebarWidth = sidebarDefault;
+    int m_inspectorWidth = inspectorMinimum;
+    int m_collapseAnimations = 0;
+    bool m_didConfigureWindow = false;
+    std::unique_ptr<platform::SettledWrite<QList<int>>> m_widthsWrite;
+    std::vector<platform::ObservationToken> m_tokens;
+};
+
+} // namespace borealith::shell
