@@ -106,8 +106,8 @@ void LibraryInfoInspector::render()
     const qint64 values[4] = {counts.all, counts.raw, counts.favorites, counts.framed};
     for (int i = 0; i < 4; ++i) m_counts[i]->setText(locale.toString(values[i]));
     const auto path = currentDirectoryPath(store);
-    m_source->setText(path ? *path
-                           : l10n::AppL10n::string(store.folderName(), m_model.stores().preferences->language()));
+    // Without a library folder, the name of what is shown (a sample collection, the library).
+    m_source->setText(path ? *path : m_model.selectionTitle());
     m_reveal->setVisible(path.has_value());
 }
 

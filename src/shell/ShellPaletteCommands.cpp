@@ -9,6 +9,7 @@
 #include "browser/LibraryModel.h"
 #include "library/PhotoLibraryStore.h"
 #include "shell/ContentViewController.h"
+#include "ui/PhotoOrderTitles.h"
 
 #include <QKeySequence>
 
@@ -21,18 +22,6 @@ using appcore::SidebarSelection;
 QString shortcutText(const QKeySequence& keys)
 {
     return keys.toString(QKeySequence::NativeText);
-}
-
-QString sortTitleKey(library::PhotoSortOrder order)
-{
-    using library::PhotoSortOrder;
-    switch (order) {
-    case PhotoSortOrder::captureDateDescending: return L10N_KEY("拍摄时间 · 新到旧");
-    case PhotoSortOrder::captureDateAscending: return L10N_KEY("拍摄时间 · 旧到新");
-    case PhotoSortOrder::filenameAscending: return L10N_KEY("文件名 · A–Z");
-    case PhotoSortOrder::filenameDescending: return L10N_KEY("文件名 · Z–A");
-    }
-    return {};
 }
 
 } // namespace
@@ -134,14 +123,10 @@ std::vector<PaletteCommand> ShellViewController::makePaletteCommands()
                             if (self) self->openSettings();
                         }});
 
-    for (const library::PhotoSortOrder order :
-         {library::PhotoSortOrder::captureDateDescending, library::PhotoSortOrder::captureDateAscending,
-          library::PhotoSortOrder::filenameAscending, library::PhotoSortOrder::filenameDescending}) {
-        commands.push_back({QStringLiteral("sort-") +
-                                QString::fromLatin1(platform::json::rawValue(order).data(),
-                                                    qsizetype(platform::json::rawValue(order).size())),
-                            sortTitleKey(order), tr(L10N_KEY("排序")), QStringLiteral("arrow.up.arrow.down"),
-                            QStringLiteral("sort"), QString(), [self, order] {
+    for (const library::PhotoSortOrder order : ui::allSortOrders) {
+        commands.push_back({QStringLiteral("sort-") + ui::rawValueOf(order), ui::sortOrderTitleKey(order),
+                            tr(L10N_KEY("排序")), QStringLiteral("arrow.up.arrow.down"), QStringLiteral("sort"),
+                            QString(), [self, order] {
                                 if (self) self->m_model->setSortOrder(order);
                             }});
     }

@@ -13,7 +13,9 @@ Appearance appearanceOf(const QPalette& palette)
 
 Appearance appearanceOf(const QWidget* widget)
 {
-    return widget ? appearanceOf(widget->palette()) : Appearance::light;
+    // The window's palette: a style sheet that clears a child's background also clears its
+    // palette's window colour, which would read as dark.
+    return widget ? appearanceOf(widget->window()->palette()) : Appearance::light;
 }
 
 Appearance appearanceFor(appcore::AppAppearance choice, std::optional<Appearance> desktop)

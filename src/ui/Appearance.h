@@ -24,7 +24,7 @@ namespace borealith::ui {
 
 enum class Appearance { light, dark };
 
-// The appearance a widget is drawn in: dark when its palette's window colour is dark.
+// The appearance a widget is drawn in: dark when its window's palette has a dark window colour.
 Appearance appearanceOf(const QWidget* widget);
 // The same test on a palette.
 Appearance appearanceOf(const QPalette& palette);

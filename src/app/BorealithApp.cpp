@@ -1,0 +1,116 @@
+#include "app/BorealithApp.h"
+
+#include "appcore/AppPreferences.h"
+#include "app/LibraryLaunchOptions.h"
+#include "app/MainWindow.h"
+#include "framemodel/BundledFontRegistry.h"
+#include "framemodel/FrameRecipeStore.h"
+#include "library/PhotoLibraryStore.h"
+#include "library/store/LibraryServicesDefaults.h"
+#include "platform/defaults/UserDefaults.h"
+#include "platform/launch/LaunchArguments.h"
+#include "platform/tasks/MainThread.h"
+#include "updates/Updater.h"
+#include "updates/VersionStore.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace borealith::app {
+
+namespace {
+BorealithApp* g_instance = nullptr;
+} // namespace
+
+BorealithApp::BorealithApp()
+{
+    platform::assertMainThread();
+    g_instance = this;
+    // The shipped faces register on a worker thread while the window comes up.
+    framemodel::bundledFontRegistration();
+    updater();
+    // A performance run makes sure a window exists half a second after launch.
+    if (platform::LaunchArguments::current().contains(QString::fromLatin1(platform::launch::perfProbe)))
+        QTimer::singleShot(500, this, &BorealithApp::ensureMainWindow);
+}
+
+BorealithApp::~BorealithApp()
+{
+    for (const auto& window : m_windows) delete window.data();
+    delete m_settings.data();
+    if (g_instance == this) g_instance = nullptr;
+}
+
+BorealithApp* BorealithApp::instance()
+{
+    return g_instance;
+}
+
+AppPreferences& BorealithApp::preferences()
+{
+    if (!m_preferences) m_preferences = std::make_unique<AppPreferences>(platform::UserDefaults::standard());
+    return *m_preferences;
+}
+
+library::PhotoLibraryStore& BorealithApp::library()
+{
+    // The stored folders and favourites are read here once, and launch arguments such as
+    // "-BorealithResetFavorites" take effect before any window asks for photos.
+    if (!m_library)
+        m_library = std::make_unique<library::PhotoLibraryStore>(
+            std::vector<photo::PhotoAsset>{}, platform::UserDefaults::standard(), library::defaultLibraryServices(),
+            libraryStoreOptions(platform::LaunchArguments::current()));
+    return *m_library;
+}
+
+framemodel::FrameRecipeStore& BorealithApp::recipeStore()
+{
+    if (!m_recipeStore)
+        m_recipeStore = std::make_unique<framemodel::FrameRecipeStore>(platform::UserDefaults::standard());
+    return *m_recipeStore;
+}
+
+updates::VersionStore& BorealithApp::versionStore()
+{
+    if (!m_versionStore) m_versionStore = std::make_unique<updates::VersionStore>();
+    return *m_versionStore;
+}
+
+updates::Updater& BorealithApp::updater()
+{
+    if (!m_updater) m_updater = std::make_unique<updates::Updater>();
+    return *m_updater;
+}
+
+MainWindow* BorealithApp::openMainWindow()
+{
+    auto* window = new MainWindow(*this);
+    m_windows.emplace_back(window);
+    window->showAtDefaultSize();
+    // The launch check: the shipped manifest when no update framework runs and the user keeps
+    // automatic updates on.
+    updater().checkAtLaunch(versionStore(), preferences());
+    return window;
+}
+
+std::vector<MainWindow*> BorealithApp::mainWindows() const
+{
+    std::vector<MainWindow*> open;
+    for (const auto& window : m_windows)
+        if (window) open.push_back(window.data());
+    return open;
+}
+
+void BorealithApp::ensureMainWindow()
+{
+    for (MainWindow* window : mainWindows())
+        if (window->isVisible()) return;
+    openMainWindow()->activateWindow();
+}
+
+void BorealithApp::showSettings()
+{
+    // The settings window's pages arrive with the settings work.
+}
+
+} // namespace borealith::app

@@ -1,0 +1,52 @@
+#pragma once
+
+// One main window: its own command context, the window shell (sidebar, content, inspector) on
+// the app-wide stores, and the menu bar, which acts on this window. A new window takes its share
+// of the screen (defaultMainWindowSize); the size it had when last closed comes back.
+//
+//   auto* window = new MainWindow(app);
+//   window->showAtDefaultSize();
+
+#include "appcore/AppCommandContext.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace borealith::shell {
+class ShellViewController;
+}
+
+namespace borealith::app {
+
+class AppMenuBar;
+class BorealithApp;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static inline const QString frameKey = QStringLiteral("borealith.mainWindow.v1");
+
+    explicit MainWindow(BorealithApp& app);
+    ~MainWindow() override;
+
+    AppCommandContext& commandContext() { return m_commandContext; }
+    shell::ShellViewController* shell() const { return m_shell; }
+    AppMenuBar* menus() const { return m_menus; }
+
+    // Shows the window at the size it had when last closed, else at its share of the screen.
+    void showAtDefaultSize();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void saveFrame();
+
+    BorealithApp& m_app;
+    AppCommandContext m_commandContext; // outlives the shell that publishes into it
+    shell::ShellViewController* m_shell = nullptr;
+    AppMenuBar* m_menus = nullptr;
+};
+
+} // namespace borealith::app
