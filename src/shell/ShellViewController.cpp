@@ -149,14 +149,17 @@ void ShellViewController::applyPaneVisibility(int pane, bool visible)
     animation->setEndValue(target);
     animation->setDuration(ui::Motion::duration(200));
     animation->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(animation, &QVariantAnimation::valueChanged, this, [this, pane](const QVariant& value) {
+    const auto setWidth = [this, pane](int width) {
         QList<int> now = m_splitter->sizes();
-        const int width = value.toInt();
         now[contentPane] += now[pane] - width; // the content takes what the pane gives up
         now[pane] = width;
         m_splitter->setSizes(now);
-    });
-    connect(animation, &QVariantAnimation::finished, this, [this, widget, visible, minimum] {
+    };
+    connect(animation, &QVariantAnimation::valueChanged, this,
+            [setWidth](const QVariant& value) { setWidth(value.toInt()); });
+    // A run without animations reports no values: the end is set here in every case.
+    connect(animation, &QVariantAnimation::finished, this, [this, setWidth, target, widget, visible, minimum] {
+        setWidth(target);
         if (visible)
             widget->setMinimumWidth(minimum);
         else

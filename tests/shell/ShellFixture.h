@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <memory>
 
 namespace borealith::testing {
@@ -70,6 +72,12 @@ protected:
 
     // Lets observation re-runs and the model's tasks run.
     static void settle() { drainEvents(); }
+    // Waits for an import or folder opening running off the main thread.
+    void waitForLibrary()
+    {
+        QTest::qWaitFor([this] { return !store->isImporting(); }, 5000);
+        settle();
+    }
 };
 
 } // namespace borealith::testing

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 
 using namespace borealith;
@@ -122,7 +123,8 @@ TEST_F(SidebarTest, LibraryMenuChecksTheSelectionAndListsFolders)
     settle();
     QStringList expected{"全部照片", "RAW ✓", "收藏", "已导出边框", "—"};
     for (const auto& folder : store->directories()) expected << folder.name; // in the library's order
-    expected << "—" << "添加目录…";
+    expected << "—"
+             << "添加目录…";
     EXPECT_EQ(describe(*view.makeLibraryMenu()), expected);
     EXPECT_EQ(store->directories().size(), 2u);
 }
@@ -172,7 +174,8 @@ TEST_F(SidebarTest, DropsImportLocalFilesAndFoldersOnly)
         QApplication::sendEvent(view.outline()->viewport(), &enter);
         QDropEvent event(QPointF(40, 40), Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(view.outline()->viewport(), &event);
-        settle();
+        QTest::qWait(50);
+        waitForLibrary();
         return event.isAccepted();
     };
     EXPECT_FALSE(drop({QUrl("https://example.com/a.jpg")}));

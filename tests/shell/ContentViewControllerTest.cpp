@@ -1,0 +1,163 @@
+#include "shell/ShellFixture.h"
+
+#include "shell/ContentViewController.h"
+#include "shell/IndexProgressView.h"
+#include "shell/LibraryEmptyState.h"
+
+#include "ui/InkButton.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
+
+using namespace borealith;
+using namespace borealith::shell;
+using appcore::SidebarSelection;
+
+namespace {
+
+class ContentTest : public borealith::testing::ShellTest {
+protected:
+    std::unique_ptr<ContentViewController> content;
+
+    ContentViewController& makeContent()
+    {
+        if (!model) makeModel();
+        content = std::make_unique<ContentViewController>(*model);
+        settle();
+        return *content;
+    }
+};
+
+} // namespace
+
+TEST_F(ContentTest, CommandContextCountsAndFlags)
+{
+    auto& view = makeContent();
+    view.syncCommandContext(250);
+    EXPECT_EQ(context.totalPhotoCount(), 100); // the selection limit
+    EXPECT_TRUE(context.canToggleSelection());
+    view.syncCommandContext(0);
+    EXPECT_FALSE(context.canToggleSelection());
+    model->toggleSelectionMode();
+    view.syncCommandContext(0);
+    EXPECT_TRUE(context.canToggleSelection()); // selection mode can always be left
+    EXPECT_TRUE(context.isSelecting());
+    EXPECT_FALSE(context.canOpenEditor());
+}
+
+TEST_F(ContentTest, TheContextFollowsTheShownPhotosAndTheSelection)
+{
+    makeModel();
+    addFolder("Trip", 3);
+    auto& view = makeContent();
+    EXPECT_EQ(view.shownPhotoIDs().size(), 3);
+    EXPECT_EQ(context.totalPhotoCount(), 3);
+    model->toggleSelection(view.shownPhotoIDs()[1]);
+    settle();
+    EXPECT_EQ(context.selectedPhotoIDs(), QList<QUuid>{view.shownPhotoIDs()[1]});
+    EXPECT_TRUE(context.canOpenEditor());
+    EXPECT_TRUE(context.isSelecting());
+
+    // Clearing the selection keeps selection mode.
+    appcore::AppCommandContext::perform(context.clearSelection());
+    settle();
+    EXPECT_TRUE(model->isSelecting());
+    EXPECT_EQ(context.selectedPhotoCount(), 0);
+    appcore::AppCommandContext::perform(context.selectAll());
+    settle();
+    EXPECT_EQ(context.selectedPhotoCount(), 3);
+}
+
+TEST_F(ContentTest, ABatchRouteEndsSelectionModeAndIsCleared)
+{
+    makeModel();
+    addFolder("Trip", 2);
+    auto& view = makeContent();
+    model->toggleSelection(view.shownPhotoIDs()[0]);
+    settle();
+    view.startBatch();
+    settle();
+    EXPECT_FALSE(context.requestedRoute().has_value());
+    EXPECT_FALSE(model->isSelecting());
+
+    view.startBatch(); // nothing selected: nothing requested
+    EXPECT_FALSE(context.requestedRoute().has_value());
+}
+
+TEST_F(ContentTest, EmptyStateKinds)
+{
+    makeModel();
+    auto& view = makeContent();
+    EXPECT_FALSE(view.emptyState()->isHidden());
+    EXPECT_EQ(view.emptyState()->kind(), LibraryEmptyState::Kind::library());
+    EXPECT_FALSE(view.emptyState()->addButton()->isHidden());
+
+    addFolder("Trip", 2);
+    EXPECT_TRUE(view.emptyState()->isHidden());
+    model->select(SidebarSelection::favorites());
+    settle();
+    EXPECT_EQ(view.emptyState()->kind(), LibraryEmptyState::Kind::favorites());
+    model->select(SidebarSelection::raw());
+    settle();
+    EXPECT_EQ(view.emptyState()->kind(), LibraryEmptyState::Kind::filter());
+    model->setQuery(QStringLiteral("zebra"));
+    settle();
+    EXPECT_EQ(view.emptyState()->kind(), LibraryEmptyState::Kind::search("zebra"));
+    EXPECT_TRUE(view.emptyState()->addButton()->isHidden());
+}
+
+TEST_F(ContentTest, TheEmptyLibraryNeverDeniesTheSamplesThatShip)
+{
+    const auto withSamples = LibraryEmptyState::contentOf(LibraryEmptyState::Kind::library(), true);
+    const auto without = LibraryEmptyState::contentOf(LibraryEmptyState::Kind::library(), false);
+    EXPECT_FALSE(withSamples.message.contains(QStringLiteral("内置")));
+    EXPECT_TRUE(without.message.contains(QStringLiteral("内置")));
+    EXPECT_TRUE(withSamples.offersAdd);
+}
+
+TEST_F(ContentTest, TheAddButtonRunsTheWindowsImportActionWhenOneIsInstalled)
+{
+    auto& view = makeContent();
+    view.emptyState()->addButton()->click(); // no action installed: nothing
+    int imports = 0;
+    context.setImportDirectory([&] { ++imports; });
+    view.emptyState()->addButton()->click();
+    EXPECT_EQ(imports, 1);
+}
+
+TEST_F(ContentTest, AnImportErrorRaisedWhileHiddenIsShownWhenTheViewAppears)
+{
+    auto& view = makeContent();
+    store->setImportError(QStringLiteral("无法读取目录"));
+    settle();
+    const auto visibleAlert = [] {
+        QMessageBox* found = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) found = box;
+        return found;
+    };
+    EXPECT_EQ(visibleAlert(), nullptr);
+    view.resize(800, 600);
+    view.show();
+    settle();
+    QMessageBox* alert = visibleAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->informativeText(), QStringLiteral("无法读取目录"));
+    alert->buttons().first()->click();
+    settle();
+    EXPECT_FALSE(store->importError().has_value());
+}
+
+TEST(IndexProgressView, TextAndBar)
+{
+    using library::PhotoIndexProgress;
+    const auto zh = l10n::AppLanguage::simplifiedChinese;
+    EXPECT_EQ(IndexProgressView::text(std::nullopt, zh), QStringLiteral("正在检查目录变更…"));
+    EXPECT_EQ(IndexProgressView::text(PhotoIndexProgress{0, 0}, zh), QStringLiteral("正在检查目录变更…"));
+    EXPECT_EQ(IndexProgressView::fraction(PhotoIndexProgress{0, 0}), 0.0);
+    EXPECT_EQ(IndexProgressView::text(PhotoIndexProgress{3, 10}, zh), QStringLiteral("正在更新本地索引 · 3/10"));
+    EXPECT_DOUBLE_EQ(IndexProgressView::fraction(PhotoIndexProgress{3, 10}), 0.3);
+    EXPECT_EQ(IndexProgressView::text(PhotoIndexProgress{12345, 20000}, zh),
+              QStringLiteral("正在更新本地索引 · 12345/20000"));
+}

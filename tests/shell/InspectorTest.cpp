@@ -1,0 +1,106 @@
+#include "shell/ShellFixture.h"
+
+#include "shell/InspectorViewController.h"
+#include "shell/LibraryInfoInspector.h"
+#include "shell/PhotoInfo.h"
+#include "shell/PhotoInfoInspector.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace borealith;
+using namespace borealith::shell;
+
+namespace {
+
+photo::PhotoAsset photo()
+{
+    photo::PhotoAsset asset;
+    asset.id = QUuid::createUuid();
+    asset.filename = QStringLiteral("IMG_0001.JPG");
+    asset.fileURL = QUrl::fromLocalFile(QStringLiteral("/photos/IMG_0001.JPG"));
+    asset.format = photo::PhotoFormat::jpeg;
+    asset.metadata.pixelWidth = 6000;
+    asset.metadata.pixelHeight = 4000;
+    return asset;
+}
+
+QStringList titles(const PhotoInfoSection& section)
+{
+    QStringList list;
+    for (const auto& row : section.rows) list << row.title;
+    return list;
+}
+
+} // namespace
+
+TEST(PhotoInfo, SectionsRowsAndMissingValues)
+{
+    const auto zh = l10n::AppLanguage::simplifiedChinese;
+    photo::PhotoAsset asset = photo();
+    asset.metadata.location = QStringLiteral("   ");
+    auto sections = photoInfoSections(asset, zh);
+    ASSERT_EQ(sections.size(), 3u);
+    EXPECT_EQ(sections[0].header, QStringLiteral("IMG_0001.JPG"));
+    EXPECT_EQ(titles(sections[0]), (QStringList{"格式", "尺寸", "解码"})); // no date row without a date
+    EXPECT_EQ(sections[0].rows[0].value, QStringLiteral("JPEG"));
+    EXPECT_EQ(sections[0].rows[1].value, QStringLiteral("6000 × 4000"));
+    EXPECT_EQ(sections[0].rows[2].value, QStringLiteral("标准图像"));
+    EXPECT_EQ(titles(sections[1]), (QStringList{"相机", "镜头", "曝光", "地点"}));
+    EXPECT_EQ(sections[1].rows[3].value, QStringLiteral("无可用信息")); // a location of spaces
+    EXPECT_EQ(sections[1].rows[2].value, QStringLiteral("暂无曝光数据"));
+    EXPECT_EQ(sections[2].rows[0].value, QStringLiteral("/photos/IMG_0001.JPG"));
+
+    asset.fileURL.reset();
+    asset.format = photo::PhotoFormat::unknown;
+    asset.metadata.captureDate = platform::Date::fromUnixSeconds(1700000000);
+    sections = photoInfoSections(asset, zh);
+    EXPECT_EQ(sections.size(), 2u); // no source without a file
+    EXPECT_EQ(titles(sections[0]), (QStringList{"格式", "尺寸", "拍摄时间", "解码"}));
+    EXPECT_EQ(sections[0].rows[0].value, QStringLiteral("FILE"));
+}
+
+TEST(PhotoInfo, CaptureTimeHasMinutesButNoSeconds)
+{
+    const QDateTime when(QDate(2024, 3, 9), QTime(14, 5, 33));
+    const QString english = photoInfoCaptureDateText(when, l10n::AppLanguage::english);
+    EXPECT_TRUE(english.contains(QStringLiteral("Mar"))) << english.toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("2024")));
+    EXPECT_TRUE(english.contains(QStringLiteral("2:05")));
+    EXPECT_FALSE(english.contains(QStringLiteral("33")));
+}
+
+class InspectorPanelTest : public borealith::testing::ShellTest {};
+
+TEST_F(InspectorPanelTest, LibraryInfoShowsTheFolderPathAndItsRevealButton)
+{
+    makeModel();
+    LibraryInfoInspector info(*model);
+    settle();
+    EXPECT_TRUE(info.revealButton()->isHidden());
+    const QUuid trip = addFolder("Trip", 3);
+    EXPECT_FALSE(info.revealButton()->isHidden());
+    EXPECT_EQ(info.sourceLabel()->text(), store->directories()[0].path);
+    EXPECT_EQ(info.countLabel(0)->text(), QStringLiteral("3"));
+    info.revealButton()->click();
+    EXPECT_EQ(revealed, QStringList{store->directories()[0].path});
+    EXPECT_EQ(LibraryInfoInspector::currentDirectoryPath(*store), store->directories()[0].path);
+    Q_UNUSED(trip);
+}
+
+TEST_F(InspectorPanelTest, ContentFollowsTheStagedPhoto)
+{
+    makeModel();
+    addFolder("Trip", 2);
+    InspectorViewController inspector(*model);
+    settle();
+    EXPECT_EQ(inspector.currentContent(), inspector.libraryInfo());
+    const QUuid staged = store->photos()[0].id;
+    model->setStagePhotoID(staged);
+    settle();
+    EXPECT_EQ(inspector.currentContent(), inspector.photoInfo());
+    EXPECT_EQ(inspector.photoInfo()->photoID(), staged);
+    model->setStagePhotoID(std::nullopt);
+    settle();
+    EXPECT_EQ(inspector.currentContent(), inspector.libraryInfo());
+}

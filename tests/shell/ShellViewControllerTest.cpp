@@ -1,0 +1,190 @@
+#include "shell/ShellFixture.h"
+
+#include "shell/CommandPaletteController.h"
+#include "shell/ContentViewController.h"
+#include "shell/ShellViewController.h"
+#include "ui/DesktopSettings.h"
+
+#include <QSplitter>
+#include <QTest>
+
+using namespace borealith;
+using namespace borealith::shell;
+
+namespace {
+
+class ShellControllerTest : public borealith::testing::ShellTest {
+protected:
+    std::unique_ptr<ShellViewController> shell;
+    int imports = 0;
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ui::DesktopSettings::shared().setForTesting(std::nullopt, /*animations*/ false);
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        ui::DesktopSettings::shared().setForTesting(std::nullopt, true);
+        ShellTest::TearDown();
+    }
+
+    ShellViewController& makeShell()
+    {
+        makeModel();
+        browser::AppStores stores = model->stores();
+        ShellOptions options;
+        options.defaults = harness.defaults.get();
+        options.chooseImportPaths = [this](QWidget*) {
+            ++imports;
+            return QStringList{};
+        };
+        model.reset(); // the shell makes the window's own model
+        shell = std::make_unique<ShellViewController>(stores, options);
+        shell->resize(1400, 800);
+        shell->show();
+        settle();
+        return *shell;
+    }
+
+    QList<int> sizes() const { return shell->splitter()->sizes(); }
+};
+
+QStringList idsOf(const std::vector<PaletteCommand>& commands)
+{
+    QStringList ids;
+    for (const auto& command : commands) ids << command.id;
+    return ids;
+}
+
+} // namespace
+
+TEST_F(ShellControllerTest, PanesFollowTheModelsVisibilityAndTheInspectorStartsCollapsed)
+{
+    auto& view = makeShell();
+    EXPECT_GT(sizes()[0], 0);
+    EXPECT_EQ(sizes()[2], 0);
+    view.model().setSidebarVisible(false);
+    settle();
+    EXPECT_EQ(sizes()[0], 0);
+    view.model().setInspectorVisible(true);
+    settle();
+    EXPECT_GE(sizes()[2], ShellViewController::inspectorMinimum);
+    EXPECT_LE(sizes()[2], ShellViewController::inspectorMaximum);
+    EXPECT_FALSE(view.isAnimatingPanes());
+}
+
+TEST_F(ShellControllerTest, ADraggedPaneTellsTheModelAndItsWidthIsRemembered)
+{
+    auto& view = makeShell();
+    QList<int> dragged = sizes();
+    dragged[1] += dragged[0] - 300;
+    dragged[0] = 300;
+    view.splitter()->setSizes(dragged);
+    Q_EMIT view.splitter()->splitterMoved(300, 1);
+    EXPECT_EQ(view.sidebarWidth(), 300);
+    shell.reset(); // flushes the pending write
+    const auto stored = harness.defaults->object(ShellViewController::splitKey);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->value("sidebar", 0), 300);
+
+    // Dragged shut: the model hears of it.
+    auto& again = makeShell();
+    EXPECT_EQ(again.sidebarWidth(), 300);
+    QList<int> shut = sizes();
+    shut[1] += shut[0];
+    shut[0] = 0;
+    again.splitter()->setSizes(shut);
+    Q_EMIT again.splitter()->splitterMoved(0, 1);
+    EXPECT_FALSE(again.model().isSidebarVisible());
+}
+
+TEST_F(ShellControllerTest, PaletteListsModesCollectionsFoldersFixedCommandsAndSorts)
+{
+    auto& view = makeShell();
+    QStringList expected{"mode-grid",
+                         "mode-canvas",
+                         "mode-infinity",
+                         "go-all",
+                         "go-raw",
+                         "go-favorites",
+                         "go-framed",
+                         "add-directory",
+                         "import",
+                         "shuffle",
+                         "select",
+                         "favorites-only",
+                         "sidebar",
+                         "inspector",
+                         "settings",
+                         "sort-captureDateDescending",
+                         "sort-captureDateAscending",
+                         "sort-filenameAscending",
+                         "sort-filenameDescending"};
+    EXPECT_EQ(idsOf(view.makePaletteCommands()), expected);
+
+    addFolder("Trip", 2);
+    const auto commands = view.makePaletteCommands();
+    const auto folder =
+        std::find_if(commands.begin(), commands.end(), [](const PaletteCommand& c) { return c.id.startsWith("dir-"); });
+    ASSERT_NE(folder, commands.end());
+    EXPECT_EQ(folder->id, "dir-" + store->directories()[0].id.toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_EQ(folder->title, QStringLiteral("Trip"));
+    EXPECT_EQ(folder->keywords, store->directories()[0].path);
+}
+
+TEST_F(ShellControllerTest, PaletteTitlesFollowTheStateWhenTheListIsBuilt)
+{
+    auto& view = makeShell();
+    const auto titleOf = [&](const QString& id) {
+        for (const auto& command : view.makePaletteCommands())
+            if (command.id == id) return command.title;
+        return QString();
+    };
+    EXPECT_EQ(titleOf("select"), QStringLiteral("选择照片"));
+    EXPECT_EQ(titleOf("favorites-only"), QStringLiteral("仅收藏"));
+    view.model().toggleSelectionMode();
+    view.model().setFavoritesOnly(true);
+    EXPECT_EQ(titleOf("select"), QStringLiteral("完成选择"));
+    EXPECT_EQ(titleOf("favorites-only"), QStringLiteral("全部照片"));
+
+    for (const auto& command : view.makePaletteCommands())
+        if (command.id == "inspector") command.run();
+    EXPECT_TRUE(view.model().isInspectorVisible());
+    for (const auto& command : view.makePaletteCommands())
+        if (command.id == "add-directory") command.run();
+    EXPECT_EQ(imports, 1); // the context's import action opens the chooser
+}
+
+TEST_F(ShellControllerTest, PaletteToggleOpensAFreshPaletteAndClosesAShownOne)
+{
+    auto& view = makeShell();
+    view.togglePalette();
+    EXPECT_TRUE(view.palette().isShown());
+    EXPECT_TRUE(view.palette().view()->query().isEmpty());
+    EXPECT_EQ(view.palette().view()->selection(), 0);
+    view.togglePalette();
+    EXPECT_FALSE(view.palette().isShown());
+}
+
+TEST_F(ShellControllerTest, EscapeHidesTheInspectorFirstThenEndsSelecting)
+{
+    auto& view = makeShell();
+    view.model().setInspectorVisible(true);
+    view.model().toggleSelectionMode();
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_FALSE(view.model().isInspectorVisible());
+    EXPECT_TRUE(view.model().isSelecting());
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_FALSE(view.model().isSelecting());
+    EXPECT_FALSE(view.content()->handleEscape());
+}
+
+TEST_F(ShellControllerTest, TheLastMadeShellIsCurrent)
+{
+    auto& view = makeShell();
+    EXPECT_EQ(ShellViewController::current(), &view);
+    shell.reset();
+    EXPECT_EQ(ShellViewController::current(), nullptr);
+}
