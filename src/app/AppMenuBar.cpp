@@ -5,6 +5,8 @@
 #include "app/BorealithApp.h"
 #include "app/MainWindow.h"
 #include "browser/LibraryModel.h"
+#include "framing/FramingSession.h"
+#include "shell/ContentViewController.h"
 #include "shell/ShellViewController.h"
 #include "ui/PhotoOrderTitles.h"
 #include "ui/SymbolIcons.h"
@@ -74,9 +76,10 @@ void AppMenuBar::buildFileMenu()
     add(menu, QStringLiteral("menu-import"), L10N_KEY("导入照片…"), QKeySequence(Qt::CTRL | Qt::Key_I),
         [window] { window->shell()->importFromPanel(); });
     menu->addSeparator();
-    add(menu, QStringLiteral("menu-export"), L10N_KEY("导出…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [] {
-        // Exports the framing session's photos once framing is hosted.
-    });
+    add(menu, QStringLiteral("menu-export"), L10N_KEY("导出…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+        [window] {
+            if (const auto& session = window->shell()->model().framing()) session->startExport(false);
+        });
     menu->addSeparator();
     BorealithApp* app = &m_app;
     QAction* settings = add(menu, QStringLiteral("menu-settings"), L10N_KEY("设置…"),
@@ -164,6 +167,13 @@ void AppMenuBar::buildHelpMenu()
 
 void AppMenuBar::requestBatchEditor()
 {
+    // One Ctrl+E, routed by state: on the stage it starts or ends framing the photo shown there;
+    // in the library it frames the selection.
+    shell::ContentViewController* content = m_window.shell()->content();
+    if (content->stage().isPresented()) {
+        content->toggleFraming();
+        return;
+    }
     AppCommandContext& context = m_window.commandContext();
     if (context.selectedPhotoCount() < 1) return;
     context.setRequestedRoute(AppRoute::batchEditor(context.selectedPhotoIDs()));
@@ -223,7 +233,7 @@ void AppMenuBar::applyState()
         ->setText(AppL10n::string(context.isSelecting() ? L10N_KEY("完成选择") : L10N_KEY("选择照片"), language));
     set("menu-select-all", context.isSelecting() && context.totalPhotoCount() != 0);
     set("menu-clear-selection", context.isSelecting() && context.selectedPhotoCount() != 0);
-    set("menu-frame", context.canOpenEditor());
+    set("menu-frame", context.canOpenEditor() || m_window.shell()->model().stagePhotoID().has_value());
     const updates::Updater& updater = m_app.updater();
     set("menu-check-updates",
         updater.isConfigured() ? updater.canCheckForUpdates()

@@ -4,9 +4,13 @@
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
 #include "browser/LibraryModel.h"
+#include "framing/FramingSession.h"
 #include "library/PhotoLibraryStore.h"
 #include "shell/IndexProgressView.h"
 #include "shell/LibraryEmptyState.h"
+#include "shell/PhotoStage.h"
+#include "shell/StandardFramingSessions.h"
+#include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
@@ -16,44 +20,66 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace borealith::shell {
 
 namespace {
 constexpr int kProgressBottom = 64;
+constexpr int kTopBandHeight = 52;
 } // namespace
 
-ContentViewController::ContentViewController(browser::LibraryModel& model, QWidget* parent)
+ContentViewController::ContentViewController(browser::LibraryModel& model, SessionFactory makeSession, StageHost* stage,
+                                             QWidget* parent)
     : QWidget(parent),
-      m_model(model)
+      m_model(model),
+      m_makeSession(std::move(makeSession)),
+      m_stage(stage)
 {
     setObjectName(QStringLiteral("mac-content"));
     setMinimumWidth(520);
+    if (!m_makeSession) {
+        m_makeSession = [stores = model.stores()](const QList<QUuid>& targets, const QUuid& current) {
+            return makeStandardFramingSession(stores, targets, current);
+        };
+    }
+    if (!m_stage) m_stage = new PhotoStage;
     buildView();
+    wireStage();
     armTokens();
 }
 
-ContentViewController::~ContentViewController() = default;
+ContentViewController::~ContentViewController()
+{
+    m_previewTask.cancel();
+    m_tokens.clear();
+}
 
 void ContentViewController::buildView()
 {
     const auto language = m_model.stores().preferences->language();
     m_topBand = new QWidget(this);
-    m_topBand->setFixedHeight(52);
+    m_topBand->setFixedHeight(kTopBandHeight);
+    auto* bands = new QStackedLayout(m_topBand);
+
+    m_libraryBand = new QWidget(m_topBand);
     m_showSidebarButton =
         new ui::ChromeButton(QStringLiteral("sidebar.left"), l10n::AppL10n::string(L10N_KEY("显示侧栏"), language),
-                             QStringLiteral("sidebar-visibility-toggle"), 28, 14, m_topBand);
+                             QStringLiteral("sidebar-visibility-toggle"), 28, 14, m_libraryBand);
     m_showSidebarButton->setOnClick([self = QPointer(this)] {
         if (self) self->m_model.setSidebarVisible(true);
     });
-    m_title = new QLabel(m_topBand);
+    m_title = new QLabel(m_libraryBand);
     m_title->setFont(ui::Fonts::headerTitle());
-    auto* band = new QHBoxLayout(m_topBand);
-    band->setContentsMargins(20, 12, 14, 12);
-    band->setSpacing(12);
-    band->addWidget(m_showSidebarButton);
-    band->addWidget(m_title, 1);
+    auto* library = new QHBoxLayout(m_libraryBand);
+    library->setContentsMargins(20, 12, 14, 12);
+    library->setSpacing(12);
+    library->addWidget(m_showSidebarButton);
+    library->addWidget(m_title, 1);
+    bands->addWidget(m_libraryBand);
+    buildStageBand();
+    bands->addWidget(m_stageBand);
 
     m_browserContainer = new QWidget(this);
     m_emptyState = new LibraryEmptyState(m_browserContainer);
@@ -73,6 +99,57 @@ void ContentViewController::buildView()
     column->setSpacing(0);
     column->addWidget(m_topBand);
     column->addWidget(m_browserContainer, 1);
+
+    // The stage covers the browser below the band.
+    m_stage->widget()->setParent(this);
+    m_stage->widget()->hide();
+}
+
+void ContentViewController::buildStageBand()
+{
+    const auto language = m_model.stores().preferences->language();
+    const auto tr = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
+    m_stageBand = new QWidget(m_topBand);
+    QPointer self(this);
+    auto* back = new ui::ChromeButton(QStringLiteral("chevron.left"), tr(L10N_KEY("返回图库")),
+                                      QStringLiteral("stage-back"), 28, 14, m_stageBand);
+    back->setOnClick([self] {
+        if (self) self->leaveStage();
+    });
+    auto* previous = new ui::ChromeButton(QStringLiteral("chevron.left"), tr(L10N_KEY("上一张")),
+                                          QStringLiteral("stage-previous"), 28, 14, m_stageBand);
+    previous->setOnClick([self] {
+        if (self) self->stepStage(-1);
+    });
+    auto* next = new ui::ChromeButton(QStringLiteral("chevron.right"), tr(L10N_KEY("下一张")),
+                                      QStringLiteral("stage-next"), 28, 14, m_stageBand);
+    next->setOnClick([self] {
+        if (self) self->stepStage(1);
+    });
+    m_stageTitle = new QLabel(m_stageBand);
+    m_stageTitle->setFont(ui::Fonts::headerTitle());
+    m_stageInfoButton = new ui::ChromeButton(QStringLiteral("info.circle"), tr(L10N_KEY("显示/隐藏检查器")),
+                                             QStringLiteral("stage-info"), 28, 14, m_stageBand);
+    m_stageInfoButton->setActiveSymbol(QStringLiteral("info.circle.fill"));
+    m_stageInfoButton->setOnClick([self] {
+        if (self) self->toggleInspectorFromStage();
+    });
+    m_frameButton = new ui::ActionButton(tr(L10N_KEY("添加边框")), QStringLiteral("stage-frame"), m_stageBand);
+    connect(m_frameButton, &QAbstractButton::clicked, this, [self] {
+        if (self) self->toggleFraming();
+    });
+    auto* row = new QHBoxLayout(m_stageBand);
+    row->setContentsMargins(14, 12, 14, 12);
+    row->setSpacing(4);
+    row->addWidget(back);
+    row->addSpacing(8);
+    row->addWidget(previous);
+    row->addWidget(next);
+    row->addSpacing(8);
+    row->addWidget(m_stageTitle, 1);
+    row->addWidget(m_stageInfoButton);
+    row->addSpacing(8);
+    row->addWidget(m_frameButton);
 }
 
 void ContentViewController::armTokens()
@@ -84,6 +161,9 @@ void ContentViewController::armTokens()
     m_tokens.emplace_back([this] { applyEmptyStateAndProgress(); });
     m_tokens.emplace_back([this] { applyRoute(); });
     m_tokens.emplace_back([this] { applyImportError(); });
+    m_tokens.emplace_back([this] { applyStageBand(); });
+    m_tokens.emplace_back([this] { applyFramingPreview(); });
+    m_tokens.emplace_back([this] { applyStageExit(); });
 }
 
 void ContentViewController::applySidebarVisibility()
@@ -97,11 +177,49 @@ void ContentViewController::applyRoute()
     const auto route = context.requestedRoute();
     if (!route) return;
     context.setRequestedRoute(std::nullopt);
-    if (const auto* batch = route->asBatchEditor()) {
+    if (const auto* viewer = route->asViewer()) {
+        openStage(viewer->photoID, std::nullopt, std::nullopt);
+    } else if (const auto* editor = route->asEditor()) {
+        if (!m_model.framing()) enterFraming({editor->photoID}, editor->photoID);
+    } else if (const auto* batch = route->asBatchEditor()) {
         if (batch->photoIDs.isEmpty()) return;
         if (m_model.isSelecting()) m_model.toggleSelectionMode();
+        exitFraming();
+        enterFraming(batch->photoIDs, batch->photoIDs.first());
     }
-    // Opening photos on the stage and framing them come with the stage.
+}
+
+void ContentViewController::applyStageBand()
+{
+    const auto& staged = m_model.stagePhotoID();
+    const bool inspectorShown = m_model.isInspectorVisible();
+    const bool framing = m_model.framing() != nullptr;
+    if (!staged) return;
+    const auto photo = m_model.stores().library->photo(*staged);
+    const StageHost::Context context = m_stage->context();
+    QString title = photo ? photo->filename : QString();
+    if (context.photoIDs.size() > 1)
+        title += QStringLiteral("   ") + QString::number(context.index + 1) + QStringLiteral(" / ") +
+            QString::number(context.photoIDs.size());
+    m_stageTitle->setText(title);
+    m_stageInfoButton->setActive(inspectorShown);
+    const auto language = m_model.stores().preferences->language();
+    m_frameButton->setTitle(l10n::AppL10n::string(framing ? L10N_KEY("完成边框") : L10N_KEY("添加边框"), language));
+    m_frameButton->setProminent(!framing);
+}
+
+void ContentViewController::applyStageExit()
+{
+    const qint64 request = m_model.stageExitRequest();
+    if (request == m_lastStageExitRequest) return;
+    m_lastStageExitRequest = request;
+    if (!m_stage->isPresented()) return;
+    exitFraming();
+    if (m_inspectorOpenedFromStage) {
+        m_model.setInspectorVisible(false);
+        m_inspectorOpenedFromStage = false;
+    }
+    closeStage();
 }
 
 void ContentViewController::applyImportError()
@@ -134,6 +252,7 @@ void ContentViewController::showEvent(QShowEvent* event)
 
 bool ContentViewController::handleEscape()
 {
+    if (m_stage->isPresented()) return false; // the stage answers its own keys
     if (m_model.isInspectorVisible()) {
         m_model.setInspectorVisible(false);
         return true;
@@ -143,11 +262,6 @@ bool ContentViewController::handleEscape()
         return true;
     }
     return false;
-}
-
-std::vector<PaletteCommand> ContentViewController::stagePaletteCommands()
-{
-    return {};
 }
 
 void ContentViewController::startBatch()
@@ -176,6 +290,7 @@ void ContentViewController::resizeEvent(QResizeEvent* event)
 
 void ContentViewController::layoutFloatingViews()
 {
+    m_stage->widget()->setGeometry(0, kTopBandHeight, width(), height() - kTopBandHeight);
     m_progress->adjustSize();
     m_progress->move((width() - m_progress->width()) / 2, height() - kProgressBottom - m_progress->height());
     m_progress->raise();

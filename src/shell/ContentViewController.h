@@ -1,23 +1,35 @@
 #pragma once
 
 // The middle pane of the main window and the hub of the library window: it hosts the browser,
-// the empty state and the index progress, keeps the window's command context in step with the
-// library model (enabling the menus and installing their actions), carries out the routes the
-// menus request, shows import errors, and (as the framing views arrive) hosts the stage.
+// the empty state and the index progress, the stage on which one photo is viewed or framed, and
+// the framing mode around it; it keeps the window's command context in step with the library
+// model (enabling the menus and installing their actions), carries out the routes the menus
+// request, and shows import errors.
 //
 // Its reactions to the models are observation tokens armed when it is made, one per concern.
-// The work is split by topic: ContentViewController.cpp (layout and tokens),
-// ContentBrowserHosting.cpp (browser, empty state, progress), ContentCommandState.cpp (the
-// command context and zoom). Main thread only.
+// The work is split by topic:
+//   ContentViewController.cpp   layout, tokens, routes, import errors
+//   ContentBrowserHosting.cpp   browser, empty state, progress
+//   ContentStage.cpp            opening and closing the stage and its handlers
+//   ContentFraming.cpp          framing mode
+//   ContentStageEditing.cpp     the stage's menu, drags and hit tests, its palette commands
+//   ContentStagePreview.cpp     the framed preview renders
+//   ContentCommandState.cpp     the command context and zoom
+// Main thread only.
 
 #include "photo/PhotoAsset.h"
 #include "platform/observation/ObservationToken.h"
+#include "platform/tasks/CancellationToken.h"
 #include "shell/PaletteCommand.h"
+#include "shell/StageGeometry.h"
+#include "shell/StageHost.h"
 
 #include <QList>
 #include <QUuid>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,9 +39,14 @@ namespace borealith::browser {
 class LibraryModel;
 }
 
-namespace borealith::ui {
-class ChromeButton;
+namespace borealith::framing {
+class FramingSession;
 }
+
+namespace borealith::ui {
+class ActionButton;
+class ChromeButton;
+} // namespace borealith::ui
 
 namespace borealith::shell {
 
@@ -39,32 +56,72 @@ class LibraryEmptyState;
 class ContentViewController : public QWidget {
     Q_OBJECT
 public:
-    explicit ContentViewController(browser::LibraryModel& model, QWidget* parent = nullptr);
+    // Makes the framing session of `targets` showing `current`.
+    using SessionFactory =
+        std::function<std::shared_ptr<framing::FramingSession>(const QList<QUuid>& targets, const QUuid& current)>;
+
+    // `stage` is owned by the controller; a PhotoStage when none is given.
+    ContentViewController(browser::LibraryModel& model, SessionFactory makeSession = {}, StageHost* stage = nullptr,
+                          QWidget* parent = nullptr);
     ~ContentViewController() override;
 
     browser::LibraryModel& model() const { return m_model; }
+    StageHost& stage() const { return *m_stage; }
 
     // Escape outside the stage: hides the inspector, else ends selection mode; false when there
-    // was nothing to do.
+    // was nothing to do (and always while the stage is open, which has its own keys).
     bool handleEscape();
     // The commands the stage adds to the palette; empty while no stage is open.
     std::vector<PaletteCommand> stagePaletteCommands();
 
-    // Footer actions: frame the selection, open the contact sheet, leave selection mode.
+    // Footer actions: frame the selection, leave selection mode.
     void startBatch();
     void finishSelecting();
+
+    // The stage.
+    void openStage(const QUuid& photoID, std::optional<QRectF> from, std::optional<QImage> image);
+    void closeStage();
+    void leaveStage();
+    void stepStage(int count);
+    bool isInspectorOpenedFromStage() const { return m_inspectorOpenedFromStage; }
+    void setInspectorOpenedFromStage(bool opened) { m_inspectorOpenedFromStage = opened; }
+    // The stage header's info button: shows or hides the inspector, remembering it was this.
+    void toggleInspectorFromStage();
+
+    // Framing mode.
+    void enterFraming(const QList<QUuid>& targets, const QUuid& photoID);
+    void exitFraming();
+    void toggleFraming();
+
+    // The stage's menu, hit test and drags.
+    std::unique_ptr<QMenu> makeStageMenu();
+    std::optional<QRectF> stageElementRect(QPointF point);
+    bool beginStageDrag(QPointF point);
+    void moveStageDrag(QPointF translation);
+    void endStageDrag();
+    void cancelStageDrag();
+    void centerStagePhoto();
 
     // Publishes the model's state to the command context (n = photos shown) and installs the
     // menus' actions.
     void syncCommandContext(qsizetype shownPhotos);
     // Zoom of the stage when it is open, else of the browser: ×1.25 in, ×0.8 out.
     void stepZoom(double factor);
+    void setStageZoom(double zoom);
+
+    // Where the photo sits in the session's current mode (centred when none is stored), and
+    // storing one (none when within a ten-thousandth of the centre).
+    static framemodel::FramePhotoPosition currentPhotoPosition(const framing::FramingSession& session);
+    static void setCurrentPhotoPosition(framing::FramingSession& session, framemodel::FramePhotoPosition position);
 
     LibraryEmptyState* emptyState() const { return m_emptyState; }
     IndexProgressView* progressView() const { return m_progress; }
     ui::ChromeButton* showSidebarButton() const { return m_showSidebarButton; }
     QWidget* browserContainer() const { return m_browserContainer; }
     const QList<QUuid>& shownPhotoIDs() const { return m_lastPhotoIDs; }
+    // Geometry of the last applied preview render.
+    const std::optional<StagePhotoSlot>& stagePhotoSlot() const { return m_stagePhotoSlot; }
+    QSizeF stageCanvasSize() const { return m_stageCanvasSize; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +130,8 @@ protected:
 
 private:
     void buildView();
+    void buildStageBand();
+    void wireStage();
     void armTokens();
     void layoutFloatingViews();
 
@@ -80,24 +139,65 @@ private:
     void applySidebarVisibility();
     void applyRoute();
     void applyImportError();
+    void applyStageBand();
+    void applyStageExit();
 
     // Browser hosting (ContentBrowserHosting.cpp).
     void applyCollection();
     void applySelection();
     void applyEmptyStateAndProgress();
 
+    // The stage (ContentStage.cpp).
+    void focusBrowser();
+    void setStageChromeShown(bool shown);
+    std::optional<StageHost::CloseTarget> stageCloseTarget(const QUuid& photoID);
+    void stageIndexChanged(const QUuid& photoID);
+    void stageZoomChanged(double zoom);
+
+    // Framing and its preview (ContentFraming.cpp, ContentStagePreview.cpp).
+    void setStageLayout(QSizeF margin, double bottomInset);
+    void applyFramingPreview();
+    void requestStagePreview(framing::FramingSession& session, const photo::PhotoAsset& photo);
+    void applyStagePreview(std::optional<QImage> image, std::optional<composition::FramePhotoViewport> viewport,
+                           TextLayerFrames textLayers);
+
+    // Text layers of a magazine preview (ContentStageEditing.cpp).
+    std::optional<framemodel::MagazineTextRole> hitTextRole(QPointF point) const;
+    void selectTextRole(framemodel::MagazineTextRole role, framing::FramingSession& session);
+
     browser::LibraryModel& m_model;
+    SessionFactory m_makeSession;
+    StageHost* m_stage;
     QWidget* m_topBand;
+    QWidget* m_libraryBand;
+    QWidget* m_stageBand;
     QWidget* m_browserContainer;
     ui::ChromeButton* m_showSidebarButton;
     LibraryEmptyState* m_emptyState;
     IndexProgressView* m_progress;
     QLabel* m_title;
+    QLabel* m_stageTitle;
+    ui::ChromeButton* m_stageInfoButton;
+    ui::ActionButton* m_frameButton;
 
     QList<QUuid> m_lastPhotoIDs;
     std::size_t m_lastPhotosSignature = 0;
-    std::optional<QString> m_lastCollectionKey;
     bool m_isShowingImportError = false;
+    bool m_inspectorOpenedFromStage = false;
+    qint64 m_lastStageExitRequest = 0;
+    bool m_sidebarWasVisibleBeforeFraming = true;
+    bool m_inspectorWasVisibleBeforeFraming = false;
+
+    // The framed preview (ContentStagePreview.cpp) and what the stage's editing reads of it.
+    platform::CancellationToken m_previewTask;
+    std::optional<std::size_t> m_previewKey;
+    std::optional<StagePhotoSlot> m_stagePhotoSlot;
+    TextLayerFrames m_stageTextLayers;
+    QSizeF m_stageCanvasSize;
+    std::optional<framemodel::MagazineTextRole> m_stageSelectedRole;
+    std::optional<framemodel::FramePhotoPosition> m_photoDragStartPosition;
+    std::optional<framemodel::MagazineTextLayer> m_textDragStart;
+
     std::vector<platform::ObservationToken> m_tokens;
 };
 

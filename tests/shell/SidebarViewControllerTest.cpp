@@ -1,3 +1,4 @@
+#include "shell/MenuDescription.h"
 #include "shell/ShellFixture.h"
 
 #include "shell/SidebarOutlineView.h"
@@ -14,16 +15,9 @@
 using namespace borealith;
 using namespace borealith::shell;
 using appcore::SidebarSelection;
+using borealith::testing::describe;
 
 namespace {
-
-QStringList describe(const QMenu& menu)
-{
-    QStringList rows;
-    for (const QAction* action : menu.actions())
-        rows << (action->isSeparator() ? QStringLiteral("—") : action->text() + (action->isChecked() ? " ✓" : ""));
-    return rows;
-}
 
 class SidebarTest : public borealith::testing::ShellTest {
 protected:

@@ -1,0 +1,234 @@
+// Editing on the stage while framing: its context menu, the hover and selection of a cover's
+// text layers, moving the photo in its frame and a text layer on the cover, and the commands the
+// stage adds to the palette.
+
+#include "shell/ContentViewController.h"
+
+#include "l10n/AppL10n.h"
+#include "appcore/AppPreferences.h"
+#include "browser/DesktopWorkspace.h"
+#include "browser/LibraryModel.h"
+#include "framemodel/FrameTemplateFamily.h"
+#include "framing/FramingSession.h"
+#include "library/PhotoLibraryStore.h"
+#include "ui/MenuItem.h"
+
+#include <QMenu>
+#include <QPointer>
+
+namespace borealith::shell {
+
+namespace {
+using framemodel::EditorMode;
+using framemodel::FramePhotoPosition;
+} // namespace
+
+FramePhotoPosition ContentViewController::currentPhotoPosition(const framing::FramingSession& session)
+{
+    const auto& stored = session.mode() == EditorMode::magazine ? session.magazine().photoPosition
+                                                                : session.configuration().photoPosition;
+    return stored.value_or(FramePhotoPosition{});
+}
+
+void ContentViewController::setCurrentPhotoPosition(framing::FramingSession& session, FramePhotoPosition position)
+{
+    const auto stored = storedPhotoPosition(position);
+    if (session.mode() == EditorMode::magazine)
+        session.editMagazine([&](framemodel::MagazineConfiguration& magazine) { magazine.photoPosition = stored; });
+    else
+        session.editConfiguration([&](framemodel::FrameConfiguration& frame) { frame.photoPosition = stored; });
+}
+
+std::unique_ptr<QMenu> ContentViewController::makeStageMenu()
+{
+    const auto staged = m_model.stagePhotoID();
+    if (!staged) return nullptr;
+    const auto photo = m_model.stores().library->photo(*staged);
+    if (!photo) return nullptr;
+    const auto language = m_model.stores().preferences->language();
+    const auto tr = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
+    QPointer self(this);
+    std::vector<ui::MenuItem*> items;
+    if (const std::shared_ptr<framing::FramingSession> session = m_model.framing()) {
+        std::weak_ptr<framing::FramingSession> weak = session;
+        items.push_back(new ui::MenuItem(tr(L10N_KEY("完成边框")), [self] {
+            if (self) self->exitFraming();
+        }));
+        items.push_back(ui::MenuItem::separator());
+        items.push_back(new ui::MenuItem(tr(L10N_KEY("拷贝边框设置")), [weak] {
+            if (auto kept = weak.lock()) kept->copySettings();
+        }));
+        items.push_back(new ui::MenuItem(
+            tr(L10N_KEY("粘贴边框设置")),
+            [weak] {
+                if (auto kept = weak.lock()) kept->pasteSettings();
+            },
+            false, framing::FramingSession::copiedSettings().has_value()));
+        if (isOffCentre(storedPhotoPosition(currentPhotoPosition(*session))))
+            items.push_back(new ui::MenuItem(tr(L10N_KEY("照片居中")), [self] {
+                if (self) self->centerStagePhoto();
+            }));
+    } else {
+        items.push_back(new ui::MenuItem(tr(L10N_KEY("添加边框")), [self] {
+            if (self) self->toggleFraming();
+        }));
+    }
+    items.push_back(ui::MenuItem::separator());
+    const QUuid id = photo->id;
+    items.push_back(new ui::MenuItem(tr(photo->isFavorite ? L10N_KEY("取消收藏") : L10N_KEY("收藏")), [self, id] {
+        if (self) self->m_model.stores().library->toggleFavorite(id);
+    }));
+    if (photo->fileURL) {
+        const QString path = photo->filePath();
+        items.push_back(
+            new ui::MenuItem(tr(L10N_KEY("在文件管理器中显示")), [path] { browser::revealInFileManager({path}); }));
+    }
+    return ui::makeMenu(items, this);
+}
+
+void ContentViewController::centerStagePhoto()
+{
+    const std::shared_ptr<framing::FramingSession> session = m_model.framing();
+    if (!session) return;
+    setCurrentPhotoPosition(*session, {});
+    session->commitUndoCheckpoint(); // one undo step at once
+}
+
+std::optional<framemodel::MagazineTextRole> ContentViewController::hitTextRole(QPointF point) const
+{
+    const std::shared_ptr<framing::FramingSession> session = m_model.framing();
+    if (!session || session->mode() != EditorMode::magazine) return std::nullopt;
+    return shell::hitTextRole(point, session->magazine().currentLayers(), m_stageTextLayers, m_stageCanvasSize);
+}
+
+std::optional<QRectF> ContentViewController::stageElementRect(QPointF point)
+{
+    const auto role = hitTextRole(point);
+    if (!role) return std::nullopt;
+    return normalizedTextLayerRect(*role, m_stageTextLayers, m_stageCanvasSize);
+}
+
+void ContentViewController::selectTextRole(framemodel::MagazineTextRole role, framing::FramingSession& session)
+{
+    if (session.magazine().selectedRole != role)
+        session.editMagazine([role](framemodel::MagazineConfiguration& magazine) { magazine.selectedRole = role; });
+    m_stageSelectedRole = role;
+    const auto outline = normalizedTextLayerRect(role, m_stageTextLayers, m_stageCanvasSize);
+    if (outline != m_stage->selectedOutline()) m_stage->setSelectedOutline(outline);
+    if (!m_model.isInspectorVisible()) m_model.setInspectorVisible(true);
+}
+
+bool ContentViewController::beginStageDrag(QPointF point)
+{
+    const std::shared_ptr<framing::FramingSession> session = m_model.framing();
+    if (!session) return false;
+    if (const auto role = hitTextRole(point)) {
+        for (const auto& layer : session->magazine().currentLayers()) {
+            if (layer.role != *role) continue;
+            selectTextRole(*role, *session);
+            m_textDragStart = layer;
+            return true;
+        }
+    }
+    m_stageSelectedRole.reset();
+    if (m_stage->selectedOutline()) m_stage->setSelectedOutline(std::nullopt);
+    if (!photoDragStarts(point, m_stagePhotoSlot)) return false;
+    m_photoDragStartPosition = currentPhotoPosition(*session);
+    return true;
+}
+
+void ContentViewController::moveStageDrag(QPointF translation)
+{
+    const std::shared_ptr<framing::FramingSession> session = m_model.framing();
+    if (!session) return;
+    if (m_textDragStart) {
+        const QSizeF canvas = m_stageCanvasSize;
+        const framemodel::MagazineTextLayer moved = m_textDragStart->moved(
+            QPointF(translation.x() * canvas.width(), translation.y() * canvas.height()), canvas);
+        session->editMagazine([&](framemodel::MagazineConfiguration& magazine) {
+            std::vector<framemodel::MagazineTextLayer> layers = magazine.currentLayers();
+            for (auto& layer : layers)
+                if (layer.role == moved.role) {
+                    layer = moved;
+                    break;
+                }
+            magazine.layersByTemplate[magazine.templ] = std::move(layers);
+        });
+        return;
+    }
+    if (!m_stagePhotoSlot || !m_photoDragStartPosition) return;
+    setCurrentPhotoPosition(*session, draggedPhotoPosition(*m_photoDragStartPosition, translation, *m_stagePhotoSlot));
+}
+
+void ContentViewController::endStageDrag()
+{
+    cancelStageDrag();
+    if (const auto& session = m_model.framing()) session->commitUndoCheckpoint(); // one step per drag
+}
+
+void ContentViewController::cancelStageDrag()
+{
+    m_photoDragStartPosition.reset();
+    if (!m_textDragStart) return;
+    m_textDragStart.reset();
+    // A click on a text layer selects it and asks the inspector to focus its text.
+    if (const auto& session = m_model.framing()) session->setMagazineFocusRequest(session->magazineFocusRequest() + 1);
+}
+
+std::vector<PaletteCommand> ContentViewController::stagePaletteCommands()
+{
+    if (!m_stage->isPresented()) return {};
+    QPointer self(this);
+    std::vector<PaletteCommand> commands;
+    if (!m_model.framing()) {
+        commands.push_back({QStringLiteral("stage-frame"), L10N_KEY("添加边框"), QString(),
+                            QStringLiteral("square.on.square"), QStringLiteral("frame border exif"),
+                            QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText), [self] {
+                                if (self) self->toggleFraming();
+                            }});
+    }
+    commands.push_back({QStringLiteral("stage-next"), L10N_KEY("下一张"), QString(), QStringLiteral("chevron.right"),
+                        QStringLiteral("next"), QStringLiteral("→"), [self] {
+                            if (self) self->stepStage(1);
+                        }});
+    commands.push_back({QStringLiteral("stage-previous"), L10N_KEY("上一张"), QString(), QStringLiteral("chevron.left"),
+                        QStringLiteral("previous"), QStringLiteral("←"), [self] {
+                            if (self) self->stepStage(-1);
+                        }});
+    commands.push_back({QStringLiteral("stage-close"), L10N_KEY("返回图库"), QString(),
+                        QStringLiteral("square.grid.2x2"), QStringLiteral("close back"), QStringLiteral("Esc"), [self] {
+                            if (!self || !self->m_stage->isPresented()) return;
+                            self->m_inspectorOpenedFromStage = false;
+                            self->closeStage();
+                        }});
+    if (!m_model.framing()) return commands;
+
+    for (const framemodel::FrameTemplateFamily& family : framemodel::FrameTemplateFamily::catalog()) {
+        for (const framemodel::FrameTemplateVariant& variant : family.variants) {
+            const framemodel::FramePreset preset = variant.preset;
+            commands.push_back({QStringLiteral("template-frame-") + framemodel::rawValueOf(preset),
+                                framemodel::FrameTemplateFamily::displayTitle(preset), family.subtitle,
+                                QStringLiteral("square.on.square"),
+                                QStringLiteral("template frame ") + family.subtitle + QLatin1Char(' ') +
+                                    framemodel::englishTitle(preset),
+                                QString(), [self, preset] {
+                                    if (!self) return;
+                                    if (const auto& session = self->m_model.framing()) session->applyPreset(preset);
+                                }});
+        }
+    }
+    const QString layout = l10n::AppL10n::string(L10N_KEY("排版"), m_model.stores().preferences->language());
+    for (const auto& [templ, raw] : platform::json::EnumTraits<framemodel::MagazineTemplate>::values) {
+        const framemodel::MagazineTemplate cover = templ;
+        commands.push_back({QStringLiteral("template-magazine-") + framemodel::rawValueOf(cover),
+                            framemodel::displayName(cover), layout, QStringLiteral("square.on.square"),
+                            QStringLiteral("template magazine"), QString(), [self, cover] {
+                                if (!self) return;
+                                if (const auto& session = self->m_model.framing())
+                                    session->selectItem(framing::TemplateItem::magazine(cover));
+                            }});
+    }
+    return commands;
+}
+
+} // namespace borealith::shell

@@ -1,0 +1,224 @@
+#include "shell/FakeStage.h"
+#include "shell/MenuDescription.h"
+#include "shell/ShellFixture.h"
+
+#include "shell/FakeFramingServices.h"
+#include "shell/ContentViewController.h"
+
+#include <QMenu>
+#include <QTest>
+
+using namespace borealith;
+using namespace borealith::shell;
+using appcore::SidebarSelection;
+using borealith::testing::describe;
+
+namespace {
+
+class StageTest : public borealith::testing::ShellTest {
+protected:
+    borealith::testing::FakeStage* stage = nullptr;
+    std::unique_ptr<ContentViewController> content;
+    std::unique_ptr<borealith::testing::FakeFramingServices> services;
+    QList<QUuid> photos;
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        makeModel();
+        addFolder("Trip", 4);
+        services = std::make_unique<borealith::testing::FakeFramingServices>(*store, *preferences, *recipes);
+        stage = new borealith::testing::FakeStage;
+        content = std::make_unique<ContentViewController>(
+            *model,
+            [this](const QList<QUuid>& targets, const QUuid& current) { return services->session(targets, current); },
+            stage);
+        settle();
+        photos = content->shownPhotoIDs();
+        ASSERT_EQ(photos.size(), 4);
+    }
+    void TearDown() override
+    {
+        content.reset();
+        services.reset();
+        ShellTest::TearDown();
+    }
+
+    QStringList paletteIDs()
+    {
+        QStringList ids;
+        for (const auto& command : content->stagePaletteCommands()) ids << command.id;
+        return ids;
+    }
+};
+
+} // namespace
+
+TEST_F(StageTest, OpeningIsRefusedWhileOpenAndForPhotosNotShown)
+{
+    content->openStage(QUuid::createUuid(), std::nullopt, std::nullopt);
+    EXPECT_FALSE(stage->presented);
+    content->openStage(photos[2], QRectF(10, 10, 100, 80), std::nullopt);
+    EXPECT_TRUE(stage->presented);
+    EXPECT_EQ(stage->shown.index, 2);
+    EXPECT_EQ(stage->shown.photoIDs, photos);
+    EXPECT_EQ(model->stagePhotoID(), photos[2]);
+    content->openStage(photos[0], std::nullopt, std::nullopt);
+    EXPECT_EQ(stage->presentations, 1);
+    EXPECT_EQ(model->stagePhotoID(), photos[2]);
+}
+
+TEST_F(StageTest, AnInspectorOpenedFromTheStageClosesFirst)
+{
+    content->openStage(photos[0], std::nullopt, std::nullopt);
+    content->toggleInspectorFromStage();
+    EXPECT_TRUE(model->isInspectorVisible());
+    stage->callbacks.onCloseRequest(); // Escape
+    EXPECT_FALSE(model->isInspectorVisible());
+    EXPECT_TRUE(stage->presented);
+    stage->callbacks.onCloseRequest();
+    EXPECT_FALSE(stage->presented);
+    EXPECT_FALSE(model->stagePhotoID().has_value());
+
+    // Opened any other way, the inspector stays and the stage closes at once.
+    content->openStage(photos[0], std::nullopt, std::nullopt);
+    model->setInspectorVisible(true);
+    stage->callbacks.onCloseRequest();
+    EXPECT_FALSE(stage->presented);
+    EXPECT_TRUE(model->isInspectorVisible());
+}
+
+TEST_F(StageTest, FramingHidesTheSidebarShowsTheInspectorAndGivesThemBack)
+{
+    model->setSidebarVisible(false); // hidden before framing: stays hidden after
+    context.setRequestedRoute(appcore::AppRoute::editor(photos[1]));
+    settle();
+    ASSERT_NE(model->framing(), nullptr);
+    EXPECT_TRUE(context.isFraming());
+    EXPECT_TRUE(stage->presented);
+    EXPECT_EQ(stage->shown.index, 1);
+    EXPECT_TRUE(model->isInspectorVisible());
+    EXPECT_EQ(stage->stageMargin, QSizeF(30, 30));
+
+    // An editor route while framing is cleared and ignored.
+    const auto session = model->framing();
+    context.setRequestedRoute(appcore::AppRoute::editor(photos[3]));
+    settle();
+    EXPECT_EQ(model->framing(), session);
+    EXPECT_FALSE(context.requestedRoute().has_value());
+
+    stage->callbacks.onCloseRequest(); // Escape while framing: framing ends, the stage stays
+    EXPECT_EQ(model->framing(), nullptr);
+    EXPECT_FALSE(context.isFraming());
+    EXPECT_TRUE(stage->presented);
+    EXPECT_FALSE(model->isSidebarVisible());
+    EXPECT_FALSE(model->isInspectorVisible());
+    EXPECT_EQ(stage->stageMargin, QSizeF(28, 20));
+    stage->callbacks.onCloseRequest();
+    EXPECT_FALSE(stage->presented);
+}
+
+TEST_F(StageTest, ABatchStepsThroughItsTargetsOnly)
+{
+    content->openStage(photos[0], std::nullopt, std::nullopt);
+    context.setRequestedRoute(appcore::AppRoute::batchEditor({photos[3], photos[1]}));
+    settle();
+    ASSERT_NE(model->framing(), nullptr);
+    EXPECT_EQ(model->framing()->targetIDs(), (QList<QUuid>{photos[3], photos[1]}));
+    EXPECT_EQ(stage->shown.photoIDs, (QList<QUuid>{photos[3], photos[1]}));
+    EXPECT_EQ(stage->shown.index, 0);
+    content->stepStage(1);
+    EXPECT_EQ(model->framing()->currentPhotoID(), photos[1]);
+    EXPECT_EQ(model->stagePhotoID(), photos[1]);
+}
+
+TEST_F(StageTest, ASidebarChoiceLeavesTheStageAndFraming)
+{
+    context.setRequestedRoute(appcore::AppRoute::editor(photos[0]));
+    settle();
+    model->select(SidebarSelection::favorites());
+    settle();
+    EXPECT_FALSE(stage->presented);
+    EXPECT_EQ(model->framing(), nullptr);
+}
+
+TEST_F(StageTest, PaletteCommandsOfTheStage)
+{
+    EXPECT_TRUE(paletteIDs().isEmpty());
+    content->openStage(photos[0], std::nullopt, std::nullopt);
+    EXPECT_EQ(paletteIDs(), (QStringList{"stage-frame", "stage-next", "stage-previous", "stage-close"}));
+    content->toggleFraming();
+    const QStringList framing = paletteIDs();
+    EXPECT_EQ(framing.size(), 3 + 28 + 12);
+    EXPECT_EQ(framing.mid(0, 4),
+              (QStringList{"stage-next", "stage-previous", "stage-close", "template-frame-no_frame"}));
+    EXPECT_TRUE(framing.contains(QStringLiteral("template-magazine-pastoralNotes")));
+    EXPECT_FALSE(framing.contains(QStringLiteral("stage-frame")));
+
+    // "stage-close" closes at once, even with an inspector opened from the stage.
+    content->toggleInspectorFromStage();
+    for (const auto& command : content->stagePaletteCommands())
+        if (command.id == "stage-close") command.run();
+    EXPECT_FALSE(stage->presented);
+}
+
+TEST_F(StageTest, StageMenuByFramingState)
+{
+    content->openStage(photos[0], std::nullopt, std::nullopt);
+    EXPECT_EQ(describe(*content->makeStageMenu()), (QStringList{"添加边框", "—", "收藏", "在文件管理器中显示"}));
+    content->toggleFraming();
+    EXPECT_EQ(describe(*content->makeStageMenu()),
+              (QStringList{"完成边框", "—", "拷贝边框设置", "粘贴边框设置 (off)", "—", "收藏", "在文件管理器中显示"}));
+    auto& session = *model->framing();
+    ContentViewController::setCurrentPhotoPosition(session, {0.3, 0});
+    session.copySettings();
+    const QStringList moved = describe(*content->makeStageMenu());
+    EXPECT_TRUE(moved.contains(QStringLiteral("粘贴边框设置")));
+    EXPECT_TRUE(moved.contains(QStringLiteral("照片居中")));
+    content->centerStagePhoto();
+    EXPECT_FALSE(session.configuration().photoPosition.has_value());
+}
+
+TEST_F(StageTest, WithoutPreviewGeometryNoDragStartsAndTinyOffsetsReadAsCentred)
+{
+    content->openStage(photos[0], std::nullopt, std::nullopt);
+    content->toggleFraming();
+    auto& session = *model->framing();
+    EXPECT_FALSE(content->beginStageDrag({0.5, 0.5})); // no preview geometry yet
+    EXPECT_EQ(ContentViewController::currentPhotoPosition(session), framemodel::FramePhotoPosition{});
+    ContentViewController::setCurrentPhotoPosition(session, {0.00005, -0.00005});
+    EXPECT_FALSE(session.configuration().photoPosition.has_value()); // within a ten-thousandth: centred
+}
+
+TEST_F(StageTest, TheFramedPreviewReplacesThePhotoAndADragMovesItInItsSlot)
+{
+    QImage source(600, 400, QImage::Format_RGB32);
+    source.fill(Qt::darkCyan);
+    services->renderer.previews[photos[0]] = source;
+    content->openStage(photos[0], std::nullopt, std::nullopt);
+    content->toggleFraming();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stage->overrideImage.has_value(); }, 5000));
+    EXPECT_EQ(stage->comparison->size(), source.size());
+    const QSizeF canvas = content->stageCanvasSize();
+    EXPECT_EQ(std::max(canvas.width(), canvas.height()), 900); // the quick pass
+    ASSERT_TRUE(content->stagePhotoSlot().has_value());
+
+    // A square frame that fills its window with the 3:2 photo leaves it room sideways.
+    auto& session = *model->framing();
+    session.editConfiguration([](framemodel::FrameConfiguration& frame) {
+        frame.ratio = framemodel::AspectRatioOption::square;
+        frame.fitsPhoto = false;
+    });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return content->stagePhotoSlot() && content->stagePhotoSlot()->viewport.maximumOffset.width() > 1; },
+        5000));
+    const QSizeF square = content->stageCanvasSize();
+    const QRectF slot = content->stagePhotoSlot()->viewport.rect;
+    const QPointF centre(slot.center().x() / square.width(), slot.center().y() / square.height());
+    ASSERT_TRUE(content->beginStageDrag(centre));
+    content->moveStageDrag({0.5, 0.5}); // far: clamped
+    content->endStageDrag();
+    ASSERT_TRUE(session.configuration().photoPosition.has_value());
+    EXPECT_EQ(session.configuration().photoPosition->x, 1.0);
+    EXPECT_EQ(session.configuration().photoPosition->y, 0.0); // no room upwards: unchanged
+}
