@@ -3,6 +3,8 @@
 #include "shell/CommandPaletteView.h"
 
 #include <QLineEdit>
+#include <QPainterPath>
+#include <QRegion>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -23,6 +25,16 @@ public:
     }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        // Without a compositor a translucent window shows black where it is not painted: the
+        // window itself takes the palette's rounded shape.
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 20, 20);
+        setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    }
+
     void hideEvent(QHideEvent* event) override
     {
         QWidget::hideEvent(event);

@@ -4,6 +4,7 @@
 #include "shell/ContentViewController.h"
 
 #include "appcore/AppCommandContext.h"
+#include "browser/GridBrowserView.h"
 #include "browser/LibraryModel.h"
 
 #include <QPointer>
@@ -45,12 +46,23 @@ void ContentViewController::syncCommandContext(qsizetype shownPhotos)
         if (self) self->stepZoom(0.8);
     });
     context.setCanFitPhoto(true);
-    context.setFitPhoto([] {});
+    context.setFitPhoto([self] {
+        if (self) self->setStageZoom(1);
+    });
 }
 
-void ContentViewController::stepZoom(double)
+void ContentViewController::stepZoom(double factor)
 {
-    // The stage and the browsers zoom once they are hosted here.
+    if (m_stage->isPresented()) {
+        m_stage->setZoom(m_stage->zoomScale() * factor, std::nullopt, true);
+        return;
+    }
+    if (m_grid) m_grid->setRowHeight(m_grid->rowHeight() * factor);
+}
+
+void ContentViewController::setStageZoom(double zoom)
+{
+    m_stage->setZoom(zoom, std::nullopt, true);
 }
 
 } // namespace borealith::shell

@@ -27,7 +27,10 @@ void ContentViewController::enterFraming(const QList<QUuid>& targets, const QUui
         if (index < 0) return;
         m_model.setStagePhotoID(photoID);
         layoutFloatingViews();
-        m_stage->present({context, index}, std::nullopt, std::nullopt);
+        std::optional<QRectF> from;
+        if (auto close = stageCloseTarget(photoID)) from = close->rect; // the tile's frame, not its image
+        m_stage->present({context, index}, from, std::nullopt);
+        setBrowsersCovered(true);
         setStageChromeShown(true);
     } else if (targets.size() >= 2 && targets.contains(photoID)) {
         m_stage->present({targets, int(targets.indexOf(photoID))}, std::nullopt, std::nullopt);

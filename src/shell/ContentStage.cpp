@@ -3,6 +3,7 @@
 
 #include "shell/ContentViewController.h"
 
+#include "browser/GridBrowserView.h"
 #include "browser/LibraryModel.h"
 #include "framing/FramingSession.h"
 #include "library/PhotoLibraryStore.h"
@@ -72,6 +73,7 @@ void ContentViewController::openStage(const QUuid& photoID, std::optional<QRectF
     m_model.setStagePhotoID(photoID);
     layoutFloatingViews();
     m_stage->present({m_lastPhotoIDs, index}, from, std::move(image));
+    setBrowsersCovered(true);
     setStageChromeShown(true);
     [[maybe_unused]] auto load = m_model.stores().library->loadMetadata(photoID);
 }
@@ -86,6 +88,7 @@ void ContentViewController::closeStage()
     }
     exitFraming();
     setStageChromeShown(false);
+    setBrowsersCovered(false);
     QPointer self(this);
     m_stage->dismiss([self] {
         if (self) self->focusBrowser();
@@ -115,7 +118,11 @@ void ContentViewController::focusBrowser()
     m_model.setStagePhotoID(std::nullopt);
     m_model.setStageZoom(1);
     applyEmptyStateAndProgress();
-    if (window()) m_browserContainer->setFocus(Qt::OtherFocusReason);
+    if (!window()) return;
+    if (m_grid)
+        m_grid->viewport()->setFocus(Qt::OtherFocusReason);
+    else
+        m_browserContainer->setFocus(Qt::OtherFocusReason);
 }
 
 void ContentViewController::setStageChromeShown(bool shown)
@@ -125,10 +132,12 @@ void ContentViewController::setStageChromeShown(bool shown)
     m_progress->raise();
 }
 
-std::optional<StageHost::CloseTarget> ContentViewController::stageCloseTarget(const QUuid&)
+std::optional<StageHost::CloseTarget> ContentViewController::stageCloseTarget(const QUuid& photoID)
 {
-    // The browsers give the tile a photo flies back to once they are hosted here.
-    return std::nullopt;
+    if (!m_grid) return std::nullopt;
+    const auto snapshot = m_grid->transitionSnapshot(photoID);
+    if (!snapshot) return std::nullopt;
+    return StageHost::CloseTarget{snapshot->frame, snapshot->image};
 }
 
 void ContentViewController::stageIndexChanged(const QUuid& photoID)

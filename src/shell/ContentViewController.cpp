@@ -15,6 +15,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -87,9 +88,10 @@ void ContentViewController::buildView()
         if (self) appcore::AppCommandContext::perform(self->m_model.stores().commandContext->importDirectory());
     });
     m_emptyState->hide();
-    auto* containerLayout = new QVBoxLayout(m_browserContainer);
+    // The browser and the empty state share the container; the empty state lies above.
+    auto* containerLayout = new QGridLayout(m_browserContainer);
     containerLayout->setContentsMargins(0, 0, 0, 0);
-    containerLayout->addWidget(m_emptyState);
+    containerLayout->addWidget(m_emptyState, 0, 0);
 
     m_progress = new IndexProgressView(this);
     m_progress->hide();
@@ -160,6 +162,7 @@ void ContentViewController::armTokens()
     m_tokens.emplace_back([this] { m_title->setText(m_model.selectionTitle()); });
     m_tokens.emplace_back([this] { applyEmptyStateAndProgress(); });
     m_tokens.emplace_back([this] { applyRoute(); });
+    m_tokens.emplace_back([this] { applyGridDensity(); });
     m_tokens.emplace_back([this] { applyImportError(); });
     m_tokens.emplace_back([this] { applyStageBand(); });
     m_tokens.emplace_back([this] { applyFramingPreview(); });
@@ -269,6 +272,11 @@ void ContentViewController::startBatch()
     const QList<QUuid> selected = m_model.selectedIDs();
     if (selected.isEmpty()) return;
     m_model.stores().commandContext->setRequestedRoute(appcore::AppRoute::batchEditor(selected));
+}
+
+void ContentViewController::startContactSheet()
+{
+    openContactSheet(m_model.selectedIDs());
 }
 
 void ContentViewController::finishSelecting()

@@ -17,7 +17,9 @@
 //   ContentCommandState.cpp     the command context and zoom
 // Main thread only.
 
+#include "appcore/SidebarSelection.h"
 #include "photo/PhotoAsset.h"
+#include "library/PhotoGridDensity.h"
 #include "platform/observation/ObservationToken.h"
 #include "platform/tasks/CancellationToken.h"
 #include "shell/PaletteCommand.h"
@@ -36,8 +38,10 @@
 class QLabel;
 
 namespace borealith::browser {
+class GridBrowserView;
 class LibraryModel;
-}
+struct BrowserActions;
+} // namespace borealith::browser
 
 namespace borealith::framing {
 class FramingSession;
@@ -74,8 +78,10 @@ public:
     // The commands the stage adds to the palette; empty while no stage is open.
     std::vector<PaletteCommand> stagePaletteCommands();
 
-    // Footer actions: frame the selection, leave selection mode.
+    // Footer actions: frame the selection, its contact sheet, leave selection mode.
     void startBatch();
+    void openContactSheet(const QList<QUuid>& photoIDs);
+    void startContactSheet();
     void finishSelecting();
 
     // The stage.
@@ -118,6 +124,13 @@ public:
     IndexProgressView* progressView() const { return m_progress; }
     ui::ChromeButton* showSidebarButton() const { return m_showSidebarButton; }
     QWidget* browserContainer() const { return m_browserContainer; }
+    browser::GridBrowserView* grid() const { return m_grid; }
+    // The callbacks the browsers act through.
+    browser::BrowserActions makeBrowserActions();
+    // The scope of the collection shown: the sidebar entry, "|", and the selected folder's id or
+    // the library's folder name.
+    static QString collectionKey(const appcore::SidebarSelection& selection, const std::optional<QUuid>& folder,
+                                 const QString& folderName);
     const QList<QUuid>& shownPhotoIDs() const { return m_lastPhotoIDs; }
     // Geometry of the last applied preview render.
     const std::optional<StagePhotoSlot>& stagePhotoSlot() const { return m_stagePhotoSlot; }
@@ -146,6 +159,8 @@ private:
     void applyCollection();
     void applySelection();
     void applyEmptyStateAndProgress();
+    void applyGridDensity();
+    void setBrowsersCovered(bool covered);
 
     // The stage (ContentStage.cpp).
     void focusBrowser();
@@ -180,8 +195,11 @@ private:
     ui::ChromeButton* m_stageInfoButton;
     ui::ActionButton* m_frameButton;
 
+    browser::GridBrowserView* m_grid = nullptr;
     QList<QUuid> m_lastPhotoIDs;
     std::size_t m_lastPhotosSignature = 0;
+    std::optional<QString> m_lastCollectionKey;
+    std::optional<library::PhotoGridDensity> m_lastAppliedDensity;
     bool m_isShowingImportError = false;
     bool m_inspectorOpenedFromStage = false;
     qint64 m_lastStageExitRequest = 0;

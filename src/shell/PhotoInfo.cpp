@@ -51,8 +51,9 @@ std::vector<PhotoInfoSection> photoInfoSections(const photo::PhotoAsset& photo, 
     file.rows.push_back({tr(L10N_KEY("解码")), tr(decodeStateKey(photo.decodeState))});
 
     PhotoInfoSection exif{QStringLiteral("EXIF"), {}};
-    exif.rows.push_back({tr(L10N_KEY("相机")), value(metadata.displayCamera())});
-    exif.rows.push_back({tr(L10N_KEY("镜头")), value(metadata.displayLens())});
+    // A camera or lens not read yet shows the library's own words for that, translated.
+    exif.rows.push_back({tr(L10N_KEY("相机")), value(tr(metadata.displayCamera()))});
+    exif.rows.push_back({tr(L10N_KEY("镜头")), value(tr(metadata.displayLens()))});
     exif.rows.push_back({tr(L10N_KEY("曝光")), value(tr(metadata.exposureSummary()))});
     exif.rows.push_back({tr(L10N_KEY("地点")), value(metadata.location)});
 
