@@ -24,12 +24,12 @@ namespace {
 const char* const kTitleKey = "borealithTitleKey";
 
 // A context action: runs the window's installed closure, nothing when none is installed.
-std::function<void()> contextAction(MainWindow& window,
-                                    const AppCommandContext::Action& (AppCommandContext::*read)() const)
+std::function<void()>
+contextAction(MainWindow& window, const appcore::AppCommandContext::Action& (appcore::AppCommandContext::*read)() const)
 {
     QPointer<MainWindow> target(&window);
     return [target, read] {
-        if (target) AppCommandContext::perform((target->commandContext().*read)());
+        if (target) appcore::AppCommandContext::perform((target->commandContext().*read)());
     };
 }
 
@@ -72,7 +72,7 @@ void AppMenuBar::buildFileMenu()
     menu->setProperty(kTitleKey, L10N_KEY("文件"));
     MainWindow* window = &m_window;
     add(menu, QStringLiteral("menu-add-directory"), L10N_KEY("添加照片目录…"), QKeySequence(Qt::CTRL | Qt::Key_O),
-        contextAction(m_window, &AppCommandContext::importDirectory));
+        contextAction(m_window, &appcore::AppCommandContext::importDirectory));
     add(menu, QStringLiteral("menu-import"), L10N_KEY("导入照片…"), QKeySequence(Qt::CTRL | Qt::Key_I),
         [window] { window->shell()->importFromPanel(); });
     menu->addSeparator();
@@ -100,12 +100,12 @@ void AppMenuBar::buildViewMenu()
     menu->setProperty(kTitleKey, L10N_KEY("显示"));
     MainWindow* window = &m_window;
     QAction* zoomIn = add(menu, QStringLiteral("menu-zoom-in"), L10N_KEY("放大"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                          contextAction(m_window, &AppCommandContext::zoomIn));
+                          contextAction(m_window, &appcore::AppCommandContext::zoomIn));
     zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     add(menu, QStringLiteral("menu-zoom-out"), L10N_KEY("缩小"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
-        contextAction(m_window, &AppCommandContext::zoomOut));
+        contextAction(m_window, &appcore::AppCommandContext::zoomOut));
     add(menu, QStringLiteral("menu-fit"), L10N_KEY("适合窗口"), QKeySequence(Qt::CTRL | Qt::Key_0),
-        contextAction(m_window, &AppCommandContext::fitPhoto));
+        contextAction(m_window, &appcore::AppCommandContext::fitPhoto));
     menu->addSeparator();
     add(menu, QStringLiteral("menu-sidebar"), L10N_KEY("显示/隐藏侧栏"), QKeySequence(Qt::CTRL | Qt::Key_S),
         [window] { window->shell()->toggleSidebar(); });
@@ -142,11 +142,11 @@ void AppMenuBar::buildPhotosMenu()
     QMenu* menu = addMenu(L10N_KEY("照片"));
     menu->setProperty(kTitleKey, L10N_KEY("照片"));
     add(menu, QStringLiteral("menu-select"), L10N_KEY("选择照片"), QKeySequence(),
-        contextAction(m_window, &AppCommandContext::toggleSelection));
+        contextAction(m_window, &appcore::AppCommandContext::toggleSelection));
     add(menu, QStringLiteral("menu-select-all"), L10N_KEY("全选照片"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A),
-        contextAction(m_window, &AppCommandContext::selectAll));
+        contextAction(m_window, &appcore::AppCommandContext::selectAll));
     add(menu, QStringLiteral("menu-clear-selection"), L10N_KEY("取消选择"), QKeySequence(Qt::ALT | Qt::Key_Escape),
-        contextAction(m_window, &AppCommandContext::clearSelection));
+        contextAction(m_window, &appcore::AppCommandContext::clearSelection));
     menu->addSeparator();
     add(menu, QStringLiteral("menu-copy-frame"), L10N_KEY("拷贝边框设置"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C),
         [] {});
@@ -174,21 +174,21 @@ void AppMenuBar::requestBatchEditor()
         content->toggleFraming();
         return;
     }
-    AppCommandContext& context = m_window.commandContext();
+    appcore::AppCommandContext& context = m_window.commandContext();
     if (context.selectedPhotoCount() < 1) return;
-    context.setRequestedRoute(AppRoute::batchEditor(context.selectedPhotoIDs()));
+    context.setRequestedRoute(appcore::AppRoute::batchEditor(context.selectedPhotoIDs()));
 }
 
 void AppMenuBar::refreshSubmenus()
 {
-    const AppCommandContext& context = m_window.commandContext();
+    const appcore::AppCommandContext& context = m_window.commandContext();
     const auto language = m_app.preferences().language();
     MainWindow* window = &m_window;
     const QIcon check = ui::SymbolIcons::icon(QStringLiteral("checkmark"), 13, palette().color(QPalette::Text));
 
     m_sortMenu->clear();
     for (const library::PhotoSortOrder order : ui::allSortOrders) {
-        QAction* item = m_sortMenu->addAction(AppL10n::string(ui::sortOrderTitleKey(order), language));
+        QAction* item = m_sortMenu->addAction(l10n::AppL10n::string(ui::sortOrderTitleKey(order), language));
         item->setObjectName(QStringLiteral("menu-sort-") + ui::rawValueOf(order));
         if (context.sortOrder() == order) item->setIcon(check);
         connect(item, &QAction::triggered, this, [window, order] {
@@ -198,7 +198,7 @@ void AppMenuBar::refreshSubmenus()
     }
     m_densityMenu->clear();
     for (const library::PhotoGridDensity density : ui::allGridDensities) {
-        QAction* item = m_densityMenu->addAction(AppL10n::string(ui::gridDensityTitleKey(density), language));
+        QAction* item = m_densityMenu->addAction(l10n::AppL10n::string(ui::gridDensityTitleKey(density), language));
         if (context.gridDensity() == density) item->setIcon(check);
         connect(item, &QAction::triggered, this, [window, density] {
             if (window->commandContext().gridDensity() != density) window->commandContext().setGridDensity(density);
@@ -208,15 +208,15 @@ void AppMenuBar::refreshSubmenus()
 
 void AppMenuBar::applyState()
 {
-    const AppCommandContext& context = m_window.commandContext();
+    const appcore::AppCommandContext& context = m_window.commandContext();
     const auto language = m_app.preferences().language();
     for (QMenu* menu : findChildren<QMenu*>()) {
         const QVariant key = menu->property(kTitleKey);
-        if (key.isValid()) menu->setTitle(AppL10n::string(key.toString(), language));
+        if (key.isValid()) menu->setTitle(l10n::AppL10n::string(key.toString(), language));
     }
     for (QAction* item : findChildren<QAction*>()) {
         const QVariant key = item->property(kTitleKey);
-        if (key.isValid()) item->setText(AppL10n::string(key.toString(), language));
+        if (key.isValid()) item->setText(l10n::AppL10n::string(key.toString(), language));
     }
     const auto set = [this](const char* identifier, bool enabled) {
         if (QAction* item = action(QString::fromLatin1(identifier))) item->setEnabled(enabled);
@@ -230,7 +230,7 @@ void AppMenuBar::applyState()
     m_densityMenu->setEnabled(context.canToggleSelection());
     set("menu-select", context.canToggleSelection());
     action(QStringLiteral("menu-select"))
-        ->setText(AppL10n::string(context.isSelecting() ? L10N_KEY("完成选择") : L10N_KEY("选择照片"), language));
+        ->setText(l10n::AppL10n::string(context.isSelecting() ? L10N_KEY("完成选择") : L10N_KEY("选择照片"), language));
     set("menu-select-all", context.isSelecting() && context.totalPhotoCount() != 0);
     set("menu-clear-selection", context.isSelecting() && context.selectedPhotoCount() != 0);
     set("menu-frame", context.canOpenEditor() || m_window.shell()->model().stagePhotoID().has_value());

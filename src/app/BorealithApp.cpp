@@ -46,9 +46,9 @@ BorealithApp* BorealithApp::instance()
     return g_instance;
 }
 
-AppPreferences& BorealithApp::preferences()
+appcore::AppPreferences& BorealithApp::preferences()
 {
-    if (!m_preferences) m_preferences = std::make_unique<AppPreferences>(platform::UserDefaults::standard());
+    if (!m_preferences) m_preferences = std::make_unique<appcore::AppPreferences>(platform::UserDefaults::standard());
     return *m_preferences;
 }
 

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-namespace borealith::app {
+namespace borealith::appcore {
 class AppPreferences;
 }
 namespace borealith::framemodel {
@@ -45,7 +45,7 @@ public:
     static BorealithApp* instance();
 
     library::PhotoLibraryStore& library();
-    AppPreferences& preferences();
+    appcore::AppPreferences& preferences();
     framemodel::FrameRecipeStore& recipeStore();
     updates::VersionStore& versionStore();
     updates::Updater& updater();
@@ -61,7 +61,7 @@ private:
     void ensureMainWindow();
 
     // Made on first use, then kept for the process.
-    std::unique_ptr<AppPreferences> m_preferences;
+    std::unique_ptr<appcore::AppPreferences> m_preferences;
     std::unique_ptr<library::PhotoLibraryStore> m_library;
     std::unique_ptr<framemodel::FrameRecipeStore> m_recipeStore;
     std::unique_ptr<updates::VersionStore> m_versionStore;

@@ -30,7 +30,7 @@ public:
     explicit MainWindow(BorealithApp& app);
     ~MainWindow() override;
 
-    AppCommandContext& commandContext() { return m_commandContext; }
+    appcore::AppCommandContext& commandContext() { return m_commandContext; }
     shell::ShellViewController* shell() const { return m_shell; }
     AppMenuBar* menus() const { return m_menus; }
 
@@ -44,7 +44,7 @@ private:
     void saveFrame();
 
     BorealithApp& m_app;
-    AppCommandContext m_commandContext; // outlives the shell that publishes into it
+    appcore::AppCommandContext m_commandContext; // outlives the shell that publishes into it
     shell::ShellViewController* m_shell = nullptr;
     AppMenuBar* m_menus = nullptr;
 };

@@ -32,7 +32,7 @@ public:
     };
     using Kind = std::variant<Section, Item, Placeholder>;
 
-    SidebarNode(QString key, Kind kind) : m_key(std::move(key)), kind(std::move(kind)) {}
+    SidebarNode(QString key, Kind kind) : kind(std::move(kind)), m_key(std::move(key)) {}
     SidebarNode(const SidebarNode&) = delete;
     SidebarNode& operator=(const SidebarNode&) = delete;
 

@@ -13,7 +13,7 @@ using namespace borealith::shell;
 
 namespace {
 
-photo::PhotoAsset photo()
+photo::PhotoAsset samplePhoto()
 {
     photo::PhotoAsset asset;
     asset.id = QUuid::createUuid();
@@ -37,7 +37,7 @@ QStringList titles(const PhotoInfoSection& section)
 TEST(PhotoInfo, SectionsRowsAndMissingValues)
 {
     const auto zh = l10n::AppLanguage::simplifiedChinese;
-    photo::PhotoAsset asset = photo();
+    photo::PhotoAsset asset = samplePhoto();
     asset.metadata.location = QStringLiteral("   ");
     auto sections = photoInfoSections(asset, zh);
     ASSERT_EQ(sections.size(), 3u);

@@ -44,9 +44,10 @@ protected:
     {
         library::LibraryServices services = harness.services();
         services.sampleCatalog = std::move(samples);
-        store = std::make_unique<library::PhotoLibraryStore>(
-            std::vector<photo::PhotoAsset>{}, *harness.defaults, services,
-            library::PhotoLibraryStoreOptions{harness.arguments, &harness.clock});
+        library::PhotoLibraryStoreOptions storeOptions;
+        storeOptions.clock = &harness.clock;
+        store = std::make_unique<library::PhotoLibraryStore>(std::vector<photo::PhotoAsset>{}, *harness.defaults,
+                                                             services, storeOptions);
         preferences = std::make_unique<appcore::AppPreferences>(*harness.defaults, QStringList{"zh-Hans"});
         recipes = std::make_unique<framemodel::FrameRecipeStore>(*harness.defaults);
         browser::AppStores stores;
@@ -75,7 +76,7 @@ protected:
     // Waits for an import or folder opening running off the main thread.
     void waitForLibrary()
     {
-        QTest::qWaitFor([this] { return !store->isImporting(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !store->isImporting(); }, 5000));
         settle();
     }
 };
