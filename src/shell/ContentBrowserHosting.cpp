@@ -49,8 +49,8 @@ QString textForm(const appcore::SidebarSelection& selection)
 
 } // namespace
 
-QString ContentViewController::collectionKey(const appcore::SidebarSelection& selection, const std::optional<QUuid>& folder,
-                                             const QString& folderName)
+QString ContentViewController::collectionKey(const appcore::SidebarSelection& selection,
+                                             const std::optional<QUuid>& folder, const QString& folderName)
 {
     return textForm(selection) + QLatin1Char('|') +
         (folder ? folder->toString(QUuid::WithoutBraces).toUpper() : folderName);

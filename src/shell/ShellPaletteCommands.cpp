@@ -90,7 +90,8 @@ std::vector<PaletteCommand> ShellViewController::makePaletteCommands()
     commands.push_back({QStringLiteral("add-directory"), L10N_KEY("添加目录…"), QString(),
                         QStringLiteral("folder.badge.plus"), QStringLiteral("import add folder"),
                         shortcutText(QKeySequence(Qt::CTRL | Qt::Key_O)), [self] {
-                            if (self) appcore::AppCommandContext::perform(self->m_stores.commandContext->importDirectory());
+                            if (self)
+                                appcore::AppCommandContext::perform(self->m_stores.commandContext->importDirectory());
                         }});
     commands.push_back({QStringLiteral("import"), L10N_KEY("导入照片…"), QString(), QStringLiteral("photo.badge.plus"),
                         QStringLiteral("import"), QString(), [self] {

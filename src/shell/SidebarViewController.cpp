@@ -99,8 +99,9 @@ QWidget* SidebarViewController::makeBottomBand()
     m_switcher->setMenuProvider(
         [self = QPointer(this)] { return self ? self->makeLibraryMenu() : std::make_unique<QMenu>(); });
 
-    auto* settings = new ui::ChromeButton(QStringLiteral("gearshape"), l10n::AppL10n::string(L10N_KEY("设置"), language),
-                                          QStringLiteral("sidebar-settings"), 28, 14, band);
+    auto* settings =
+        new ui::ChromeButton(QStringLiteral("gearshape"), l10n::AppL10n::string(L10N_KEY("设置"), language),
+                             QStringLiteral("sidebar-settings"), 28, 14, band);
     settings->setOnClick([self = QPointer(this)] {
         if (self) self->openSettings();
     });
