@@ -11,6 +11,8 @@
 #include "ui/PhotoOrderTitles.h"
 #include "ui/SymbolIcons.h"
 #include "updates/Updater.h"
+#include "updates/WebLink.h"
+#include "appcore/MakerWebAddresses.h"
 #include "updates/VersionStore.h"
 
 #include <QApplication>
@@ -148,10 +150,15 @@ void AppMenuBar::buildPhotosMenu()
     add(menu, QStringLiteral("menu-clear-selection"), L10N_KEY("取消选择"), QKeySequence(Qt::ALT | Qt::Key_Escape),
         contextAction(m_window, &appcore::AppCommandContext::clearSelection));
     menu->addSeparator();
+    MainWindow* window = &m_window;
     add(menu, QStringLiteral("menu-copy-frame"), L10N_KEY("拷贝边框设置"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C),
-        [] {});
+        [window] {
+            if (const auto& session = window->shell()->model().framing()) session->copySettings();
+        });
     add(menu, QStringLiteral("menu-paste-frame"), L10N_KEY("粘贴边框设置"),
-        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V), [] {});
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V), [window] {
+            if (const auto& session = window->shell()->model().framing()) session->pasteSettings();
+        });
     add(menu, QStringLiteral("menu-frame"), L10N_KEY("添加边框"), QKeySequence(Qt::CTRL | Qt::Key_E),
         [this] { requestBatchEditor(); });
 }
@@ -161,6 +168,20 @@ void AppMenuBar::buildHelpMenu()
     QMenu* menu = addMenu(L10N_KEY("帮助"));
     menu->setProperty(kTitleKey, L10N_KEY("帮助"));
     BorealithApp* app = &m_app;
+    const std::pair<const char*, appcore::MakerPage> links[] = {
+        {"menu-guide", appcore::MakerPage::guides},
+        {"menu-changelog", appcore::MakerPage::changelog},
+        {"menu-support", appcore::MakerPage::support},
+    };
+    const QString titles[] = {L10N_KEY("使用指南"), L10N_KEY("更新日志"), L10N_KEY("联系支持")};
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2) menu->addSeparator();
+        const appcore::MakerPage page = links[i].second;
+        add(menu, QString::fromLatin1(links[i].first), titles[i], QKeySequence(),
+            [page] { updates::openWebLink(appcore::makerWebAddress(page)); });
+    }
+    // The application menu's update item lives here, where Linux desktops keep it.
+    menu->addSeparator();
     add(menu, QStringLiteral("menu-check-updates"), L10N_KEY("检查更新…"), QKeySequence(),
         [app] { app->updater().checkForUpdates(app->versionStore(), app->preferences().updateChannel()); });
 }

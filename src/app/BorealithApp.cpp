@@ -10,10 +10,12 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/LaunchArguments.h"
 #include "platform/tasks/MainThread.h"
+#include "settings/SettingsWindow.h"
 #include "updates/Updater.h"
 #include "updates/VersionStore.h"
 
 #include <QApplication>
+#include <QMessageBox> // the settings window's inline accessors need it complete
 #include <QTimer>
 
 namespace borealith::app {
@@ -87,6 +89,7 @@ MainWindow* BorealithApp::openMainWindow()
     auto* window = new MainWindow(*this);
     m_windows.emplace_back(window);
     window->showAtDefaultSize();
+    window->activateWindow(); // keys go to the new window, also where no window manager hands focus
     // The launch check: the shipped manifest when no update framework runs and the user keeps
     // automatic updates on.
     updater().checkAtLaunch(versionStore(), preferences());
@@ -110,7 +113,9 @@ void BorealithApp::ensureMainWindow()
 
 void BorealithApp::showSettings()
 {
-    // The settings window's pages arrive with the settings work.
+    // One settings window for the process, made on first use.
+    if (!m_settings) m_settings = new settings::SettingsWindow(preferences(), versionStore(), library(), updater());
+    m_settings->showWindow();
 }
 
 } // namespace borealith::app

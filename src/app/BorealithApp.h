@@ -26,6 +26,9 @@ class FrameRecipeStore;
 namespace borealith::library {
 class PhotoLibraryStore;
 }
+namespace borealith::settings {
+class SettingsWindow;
+}
 namespace borealith::updates {
 class Updater;
 class VersionStore;
@@ -66,7 +69,7 @@ private:
     std::unique_ptr<framemodel::FrameRecipeStore> m_recipeStore;
     std::unique_ptr<updates::VersionStore> m_versionStore;
     std::unique_ptr<updates::Updater> m_updater;
-    QPointer<QWidget> m_settings;
+    QPointer<settings::SettingsWindow> m_settings;
     std::vector<QPointer<MainWindow>> m_windows;
 };
 

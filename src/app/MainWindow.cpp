@@ -2,31 +2,21 @@
 
 #include "app/AppMenuBar.h"
 #include "app/BorealithApp.h"
+#include "appcore/AppPreferences.h"
+#include "browser/ImportPanel.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/LaunchArguments.h"
 #include "shell/ShellViewController.h"
 #include "ui/WindowDefaults.h"
+#include "updates/Updater.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace borealith::app {
 
 namespace {
-
-// Until the library's own import panel arrives: a folder chooser that takes a typed path.
-QStringList chooseImportPaths(QWidget* parent)
-{
-    QFileDialog dialog(parent, QStringLiteral("Borealith"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setWindowModality(Qt::WindowModal);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.selectedFiles();
-}
 
 bool remembersFrame()
 {
@@ -48,7 +38,18 @@ MainWindow::MainWindow(BorealithApp& app) : m_app(app)
     stores.recipeStore = &app.recipeStore();
     stores.versionStore = &app.versionStore();
     stores.commandContext = &m_commandContext;
-    m_shell = new shell::ShellViewController(stores, {chooseImportPaths, nullptr}, this);
+    shell::ShellOptions options;
+    options.chooseImportPaths = [](QWidget* parent) {
+        const QStringList chosen = browser::chooseImportURLs(parent);
+        // Keys go back to the window the panel was opened from, also without a window manager.
+        if (parent) parent->window()->activateWindow();
+        return chosen;
+    };
+    options.updater = &app.updater();
+    options.checkForUpdates = [&app] {
+        app.updater().checkForUpdates(app.versionStore(), app.preferences().updateChannel());
+    };
+    m_shell = new shell::ShellViewController(stores, std::move(options), this);
     m_shell->setOpenSettings([&app] { app.showSettings(); });
     setCentralWidget(m_shell);
     m_menus = new AppMenuBar(*this, app);

@@ -58,6 +58,7 @@ ShellViewController::ShellViewController(browser::AppStores stores, ShellOptions
     m_sidebar->setOnOpenSettings([self = QPointer(this)] {
         if (self) self->openSettings();
     });
+    if (m_options.updater) m_sidebar->showUpdates(*m_options.updater, m_options.checkForUpdates);
     stores.commandContext->setImportDirectory([self = QPointer(this)] {
         if (self) self->importFromPanel();
     });

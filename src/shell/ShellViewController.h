@@ -41,6 +41,10 @@ namespace borealith::ui {
 class AppearanceBinding;
 }
 
+namespace borealith::updates {
+class Updater;
+}
+
 namespace borealith::shell {
 
 class CommandPaletteController;
@@ -52,6 +56,10 @@ struct ShellOptions {
     // Asks for photo files and folders to import; empty when cancelled.
     std::function<QStringList(QWidget* parent)> chooseImportPaths;
     platform::UserDefaults* defaults = nullptr; // the standard defaults when none
+    // The process's updater, whose state the sidebar's update indicator shows; none in tests.
+    updates::Updater* updater = nullptr;
+    // Run by a click on the update indicator.
+    std::function<void()> checkForUpdates;
 };
 
 class ShellViewController : public QWidget {

@@ -9,6 +9,8 @@
 #include "shell/SidebarOutlineView.h"
 #include "shell/SidebarRowDelegate.h"
 #include "shell/SidebarTreeModel.h"
+#include "updates/UpdateIndicator.h"
+#include "updates/Updater.h"
 #include "ui/ChromeButton.h"
 #include "ui/Colors.h"
 #include "ui/MenuItem.h"
@@ -105,8 +107,12 @@ QWidget* SidebarViewController::makeBottomBand()
     settings->setOnClick([self = QPointer(this)] {
         if (self) self->openSettings();
     });
+    // Hidden until the updater has something pending.
+    m_updateButton = new updates::UpdateIndicator(band);
+    m_updateButton->hide();
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_updateButton);
     row->addStretch(1);
     row->addWidget(settings);
 
@@ -203,6 +209,12 @@ void SidebarViewController::importPhotos()
 {
     if (!m_chooseImportPaths) return;
     m_model.importItems(m_chooseImportPaths(window()));
+}
+
+void SidebarViewController::showUpdates(updates::Updater& updater, std::function<void()> check)
+{
+    m_updateButton->onClick = std::move(check);
+    m_tokens.emplace_back([this, &updater] { m_updateButton->apply(updater.phase()); });
 }
 
 void SidebarViewController::openSettings()

@@ -33,6 +33,11 @@ namespace borealith::ui {
 class ChromeButton;
 }
 
+namespace borealith::updates {
+class UpdateIndicator;
+class Updater;
+} // namespace borealith::updates
+
 namespace borealith::shell {
 
 class LibrarySwitcherButton;
@@ -49,6 +54,9 @@ public:
     ~SidebarViewController() override;
 
     void setOnOpenSettings(std::function<void()> onOpenSettings) { m_onOpenSettings = std::move(onOpenSettings); }
+    // Shows the updater's phase in the bottom band's update indicator; a click runs `check`.
+    void showUpdates(updates::Updater& updater, std::function<void()> check);
+    updates::UpdateIndicator* updateIndicator() const { return m_updateButton; }
 
     const SidebarTree& tree() const { return m_tree; }
     SidebarOutlineView* outline() const { return m_outline; }
@@ -85,6 +93,7 @@ private:
     SidebarTreeModel* m_treeModel;
     SidebarOutlineView* m_outline;
     LibrarySwitcherButton* m_switcher = nullptr;
+    updates::UpdateIndicator* m_updateButton = nullptr;
     bool m_isApplyingSelection = false;
     std::vector<platform::ObservationToken> m_tokens;
 };
