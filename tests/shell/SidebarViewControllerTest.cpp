@@ -4,6 +4,8 @@
 #include "shell/SidebarOutlineView.h"
 #include "shell/SidebarTreeModel.h"
 #include "shell/SidebarViewController.h"
+#include "updates/UpdateIndicator.h"
+#include "updates/Updater.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -147,6 +149,32 @@ TEST_F(SidebarTest, AddRunsTheWindowsImportActionAndHideOnlyHides)
     EXPECT_FALSE(model->isSidebarVisible());
     view.hideSidebar();
     EXPECT_FALSE(model->isSidebarVisible());
+}
+
+TEST_F(SidebarTest, UpdateIndicatorShowsPendingUpdatesAndChecksOnClick)
+{
+    updates::UpdaterOptions options;
+    options.launchArguments = QStringList{"borealith"};
+    options.testHarnessEnvironment = false;
+    updates::Updater updater(updates::UpdaterConfiguration::bundled(), options);
+    auto& view = makeSidebar();
+    int checks = 0;
+    view.showUpdates(updater, [&] { ++checks; });
+    view.resize(260, 600);
+    view.show();
+    settle();
+    updates::UpdateIndicator* indicator = view.updateIndicator();
+    EXPECT_FALSE(indicator->isVisible()) << "nothing pending";
+
+    updater.setPhase(updates::UpdatePhase::available(QStringLiteral("2.0")));
+    settle();
+    ASSERT_TRUE(indicator->isVisible());
+    QTest::mouseClick(indicator, Qt::LeftButton);
+    EXPECT_EQ(checks, 1);
+
+    updater.setPhase(updates::UpdatePhase::checking());
+    settle();
+    EXPECT_FALSE(indicator->isVisible()) << "hidden while a check runs";
 }
 
 TEST_F(SidebarTest, DropsImportLocalFilesAndFoldersOnly)
