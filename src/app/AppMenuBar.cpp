@@ -94,6 +94,9 @@ void AppMenuBar::buildFileMenu()
         QApplication::quit();
     });
     quit->setMenuRole(QAction::QuitRole);
+    // Quitting and the settings work from every window of the app, the settings window included.
+    quit->setShortcutContext(Qt::ApplicationShortcut);
+    settings->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void AppMenuBar::buildViewMenu()

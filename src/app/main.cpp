@@ -15,6 +15,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Borealith"));
     QApplication::setOrganizationName(QStringLiteral("Borealith"));
+    // The running version the about page shows and the update check compares.
+    QApplication::setApplicationVersion(QStringLiteral(BOREALITH_VERSION));
     // The desktop entry "borealith.desktop" names the running windows' icon and application.
     QGuiApplication::setDesktopFileName(QStringLiteral("borealith"));
     // One style that draws from the app's palettes, light or dark, on every desktop.

@@ -166,7 +166,8 @@ void CommandPaletteView::queryChanged()
 void CommandPaletteView::refill()
 {
     const auto language = l10n::currentAppLanguage();
-    m_ranked = rankedCommands(m_commands, query());
+    m_ranked = rankedCommands(m_commands, query(),
+                              [language](const QString& title) { return l10n::AppL10n::string(title, language); });
     m_results->clear();
     for (const PaletteCommand& command : m_ranked) {
         auto* item = new QListWidgetItem(l10n::AppL10n::string(command.title, language), m_results);

@@ -1,5 +1,5 @@
-// The library side of the content pane: the browser that shows the photos, the selection it
-// marks, the actions it acts through, and the empty state and index progress over it.
+// The library side of the content pane: the library browser that shows the photos, the actions
+// it acts through, and the empty state and index progress over it.
 
 #include "shell/ContentViewController.h"
 
@@ -7,78 +7,23 @@
 #include "browser/BrowserActions.h"
 #include "browser/DesktopWorkspace.h"
 #include "browser/GridBrowserView.h"
+#include "browser/LibraryBrowserView.h"
 #include "browser/LibraryModel.h"
 #include "contactsheet/views/ContactSheetWindow.h"
 #include "library/PhotoLibraryStore.h"
 #include "shell/IndexProgressView.h"
 #include "shell/LibraryEmptyState.h"
 
-#include <QGridLayout>
-#include <QHash>
 #include <QPointer>
 #include <QSet>
 
 namespace borealith::shell {
 
-namespace {
-
-// A change detector over what the browser draws of each photo, in display order.
-std::size_t photosSignature(const std::vector<photo::PhotoAsset>& photos)
-{
-    std::size_t seed = photos.size();
-    for (const photo::PhotoAsset& photo : photos)
-        seed = qHashMulti(seed, photo.id, photo.metadata.pixelWidth, photo.metadata.pixelHeight, photo.isFavorite);
-    return seed;
-}
-
-QString textForm(const appcore::SidebarSelection& selection)
-{
-    using Kind = appcore::SidebarSelection::Kind;
-    switch (selection.kind()) {
-    case Kind::all: return QStringLiteral("all");
-    case Kind::raw: return QStringLiteral("raw");
-    case Kind::favorites: return QStringLiteral("favorites");
-    case Kind::framed: return QStringLiteral("framed");
-    case Kind::directory:
-        return QStringLiteral("directory(") + selection.directoryID().toString(QUuid::WithoutBraces).toUpper() +
-            QLatin1Char(')');
-    case Kind::sample: return QStringLiteral("sample(\"") + selection.sampleID() + QStringLiteral("\")");
-    }
-    return {};
-}
-
-} // namespace
-
-QString ContentViewController::collectionKey(const appcore::SidebarSelection& selection,
-                                             const std::optional<QUuid>& folder, const QString& folderName)
-{
-    return textForm(selection) + QLatin1Char('|') +
-        (folder ? folder->toString(QUuid::WithoutBraces).toUpper() : folderName);
-}
-
 void ContentViewController::applyCollection()
 {
+    // The library browser feeds itself from the model; the pane keeps the shown ids for the
+    // stage and the command context.
     const std::vector<photo::PhotoAsset> photos = m_model.visiblePhotos();
-    library::PhotoLibraryStore& store = *m_model.stores().library;
-    const QString key = collectionKey(m_model.selection(), store.selectedDirectoryID(), store.folderName());
-    const bool collectionChanged = m_lastCollectionKey != key;
-    m_lastCollectionKey = key;
-    const std::size_t signature = photosSignature(photos);
-    const bool photosChanged = signature != m_lastPhotosSignature;
-    m_lastPhotosSignature = signature;
-    m_model.displayMode(); // a change of mode brings the browser it needs
-
-    // The grid serves every display mode until the spatial browser arrives.
-    if (!m_grid) {
-        m_grid = new browser::GridBrowserView(m_browserContainer);
-        m_grid->setActions(makeBrowserActions());
-        static_cast<QGridLayout*>(m_browserContainer->layout())->addWidget(m_grid, 0, 0);
-        m_emptyState->raise();
-        m_grid->setPhotos(photos, false);
-    } else if (photosChanged || collectionChanged) {
-        m_grid->setPhotos(photos, collectionChanged);
-    }
-
     QList<QUuid> ids;
     ids.reserve(qsizetype(photos.size()));
     for (const photo::PhotoAsset& photo : photos) ids.push_back(photo.id);
@@ -89,9 +34,8 @@ void ContentViewController::applyCollection()
 
 void ContentViewController::applySelection()
 {
-    const QList<QUuid>& selected = m_model.selectedIDs();
-    const bool selecting = m_model.isSelecting();
-    if (m_grid) m_grid->setSelection(QSet<QUuid>(selected.begin(), selected.end()), selecting);
+    m_model.selectedIDs();
+    m_model.isSelecting();
     syncCommandContext(m_lastPhotoIDs.size());
 }
 
@@ -104,17 +48,18 @@ void ContentViewController::applyGridDensity()
     }
     if (density == *m_lastAppliedDensity) return;
     m_lastAppliedDensity = density;
-    if (!m_grid) return;
+    browser::GridBrowserView* grid = m_browser->grid();
+    if (!grid) return;
     switch (density) {
-    case library::PhotoGridDensity::compact: m_grid->setRowHeight(140); break;
-    case library::PhotoGridDensity::comfortable: m_grid->setRowHeight(200); break;
-    case library::PhotoGridDensity::large: m_grid->setRowHeight(300); break;
+    case library::PhotoGridDensity::compact: grid->setRowHeight(140); break;
+    case library::PhotoGridDensity::comfortable: grid->setRowHeight(200); break;
+    case library::PhotoGridDensity::large: grid->setRowHeight(300); break;
     }
 }
 
 void ContentViewController::setBrowsersCovered(bool covered)
 {
-    if (m_grid) m_grid->setCoveredByStage(covered);
+    m_browser->setCoveredByStage(covered);
 }
 
 void ContentViewController::openContactSheet(const QList<QUuid>& photoIDs)

@@ -4,7 +4,7 @@
 #include "shell/ContentViewController.h"
 
 #include "appcore/AppCommandContext.h"
-#include "browser/GridBrowserView.h"
+#include "browser/LibraryBrowserView.h"
 #include "browser/LibraryModel.h"
 
 #include <QPointer>
@@ -57,7 +57,10 @@ void ContentViewController::stepZoom(double factor)
         m_stage->setZoom(m_stage->zoomScale() * factor, std::nullopt, true);
         return;
     }
-    if (m_grid) m_grid->setRowHeight(m_grid->rowHeight() * factor);
+    if (factor > 1)
+        m_browser->zoomIn();
+    else
+        m_browser->zoomOut();
 }
 
 void ContentViewController::setStageZoom(double zoom)

@@ -3,7 +3,7 @@
 
 #include "shell/ContentViewController.h"
 
-#include "browser/GridBrowserView.h"
+#include "browser/LibraryBrowserView.h"
 #include "browser/LibraryModel.h"
 #include "framing/FramingSession.h"
 #include "library/PhotoLibraryStore.h"
@@ -11,7 +11,6 @@
 
 #include <QMenu>
 #include <QPointer>
-#include <QStackedLayout>
 
 namespace borealith::shell {
 
@@ -119,23 +118,23 @@ void ContentViewController::focusBrowser()
     m_model.setStageZoom(1);
     applyEmptyStateAndProgress();
     if (!window()) return;
-    if (m_grid)
-        m_grid->viewport()->setFocus(Qt::OtherFocusReason);
+    if (QWidget* browser = m_browser->currentBrowser())
+        browser->setFocus(Qt::OtherFocusReason);
     else
         m_browserContainer->setFocus(Qt::OtherFocusReason);
 }
 
 void ContentViewController::setStageChromeShown(bool shown)
 {
-    auto* bands = static_cast<QStackedLayout*>(m_topBand->layout());
-    bands->setCurrentWidget(shown ? m_stageBand : m_libraryBand);
+    m_topBand->setVisible(shown);
+    m_topBand->raise();
+    applySidebarVisibility();
     m_progress->raise();
 }
 
 std::optional<StageHost::CloseTarget> ContentViewController::stageCloseTarget(const QUuid& photoID)
 {
-    if (!m_grid) return std::nullopt;
-    const auto snapshot = m_grid->transitionSnapshot(photoID);
+    const auto snapshot = m_browser->transitionSnapshot(photoID);
     if (!snapshot) return std::nullopt;
     return StageHost::CloseTarget{snapshot->frame, snapshot->image};
 }

@@ -3,6 +3,7 @@
 #include "appcore/AppCommandContext.h"
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
+#include "browser/LibraryBrowserView.h"
 #include "browser/LibraryModel.h"
 #include "framing/FramingSession.h"
 #include "library/PhotoLibraryStore.h"
@@ -21,7 +22,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace borealith::shell {
@@ -29,6 +29,9 @@ namespace borealith::shell {
 namespace {
 constexpr int kProgressBottom = 64;
 constexpr int kTopBandHeight = 52;
+// Where the library header's title starts with the sidebar shown, and with it hidden (the show
+// sidebar button then stands before it).
+constexpr int kHeaderInset = 20, kHeaderInsetBesideButton = 60;
 } // namespace
 
 ContentViewController::ContentViewController(browser::LibraryModel& model, SessionFactory makeSession, StageHost* stage,
@@ -60,38 +63,40 @@ ContentViewController::~ContentViewController()
 void ContentViewController::buildView()
 {
     const auto language = m_model.stores().preferences->language();
-    m_topBand = new QWidget(this);
-    m_topBand->setFixedHeight(kTopBandHeight);
-    auto* bands = new QStackedLayout(m_topBand);
-
-    m_libraryBand = new QWidget(m_topBand);
-    m_showSidebarButton =
-        new ui::ChromeButton(QStringLiteral("sidebar.left"), l10n::AppL10n::string(L10N_KEY("显示侧栏"), language),
-                             QStringLiteral("sidebar-visibility-toggle"), 28, 14, m_libraryBand);
-    m_showSidebarButton->setOnClick([self = QPointer(this)] {
-        if (self) self->m_model.setSidebarVisible(true);
-    });
-    m_title = new QLabel(m_libraryBand);
-    m_title->setFont(ui::Fonts::headerTitle());
-    auto* library = new QHBoxLayout(m_libraryBand);
-    library->setContentsMargins(20, 12, 14, 12);
-    library->setSpacing(12);
-    library->addWidget(m_showSidebarButton);
-    library->addWidget(m_title, 1);
-    bands->addWidget(m_libraryBand);
-    buildStageBand();
-    bands->addWidget(m_stageBand);
-
+    // The library browser brings its own header; the stage's band lies over it while the stage
+    // is open.
     m_browserContainer = new QWidget(this);
+    m_browser = new browser::LibraryBrowserView(m_model, m_browserContainer);
+    m_browser->setActions(makeBrowserActions());
     m_emptyState = new LibraryEmptyState(m_browserContainer);
     m_emptyState->setOnAdd([self = QPointer(this)] {
         if (self) appcore::AppCommandContext::perform(self->m_model.stores().commandContext->importDirectory());
     });
     m_emptyState->hide();
-    // The browser and the empty state share the container; the empty state lies above.
+    // The browser and the empty state share the container; the empty state lies above, below
+    // the header.
     auto* containerLayout = new QGridLayout(m_browserContainer);
     containerLayout->setContentsMargins(0, 0, 0, 0);
-    containerLayout->addWidget(m_emptyState, 0, 0);
+    containerLayout->addWidget(m_browser, 0, 0, 2, 1);
+    containerLayout->setRowMinimumHeight(0, kTopBandHeight);
+    containerLayout->setRowStretch(1, 1);
+    containerLayout->addWidget(m_emptyState, 1, 0);
+
+    m_showSidebarButton =
+        new ui::ChromeButton(QStringLiteral("sidebar.left"), l10n::AppL10n::string(L10N_KEY("显示侧栏"), language),
+                             QStringLiteral("sidebar-visibility-toggle"), 28, 14, this);
+    m_showSidebarButton->setOnClick([self = QPointer(this)] {
+        if (self) self->m_model.setSidebarVisible(true);
+    });
+
+    m_topBand = new QWidget(this);
+    m_topBand->setObjectName(QStringLiteral("stage-band"));
+    m_topBand->setAutoFillBackground(true);
+    auto* bands = new QVBoxLayout(m_topBand);
+    bands->setContentsMargins(0, 0, 0, 0);
+    buildStageBand();
+    bands->addWidget(m_stageBand);
+    m_topBand->hide();
 
     m_progress = new IndexProgressView(this);
     m_progress->hide();
@@ -99,7 +104,6 @@ void ContentViewController::buildView()
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(m_topBand);
     column->addWidget(m_browserContainer, 1);
 
     // The stage covers the browser below the band.
@@ -159,7 +163,6 @@ void ContentViewController::armTokens()
     m_tokens.emplace_back([this] { applySidebarVisibility(); });
     m_tokens.emplace_back([this] { applyCollection(); });
     m_tokens.emplace_back([this] { applySelection(); });
-    m_tokens.emplace_back([this] { m_title->setText(m_model.selectionTitle()); });
     m_tokens.emplace_back([this] { applyEmptyStateAndProgress(); });
     m_tokens.emplace_back([this] { applyRoute(); });
     m_tokens.emplace_back([this] { applyGridDensity(); });
@@ -171,7 +174,9 @@ void ContentViewController::armTokens()
 
 void ContentViewController::applySidebarVisibility()
 {
-    m_showSidebarButton->setVisible(!m_model.isSidebarVisible());
+    const bool hidden = !m_model.isSidebarVisible();
+    m_showSidebarButton->setVisible(hidden && !m_topBand->isVisible());
+    m_browser->setHeaderLeadingInset(hidden ? kHeaderInsetBesideButton : kHeaderInset);
 }
 
 void ContentViewController::applyRoute()
@@ -298,6 +303,9 @@ void ContentViewController::resizeEvent(QResizeEvent* event)
 
 void ContentViewController::layoutFloatingViews()
 {
+    m_topBand->setGeometry(0, 0, width(), kTopBandHeight);
+    m_showSidebarButton->move(20, (kTopBandHeight - m_showSidebarButton->height()) / 2);
+    m_showSidebarButton->raise();
     m_stage->widget()->setGeometry(0, kTopBandHeight, width(), height() - kTopBandHeight);
     m_progress->adjustSize();
     m_progress->move((width() - m_progress->width()) / 2, height() - kProgressBottom - m_progress->height());

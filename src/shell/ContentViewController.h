@@ -17,7 +17,6 @@
 //   ContentCommandState.cpp     the command context and zoom
 // Main thread only.
 
-#include "appcore/SidebarSelection.h"
 #include "photo/PhotoAsset.h"
 #include "library/PhotoGridDensity.h"
 #include "platform/observation/ObservationToken.h"
@@ -38,7 +37,7 @@
 class QLabel;
 
 namespace borealith::browser {
-class GridBrowserView;
+class LibraryBrowserView;
 class LibraryModel;
 struct BrowserActions;
 } // namespace borealith::browser
@@ -124,13 +123,9 @@ public:
     IndexProgressView* progressView() const { return m_progress; }
     ui::ChromeButton* showSidebarButton() const { return m_showSidebarButton; }
     QWidget* browserContainer() const { return m_browserContainer; }
-    browser::GridBrowserView* grid() const { return m_grid; }
+    browser::LibraryBrowserView* browser() const { return m_browser; }
     // The callbacks the browsers act through.
     browser::BrowserActions makeBrowserActions();
-    // The scope of the collection shown: the sidebar entry, "|", and the selected folder's id or
-    // the library's folder name.
-    static QString collectionKey(const appcore::SidebarSelection& selection, const std::optional<QUuid>& folder,
-                                 const QString& folderName);
     const QList<QUuid>& shownPhotoIDs() const { return m_lastPhotoIDs; }
     // Geometry of the last applied preview render.
     const std::optional<StagePhotoSlot>& stagePhotoSlot() const { return m_stagePhotoSlot; }
@@ -184,21 +179,17 @@ private:
     SessionFactory m_makeSession;
     StageHost* m_stage;
     QWidget* m_topBand;
-    QWidget* m_libraryBand;
     QWidget* m_stageBand;
     QWidget* m_browserContainer;
     ui::ChromeButton* m_showSidebarButton;
     LibraryEmptyState* m_emptyState;
     IndexProgressView* m_progress;
-    QLabel* m_title;
     QLabel* m_stageTitle;
     ui::ChromeButton* m_stageInfoButton;
     ui::ActionButton* m_frameButton;
 
-    browser::GridBrowserView* m_grid = nullptr;
+    browser::LibraryBrowserView* m_browser = nullptr;
     QList<QUuid> m_lastPhotoIDs;
-    std::size_t m_lastPhotosSignature = 0;
-    std::optional<QString> m_lastCollectionKey;
     std::optional<library::PhotoGridDensity> m_lastAppliedDensity;
     bool m_isShowingImportError = false;
     bool m_inspectorOpenedFromStage = false;

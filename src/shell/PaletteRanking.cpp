@@ -14,6 +14,17 @@ bool isTrimmed(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
 }
 
+// 3 for a title beginning with the query, 2 for a word of it doing so, 1 for containing it.
+std::optional<int> titleScore(const QString& q, const QString& text)
+{
+    const QString title = text.toLower();
+    if (title.startsWith(q)) return 3;
+    const QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (std::any_of(words.begin(), words.end(), [&](const QString& word) { return word.startsWith(q); })) return 2;
+    if (title.contains(q)) return 1;
+    return std::nullopt;
+}
+
 } // namespace
 
 QString normalizedPaletteQuery(const QString& query)
@@ -25,21 +36,20 @@ QString normalizedPaletteQuery(const QString& query)
     return query.mid(begin, end - begin).toLower();
 }
 
-std::optional<int> matchScore(const QString& query, const PaletteCommand& command)
+std::optional<int> matchScore(const QString& query, const PaletteCommand& command, const PaletteTitleText& shownTitle)
 {
     const QString q = normalizedPaletteQuery(query);
     if (q.isEmpty()) return 0;
-    const QString title = command.title.toLower();
-    if (title.startsWith(q)) return 3;
-    const QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (std::any_of(words.begin(), words.end(), [&](const QString& word) { return word.startsWith(q); })) return 2;
-    if (title.contains(q)) return 1;
+    std::optional<int> score = titleScore(q, command.title);
+    if (shownTitle) score = std::max(score, titleScore(q, shownTitle(command.title)));
+    if (score) return score;
     if (command.subtitle.toLower().contains(q)) return 1;
     if (command.keywords.toLower().contains(q)) return 1;
     return std::nullopt;
 }
 
-std::vector<PaletteCommand> rankedCommands(const std::vector<PaletteCommand>& commands, const QString& query)
+std::vector<PaletteCommand> rankedCommands(const std::vector<PaletteCommand>& commands, const QString& query,
+                                           const PaletteTitleText& shownTitle)
 {
     struct Entry {
         int score;
@@ -47,7 +57,7 @@ std::vector<PaletteCommand> rankedCommands(const std::vector<PaletteCommand>& co
     };
     std::vector<Entry> kept;
     for (std::size_t i = 0; i < commands.size(); ++i)
-        if (const auto score = matchScore(query, commands[i])) kept.push_back({*score, i});
+        if (const auto score = matchScore(query, commands[i], shownTitle)) kept.push_back({*score, i});
     std::stable_sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
     std::vector<PaletteCommand> ranked;
     ranked.reserve(kept.size());

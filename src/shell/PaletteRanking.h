@@ -7,10 +7,12 @@
 // (words are separated by single spaces only), 1 when the title, the subtitle or the keywords
 // contain it; it does not match otherwise. The query is trimmed of spaces and tabs and
 // lower-cased first; an empty query scores every command 0. Higher scores come first, ties keep
-// the list's order.
+// the list's order. A title is matched as stored and as the row shows it in the user's language
+// (the better of the two counts), so a query in the language on screen finds its row.
 
 #include "shell/PaletteCommand.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,10 +20,15 @@ namespace borealith::shell {
 
 // The query as matching sees it: spaces and tabs trimmed from both ends, lower-cased.
 QString normalizedPaletteQuery(const QString& query);
+// A stored title as the row shows it.
+using PaletteTitleText = std::function<QString(const QString& title)>;
+
 // 3, 2, 1, or 0 for an empty query; none when the command does not match.
-std::optional<int> matchScore(const QString& query, const PaletteCommand& command);
+std::optional<int> matchScore(const QString& query, const PaletteCommand& command,
+                              const PaletteTitleText& shownTitle = {});
 // The matching commands, best first.
-std::vector<PaletteCommand> rankedCommands(const std::vector<PaletteCommand>& commands, const QString& query);
+std::vector<PaletteCommand> rankedCommands(const std::vector<PaletteCommand>& commands, const QString& query,
+                                           const PaletteTitleText& shownTitle = {});
 
 // The selection among `count` ranked rows. It never wraps and stays 0 for an empty list.
 namespace PaletteSelection {

@@ -226,6 +226,7 @@ void ShellViewController::toggleInspector()
 
 void ShellViewController::setDisplayMode(browser::LibraryDisplayMode mode)
 {
+    if (m_content->stage().isPresented()) m_content->leaveStage();
     m_model->setDisplayMode(mode);
 }
 

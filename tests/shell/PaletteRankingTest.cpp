@@ -64,6 +64,24 @@ TEST(PaletteRanking, BestFirstAndTiesInListOrder)
     EXPECT_TRUE(rankedCommands(commands, "zzz").empty());
 }
 
+TEST(PaletteRanking, TitlesAreMatchedAsStoredAndAsShown)
+{
+    // Three display modes sharing their keywords, their titles stored as translation keys: a
+    // query in the language on screen puts the row it names first.
+    const std::vector<PaletteCommand> commands = {
+        command("grid", "网格", "", "grid canvas infinity"),
+        command("canvas", "画布", "", "grid canvas infinity"),
+        command("infinity", "无限", "", "grid canvas infinity"),
+    };
+    const PaletteTitleText english = [](const QString& title) {
+        return title == "网格" ? QString("Grid") : title == "画布" ? QString("Canvas") : QString("Infinity");
+    };
+    EXPECT_EQ(idsOf(rankedCommands(commands, "canvas", english)), (QStringList{"canvas", "grid", "infinity"}));
+    EXPECT_EQ(idsOf(rankedCommands(commands, "画布", english)), (QStringList{"canvas"}));
+    // Without the shown titles only the stored ones count.
+    EXPECT_EQ(idsOf(rankedCommands(commands, "canvas")), (QStringList{"grid", "canvas", "infinity"}));
+}
+
 TEST(PaletteRanking, SelectionNeverWrapsAndStaysZeroWithoutResults)
 {
     using namespace PaletteSelection;
