@@ -60,8 +60,8 @@ public:
     // when it is near or past an edge; none for an unknown photo.
     using Snapshot = TransitionSnapshot;
     std::optional<Snapshot> transitionSnapshot(const QUuid& id);
-    // The performance probe's pinch: a magnification delta.
-    void perfZoom(double magnification) { setRowHeight(m_rowHeight * (1 + magnification)); }
+    // The performance probe's pinch step: the row height times 1 + delta (found by its name).
+    Q_INVOKABLE void probeMagnify(double delta) { setRowHeight(m_rowHeight * (1 + delta)); }
 
     const BrowserActions& actions() const { return m_actions; }
     void setActions(BrowserActions actions) { m_actions = std::move(actions); }

@@ -144,9 +144,9 @@ void SpatialBrowserView::zoom(double factor)
     setCamera(next.centerX, next.centerY, next.scale);
 }
 
-void SpatialBrowserView::perfZoom(double magnification)
+void SpatialBrowserView::probeMagnify(double delta)
 {
-    zoom(1 + magnification);
+    zoom(1 + delta);
 }
 
 void SpatialBrowserView::relayout()

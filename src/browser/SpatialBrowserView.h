@@ -67,8 +67,9 @@ public:
     // a tile is brought to the middle first. None when it has no tile.
     using Snapshot = TransitionSnapshot;
     std::optional<Snapshot> transitionSnapshot(const QUuid& id);
-    // The performance probe's pinch: a magnification delta about the middle of the view.
-    void perfZoom(double magnification);
+    // The performance probe's pinch step: a zoom by 1 + delta about the middle of the view (found
+    // by its name).
+    Q_INVOKABLE void probeMagnify(double delta);
 
     // Called once per completed drag with the new centres of the moved photos.
     std::function<void(const SpatialCenters&)> onCentersChanged;

@@ -6,7 +6,7 @@
 
 namespace borealith::perf {
 
-// The process-wide source; none while the app has no library browser.
+// The process-wide source: the counters of the browser's tile renderers.
 PerfTileSource* browserTileSource();
 
 } // namespace borealith::perf

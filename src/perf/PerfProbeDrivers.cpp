@@ -1,5 +1,6 @@
 #include "perf/PerfProbeDrivers.h"
 
+#include "browser/SpatialBrowserView.h"
 #include "imaging/CacheCostLedger.h"
 #include "perf/PerfMonitor.h"
 #include "perf/PerfProbeHooks.h"
@@ -94,6 +95,8 @@ void writeScreenshot(QWidget* window, const QString& path)
 QString cameraState(const QString& mode)
 {
     if (cameraStateHook) return cameraStateHook();
+    // The newest spatial browser's camera, empty once that browser is gone.
+    if (const auto& provider = browser::spatialCameraSignatureProvider()) return provider().value_or(QString());
     // Every camera remembered for the mode, whatever collection it belongs to.
     const QString prefix = kCameraKeyPrefix + mode + QLatin1Char('|');
     const auto& defaults = platform::UserDefaults::standard();

@@ -38,8 +38,9 @@ QWidget* contentView(QWidget* window);
 // A PNG of the window, written plainly; nothing is written when it cannot be made.
 void writeScreenshot(QWidget* window, const QString& path);
 
-// The camera of the spatial browser in `mode`: the camera hook's text when it is installed,
-// else the cameras the browser remembers for the mode in the user defaults, else empty.
+// The camera of the spatial browser in `mode`: the camera hook's text when it is installed, else
+// the newest spatial browser's camera when one was made, else the cameras remembered for the
+// mode in the user defaults, else empty.
 QString cameraState(const QString& mode);
 
 // One phase of the report from the monitor's figures now.

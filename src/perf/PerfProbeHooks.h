@@ -6,7 +6,7 @@
 // then answers false, the camera hook the empty text). Main thread only.
 //
 // The content view controller of the main window installs the four stage hooks when its view
-// loads; the window installs the camera hook for the spatial browser it creates.
+// loads. The camera hook stands in for the spatial browser's own camera slot (tests).
 
 #include <QString>
 

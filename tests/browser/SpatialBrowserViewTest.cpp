@@ -278,7 +278,7 @@ TEST_F(SpatialBrowserViewTest, TheWheelPansAndWithControlZoomsAboutThePointer)
     EXPECT_NEAR(view->planePoint(anchor).x(), plane.x(), 1e-9);
     EXPECT_NEAR(view->planePoint(anchor).y(), plane.y(), 1e-9);
 
-    view->perfZoom(0.25);
+    view->probeMagnify(0.25);
     EXPECT_NEAR(view->camera().scale, std::exp(8.0 / 300) * 1.25, 1e-12);
 }
 
