@@ -6,17 +6,18 @@
 
 namespace borealith::view {
 
+// Every field has an initializer, so a designated initializer names only the fields it changes.
 struct EnvironmentChange {
-    std::optional<Font> font;
-    std::optional<QColor> foreground;
-    std::optional<std::optional<int>> lineLimit;
-    std::optional<double> minimumScaleFactor;
-    std::optional<bool> allowsTightening;
-    std::optional<TruncationMode> truncationMode;
-    std::optional<TextAlignment> multilineTextAlignment;
-    std::optional<double> tracking;
-    std::optional<bool> monospacedDigit;
-    std::optional<double> lineSpacing;
+    std::optional<Font> font{};
+    std::optional<QColor> foreground{};
+    std::optional<std::optional<int>> lineLimit{};
+    std::optional<double> minimumScaleFactor{};
+    std::optional<bool> allowsTightening{};
+    std::optional<TruncationMode> truncationMode{};
+    std::optional<TextAlignment> multilineTextAlignment{};
+    std::optional<double> tracking{};
+    std::optional<bool> monospacedDigit{};
+    std::optional<double> lineSpacing{};
 
     void applyTo(Environment& env) const;
 };

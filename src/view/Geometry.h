@@ -69,9 +69,10 @@ struct ProposedSize {
 };
 
 // Bounds of a flexible frame; absent fields do not constrain.
+// Every field has an initializer, so a designated initializer names only the fields it sets.
 struct FlexibleFrame {
-    std::optional<double> minWidth, idealWidth, maxWidth;
-    std::optional<double> minHeight, idealHeight, maxHeight;
+    std::optional<double> minWidth{}, idealWidth{}, maxWidth{};
+    std::optional<double> minHeight{}, idealHeight{}, maxHeight{};
     Alignment alignment = Alignment::center;
 };
 

@@ -35,7 +35,7 @@ public:
     struct LeafEffect {
         enum class Kind { opacity, shadow, blend } kind;
         double opacity = 1;
-        QColor colour;
+        QColor colour{};
         double radius = 0, dx = 0, dy = 0;
         int blendMode = 0; // QPainter::CompositionMode
     };

@@ -25,7 +25,7 @@ struct StrokeStyle {
     Qt::PenCapStyle lineCap = Qt::FlatCap; // butt
     Qt::PenJoinStyle lineJoin = Qt::MiterJoin;
     double miterLimit = 10;
-    QVector<double> dash; // lengths in points, on/off alternating
+    QVector<double> dash{}; // lengths in points, on/off alternating
     double dashPhase = 0;
 };
 
