@@ -16,6 +16,7 @@ sources=(
   "$root/src/platform/imageio/ImageHeaderReader.cpp"
   "$root/src/platform/imageio/Exiv2Runtime.cpp"
   "$root/src/platform/imageio/LibraryFailure.cpp"
+  "$root/src/platform/imageio/RawFileNames.cpp"
   "$root/src/platform/imageio/VipsRuntime.cpp"
   "$root/src/library/PhotoMetadataReader.cpp"
   "$root/src/library/MetadataValues.cpp"

@@ -1,5 +1,7 @@
 #include "photo/PhotoFormat.h"
 
+#include "platform/imageio/RawFileNames.h"
+
 #include <QFileInfo>
 #include <QStringList>
 
@@ -38,14 +40,7 @@ QString rawValue(PhotoFormat format)
 
 const QSet<QString>& rawExtensions()
 {
-    static const QSet<QString> extensions = [] {
-        QSet<QString> raw;
-        for (const char* ext :
-             {"arw", "cr2", "cr3", "dng", "nef", "nrw", "raf", "orf", "rw2", "pef", "rwl", "3fr", "iiq", "sr2", "srw"})
-            raw.insert(QString::fromLatin1(ext));
-        return raw;
-    }();
-    return extensions;
+    return platform::rawFileExtensions();
 }
 
 const QSet<QString>& supportedExtensions()

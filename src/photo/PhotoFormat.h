@@ -48,7 +48,7 @@ PhotoFormat fromFileName(const QString& fileName);
 std::optional<PhotoFormat> fromRawValue(const QString& rawValue);
 QString rawValue(PhotoFormat format);
 
-// The 15 lower-case RAW extensions and the 22 extensions the library accepts.
+// The 15 lower-case RAW extensions (platform's list) and the 22 extensions the library accepts.
 const QSet<QString>& rawExtensions();
 const QSet<QString>& supportedExtensions();
 // A file the library accepts: its lower-cased extension is supported.

@@ -1,4 +1,5 @@
 #include "platform/imageio/ImageSource.h"
+#include "platform/imageio/RawFileNames.h"
 
 #include "imaging/ImageFixtures.h"
 #include "support/TempFolder.h"
@@ -231,10 +232,10 @@ TEST_F(ImageSourceTest, CancellationStopsTheDecodeEarly)
 
 TEST_F(ImageSourceTest, RawFileNamesAreRecognisedByExtension)
 {
-    EXPECT_TRUE(ImageSource::isRawFileName("/a/IMG_1.CR3"));
-    EXPECT_TRUE(ImageSource::isRawFileName("x.dng"));
-    EXPECT_FALSE(ImageSource::isRawFileName("x.jpg"));
-    EXPECT_FALSE(ImageSource::isRawFileName("dng"));
+    EXPECT_TRUE(isRawFileName("/a/IMG_1.CR3"));
+    EXPECT_TRUE(isRawFileName("x.dng"));
+    EXPECT_FALSE(isRawFileName("x.jpg"));
+    EXPECT_FALSE(isRawFileName("dng"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/imageio/Exiv2Runtime_p.h"
 #include "platform/imageio/HeifReader_p.h"
 #include "platform/imageio/ImageHeaderReader.h"
+#include "platform/imageio/RawFileNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,16 +23,6 @@ template <class Body>
 void guarded(Body body)
 {
     imageio::guardedExiv2("reading metadata", body);
-}
-
-bool isCameraRawName(const QString& path)
-{
-    static const char* const extensions[] = {"arw", "cr2", "cr3", "dng", "nef", "nrw", "raf", "orf",
-                                             "rw2", "pef", "rwl", "3fr", "iiq", "sr2", "srw"};
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    for (const char* extension : extensions)
-        if (suffix == QLatin1String(extension)) return true;
-    return false;
 }
 
 void applyHeader(ImageProperties& properties, const std::optional<ImageHeader>& header)
@@ -142,7 +133,7 @@ ImageProperties readProperties(const QString& path)
             return;
         }
         if (image.get()) guarded([&] { readExiv2(properties, *image); });
-        const bool raw = isCameraRawName(path) || isDng(image.get());
+        const bool raw = isRawFileName(path) || isDng(image.get());
         auto header = raw ? std::nullopt : headerFromExiv2(image.get());
         if (!header) header = ImageHeaderReader::read(opened, raw ? HeaderKind::cameraRaw : HeaderKind::automatic);
         applyHeader(properties, header);

@@ -4,10 +4,10 @@
 #include "platform/files/RegularFile.h"
 #include "platform/imageio/LibraryFailure.h"
 #include "platform/imageio/VipsReadSource_p.h"
+#include "platform/imageio/RawFileNames.h"
 #include "platform/imageio/VipsRuntime.h"
 
 #include <QFileInfo>
-#include <QSet>
 
 #include <exception>
 #include <memory>
@@ -188,19 +188,6 @@ std::optional<QByteArray> readSource(const files::RegularFile& file)
 }
 
 } // namespace detail
-
-bool isRawFileName(const QString& fileName)
-{
-    static const QSet<QString> extensions = {
-        QStringLiteral("dng"), QStringLiteral("cr2"), QStringLiteral("cr3"), QStringLiteral("crw"),
-        QStringLiteral("nef"), QStringLiteral("nrw"), QStringLiteral("arw"), QStringLiteral("srf"),
-        QStringLiteral("sr2"), QStringLiteral("raf"), QStringLiteral("orf"), QStringLiteral("rw2"),
-        QStringLiteral("rwl"), QStringLiteral("pef"), QStringLiteral("srw"), QStringLiteral("3fr"),
-        QStringLiteral("fff"), QStringLiteral("iiq"), QStringLiteral("erf"), QStringLiteral("mos"),
-        QStringLiteral("mrw"), QStringLiteral("x3f"), QStringLiteral("kdc"), QStringLiteral("dcr"),
-    };
-    return extensions.contains(QFileInfo(fileName).suffix().toLower());
-}
 
 std::optional<QImage> thumbnailFromData(const QByteArray& bytes, int maxPixelSize, const QString& fileName,
                                         const CancelCheck& cancelled)

@@ -43,9 +43,6 @@ std::optional<QImage> thumbnailFromData(const QByteArray& bytes, int maxPixelSiz
 // Qt's image reader (orientation applied). Same size rules.
 std::optional<QImage> fallbackThumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled = {});
 
-// Whether the file name carries one of the camera RAW extensions that go to LibRaw.
-bool isRawFileName(const QString& fileName);
-
 } // namespace ImageSource
 
 } // namespace borealith::platform
