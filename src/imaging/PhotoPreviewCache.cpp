@@ -2,13 +2,10 @@
 
 namespace borealith::imaging {
 
-PhotoPreviewCache::PhotoPreviewCache(std::optional<std::int64_t> countLimit, std::optional<std::int64_t> totalCostLimit,
+PhotoPreviewCache::PhotoPreviewCache(CacheCostLedger& ledger, std::int64_t countLimit, std::int64_t totalCostLimit,
                                      platform::MemoryPressureSource& pressure)
-    : m_privateLedger(countLimit || totalCostLimit ? std::make_unique<CacheCostLedger>(QStringLiteral("previews-test"))
-                                                   : nullptr),
-      m_ledger(m_privateLedger ? m_privateLedger.get() : &CacheCostLedger::previews()),
-      m_memory(std::make_shared<MemoryImageCache>(*m_ledger, countLimit.value_or(defaultCountLimit),
-                                                  totalCostLimit.value_or(defaultCostLimit))),
+    : m_ledger(&ledger),
+      m_memory(std::make_shared<MemoryImageCache>(ledger, countLimit, totalCostLimit)),
       m_pressure(pressure)
 {}
 
@@ -20,7 +17,7 @@ PhotoPreviewCache::~PhotoPreviewCache()
 
 PhotoPreviewCache& PhotoPreviewCache::shared()
 {
-    static auto* cache = new PhotoPreviewCache();
+    static auto* cache = new PhotoPreviewCache(CacheCostLedger::previews());
     return *cache;
 }
 

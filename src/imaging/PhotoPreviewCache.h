@@ -22,9 +22,9 @@ public:
     static constexpr std::int64_t defaultCountLimit = 6;
     static constexpr std::int64_t defaultCostLimit = 268'435'456;
 
-    // Without limits: the shared ledger "previews". With either: a private ledger "previews-test".
-    explicit PhotoPreviewCache(std::optional<std::int64_t> countLimit = std::nullopt,
-                               std::optional<std::int64_t> totalCostLimit = std::nullopt,
+    // Counts its images on `ledger` (the shared cache: the process-wide "previews" ledger).
+    explicit PhotoPreviewCache(CacheCostLedger& ledger, std::int64_t countLimit = defaultCountLimit,
+                               std::int64_t totalCostLimit = defaultCostLimit,
                                platform::MemoryPressureSource& pressure = platform::MemoryPressureSource::shared());
     ~PhotoPreviewCache();
     PhotoPreviewCache(const PhotoPreviewCache&) = delete;
@@ -44,7 +44,6 @@ public:
     std::int64_t count() const { return m_memory->count(); }
 
 private:
-    std::unique_ptr<CacheCostLedger> m_privateLedger;
     CacheCostLedger* m_ledger;
     // Shared with the pressure handler, which may fire on its own thread while the cache goes away.
     std::shared_ptr<MemoryImageCache> m_memory;

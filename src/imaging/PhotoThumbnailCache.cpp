@@ -26,13 +26,6 @@ std::int64_t bytesOf(const QImage& image)
 std::mutex gBackgroundLock;
 QColor gTileBackground = QColor::fromRgbF(0.17f, 0.17f, 0.17f);
 
-QString defaultRootFolder()
-{
-    const QString caches = platform::AppPaths::caches();
-    const QString base = caches.isEmpty() ? QDir::tempPath() + QStringLiteral("/Borealith") : caches;
-    return base + QStringLiteral("/Thumbnails");
-}
-
 // The cache's own files: "<64 hex>.jpg" directly in the folder, hidden files skipped.
 QFileInfoList thumbnailFiles(const QString& folder, bool* listed = nullptr)
 {
@@ -57,11 +50,10 @@ struct PhotoThumbnailCache::DiskState {
     std::int64_t pendingDiskWriteBytes = 0;
 };
 
-PhotoThumbnailCache::PhotoThumbnailCache(std::optional<QString> rootFolder)
-    : m_privateLedger(rootFolder ? std::make_unique<CacheCostLedger>(QStringLiteral("Thumbnails-test")) : nullptr),
-      m_ledger(rootFolder ? m_privateLedger.get() : &CacheCostLedger::thumbnails()),
-      m_memory(*m_ledger, memoryCountLimit, memoryCostLimit),
-      m_rootFolder(rootFolder ? *rootFolder : defaultRootFolder()),
+PhotoThumbnailCache::PhotoThumbnailCache(CacheCostLedger& ledger, QString rootFolder)
+    : m_ledger(&ledger),
+      m_memory(ledger, memoryCountLimit, memoryCostLimit),
+      m_rootFolder(std::move(rootFolder)),
       m_disk(std::make_shared<DiskState>()),
       m_executor(QStringLiteral("thumbnail-cache"))
 {}
@@ -73,8 +65,15 @@ PhotoThumbnailCache::~PhotoThumbnailCache()
 
 PhotoThumbnailCache& PhotoThumbnailCache::shared()
 {
-    static auto* cache = new PhotoThumbnailCache();
+    static auto* cache = new PhotoThumbnailCache(CacheCostLedger::thumbnails(), defaultRootFolder());
     return *cache;
+}
+
+QString PhotoThumbnailCache::defaultRootFolder()
+{
+    const QString caches = platform::AppPaths::caches();
+    const QString base = caches.isEmpty() ? QDir::tempPath() + QStringLiteral("/Borealith") : caches;
+    return base + QStringLiteral("/Thumbnails");
 }
 
 QColor PhotoThumbnailCache::tileBackground()

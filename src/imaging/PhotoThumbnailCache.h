@@ -42,14 +42,16 @@ public:
     static constexpr std::int64_t diskTrimThreshold = 2'147'483'648;
     static constexpr std::int64_t diskTrimTarget = 1'717'986'918;
 
-    // Without a root folder: the shared ledger and "<Caches>/Borealith/Thumbnails". With one: a
-    // private ledger "Thumbnails-test" and that folder. The folder is created on first write.
-    explicit PhotoThumbnailCache(std::optional<QString> rootFolder = std::nullopt);
+    // Counts its memory images on `ledger` and keeps its files in `rootFolder`, created on first
+    // write (the shared cache: the process-wide "Thumbnails" ledger and defaultRootFolder()).
+    PhotoThumbnailCache(CacheCostLedger& ledger, QString rootFolder);
     ~PhotoThumbnailCache();
     PhotoThumbnailCache(const PhotoThumbnailCache&) = delete;
     PhotoThumbnailCache& operator=(const PhotoThumbnailCache&) = delete;
 
     static PhotoThumbnailCache& shared();
+    // "<Caches>/Borealith/Thumbnails".
+    static QString defaultRootFolder();
 
     // The colour transparent photos are flattened onto before they are cached: a JPEG file keeps
     // no alpha, and a thumbnail must look the same before and after a restart.
@@ -95,7 +97,6 @@ private:
     std::optional<QString> removeAllFiles();
     PhotoThumbnailCacheStats measure() const;
 
-    std::unique_ptr<CacheCostLedger> m_privateLedger;
     CacheCostLedger* m_ledger;
     MemoryImageCache m_memory;
     QString m_rootFolder;

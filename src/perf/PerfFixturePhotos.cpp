@@ -1,5 +1,6 @@
 #include "perf/PerfFixturePhotos.h"
 
+#include "imaging/PhotoThumbnailCache.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
 #include "platform/launch/LaunchArguments.h"
@@ -250,7 +251,7 @@ std::vector<photo::PhotoAsset> makePerfFixturePhotos(int count)
 
 void removeThumbnailCacheDirectory()
 {
-    QDir(platform::AppPaths::caches() + QStringLiteral("/Thumbnails")).removeRecursively();
+    QDir(imaging::PhotoThumbnailCache::defaultRootFolder()).removeRecursively();
 }
 
 } // namespace borealith::perf

@@ -66,7 +66,7 @@ TEST(LibraryLaunchOptions, EachArgumentAsksForItsStartUp)
 
 TEST(LibraryLaunchOptions, APerfFixtureCountReplacesTheLibraryWithFixtures)
 {
-    const QString thumbnails = borealith::imaging::PhotoThumbnailCache().rootFolder();
+    const QString thumbnails = borealith::imaging::PhotoThumbnailCache::defaultRootFolder();
     writeFile(thumbnails + "/old.jpg");
     auto defaults = UserDefaults::inMemory();
     PhotoDirectory stored{QUuid::createUuid(), "X", "/x", {}, 1};

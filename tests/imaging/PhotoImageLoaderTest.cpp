@@ -92,9 +92,11 @@ protected:
     }
 
     borealith::testing::TempFolder cacheFolder;
-    PhotoThumbnailCache thumbnails{cacheFolder.file("Thumbnails")};
+    CacheCostLedger thumbnailLedger{QStringLiteral("Thumbnails-test")};
+    PhotoThumbnailCache thumbnails{thumbnailLedger, cacheFolder.file("Thumbnails")};
     borealith::platform::MemoryPressureSource pressure;
-    PhotoPreviewCache previews{6, std::nullopt, pressure};
+    CacheCostLedger previewLedger{QStringLiteral("previews-test")};
+    PhotoPreviewCache previews{previewLedger, 6, PhotoPreviewCache::defaultCostLimit, pressure};
     std::mutex m_decodedLock;
     QStringList m_decoded;
     PhotoImageLoader loader{thumbnails, previews, borealith::platform::Clock::system(), countingDecoders()};

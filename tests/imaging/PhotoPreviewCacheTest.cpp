@@ -19,7 +19,8 @@ QImage filled(int width, int height)
 TEST(PhotoPreviewCacheTest, ASeventhPreviewEvictsDownToSix)
 {
     MemoryPressureSource pressure;
-    PhotoPreviewCache cache(6, std::nullopt, pressure);
+    CacheCostLedger ledger{QStringLiteral("previews-test")};
+    PhotoPreviewCache cache(ledger, 6, PhotoPreviewCache::defaultCostLimit, pressure);
     for (int i = 0; i < 7; ++i) cache.store(filled(10, 10), QString::number(i));
     EXPECT_EQ(cache.count(), 6);
     EXPECT_EQ(cache.ledger().state(), (State{6 * 400, 6}));
@@ -30,7 +31,8 @@ TEST(PhotoPreviewCacheTest, ASeventhPreviewEvictsDownToSix)
 TEST(PhotoPreviewCacheTest, StoringUnderAnExistingKeyReplacesIt)
 {
     MemoryPressureSource pressure;
-    PhotoPreviewCache cache(std::nullopt, 1 << 20, pressure);
+    CacheCostLedger ledger{QStringLiteral("previews-test")};
+    PhotoPreviewCache cache(ledger, PhotoPreviewCache::defaultCountLimit, 1 << 20, pressure);
     cache.store(filled(10, 10), QStringLiteral("k"));
     cache.store(filled(30, 10), QStringLiteral("k"));
     EXPECT_EQ(cache.image(QStringLiteral("k"))->width(), 30);
@@ -40,7 +42,8 @@ TEST(PhotoPreviewCacheTest, StoringUnderAnExistingKeyReplacesIt)
 TEST(PhotoPreviewCacheTest, APressureEventEmptiesTheCacheThroughOneHandler)
 {
     MemoryPressureSource pressure;
-    PhotoPreviewCache cache(6, std::nullopt, pressure);
+    CacheCostLedger ledger{QStringLiteral("previews-test")};
+    PhotoPreviewCache cache(ledger, 6, PhotoPreviewCache::defaultCostLimit, pressure);
     cache.installMemoryPressureHandler();
     cache.installMemoryPressureHandler();
     EXPECT_TRUE(cache.hasMemoryPressureHandler());

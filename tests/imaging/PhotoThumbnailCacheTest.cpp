@@ -33,7 +33,8 @@ class PhotoThumbnailCacheTest : public ::testing::Test {
 protected:
     TempFolder folder;
     QString root = folder.file(QStringLiteral("Thumbnails"));
-    PhotoThumbnailCache cache{root};
+    CacheCostLedger ledger{QStringLiteral("Thumbnails-test")};
+    PhotoThumbnailCache cache{ledger, root};
 
     QString fileOf(const QString& key) const { return root + QLatin1Char('/') + thumbnailCacheName(key) + ".jpg"; }
 };

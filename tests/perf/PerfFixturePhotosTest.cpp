@@ -213,7 +213,7 @@ TEST(PerfFixturePhotos, AFolderThatCannotBeMadeStillGivesEveryRecord)
 
 TEST(PerfFixturePhotos, TheThumbnailCacheFolderIsRemovedWithItsFiles)
 {
-    const QString thumbnails = imaging::PhotoThumbnailCache().rootFolder();
+    const QString thumbnails = imaging::PhotoThumbnailCache::defaultRootFolder();
     ASSERT_TRUE(QDir().mkpath(thumbnails + "/nested"));
     QFile file(thumbnails + "/nested/a.jpg");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
