@@ -46,7 +46,6 @@ PhotoLibraryStore::PhotoLibraryStore(std::vector<photo::PhotoAsset> photos, plat
             m_directories.set(decodePhotoDirectories(*data).value_or(std::vector<PhotoDirectory>{}));
         m_photos.set(applyFavorites(std::move(photos), m_favoritePhotoKeys.peek()));
     }
-    m_photoLibraryAccess.set(PhotoLibraryAccess::unavailable);
     rebuildPhotoLookup();
 }
 

@@ -34,7 +34,6 @@
 namespace borealith::library {
 
 enum class PhotoLibraryFilter { all, raw, favorites, framed };
-enum class PhotoLibraryAccess { notDetermined, full, limited, denied, unavailable };
 
 struct PhotoIndexProgress {
     qint64 completed = 0;
@@ -70,7 +69,6 @@ public:
     bool isImporting() const { return m_isImporting.get(); }
     std::optional<PhotoIndexProgress> indexingProgress() const { return m_indexingProgress.get(); }
     platform::Date lastIndexedAt() const { return m_lastIndexedAt.get(); }
-    PhotoLibraryAccess photoLibraryAccess() const { return m_photoLibraryAccess.get(); }
     PhotoIndexStorageStats indexStorageStats() const { return m_indexStorageStats.get(); }
     imaging::PhotoThumbnailCacheStats thumbnailCacheStats() const { return m_thumbnailCacheStats.get(); }
     std::optional<QString> storageActionMessage() const { return m_storageActionMessage.get(); }
@@ -108,7 +106,7 @@ public:
     QCoro::Task<void> addDirectory(QString path, platform::CancellationToken token = {});
     QCoro::Task<void> rebuildCurrentDirectoryIndex();
     void removeDirectory(const QUuid& id);
-    std::optional<QString> resolveDirectoryURL(const PhotoDirectory& directory);
+    std::optional<QString> resolveDirectoryPath(const PhotoDirectory& directory);
 
     // Favourites and framed marks.
     void toggleFavorite(const QUuid& id);
@@ -128,7 +126,7 @@ public:
     QCoro::Task<void> refreshStorageStats();
     QCoro::Task<void> clearThumbnailCache();
     QCoro::Task<void> clearIndexFiles();
-    QCoro::Task<std::optional<QString>> prepareIndexStorageURL();
+    QCoro::Task<std::optional<QString>> prepareIndexStoragePath();
     void clearStorageActionMessage() { m_storageActionMessage.set(std::nullopt); }
 
     // Test hooks: the ledger of folder operations.
@@ -191,7 +189,6 @@ private:
     platform::Observable<bool> m_isImporting{false};
     platform::Observable<std::optional<PhotoIndexProgress>> m_indexingProgress;
     platform::Observable<platform::Date> m_lastIndexedAt;
-    platform::Observable<PhotoLibraryAccess> m_photoLibraryAccess{PhotoLibraryAccess::notDetermined};
     platform::Observable<PhotoIndexStorageStats> m_indexStorageStats;
     platform::Observable<imaging::PhotoThumbnailCacheStats> m_thumbnailCacheStats;
     platform::Observable<std::optional<QString>> m_storageActionMessage;

@@ -115,7 +115,7 @@ QCoro::Task<void> PhotoLibraryStore::publishDirectoryPhotos(std::vector<photo::P
     updateDirectoryPhotoCount(count, directoryID);
 }
 
-std::optional<QString> PhotoLibraryStore::resolveDirectoryURL(const PhotoDirectory& directory)
+std::optional<QString> PhotoLibraryStore::resolveDirectoryPath(const PhotoDirectory& directory)
 {
     const auto& urls = m_transientDirectoryURLs.peek();
     if (auto it = urls.constFind(directory.id); it != urls.constEnd()) return *it;

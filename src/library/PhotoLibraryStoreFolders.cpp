@@ -33,7 +33,7 @@ QCoro::Task<bool> PhotoLibraryStore::openDirectory(QUuid id, platform::Cancellat
     QUuid operationID = beginDirectoryOperation(id);
     quint64 generation = *m_operations.activeGeneration();
 
-    auto url = resolveDirectoryURL(folder);
+    auto url = resolveDirectoryPath(folder);
     if (!url) {
         if (isCurrentDirectoryOperation(operationID, id, false, token))
             m_importError.set(isDirectoryReachable(folder) ? kNeedsPermission : notConnectedMessage(folder.name));

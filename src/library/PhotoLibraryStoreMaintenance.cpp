@@ -54,7 +54,7 @@ QCoro::Task<void> PhotoLibraryStore::clearIndexFiles()
     co_await std::move(refreshing);
 }
 
-QCoro::Task<std::optional<QString>> PhotoLibraryStore::prepareIndexStorageURL()
+QCoro::Task<std::optional<QString>> PhotoLibraryStore::prepareIndexStoragePath()
 {
     QPointer<PhotoLibraryStore> self(this);
     try {

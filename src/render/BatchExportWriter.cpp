@@ -33,7 +33,7 @@ QList<QString> BatchExportWriter::writeNow(const QList<RenderedExport>& exports,
     return written;
 }
 
-QString BatchExportWriter::uniqueURL(const QString& filename, const QString& folder)
+QString BatchExportWriter::uniquePath(const QString& filename, const QString& folder)
 {
     return uniqueExportPath(filename, folder);
 }

@@ -33,7 +33,7 @@ public:
                                    const platform::CancellationToken& token, const Progress& progress = {});
 
     // The first free name for `filename` in `folder` ("-2" … "-999", then the UUID form).
-    static QString uniqueURL(const QString& filename, const QString& folder);
+    static QString uniquePath(const QString& filename, const QString& folder);
 
 private:
     friend QCoro::Task<QList<QString>> writeBatchExports(QList<RenderedExport>, QString, platform::CancellationToken);

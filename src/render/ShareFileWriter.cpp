@@ -80,7 +80,7 @@ QString ShareFileWriter::makeSessionDirectory()
     return session;
 }
 
-QString ShareFileWriter::uniqueFileURL(const QString& filename, const QString& folder) const
+QString ShareFileWriter::uniqueFilePath(const QString& filename, const QString& folder) const
 {
     return uniqueExportPath(filename, folder);
 }

@@ -30,7 +30,7 @@ public:
     // A new, empty session folder (after removing stale ones); throws std::runtime_error.
     QString makeSessionDirectory();
     // The first free name for `filename` in `folder` (the batch writer's rule).
-    QString uniqueFileURL(const QString& filename, const QString& folder) const;
+    QString uniqueFilePath(const QString& filename, const QString& folder) const;
     // Writes under the first free name, taking the next one on a clash; returns the path.
     QString writeFile(const QString& filename, const QString& folder, const QByteArray& bytes) const;
     // Removes a session folder with its contents, never following a symbolic link and never

@@ -65,7 +65,7 @@ TEST_F(FoldersTest, AnIndexFolderThatCannotBeMadeCannotBeOpened)
 {
     auto store = harness.make();
     harness.index->failRoot = true;
-    EXPECT_FALSE(run(store->prepareIndexStorageURL()));
+    EXPECT_FALSE(run(store->prepareIndexStoragePath()));
     EXPECT_EQ(store->storageActionMessage(), QStringLiteral("无法打开索引存储位置。"));
 }
 

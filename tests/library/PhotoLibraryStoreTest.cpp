@@ -318,7 +318,7 @@ TEST_F(StoreTest, MaintenanceActionsLeaveTheirMessages)
 
     run(store->rebuildCurrentDirectoryIndex());
     EXPECT_EQ(store->storageActionMessage(), QStringLiteral("请先在图库中选择一个目录。"));
-    EXPECT_EQ(run(store->prepareIndexStorageURL()), std::optional<QString>(harness.index->root));
+    EXPECT_EQ(run(store->prepareIndexStoragePath()), std::optional<QString>(harness.index->root));
 }
 
 TEST_F(StoreTest, RebuildingReadsEveryFileAgain)
@@ -354,7 +354,6 @@ TEST_F(StoreTest, AStoredFolderListThatDoesNotDecodeIsEmpty)
     harness.defaults->setData("photoDirectories", QByteArray("{broken"));
     auto store = harness.make();
     EXPECT_TRUE(store->directories().empty());
-    EXPECT_EQ(store->photoLibraryAccess(), borealith::library::PhotoLibraryAccess::unavailable);
     EXPECT_EQ(store->folderName(), QStringLiteral("图库"));
 }
 
