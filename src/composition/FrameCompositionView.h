@@ -38,11 +38,11 @@ struct FrameCompositionView {
     QImage image; // null: the photo slot stays empty
     photo::PhotoAsset photo;
     framemodel::FrameConfiguration configuration;
-    std::optional<QSizeF> layoutReferenceSize;
-    std::optional<PhotoPositionEditing> editablePhotoPosition;
+    std::optional<QSizeF> layoutReferenceSize{};
+    std::optional<PhotoPositionEditing> editablePhotoPosition{};
     // The gesture state of the photo slot, kept by the host across evaluations (guides, drag
     // start, feedback). Absent with editing hooks: a fresh one per evaluation.
-    std::shared_ptr<PhotoSlotInteraction> photoInteraction;
+    std::shared_ptr<PhotoSlotInteraction> photoInteraction{};
 
     // The whole composition: fills what it is offered, clipped without antialiasing.
     view::Node body() const;

@@ -13,7 +13,7 @@ struct SequenceCompositionView {
     framemodel::FrameConfiguration frame;
     framemodel::SequenceConfiguration sequence;
     // Kept by the host while the view is on screen; absent: crops are cut at every evaluation.
-    std::shared_ptr<std::optional<SequencePreviewCropCache>> cropCache;
+    std::shared_ptr<std::optional<SequencePreviewCropCache>> cropCache{};
 
     static constexpr int kCardLength = 1200;
 

@@ -21,9 +21,9 @@ struct TemplateContext {
     framemodel::FrameTemplateOptions options;
 
     double bandCentre = 0; // galleryLabel: the centre line of the bottom margin
-    view::EdgeInsets captionInsets; // captionLine, captionStack
+    view::EdgeInsets captionInsets{}; // captionLine, captionStack
     bool twoLines = false; // captionStack
-    QColor textColor; // poster, editorialNote
+    QColor textColor{}; // poster, editorialNote
     double photoBandHeight = 0; // cinema
     double barHeight = 0; // cinema
     bool glow = false; // filmGlow

@@ -144,11 +144,8 @@ CanvasPhotoFacts canvasPhotoFacts(const FrameConfiguration& configuration, const
 double canvasAspectRatio(double fixedRatio, bool followsPhoto, const FrameTemplateOptions* options, FramePreset preset,
                          double imageAspectRatio, CanvasPhotoFacts facts)
 {
-    FrameTemplateOptions defaults;
-    if (!options) {
-        defaults = FrameTemplateOptions::defaults(preset);
-        options = &defaults;
-    }
+    std::optional<FrameTemplateOptions> presetDefaults;
+    if (!options) options = &presetDefaults.emplace(FrameTemplateOptions::defaults(preset));
     const FrameTemplateOptions& o = *options;
 
     switch (preset) {

@@ -129,7 +129,9 @@ TEST(ExiftoolAgreementTest, ReaderMatchesExiftoolOnVariedPhotos)
         const QString camera = joined(e, "Make", "Model");
         EXPECT_EQ(m.camera.simplified(),
                   camera.isEmpty() ? QString::fromUtf16(MetadataPlaceholder::cameraNotRead) : camera.simplified());
-        if (e.contains(QStringLiteral("LensModel"))) EXPECT_EQ(m.lens, e.value(QStringLiteral("LensModel")).toString());
+        if (e.contains(QStringLiteral("LensModel"))) {
+            EXPECT_EQ(m.lens, e.value(QStringLiteral("LensModel")).toString());
+        }
         if (e.contains(QStringLiteral("ISO"))) {
             const QString iso = e.value(QStringLiteral("ISO")).toVariant().toString();
             EXPECT_EQ(m.iso, iso.section(QLatin1Char(' '), 0, 0).toLongLong());
@@ -137,14 +139,18 @@ TEST(ExiftoolAgreementTest, ReaderMatchesExiftoolOnVariedPhotos)
             EXPECT_FALSE(m.iso);
         }
         // exiftool prints numbers to ten significant digits.
-        if (e.contains(QStringLiteral("FNumber")))
+        if (e.contains(QStringLiteral("FNumber"))) {
             EXPECT_NEAR(m.aperture.value_or(-1), e.value(QStringLiteral("FNumber")).toDouble(), 1e-8);
-        if (e.contains(QStringLiteral("FocalLength")))
+        }
+        if (e.contains(QStringLiteral("FocalLength"))) {
             EXPECT_NEAR(m.focalLength.value_or(-1), e.value(QStringLiteral("FocalLength")).toDouble(), 1e-8);
-        if (e.contains(QStringLiteral("ExposureTime")))
+        }
+        if (e.contains(QStringLiteral("ExposureTime"))) {
             EXPECT_EQ(m.shutter, MetadataValues::shutterText(e.value(QStringLiteral("ExposureTime")).toDouble()));
-        if (e.contains(QStringLiteral("DateTimeOriginal")))
+        }
+        if (e.contains(QStringLiteral("DateTimeOriginal"))) {
             EXPECT_EQ(m.captureDate, MetadataValues::exifDate(e.value(QStringLiteral("DateTimeOriginal")).toString()));
+        }
         if (e.contains(QStringLiteral("GPSLatitude"))) {
             ASSERT_TRUE(m.coordinate);
             EXPECT_NEAR(m.coordinate->latitude, e.value(QStringLiteral("GPSLatitude")).toDouble(), 1e-9);

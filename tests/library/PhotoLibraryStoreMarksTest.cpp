@@ -50,8 +50,9 @@ TEST_F(MarksTest, TheRevisionWritesTheModificationTimeAsItsShortestDecimal)
         SCOPED_TRACE(test.revision);
         const QString revision = sourceRevision(filePhoto(QString::fromLatin1(test.file), test.seconds));
         EXPECT_EQ(revision, QString::fromLatin1(test.revision));
-        if (test.seconds) // the text reads back as the same time
+        if (test.seconds) { // the text reads back as the same time
             EXPECT_EQ(revision.section(QLatin1Char(':'), 0, 0).toDouble(), *test.seconds);
+        }
     }
 }
 

@@ -30,7 +30,9 @@ protected:
     void settle()
     {
         QTest::qWait(2);
-        QTest::qWaitFor([&] { return !store->isImporting() && !store->operations().hasPendingRescan(); }, 5000);
+        // The checks after it tell whether it settled in time.
+        static_cast<void>(
+            QTest::qWaitFor([&] { return !store->isImporting() && !store->operations().hasPendingRescan(); }, 5000));
     }
 };
 
@@ -52,7 +54,7 @@ TEST_F(RescanTest, ChangesDuringARescanCostExactlyOneMoreRescan)
     writeFile(folder() + "/IMG_7.jpg");
     harness.monitors->fire();
     // Let the rescan start, then report ten changes while it runs.
-    QTest::qWaitFor([&] { return store->isImporting(); }, 5000);
+    static_cast<void>(QTest::qWaitFor([&] { return store->isImporting(); }, 5000));
     ASSERT_TRUE(store->isImporting());
     for (int i = 8; i <= 17; ++i) writeFile(folder() + QString("/IMG_%1.jpg").arg(i));
     for (int i = 0; i < 10; ++i) harness.monitors->fire();
