@@ -1,6 +1,6 @@
 #include "framemodel/ExportConfiguration.h"
 
-#include "framemodel/StrictJson.h"
+#include "platform/json/StrictJson.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ void to_json(platform::json::Json& j, const ExportConfiguration& value)
 
 void from_json(const platform::json::Json& j, ExportConfiguration& value)
 {
-    using namespace strictjson;
+    using namespace platform::json::strict;
     ExportConfiguration read;
     read.format = j.at("format").get<ExportFormat>();
     read.longEdge = requireInteger(j, "longEdge");

@@ -2,7 +2,7 @@
 
 #include "framemodel/CanvasAspectRatio.h"
 #include "framemodel/LegacySampleText.h"
-#include "framemodel/StrictJson.h"
+#include "platform/json/StrictJson.h"
 #include "photo/PhotoAsset.h"
 
 namespace borealith::framemodel {
@@ -79,7 +79,7 @@ void to_json(Json& j, const FrameConfiguration& value)
 
 void from_json(const Json& j, FrameConfiguration& value)
 {
-    using namespace strictjson;
+    using namespace platform::json::strict;
     requireObject(j);
     FrameConfiguration read;
     read.preset = j.at("preset").get<FramePreset>();

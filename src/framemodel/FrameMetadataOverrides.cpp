@@ -1,6 +1,6 @@
 #include "framemodel/FrameMetadataOverrides.h"
 
-#include "framemodel/StrictJson.h"
+#include "platform/json/StrictJson.h"
 
 namespace borealith::framemodel {
 
@@ -41,8 +41,8 @@ void to_json(Json& j, const FrameMetadataOverrides& value)
 void from_json(const Json& j, FrameMetadataOverrides& value)
 {
     FrameMetadataOverrides read;
-    for (const auto& [key, field] : kTextFields) read.*field = strictjson::requireText(j, key);
-    read.usesCustomCaptureDate = strictjson::requireBool(j, "usesCustomCaptureDate");
+    for (const auto& [key, field] : kTextFields) read.*field = platform::json::strict::requireText(j, key);
+    read.usesCustomCaptureDate = platform::json::strict::requireBool(j, "usesCustomCaptureDate");
     read.captureDate = j.at("captureDate").get<platform::Date>();
     value = read;
 }

@@ -3,7 +3,7 @@
 // Where the photo sits in its slot: the normalised offset of its centre from the slot's centre,
 // each axis from -1 to 1 (1 is the largest offset the slot allows), positive x right and y down.
 
-#include "framemodel/StrictJson.h"
+#include "platform/json/StrictJson.h"
 
 namespace borealith::framemodel {
 
@@ -21,7 +21,8 @@ inline void to_json(platform::json::Json& j, const FramePhotoPosition& value)
 
 inline void from_json(const platform::json::Json& j, FramePhotoPosition& value)
 {
-    value = FramePhotoPosition{strictjson::requireDouble(j, "x"), strictjson::requireDouble(j, "y")};
+    value = FramePhotoPosition{platform::json::strict::requireDouble(j, "x"),
+                               platform::json::strict::requireDouble(j, "y")};
 }
 
 } // namespace borealith::framemodel

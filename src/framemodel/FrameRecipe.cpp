@@ -1,6 +1,6 @@
 #include "framemodel/FrameRecipe.h"
 
-#include "framemodel/StrictJson.h"
+#include "platform/json/StrictJson.h"
 
 namespace borealith::framemodel {
 
@@ -16,10 +16,10 @@ void to_json(Json& j, const FrameRecipe& value)
 
 void from_json(const Json& j, FrameRecipe& value)
 {
-    strictjson::requireObject(j);
+    platform::json::strict::requireObject(j);
     FrameRecipe read;
     read.id = j.at("id").get<QUuid>();
-    read.name = strictjson::requireText(j, "name");
+    read.name = platform::json::strict::requireText(j, "name");
     read.frame = j.at("frame").get<FrameConfiguration>();
     read.export_ = j.at("export").get<ExportConfiguration>();
     read.sequence = platform::json::getOptional<SequenceConfiguration>(j, "sequence").value_or(SequenceConfiguration{});

@@ -1,6 +1,6 @@
 #include "framemodel/FrameTemplateOptions.h"
 
-#include "framemodel/StrictJson.h"
+#include "platform/json/StrictJson.h"
 
 #include <type_traits>
 
@@ -19,13 +19,13 @@ template <class T>
 T readValue(const Json& value)
 {
     if constexpr (std::is_same_v<T, QString>)
-        return strictjson::toText(value);
+        return platform::json::strict::toText(value);
     else if constexpr (std::is_same_v<T, double>)
-        return strictjson::toDouble(value);
+        return platform::json::strict::toDouble(value);
     else if constexpr (std::is_same_v<T, bool>)
-        return strictjson::toBool(value);
+        return platform::json::strict::toBool(value);
     else if constexpr (std::is_same_v<T, qint64>)
-        return strictjson::toInteger(value);
+        return platform::json::strict::toInteger(value);
     else
         return value.get<T>(); // enumerations by raw text
 }
@@ -81,7 +81,7 @@ void to_json(Json& j, const FrameTemplateOptions& value)
 
 void from_json(const Json& j, FrameTemplateOptions& value)
 {
-    strictjson::requireObject(j);
+    platform::json::strict::requireObject(j);
     FrameTemplateOptions read;
 #define BOREALITH_READ_FIELD(Type, member, key, initial) readField(j, key, read.member);
     BOREALITH_FRAME_TEMPLATE_OPTION_FIELDS(BOREALITH_READ_FIELD)

@@ -1,6 +1,6 @@
 #include "framemodel/MagazineConfiguration.h"
 
-#include "framemodel/StrictJson.h"
+#include "platform/json/StrictJson.h"
 
 #include <algorithm>
 
@@ -79,7 +79,7 @@ void to_json(platform::json::Json& j, const MagazineConfiguration& value)
 
 void from_json(const platform::json::Json& j, MagazineConfiguration& value)
 {
-    using namespace strictjson;
+    using namespace platform::json::strict;
     requireObject(j);
     MagazineConfiguration result(j.at("template").get<MagazineTemplate>(),
                                  j.at("outputRatio").get<MagazineOutputRatio>());

@@ -1,6 +1,6 @@
 #include "framemodel/MagazineTextLayer.h"
 
-#include "framemodel/StrictJson.h"
+#include "platform/json/StrictJson.h"
 
 #include <algorithm>
 
@@ -47,7 +47,7 @@ void to_json(platform::json::Json& j, const MagazineTextLayer& value)
 
 void from_json(const platform::json::Json& j, MagazineTextLayer& value)
 {
-    using namespace strictjson;
+    using namespace platform::json::strict;
     requireObject(j);
     value.role = j.at("role").get<MagazineTextRole>();
     value.text = requireText(j, "text");

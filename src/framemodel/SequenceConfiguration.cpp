@@ -1,6 +1,6 @@
 #include "framemodel/SequenceConfiguration.h"
 
-#include "framemodel/StrictJson.h"
+#include "platform/json/StrictJson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,7 @@ double SequenceConfiguration::cardAspectRatio(double imageAspectRatio) const
 
 void from_json(const platform::json::Json& j, SequencePieceCount& value)
 {
-    const qint64 count = strictjson::toInteger(j);
+    const qint64 count = platform::json::strict::toInteger(j);
     if (count != 3 && count != 4) throw platform::json::Json::other_error::create(501, "pieceCount must be 3 or 4", &j);
     value = SequencePieceCount(count);
 }
@@ -64,7 +64,7 @@ void to_json(platform::json::Json& j, const SequenceConfiguration& value)
 
 void from_json(const platform::json::Json& j, SequenceConfiguration& value)
 {
-    strictjson::requireObject(j);
+    platform::json::strict::requireObject(j);
     SequenceConfiguration result;
     result.outputMode = j.at("outputMode").get<SequenceOutputMode>();
     result.direction = j.at("direction").get<SequenceDirection>();
@@ -78,7 +78,7 @@ void from_json(const platform::json::Json& j, SequenceConfiguration& value)
     if (!captions.is_array())
         throw platform::json::Json::type_error::create(302, "captions must be an array", &captions);
     result.captions.clear();
-    for (const auto& caption : captions) result.captions << strictjson::toText(caption);
+    for (const auto& caption : captions) result.captions << platform::json::strict::toText(caption);
     value = std::move(result);
 }
 

@@ -1,6 +1,6 @@
 #include "framemodel/StudioDraft.h"
 
-#include "framemodel/StrictJson.h"
+#include "platform/json/StrictJson.h"
 
 namespace borealith::framemodel {
 
@@ -26,7 +26,7 @@ void to_json(Json& j, const StudioDraft& value)
 
 void from_json(const Json& j, StudioDraft& value)
 {
-    using namespace strictjson;
+    using namespace platform::json::strict;
     requireObject(j);
     const Json& locations = j.at("locationNamesByPhotoID");
     requireObject(locations);

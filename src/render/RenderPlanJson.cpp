@@ -3,7 +3,7 @@
 
 #include "render/RenderPlan.h"
 
-#include "framemodel/StrictJson.h"
+#include "platform/json/StrictJson.h"
 
 #include <QHash>
 
@@ -12,7 +12,7 @@
 namespace borealith::render {
 
 using platform::json::Json;
-namespace strict = framemodel::strictjson;
+namespace strict = platform::json::strict;
 
 namespace {
 

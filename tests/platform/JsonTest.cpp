@@ -80,6 +80,27 @@ TEST(JsonTest, OptionalsAreLeftOutAndNullReadsAsAbsent)
     EXPECT_THROW(json::getOptional<int>(Json{{"x", "text"}}, "x"), Json::exception);
 }
 
+// Every stored record reads its fields through these: a value of another JSON type, a fraction
+// where a whole number belongs or a number out of range fails the record rather than being
+// converted (booleans once read as 0 and 1).
+TEST(JsonTest, FieldsAreReadStrictly)
+{
+    const Json fields = Json::parse(R"({"yes": true, "half": 2.5, "two": 2.0, "big": 1e12, "text": "7", "n": 3})");
+    EXPECT_THROW(json::getRequired<double>(fields, "yes"), Json::exception);
+    EXPECT_THROW(json::getRequired<qint64>(fields, "yes"), Json::exception);
+    EXPECT_THROW(json::getOptional<double>(fields, "yes"), Json::exception);
+    EXPECT_THROW(json::getRequired<bool>(fields, "n"), Json::exception);
+    EXPECT_THROW(json::getRequired<qint64>(fields, "half"), Json::exception);
+    EXPECT_THROW(json::getRequired<qint64>(fields, "text"), Json::exception);
+    EXPECT_THROW(json::getRequired<int>(fields, "big"), Json::exception);
+    EXPECT_THROW(json::getRequired<int>(Json::array({1}), "n"), Json::exception);
+    EXPECT_THROW(json::getOptional<int>(Json::array({1}), "n"), Json::exception);
+    EXPECT_EQ(json::getRequired<qint64>(fields, "two"), 2);
+    EXPECT_EQ(json::getRequired<qint64>(fields, "big"), 1000000000000);
+    EXPECT_EQ(json::getRequired<double>(fields, "n"), 3.0);
+    EXPECT_EQ(json::getRequired<bool>(fields, "yes"), true);
+}
+
 TEST(JsonTest, EnumKeyedMapsAreAlternatingArrays)
 {
     std::map<Fruit, int> map{{Fruit::apple, 1}, {Fruit::bloodOrange, 2}};

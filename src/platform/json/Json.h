@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -52,18 +53,49 @@ void putOptional(Json& object, const char* key, const std::optional<T>& value)
     if (value) object[key] = *value;
 }
 
+// The strict scalar readers. nlohmann's own get<double>() and get<qint64>() take booleans for
+// numbers and truncate fractions; stored records are strict, so a value of another JSON type, a
+// fraction where a whole number belongs or a number out of the type's range fails the record.
+namespace strict {
+double toDouble(const Json& value);
+// A whole number; one written with a zero fraction part (2.0) reads too.
+qint64 toInteger(const Json& value);
+bool toBool(const Json& value);
+// Throws unless `value` is a JSON object.
+void requireObject(const Json& value);
+
+template <class T>
+T to(const Json& value)
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        return toBool(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        const qint64 number = toInteger(value);
+        if (!std::in_range<T>(number)) throw Json::out_of_range::create(406, "whole number out of range", &value);
+        return T(number);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return T(toDouble(value));
+    } else {
+        return value.template get<T>();
+    }
+}
+} // namespace strict
+
+// Reading fields: a missing key or null reads as absent; a present value is read strictly.
 template <class T>
 std::optional<T> getOptional(const Json& object, const char* key)
 {
+    strict::requireObject(object);
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return std::nullopt;
-    return it->template get<T>();
+    return strict::to<T>(*it);
 }
 
 template <class T>
 T getRequired(const Json& object, const char* key)
 {
-    return object.at(key).template get<T>();
+    strict::requireObject(object);
+    return strict::to<T>(object.at(key));
 }
 
 // Enums stored by raw value. Specialise EnumTraits<E> with a `values` array of

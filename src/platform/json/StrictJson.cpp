@@ -1,9 +1,9 @@
-#include "framemodel/StrictJson.h"
+#include "platform/json/StrictJson.h"
 
 #include <cmath>
 #include <limits>
 
-namespace borealith::framemodel::strictjson {
+namespace borealith::platform::json::strict {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::optional<QString> optionalText(const Json& object, const char* key)
     return value ? std::optional(toText(*value)) : std::nullopt;
 }
 
-} // namespace borealith::framemodel::strictjson
+} // namespace borealith::platform::json::strict

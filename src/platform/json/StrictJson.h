@@ -1,8 +1,7 @@
 #pragma once
 
-// Typed reads for stored frame values. nlohmann's own get<double>() and get<qint64>() convert
-// booleans and truncate fractions; stored records are strict, so a value of another JSON type
-// (or a whole number with a fraction) fails the record instead.
+// Typed reads of stored values by key, for records decoded field by field. Strict like
+// getRequired and getOptional (Json.h), whose scalar readers they share.
 
 #include "platform/json/Json.h"
 
@@ -10,13 +9,8 @@
 
 #include <optional>
 
-namespace borealith::framemodel::strictjson {
+namespace borealith::platform::json::strict {
 
-using platform::json::Json;
-
-double toDouble(const Json& value);
-qint64 toInteger(const Json& value);
-bool toBool(const Json& value);
 QString toText(const Json& value);
 
 double requireDouble(const Json& object, const char* key);
@@ -30,7 +24,4 @@ std::optional<qint64> optionalInteger(const Json& object, const char* key);
 std::optional<bool> optionalBool(const Json& object, const char* key);
 std::optional<QString> optionalText(const Json& object, const char* key);
 
-// Throws unless `value` is a JSON object.
-void requireObject(const Json& value);
-
-} // namespace borealith::framemodel::strictjson
+} // namespace borealith::platform::json::strict
