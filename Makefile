@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: deps run test bench build-debug build-release clean
+.PHONY: deps run test check-asan bench build-debug build-release build-asan clean
 
 deps:
 	@scripts/install-deps
@@ -15,11 +15,17 @@ build/debug/build.ninja: | deps
 build/release/build.ninja: | deps
 	cmake --preset release
 
+build/asan/build.ninja: | deps
+	cmake --preset asan
+
 build-debug: deps build/debug/build.ninja
 	cmake --build build/debug -j $(JOBS)
 
 build-release: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
+
+build-asan: deps build/asan/build.ninja
+	cmake --build build/asan -j $(JOBS)
 
 run: build-release
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -30,6 +36,14 @@ run: build-release
 
 test: build-debug
 	scripts/run-tests build/debug
+
+# The whole suite under AddressSanitizer (leaks on) and UndefinedBehaviorSanitizer: any report
+# fails its test.
+check-asan: build-asan
+	ASAN_OPTIONS=detect_leaks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/sanitizers/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	scripts/run-tests build/asan
 
 bench: build-release
 	@echo "build/release/borealith-bench --help"

@@ -28,7 +28,7 @@ sources=(
   "$root/src/platform/json/Date.cpp"
 )
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -DQT_NO_KEYWORDS -fPIC \
-  -I"$root/src" -I/usr/include/x86_64-linux-gnu \
+  -I"$root/src" \
   $(pkg-config --cflags Qt6Core vips-cpp libraw_r exiv2 libheif) \
   "${sources[@]}" -o "$out/image-metadata-fuzzer" \
   $(pkg-config --libs Qt6Core vips-cpp libraw_r exiv2 libheif)
