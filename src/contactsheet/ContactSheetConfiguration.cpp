@@ -1,11 +1,11 @@
 #include "contactsheet/ContactSheetConfiguration.h"
 
-#include "framemodel/StrictJson.h"
+#include "platform/json/StrictJson.h"
 
 namespace borealith::contactsheet {
 
 using platform::json::Json;
-namespace strictjson = framemodel::strictjson;
+namespace strictjson = platform::json::strict;
 
 void to_json(Json& j, const ContactSheetConfiguration& value)
 {

@@ -129,7 +129,7 @@ void LibrarySettingsPage::revealIndexStorage()
 {
     // The store reports a folder it cannot make in its own action message.
     [](library::PhotoLibraryStore& library, auto reveal) -> QCoro::Task<void> {
-        const std::optional<QString> folder = co_await library.prepareIndexStorageURL();
+        const std::optional<QString> folder = co_await library.prepareIndexStoragePath();
         if (folder) reveal(QList<QString>{*folder});
     }(m_context.library, m_context.revealInFileManager);
 }

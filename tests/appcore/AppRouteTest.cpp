@@ -33,7 +33,9 @@ TEST(AppRoute, EqualityByCaseAndPayload)
     };
     for (const Case& item : cases) {
         EXPECT_EQ(item.left == item.right, item.equal) << item.name;
-        if (item.equal) EXPECT_EQ(std::hash<AppRoute>()(item.left), std::hash<AppRoute>()(item.right)) << item.name;
+        if (item.equal) {
+            EXPECT_EQ(std::hash<AppRoute>()(item.left), std::hash<AppRoute>()(item.right)) << item.name;
+        }
     }
 }
 

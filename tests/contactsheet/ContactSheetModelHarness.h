@@ -22,9 +22,11 @@ namespace borealith::testing {
 
 struct ContactSheetModelHarness {
     TempFolder cacheFolder;
-    imaging::PhotoThumbnailCache thumbnails{cacheFolder.file("Thumbnails")};
+    imaging::CacheCostLedger thumbnailLedger{QStringLiteral("Thumbnails-test")};
+    imaging::PhotoThumbnailCache thumbnails{thumbnailLedger, cacheFolder.file("Thumbnails")};
     platform::MemoryPressureSource pressure;
-    imaging::PhotoPreviewCache previews{6, std::nullopt, pressure};
+    imaging::CacheCostLedger previewLedger{QStringLiteral("previews-test")};
+    imaging::PhotoPreviewCache previews{previewLedger, 6, imaging::PhotoPreviewCache::defaultCostLimit, pressure};
     std::shared_ptr<std::atomic<int>> decodes = std::make_shared<std::atomic<int>>(0); // pictures drawn
     imaging::PhotoImageLoader loader{thumbnails, previews, platform::Clock::system(), drawingDecoders(decodes)};
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();

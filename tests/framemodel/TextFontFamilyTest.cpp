@@ -141,8 +141,9 @@ TEST_F(TextFontFamilyTest, ItalicFacesExistOnlyForBarlow)
         EXPECT_TRUE(QFontInfo(fontForFace(*face, 20)).italic());
     }
     for (const RegisteredFace& face : registeredFaces()) {
-        if (face.italic)
+        if (face.italic) {
             EXPECT_TRUE(face.faceName.startsWith(QStringLiteral("Barlow-"))) << face.faceName.toStdString();
+        }
     }
 }
 

@@ -32,7 +32,9 @@ TEST(FileIOTest, ReadFileReturnsWholeFilesWithinTheLimit)
         ASSERT_TRUE(files::writeAtomically(path, content));
         const auto bytes = files::readFile(path, test.limit);
         ASSERT_EQ(bytes.has_value(), test.read);
-        if (bytes) EXPECT_EQ(*bytes, content);
+        if (bytes) {
+            EXPECT_EQ(*bytes, content);
+        }
     }
     EXPECT_FALSE(files::readFile(folder.file(QStringLiteral("missing"))));
 }

@@ -109,7 +109,9 @@ TEST_P(ImageDestinationFormats, CarriesWhatTheRequestSays)
     const bool located = c.carried == Carried::everything;
     EXPECT_EQ(tags.contains("EXIF:GPSLatitude"), located);
     EXPECT_EQ(tags.contains("EXIF:GPSLongitude"), located);
-    if (located) EXPECT_NEAR(tags.value("EXIF:GPSLatitude").toDouble(), 48.8567, 1e-3);
+    if (located) {
+        EXPECT_NEAR(tags.value("EXIF:GPSLatitude").toDouble(), 48.8567, 1e-3);
+    }
 
     // IPTC rides in JPEG, PNG and TIFF; HEIC has no IPTC carrier that readers agree on.
     if (c.type == ImageFileType::heic) return;

@@ -56,7 +56,9 @@ TEST(GalleryLabelTemplateTest, DefaultRowsInTheBottomMargin)
         EXPECT_NEAR(texts[i].centre.y(), rows[i].y, 0.01);
         EXPECT_NEAR(texts[i].pointSize, rows[i].size, 0.01);
         EXPECT_EQ(texts[i].colour, rows[i].colour);
-        if (i != 1 && i != 2) EXPECT_NEAR(texts[i].centre.x(), W / 2, 0.01);
+        if (i != 1 && i != 2) {
+            EXPECT_NEAR(texts[i].centre.x(), W / 2, 0.01);
+        }
     }
     EXPECT_FALSE(texts[3].text.isEmpty());
     EXPECT_FALSE(texts[4].text.isEmpty());

@@ -119,8 +119,9 @@ TEST(LunarSilverBlocksTest, CrescentAndRuleScaleWithAFloorOnTheRule)
         EXPECT_NEAR(moon[0].width(), c.box, 1e-9);
         EXPECT_NEAR(moon[1].width(), c.box, 1e-9);
         for (const auto& rect : rectangles(dump))
-            if (std::abs(rect["opacity"].get<double>() - 0.55) < 1e-9)
+            if (std::abs(rect["opacity"].get<double>() - 0.55) < 1e-9) {
                 EXPECT_NEAR(frameOf(rect).height(), c.rule, 1e-9);
+            }
     }
 }
 

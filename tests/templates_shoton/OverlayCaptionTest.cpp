@@ -46,7 +46,9 @@ TEST_P(OverlayCaptionContentTest, LinesAndLogo)
     EXPECT_EQ(content.cameraLine, c.cameraLine);
     EXPECT_EQ(content.exposureLine, c.exposureLine);
     ASSERT_EQ(content.overlayLogo.has_value(), !c.logoMaker.isEmpty());
-    if (content.overlayLogo) EXPECT_EQ(content.overlayLogo->image, logoOf(c.logoMaker));
+    if (content.overlayLogo) {
+        EXPECT_EQ(content.overlayLogo->image, logoOf(c.logoMaker));
+    }
 }
 
 const QString kCamera = QStringLiteral("FUJIFILM X100V");

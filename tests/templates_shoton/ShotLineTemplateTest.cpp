@@ -48,7 +48,9 @@ TEST_P(ShotLineAreaTest, CompactOnNarrowPortraitsWithATallerBar)
     EXPECT_NEAR(photo.bottom(), c.size.height() - bar, 0.01);
     // The compact heading is set at 64 units, the wide row's camera item at 70 on the bar's middle.
     EXPECT_NEAR(text(dump, kHeading).pointSize, c.compact ? 64 : 70, 0.01);
-    if (!c.compact) EXPECT_NEAR(text(dump, kHeading).centre.y(), c.size.height() - bar / 2, 0.01);
+    if (!c.compact) {
+        EXPECT_NEAR(text(dump, kHeading).centre.y(), c.size.height() - bar / 2, 0.01);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,35 +21,40 @@ public:
     // An event (or an overflow, which stands for many) arrived at `now`.
     void noteEvent(TimePoint now)
     {
-        if (!m_batchDue) m_batchDue = now + m_latency;
+        if (m_batchDue == never) m_batchDue = now + m_latency;
     }
 
     // The next moment advance() has work to do, if any.
     std::optional<TimePoint> nextDeadline() const
     {
-        if (m_batchDue) return m_batchDue;
-        return m_reportDue;
+        if (m_batchDue != never) return m_batchDue;
+        if (m_reportDue != never) return m_reportDue;
+        return std::nullopt;
     }
 
     // Runs the deadlines that have passed; true when the change is to be reported now.
     bool advance(TimePoint now)
     {
-        if (m_batchDue && now >= *m_batchDue) {
-            m_reportDue = *m_batchDue + m_quietPeriod;
-            m_batchDue.reset();
+        if (m_batchDue != never && now >= m_batchDue) {
+            m_reportDue = m_batchDue + m_quietPeriod;
+            m_batchDue = never;
         }
-        if (!m_batchDue && m_reportDue && now >= *m_reportDue) {
-            m_reportDue.reset();
+        if (m_batchDue == never && m_reportDue != never && now >= m_reportDue) {
+            m_reportDue = never;
             return true;
         }
         return false;
     }
 
 private:
+    // A plain time point with a sentinel rather than an optional: g++ -O1 flags reads of an
+    // optional time point as uninitialised even behind its engaged check.
+    static constexpr TimePoint never = TimePoint::max();
+
     Duration m_latency;
     Duration m_quietPeriod;
-    std::optional<TimePoint> m_batchDue;
-    std::optional<TimePoint> m_reportDue;
+    TimePoint m_batchDue = never;
+    TimePoint m_reportDue = never;
 };
 
 } // namespace borealith::platform

@@ -3,6 +3,7 @@
 #include "platform/imageio/ImageSource_p.h"
 
 #include "platform/files/RegularFile.h"
+#include "platform/imageio/RawFileNames.h"
 #include "platform/imageio/VipsRuntime.h"
 
 #include <QBuffer>
