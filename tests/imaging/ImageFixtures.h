@@ -63,6 +63,48 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// `png` with an EXIF block holding `orientation` only in the legacy "Raw profile type exif"
+// text (hexadecimal after a type line and a length) that older writers used, placed before the
+// image data as a tEXt chunk, or a zTXt chunk when `compressed`.
+inline QByteArray pngWithLegacyExifText(const QByteArray& png, int orientation, bool compressed)
+{
+    QByteArray tiff("II*\0\x08\0\0\0", 8);
+    const auto append16 = [&](quint16 v) { tiff.append(char(v & 0xff)).append(char(v >> 8)); };
+    const auto append32 = [&](quint32 v) { append16(quint16(v & 0xffff)), append16(quint16(v >> 16)); };
+    append16(1);
+    append16(0x0112), append16(3), append32(1), append32(quint32(orientation));
+    append32(0);
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    const QByteArray text =
+        "\nexif\n" + QByteArray::number(exif.size()).rightJustified(8, ' ') + "\n" + exif.toHex() + "\n";
+    QByteArray data("Raw profile type exif", 21);
+    data.append('\0');
+    if (compressed)
+        data.append('\0').append(qCompress(text).mid(4)); // zlib stream, without Qt's length
+    else
+        data.append(text);
+    const QByteArray type = compressed ? "zTXt" : "tEXt";
+    quint32 crc = 0xffffffffu;
+    for (const char byte : type + data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    chunk += type + data + QByteArray(4, '\0');
+    qToBigEndian(crc ^ 0xffffffffu, chunk.data() + chunk.size() - 4);
+    const qsizetype idat = png.indexOf("IDAT") - 4;
+    return png.left(idat) + chunk + png.mid(idat);
+}
+
+// `bytes` with one bit flipped in every 997th byte of its middle half: image data that no longer
+// decodes, with the header and the directories (at either end) left intact.
+inline QByteArray withFlippedBits(QByteArray bytes)
+{
+    for (qsizetype at = bytes.size() / 4; at < bytes.size() * 3 / 4; at += 997) bytes[at] = char(bytes[at] ^ 0x10);
+    return bytes;
+}
+
 inline QByteArray readBytes(const QString& path)
 {
     QFile file(path);

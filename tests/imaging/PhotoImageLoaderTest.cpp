@@ -49,6 +49,15 @@ protected:
         ASSERT_TRUE(fixtures::writeBytes(path("corrupt.png"), png));
         ASSERT_TRUE(fixtures::writeBytes(path("rejected.nef"), QByteArray(4096, 'x')));
         ASSERT_TRUE(fixtures::writeBytes(path("empty.jpg"), QByteArray()));
+        const QByteArray striped = fixtures::stripedTiff(1200, 800);
+        ASSERT_TRUE(fixtures::writeBytes(path("striped.tif"), striped));
+        ASSERT_TRUE(fixtures::writeBytes(path("last-byte-missing.tif"), striped.left(striped.size() - 1)));
+        ASSERT_TRUE(fixtures::vipsCopy(path("striped.tif"), path("deflate.tif[tile,compression=deflate]")));
+        ASSERT_TRUE(fixtures::writeBytes(path("bit-flipped.tif"),
+                                         fixtures::withFlippedBits(fixtures::readBytes(path("deflate.tif")))));
+        ASSERT_TRUE(fixtures::run("vips", {"icc_transform", path("striped.tif"), path("profiled.jpg[Q=90]"), "p3"}));
+        const QByteArray profiled = fixtures::readBytes(path("profiled.jpg"));
+        ASSERT_TRUE(fixtures::writeBytes(path("profiled-last-byte-missing.jpg"), profiled.left(profiled.size() - 1)));
     }
     static void TearDownTestSuite() { folder.reset(); }
     // Decodes and disk writes still running must not outlive the loader and caches they use.
@@ -208,6 +217,31 @@ TEST_F(PhotoImageLoaderTest, BadFilesGiveNothingAndAreNotRetriedAtOnce)
         EXPECT_FALSE(load(photo, 256, Kind::thumbnail)) << name;
         EXPECT_EQ(decodesOf(path(name)), decodes) << name; // the negative cache answered
     }
+}
+
+// Thumbnails and previews of damaged files decoded side by side, each at its own size so none
+// shares a decode: every one fails, whichever worker thread decodes it.
+TEST_F(PhotoImageLoaderTest, DamagedFilesFailOnEveryPathWhileOthersDecode)
+{
+    std::vector<std::shared_ptr<borealith::testing::Outcome<std::optional<QImage>>>> damaged, whole;
+    for (const char* name : {"last-byte-missing.tif", "bit-flipped.tif", "profiled-last-byte-missing.jpg"}) {
+        const PhotoAsset photo = photoOf(path(name));
+        for (int size = 200; size < 520; size += 40) {
+            damaged.push_back(borealith::testing::capture(
+                loader.image(photo, size, Kind::thumbnail, Priority::userInitiated, false)));
+            damaged.push_back(borealith::testing::capture(
+                loader.image(photo, size + 1, Kind::preview, Priority::userInitiated, false)));
+        }
+    }
+    for (const char* name : {"striped.tif", "deflate.tif", "profiled.jpg"})
+        whole.push_back(borealith::testing::capture(
+            loader.image(photoOf(path(name)), 300, Kind::preview, Priority::userInitiated, false)));
+    const auto allDone = [](const auto& outcomes) {
+        return std::all_of(outcomes.begin(), outcomes.end(), [](const auto& outcome) { return outcome->done; });
+    };
+    ASSERT_TRUE(borealith::testing::spinUntil([&] { return allDone(damaged) && allDone(whole); }));
+    for (const auto& outcome : damaged) EXPECT_FALSE(outcome->value && *outcome->value);
+    for (const auto& outcome : whole) EXPECT_TRUE(outcome->value && *outcome->value);
 }
 
 TEST_F(PhotoImageLoaderTest, ACancelledCallerGetsNothingAndTheSlotIsFreed)

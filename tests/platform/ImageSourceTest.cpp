@@ -1,4 +1,5 @@
 #include "platform/imageio/ImageSource.h"
+#include "platform/imageio/ImageMetadataReader.h"
 #include "platform/imageio/RawFileNames.h"
 
 #include "imaging/ImageFixtures.h"
@@ -52,6 +53,11 @@ protected:
         QPainter(&alpha).fillRect(40, 0, 40, 40, Qt::green);
         ASSERT_TRUE(fixtures::writeQt(alpha, path("alpha.png")));
 
+        // EXIF (orientation 6) only in the legacy text chunk, plain and compressed.
+        const QByteArray plainPng = fixtures::readBytes(path("plain.png"));
+        ASSERT_TRUE(fixtures::writeBytes(path("legacy-text.png"), fixtures::pngWithLegacyExifText(plainPng, 6, false)));
+        ASSERT_TRUE(fixtures::writeBytes(path("legacy-ztxt.png"), fixtures::pngWithLegacyExifText(plainPng, 6, true)));
+
         ASSERT_TRUE(fixtures::writeBytes(path("raw.dng"), fixtures::dngFile(64, 48, 6)));
         ASSERT_TRUE(fixtures::writeQt(picture, path("plain.bmp"), "BMP"));
 
@@ -76,6 +82,11 @@ protected:
         ASSERT_TRUE(fixtures::writeBytes(path("large-last-byte-missing.tif"), large.left(large.size() - 1)));
         // A JPEG with a colour profile goes to vips rather than to libjpeg-turbo.
         ASSERT_TRUE(fixtures::run("vips", {"icc_transform", path("striped.tif"), path("profiled.jpg[Q=90]"), "p3"}));
+        const QByteArray profiled = fixtures::readBytes(path("profiled.jpg"));
+        ASSERT_TRUE(fixtures::writeBytes(path("profiled-last-byte-missing.jpg"), profiled.left(profiled.size() - 1)));
+        ASSERT_TRUE(fixtures::vipsCopy(path("striped.tif"), path("deflate.tif[tile,compression=deflate]")));
+        ASSERT_TRUE(fixtures::writeBytes(path("bit-flipped.tif"),
+                                         fixtures::withFlippedBits(fixtures::readBytes(path("deflate.tif")))));
 
         QImage big(3000, 2000, QImage::Format_RGB32);
         big.fill(Qt::darkCyan);
@@ -130,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"orientation3.jpg", 256, {256, 171}, Qt::blue, Qt::red}, // upside down
                       DecodeCase{"orientation8.jpg", 256, {171, 256}, Qt::blue, Qt::red}, // quarter turn back
                       DecodeCase{"plain.png", 300, {300, 200}, Qt::red, Qt::blue},
+                      DecodeCase{"legacy-text.png", 256, {171, 256}, Qt::red, Qt::blue},
+                      DecodeCase{"legacy-ztxt.png", 256, {171, 256}, Qt::red, Qt::blue},
                       DecodeCase{"plain.tif", 150, {150, 100}, Qt::red, Qt::blue},
                       DecodeCase{"photo.heic", 256, {256, 171}, Qt::red, Qt::blue},
                       // Plain CMYK numbers go through a press profile: full magenta and yellow print a deep red.
@@ -138,6 +151,23 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"grey.jpg", 256, {256, 171}, QColor(54, 54, 54), QColor(18, 18, 18)},
                       DecodeCase{"pages.tif", 256, {60, 40}, Qt::red, Qt::red},
                       DecodeCase{"p3.jpg", 32, {32, 32}, QColor(200, 100, 50), QColor(200, 100, 50)}));
+
+// The library's index takes a photo's orientation from the metadata reader; the decode must turn
+// the picture by that same value, wherever the file keeps it.
+TEST_F(ImageSourceTest, DecodeAndMetadataReaderAgreeOnOrientation)
+{
+    for (const char* name : {"plain.png", "rotated.jpg", "orientation8.jpg", "legacy-text.png", "legacy-ztxt.png"}) {
+        const ImageProperties properties = ImageMetadataReader::readProperties(path(name));
+        const auto* orientation = std::get_if<double>(&properties.orientation);
+        const int described = orientation ? int(*orientation) : 1;
+        const std::optional<QImage> image = ImageSource::thumbnail(path(name), 256);
+        ASSERT_TRUE(image) << name;
+        const bool turned = described >= 5 && described <= 8;
+        EXPECT_EQ(image->height() > image->width(), turned) << name << " orientation " << described;
+    }
+    const ImageProperties legacy = ImageMetadataReader::readProperties(path("legacy-ztxt.png"));
+    EXPECT_EQ(legacy.orientation, PropertyValue(6.0));
+}
 
 TEST_F(ImageSourceTest, EmbeddedProfileIsConvertedNotIgnored)
 {
@@ -182,7 +212,8 @@ TEST_F(ImageSourceTest, FallbackReadsFormatsOnlyQtKnows)
 TEST_F(ImageSourceTest, BadInputGivesNothing)
 {
     for (const char* name : {"truncated.jpg", "corrupt.png", "huge.tif", "rejected.cr2", "empty.jpg", "missing.jpg",
-                             "last-byte-missing.tif", "large-last-byte-missing.tif"}) {
+                             "last-byte-missing.tif", "large-last-byte-missing.tif", "profiled-last-byte-missing.jpg",
+                             "bit-flipped.tif"}) {
         EXPECT_FALSE(ImageSource::thumbnail(path(name), 256)) << name;
         EXPECT_FALSE(ImageSource::fallbackThumbnail(path(name), 256)) << name;
     }
@@ -192,7 +223,7 @@ TEST_F(ImageSourceTest, BadInputGivesNothing)
 // on: a damaged file must fail every time, whichever thread decodes it and whatever runs beside it.
 TEST_F(ImageSourceTest, ADamagedFileFailsEveryTimeOnEveryThread)
 {
-    for (const char* name : {"striped.tif", "large.tif", "profiled.jpg"}) {
+    for (const char* name : {"striped.tif", "large.tif", "profiled.jpg", "deflate.tif"}) {
         const std::optional<QImage> whole = ImageSource::thumbnail(path(name), 512);
         ASSERT_TRUE(whole) << name;
         EXPECT_EQ(whole->width(), 512) << name;
@@ -202,9 +233,10 @@ TEST_F(ImageSourceTest, ADamagedFileFailsEveryTimeOnEveryThread)
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
-            const char* damaged[] = {"last-byte-missing.tif", "large-last-byte-missing.tif"};
-            for (int run = 0; run < 6; ++run) {
-                if (ImageSource::thumbnail(path(damaged[(t + run) % 2]), 512)) ++damagedDecoded;
+            const char* damaged[] = {"last-byte-missing.tif", "large-last-byte-missing.tif",
+                                     "profiled-last-byte-missing.jpg", "bit-flipped.tif"};
+            for (int run = 0; run < 8; ++run) {
+                if (ImageSource::thumbnail(path(damaged[(t + run) % 4]), 512)) ++damagedDecoded;
                 if (!ImageSource::thumbnail(path("striped.tif"), 256)) ++wholeFailed;
             }
         });

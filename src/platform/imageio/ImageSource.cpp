@@ -2,6 +2,7 @@
 
 #include "platform/imageio/ImageSource_p.h"
 #include "platform/files/RegularFile.h"
+#include "platform/imageio/ExifOrientation_p.h"
 #include "platform/imageio/LibraryFailure.h"
 #include "platform/imageio/VipsReadSource_p.h"
 #include "platform/imageio/RawFileNames.h"
@@ -119,6 +120,33 @@ bool vipsRecognises(const VipsReadSource& read)
     return isTrustedLoader(loader);
 }
 
+namespace {
+
+// A PNG whose EXIF lies only in a legacy "Raw profile type exif" text chunk: vips' loader leaves
+// that text alone, while the metadata reader takes the orientation from it. The decode turns the
+// picture the way the library describes it.
+int legacyTextOrientation(const vips::VImage& header)
+{
+    if (header.get_typeof(VIPS_META_ORIENTATION) != 0 || header.get_typeof(VIPS_META_EXIF_NAME) != 0) return 1;
+    char** fields = vips_image_get_fields(header.get_image());
+    int orientation = 1;
+    for (char** field = fields; field && *field; ++field) {
+        const QByteArray name(*field);
+        if (!name.startsWith("png-comment-") ||
+            !(name.endsWith("-Raw profile type exif") || name.endsWith("-Raw profile type APP1")))
+            continue;
+        const char* text = nullptr;
+        if (vips_image_get_string(header.get_image(), *field, &text) == 0 && text) {
+            orientation = imageio::detail::rawProfileOrientation(QByteArray(text));
+            break;
+        }
+    }
+    g_strfreev(fields);
+    return orientation;
+}
+
+} // namespace
+
 std::optional<vips::VImage> lazyThumbnail(const QByteArray& bytes, int maxPixelSize, bool applyOrientation)
 {
     if (!ensureVipsStarted() || bytes.isEmpty()) return std::nullopt;
@@ -147,7 +175,12 @@ std::optional<vips::VImage> lazyThumbnail(const VipsReadSource& read, int maxPix
     } else if (header.interpretation() == VIPS_INTERPRETATION_CMYK) {
         options->set("import_profile", "cmyk")->set("export_profile", "srgb");
     }
-    return vips::VImage::thumbnail_source(read.source(), maxPixelSize, options);
+    const int legacyOrientation = applyOrientation ? legacyTextOrientation(header) : 1;
+    vips::VImage thumbnail = vips::VImage::thumbnail_source(read.source(), maxPixelSize, options);
+    if (legacyOrientation == 1) return thumbnail;
+    thumbnail = thumbnail.copy();
+    thumbnail.set(VIPS_META_ORIENTATION, legacyOrientation);
+    return thumbnail.autorot();
 }
 
 std::optional<QImage> vipsThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled)

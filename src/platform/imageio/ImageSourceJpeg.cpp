@@ -2,6 +2,7 @@
 // memory: measurably faster than the general vips path for the commonest photo of all. Anything
 // unusual (a colour profile to convert, CMYK, a decoder error) is left to vips.
 #include "platform/imageio/ImageSource_p.h"
+#include "platform/imageio/ExifOrientation_p.h"
 #include "platform/imageio/LibraryFailure.h"
 #include "platform/imageio/VipsRuntime.h"
 
@@ -22,37 +23,6 @@ struct JpegMarkers {
     int orientation = 1;
     qsizetype imageDataOffset = 0; // where the first scan (or the end marker) begins
 };
-
-int exifOrientation(const uchar* exif, qsizetype size)
-{
-    // "Exif\0\0", then a TIFF header and IFD0, whose tag 0x0112 holds the orientation.
-    if (size < 14 || std::memcmp(exif, "Exif\0\0", 6) != 0) return 1;
-    const uchar* tiff = exif + 6;
-    const qsizetype length = size - 6;
-    const bool little = tiff[0] == 'I' && tiff[1] == 'I';
-    if (!little && !(tiff[0] == 'M' && tiff[1] == 'M')) return 1;
-    const auto u16 = [&](qsizetype at) -> quint32 {
-        return at + 2 > length ? 0
-            : little           ? qFromLittleEndian<quint16>(tiff + at)
-                               : qFromBigEndian<quint16>(tiff + at);
-    };
-    const auto u32 = [&](qsizetype at) -> quint32 {
-        return at + 4 > length ? 0
-            : little           ? qFromLittleEndian<quint32>(tiff + at)
-                               : qFromBigEndian<quint32>(tiff + at);
-    };
-    const qsizetype ifd = u32(4);
-    const quint32 count = u16(ifd);
-    for (quint32 i = 0; i < count && i < 512; ++i) {
-        const qsizetype entry = ifd + 2 + qsizetype(i) * 12;
-        if (entry + 12 > length) break;
-        if (u16(entry) == 0x0112) {
-            const quint32 value = u16(entry + 8);
-            return value >= 1 && value <= 8 ? int(value) : 1;
-        }
-    }
-    return 1;
-}
 
 // Walks the markers before the image data.
 std::optional<JpegMarkers> readMarkers(const QByteArray& bytes)
@@ -78,7 +48,8 @@ std::optional<JpegMarkers> readMarkers(const QByteArray& bytes)
         if (length < 2 || at + 2 + length > size) return std::nullopt;
         const uchar* payload = data + at + 4;
         const qsizetype payloadSize = length - 2;
-        if (marker == 0xE1 && markers.orientation == 1) markers.orientation = exifOrientation(payload, payloadSize);
+        if (marker == 0xE1 && markers.orientation == 1)
+            markers.orientation = imageio::detail::exifOrientation(payload, payloadSize);
         if (marker == 0xE2 && payloadSize >= 12 && std::memcmp(payload, "ICC_PROFILE\0", 12) == 0)
             markers.hasColourProfile = true;
         at += 2 + length;
@@ -110,6 +81,14 @@ tjscalingfactor chooseScale(int width, int height, int maxPixelSize)
 }
 
 } // namespace
+
+std::optional<qsizetype> jpegImageDataOffset(const QByteArray& head)
+{
+    if (head.size() < 2 || uchar(head[0]) != 0xFF || uchar(head[1]) != 0xD8) return std::nullopt;
+    const std::optional<JpegMarkers> markers = readMarkers(head);
+    // Markers that run past the head: the image data begins beyond it.
+    return markers ? markers->imageDataOffset : head.size();
+}
 
 std::optional<QImage> turboJpegThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled,
                                          bool* handled)

@@ -40,6 +40,10 @@ bool vipsRecognises(const VipsReadSource& read);
 std::optional<QImage> turboJpegThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled,
                                          bool* handled);
 
+// Where a JPEG's image data (its first scan) begins, read from the bytes before it; the head's
+// size when its markers run past it; nothing when the head is not a JPEG's.
+std::optional<qsizetype> jpegImageDataOffset(const QByteArray& head);
+
 // LibRaw: the developed RAW image (half size when that is still large enough).
 std::optional<QImage> rawThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled);
 // LibRaw: the preview image the camera embedded in the RAW file.

@@ -1,10 +1,12 @@
 #include "platform/imageio/VipsReadSource_p.h"
 
 #include "platform/files/RegularFile.h"
+#include "platform/imageio/ImageSource_p.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -104,7 +106,10 @@ gint64 seekFile(VipsSourceCustom*, gint64 offset, int whence, gpointer data)
 
 } // namespace
 
-VipsReadSource::VipsReadSource(vips::VSource source) : m_source(std::move(source))
+VipsReadSource::VipsReadSource(vips::VSource source, qint64 size, ReadAt readAt)
+    : m_source(std::move(source)),
+      m_size(size),
+      m_readAt(std::move(readAt))
 {
     watchLoadFailures();
     g_object_set_qdata_full(G_OBJECT(m_source.get_source()), failureQuark(), new std::atomic<bool>(false),
@@ -113,7 +118,15 @@ VipsReadSource::VipsReadSource(vips::VSource source) : m_source(std::move(source
 
 VipsReadSource VipsReadSource::fromMemory(const QByteArray& bytes)
 {
-    return VipsReadSource(vips::VSource::new_from_memory(bytes.constData(), size_t(bytes.size())));
+    const char* data = bytes.constData();
+    const qint64 size = bytes.size();
+    return VipsReadSource(vips::VSource::new_from_memory(data, size_t(size)), size,
+                          [data, size](qint64 offset, char* into, qint64 count) -> qint64 {
+                              if (offset < 0 || offset >= size) return 0;
+                              count = std::min(count, size - offset);
+                              std::memcpy(into, data + offset, size_t(count));
+                              return count;
+                          });
 }
 
 VipsReadSource VipsReadSource::fromFile(const files::RegularFile& file)
@@ -126,13 +139,43 @@ VipsReadSource VipsReadSource::fromFile(const files::RegularFile& file)
                            [](gpointer data) { delete static_cast<FileReader*>(data); });
     g_signal_connect(custom, "read", G_CALLBACK(readFile), reader);
     g_signal_connect(custom, "seek", G_CALLBACK(seekFile), reader);
-    return VipsReadSource(vips::VSource(VIPS_SOURCE(custom)));
+    // The source keeps the reader (and its descriptor) alive as long as this object holds it.
+    return VipsReadSource(vips::VSource(VIPS_SOURCE(custom)), reader->size,
+                          [reader](qint64 offset, char* into, qint64 count) -> qint64 {
+                              for (;;) {
+                                  const ssize_t got = ::pread(reader->descriptor, into, size_t(count), off_t(offset));
+                                  if (got < 0 && errno == EINTR) continue;
+                                  return got;
+                              }
+                          });
 }
 
 bool VipsReadSource::loadFailed() const
 {
     const std::atomic<bool>* flag = failureFlag(m_source.get_source());
-    return flag && flag->load();
+    return (flag && flag->load()) || isJpegCutShort();
+}
+
+bool VipsReadSource::isJpegCutShort() const
+{
+    constexpr qint64 kBlock = qint64(1) << 20;
+    QByteArray block(int(std::min(kBlock, m_size)), Qt::Uninitialized);
+    const qint64 headSize = m_readAt(0, block.data(), block.size());
+    if (headSize < 2) return false;
+    block.truncate(qsizetype(headSize));
+    const std::optional<qsizetype> dataOffset = jpegImageDataOffset(block);
+    if (!dataOffset) return false;
+    // Inside the image data every 0xFF byte is followed by 0x00 or a restart marker, so an
+    // 0xFF 0xD9 pair anywhere after the data begins is the end marker. Blocks overlap by a byte.
+    qint64 offset = *dataOffset;
+    block.resize(int(std::min(kBlock, m_size)));
+    while (offset < m_size) {
+        const qint64 got = m_readAt(offset, block.data(), std::min<qint64>(block.size(), m_size - offset));
+        if (got < 2) return true;
+        if (QByteArrayView(block.constData(), qsizetype(got)).indexOf(QByteArrayView("\xFF\xD9", 2)) >= 0) return false;
+        offset += got - 1;
+    }
+    return true;
 }
 
 } // namespace borealith::platform::ImageSource::detail

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 #include <vips/vips8>
 
 namespace borealith::platform::files {
@@ -24,13 +26,22 @@ public:
 
     // Whether a loader met damaged or missing data while reading this source. vips' pipeline
     // threads black out a tile whose decode failed and carry on, so whether the failure reaches
-    // the caller depends on thread timing; the loaders' own report of a read error does not.
+    // the caller depends on thread timing; the loaders' own report of a read error does not, nor
+    // does a JPEG's missing end marker.
     bool loadFailed() const;
 
 private:
-    explicit VipsReadSource(vips::VSource source);
+    using ReadAt = std::function<qint64(qint64 offset, char* into, qint64 count)>;
+    VipsReadSource(vips::VSource source, qint64 size, ReadAt readAt);
+
+    // A JPEG ends with its end-of-image marker: one that lacks it was cut short. Its loader
+    // reports that on whichever thread decodes the last rows, and also reports harmless stray
+    // bytes the same way, so the file itself is asked.
+    bool isJpegCutShort() const;
 
     vips::VSource m_source;
+    qint64 m_size = 0;
+    ReadAt m_readAt;
 };
 
 } // namespace borealith::platform::ImageSource::detail
