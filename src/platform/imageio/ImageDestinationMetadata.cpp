@@ -1,9 +1,11 @@
 #include "platform/imageio/ImageDestinationMetadata_p.h"
 
 #include "platform/files/RegularFile.h"
+#include "platform/imageio/BoundedFileIo_p.h"
 #include "platform/imageio/HeifReader_p.h"
 
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <set>
 
@@ -20,23 +22,23 @@ auto guarded(F&& body)
 
 // HEIF files written by libheif carry their EXIF as an item that Exiv2 0.27 does not find: take
 // the TIFF-headed block from the HEIF reader and decode it.
-bool readHeifExif(const QByteArray& bytes, Exiv2::ExifData& exif)
+bool decodeHeifExif(const std::optional<heif::HeifContents>& contents, Exiv2::ExifData& exif)
 {
-    if (!heif::looksLikeHeif(bytes.left(64))) return false;
-    const std::optional<heif::HeifContents> contents = heif::readBytes(bytes);
     if (!contents || contents->exif.isEmpty()) return false;
     Exiv2::ExifParser::decode(exif, reinterpret_cast<const Exiv2::byte*>(contents->exif.constData()),
                               uint32_t(contents->exif.size()));
     return !exif.empty();
 }
 
-std::optional<SourceMetadataSnapshot::Data> readSnapshot(const QByteArray& bytes)
+// `open` gives Exiv2's image of the source; `leadingBytes` and `readHeif` serve HEIF files.
+std::optional<SourceMetadataSnapshot::Data>
+readSnapshot(const std::function<Exiv2::Image::AutoPtr()>& open, const QByteArray& leadingBytes,
+             const std::function<std::optional<heif::HeifContents>()>& readHeif)
 {
     ensureExiv2Ready();
     auto data = guarded([&] {
         SourceMetadataSnapshot::Data read;
-        auto image =
-            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()));
+        Exiv2::Image::AutoPtr image = open();
         if (image.get()) {
             image->readMetadata();
             read.exif = image->exifData();
@@ -45,7 +47,8 @@ std::optional<SourceMetadataSnapshot::Data> readSnapshot(const QByteArray& bytes
         return read;
     });
     SourceMetadataSnapshot::Data read = data ? std::move(*data) : SourceMetadataSnapshot::Data{};
-    if (read.exif.empty()) guarded([&] { return readHeifExif(bytes, read.exif); });
+    if (read.exif.empty() && heif::looksLikeHeif(leadingBytes))
+        guarded([&] { return decodeHeifExif(readHeif(), read.exif); });
     if (read.exif.empty() && read.iptc.empty()) return std::nullopt;
     return read;
 }
@@ -167,15 +170,24 @@ std::optional<SourceMetadataSnapshot> SourceMetadataSnapshot::readFile(const QSt
 {
     const std::optional<files::RegularFile> file = files::RegularFile::open(path);
     if (!file || file->size() <= 0) return std::nullopt;
-    const std::optional<QByteArray> bytes = file->readAll(qint64(1) << 31);
-    if (!bytes) return std::nullopt;
-    return readData(*bytes);
+    // Read from the file as Exiv2 asks, never whole: a large photo costs its metadata, not its size.
+    const files::RegularFile& opened = *file;
+    auto data =
+        readSnapshot([&] { return Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(new BoundedFileIo(opened))); },
+                     file->head(64), [&] { return heif::readFile(opened.descriptorPath()); });
+    if (!data) return std::nullopt;
+    return SourceMetadataSnapshot(std::make_shared<const Data>(std::move(*data)));
 }
 
 std::optional<SourceMetadataSnapshot> SourceMetadataSnapshot::readData(const QByteArray& bytes)
 {
     if (bytes.isEmpty()) return std::nullopt;
-    auto data = readSnapshot(bytes);
+    auto data = readSnapshot(
+        [&] {
+            return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()),
+                                             long(bytes.size()));
+        },
+        bytes.left(64), [&] { return heif::readBytes(bytes); });
     if (!data) return std::nullopt;
     return SourceMetadataSnapshot(std::make_shared<const Data>(std::move(*data)));
 }

@@ -1,14 +1,12 @@
 #include "platform/imageio/ImageMetadataReader.h"
 
 #include "platform/files/RegularFile.h"
+#include "platform/imageio/BoundedFileIo_p.h"
 #include "platform/imageio/ExifPropertyMapping_p.h"
 #include "platform/imageio/Exiv2Runtime_p.h"
 #include "platform/imageio/HeifReader_p.h"
 #include "platform/imageio/ImageHeaderReader.h"
 #include "platform/imageio/RawFileNames.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -118,15 +116,17 @@ namespace ImageMetadataReader {
 ImageProperties readProperties(const QString& path)
 {
     ImageProperties properties;
-    // Exiv2, libheif and LibRaw open by name: they get the name of a descriptor known to be a
-    // regular file, never a FIFO (which would block them) or a device (which never ends).
+    // libheif and LibRaw open by name: they get the name of a descriptor known to be a regular
+    // file, never a FIFO (which would block them) or a device (which never ends). Exiv2 reads the
+    // same descriptor through a bounded reader.
     const std::optional<files::RegularFile> file = files::RegularFile::open(path);
     if (!file) return properties;
     const QString opened = file->descriptorPath();
     guarded([&] {
         ensureExiv2Ready();
         Exiv2::Image::AutoPtr image;
-        guarded([&] { image = Exiv2::ImageFactory::open(QFile::encodeName(opened).toStdString()); });
+        // Exiv2's own file reader would map a TIFF-based file whole.
+        guarded([&] { image = Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(new imageio::BoundedFileIo(*file))); });
         // Only a file Exiv2 cannot place, or one of the ISO media family, can be HEIF.
         if ((!image.get() || image->imageType() == Exiv2::ImageType::bmff) && heif::looksLikeHeif(file->head(64))) {
             readHeif(properties, heif::readFile(opened));

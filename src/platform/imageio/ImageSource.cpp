@@ -239,9 +239,10 @@ std::optional<QImage> thumbnail(const QString& path, int maxPixelSize, const Can
     if (maxPixelSize < 1) return std::nullopt;
     const std::optional<files::RegularFile> file = files::RegularFile::open(path);
     if (!file) return std::nullopt;
-    // Large files are decoded from the file, a block at a time, rather than copied into memory
-    // first: each decode in flight would otherwise cost the whole file.
-    if (file->size() > largestSourceReadWhole && !isRawFileName(path) && ensureVipsStarted())
+    // Camera RAW files and large files are decoded from the file, a block at a time, rather than
+    // copied into memory first: each decode in flight would otherwise cost the whole file.
+    if (isRawFileName(path)) return detail::rawThumbnail(*file, maxPixelSize, cancelled);
+    if (file->size() > largestSourceReadWhole && ensureVipsStarted())
         return detail::vipsThumbnail(detail::VipsReadSource::fromFile(*file), maxPixelSize, cancelled);
     const std::optional<QByteArray> bytes = detail::readSource(*file);
     if (!bytes || (cancelled && cancelled())) return std::nullopt;

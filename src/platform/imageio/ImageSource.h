@@ -23,7 +23,7 @@ using CancelCheck = std::function<bool()>;
 // claim anything; 500 MP is well beyond any camera or stitched panorama we expect).
 inline constexpr qint64 maximumSourcePixels = 500'000'000;
 // Files larger than this are decoded from the file through a bounded read source (camera RAW
-// files excepted: LibRaw reads them from memory, up to maximumSourceBytes).
+// files always are: LibRaw reads them as it decodes).
 inline constexpr qint64 largestSourceReadWhole = qint64(32) << 20;
 // Files larger than this are not read into memory.
 inline constexpr qint64 maximumSourceBytes = qint64(1) << 30;

@@ -39,8 +39,8 @@ std::optional<QImage> readWithQt(const QByteArray& bytes, int maxPixelSize)
     return readWithQt(buffer, maxPixelSize);
 }
 
-// A large file is neither read whole nor passed to LibRaw: one that vips recognises was already
-// turned down by it, any other is read by Qt from the file.
+// A large file is not read whole: one that vips recognises was already turned down by it, any
+// other is read by Qt from the file.
 std::optional<QImage> largeFileFallback(const files::RegularFile& file, int maxPixelSize)
 {
     if (!ensureVipsStarted() || detail::vipsRecognises(detail::VipsReadSource::fromFile(file))) return std::nullopt;
@@ -57,10 +57,17 @@ std::optional<QImage> fallbackThumbnail(const QString& path, int maxPixelSize, c
     if (maxPixelSize < 1) return std::nullopt;
     const std::optional<files::RegularFile> file = files::RegularFile::open(path);
     if (!file || (cancelled && cancelled())) return std::nullopt;
-    if (file->size() > largestSourceReadWhole && !isRawFileName(path)) return largeFileFallback(*file, maxPixelSize);
+    const bool raw = isRawFileName(path);
+    if (raw) {
+        if (auto preview = detail::rawEmbeddedPreview(*file, maxPixelSize, cancelled)) return preview;
+        if (cancelled && cancelled()) return std::nullopt;
+    }
+    if (file->size() > largestSourceReadWhole) return largeFileFallback(*file, maxPixelSize);
     const std::optional<QByteArray> bytes = detail::readSource(*file);
     if (!bytes || (cancelled && cancelled())) return std::nullopt;
-    if (std::optional<QImage> preview = detail::rawEmbeddedPreview(*bytes, maxPixelSize, cancelled)) return preview;
+    if (!raw) { // a camera RAW file by its content, under another name
+        if (auto preview = detail::rawEmbeddedPreview(*bytes, maxPixelSize, cancelled)) return preview;
+    }
     if (cancelled && cancelled()) return std::nullopt;
     // A file vips recognises and still cannot decode is broken (truncated, corrupt): a more lenient
     // reader would only show its garbage. Qt's reader is for formats vips has no loader for.

@@ -1,10 +1,14 @@
 // Camera RAW decoding through LibRaw: the developed image for thumbnails, and the embedded
 // preview for the fallback path.
 #include "platform/imageio/ImageSource_p.h"
+#include "platform/files/RegularFile.h"
 #include "platform/imageio/VipsRuntime.h"
 
 #include <libraw/libraw.h>
 
+#include <QFile>
+
+#include <functional>
 #include <memory>
 
 namespace borealith::platform::ImageSource::detail {
@@ -23,12 +27,28 @@ int stopWhenCancelled(void* data, enum LibRaw_progress, int, int)
     return (*cancelled && (*cancelled)()) ? 1 : 0;
 }
 
-std::unique_ptr<LibRaw> openRaw(const QByteArray& bytes, const CancelCheck& cancelled)
+// Opens the RAW data in a LibRaw object, from memory or from a file.
+using RawOpener = std::function<int(LibRaw&)>;
+
+RawOpener fromBytes(const QByteArray& bytes)
+{
+    // LibRaw only reads the buffer; it takes a non-const pointer for historical reasons.
+    return
+        [&bytes](LibRaw& raw) { return raw.open_buffer(const_cast<char*>(bytes.constData()), size_t(bytes.size())); };
+}
+
+RawOpener fromFile(const files::RegularFile& file)
+{
+    // LibRaw reads a file as it parses and decodes it (never mapped, never read whole); its name
+    // for the open descriptor reaches the file checked to be regular.
+    return [name = QFile::encodeName(file.descriptorPath())](LibRaw& raw) { return raw.open_file(name.constData()); };
+}
+
+std::unique_ptr<LibRaw> openRaw(const RawOpener& open, const CancelCheck& cancelled)
 {
     auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
     raw->set_progress_handler(stopWhenCancelled, const_cast<CancelCheck*>(&cancelled));
-    // LibRaw only reads the buffer; it takes a non-const pointer for historical reasons.
-    if (raw->open_buffer(const_cast<char*>(bytes.constData()), size_t(bytes.size())) != LIBRAW_SUCCESS) return nullptr;
+    if (open(*raw) != LIBRAW_SUCCESS) return nullptr;
     const auto& sizes = raw->imgdata.sizes;
     if (qint64(sizes.raw_width) * qint64(sizes.raw_height) > maximumSourcePixels) return nullptr;
     return raw;
@@ -54,13 +74,11 @@ vips::VImage wrapBitmap(const libraw_processed_image_t& bitmap)
         "interpretation", bitmap.colors == 1 ? VIPS_INTERPRETATION_B_W : VIPS_INTERPRETATION_sRGB));
 }
 
-} // namespace
-
-std::optional<QImage> rawThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled)
+std::optional<QImage> developed(const RawOpener& open, int maxPixelSize, const CancelCheck& cancelled)
 {
     if (!ensureVipsStarted()) return std::nullopt;
     return guarded([&]() -> std::optional<QImage> {
-        std::unique_ptr<LibRaw> raw = openRaw(bytes, cancelled);
+        std::unique_ptr<LibRaw> raw = openRaw(open, cancelled);
         if (!raw) return std::nullopt;
         auto& params = raw->imgdata.params;
         const auto& sizes = raw->imgdata.sizes;
@@ -78,11 +96,11 @@ std::optional<QImage> rawThumbnail(const QByteArray& bytes, int maxPixelSize, co
     });
 }
 
-std::optional<QImage> rawEmbeddedPreview(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled)
+std::optional<QImage> embeddedPreview(const RawOpener& open, int maxPixelSize, const CancelCheck& cancelled)
 {
     if (!ensureVipsStarted()) return std::nullopt;
     return guarded([&]() -> std::optional<QImage> {
-        std::unique_ptr<LibRaw> raw = openRaw(bytes, cancelled);
+        std::unique_ptr<LibRaw> raw = openRaw(open, cancelled);
         if (!raw || raw->unpack_thumb() != LIBRAW_SUCCESS) return std::nullopt;
         int error = 0;
         ProcessedImage preview(raw->dcraw_make_mem_thumb(&error));
@@ -100,6 +118,28 @@ std::optional<QImage> rawEmbeddedPreview(const QByteArray& bytes, int maxPixelSi
             return materialise(shrinkToFit(applyFlip(wrapBitmap(*preview), flip), maxPixelSize), cancelled);
         return std::nullopt;
     });
+}
+
+} // namespace
+
+std::optional<QImage> rawThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled)
+{
+    return developed(fromBytes(bytes), maxPixelSize, cancelled);
+}
+
+std::optional<QImage> rawThumbnail(const files::RegularFile& file, int maxPixelSize, const CancelCheck& cancelled)
+{
+    return developed(fromFile(file), maxPixelSize, cancelled);
+}
+
+std::optional<QImage> rawEmbeddedPreview(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled)
+{
+    return embeddedPreview(fromBytes(bytes), maxPixelSize, cancelled);
+}
+
+std::optional<QImage> rawEmbeddedPreview(const files::RegularFile& file, int maxPixelSize, const CancelCheck& cancelled)
+{
+    return embeddedPreview(fromFile(file), maxPixelSize, cancelled);
 }
 
 } // namespace borealith::platform::ImageSource::detail

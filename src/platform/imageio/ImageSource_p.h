@@ -44,10 +44,14 @@ std::optional<QImage> turboJpegThumbnail(const QByteArray& bytes, int maxPixelSi
 // size when its markers run past it; nothing when the head is not a JPEG's.
 std::optional<qsizetype> jpegImageDataOffset(const QByteArray& head);
 
-// LibRaw: the developed RAW image (half size when that is still large enough).
+// LibRaw: the developed RAW image (half size when that is still large enough), from memory or
+// read from the file as it is decoded.
 std::optional<QImage> rawThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled);
+std::optional<QImage> rawThumbnail(const files::RegularFile& file, int maxPixelSize, const CancelCheck& cancelled);
 // LibRaw: the preview image the camera embedded in the RAW file.
 std::optional<QImage> rawEmbeddedPreview(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled);
+std::optional<QImage> rawEmbeddedPreview(const files::RegularFile& file, int maxPixelSize,
+                                         const CancelCheck& cancelled);
 
 // Reads a whole file into memory within ImageSource's size limit.
 std::optional<QByteArray> readSource(const QString& path);
