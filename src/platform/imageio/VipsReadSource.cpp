@@ -159,6 +159,8 @@ bool VipsReadSource::loadFailed() const
 bool VipsReadSource::isJpegCutShort() const
 {
     constexpr qint64 kBlock = qint64(1) << 20;
+    char start[2] = {};
+    if (m_readAt(0, start, 2) != 2 || uchar(start[0]) != 0xFF || uchar(start[1]) != 0xD8) return false;
     QByteArray block(int(std::min(kBlock, m_size)), Qt::Uninitialized);
     const qint64 headSize = m_readAt(0, block.data(), block.size());
     if (headSize < 2) return false;
