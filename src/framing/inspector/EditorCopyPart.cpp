@@ -78,6 +78,14 @@ SectionSpec section(const QString& key, const QString& header, Rows rows, const 
     return {key, header, footer, std::move(rows)};
 }
 
+// "文案" with the token chips as its footer.
+SectionSpec tokenSection(const EditorContext& c, Rows rows)
+{
+    SectionSpec spec = section(QStringLiteral("copy"), c.tr(L10N_KEY("文案")), std::move(rows));
+    spec.footerView = tokenBarRow(c);
+    return spec;
+}
+
 } // namespace
 
 std::vector<SectionSpec> copyPart(const EditorContext& c)
@@ -110,8 +118,7 @@ std::vector<SectionSpec> copyPart(const EditorContext& c)
         rows.push_back(text(c, L10N_KEY("相机行"), &Options::template2));
         rows.push_back(text(c, L10N_KEY("日期行"), &Options::template3));
         rows.push_back(text(c, L10N_KEY("镜头行"), &Options::template4));
-        rows.push_back(tokenBarRow(c));
-        return {section(key, header, rows)};
+        return {tokenSection(c, rows)};
     }
     case FramePreset::single:
     case FramePreset::double_: {
@@ -123,8 +130,7 @@ std::vector<SectionSpec> copyPart(const EditorContext& c)
         } else {
             rows.push_back(text(c, L10N_KEY("元数据行"), &Options::template_));
         }
-        rows.push_back(tokenBarRow(c));
-        return {section(key, header, rows)};
+        return {tokenSection(c, rows)};
     }
     case FramePreset::shotLine:
         return {
@@ -140,10 +146,10 @@ std::vector<SectionSpec> copyPart(const EditorContext& c)
                         {text(c, L10N_KEY("署名"), &Options::artist, QString(L10N_KEY("留空则显示拍摄日期"))),
                          signatureFont(c, current.artist)})};
     case FramePreset::filmBorder:
-        return {section(key, header,
-                        {text(c, L10N_KEY("曝光"), &Options::template1), text(c, L10N_KEY("相机"), &Options::template2),
-                         text(c, L10N_KEY("镜头"), &Options::template3), text(c, L10N_KEY("分隔符"), &Options::divider),
-                         tokenBarRow(c)})};
+        return {tokenSection(
+            c,
+            {text(c, L10N_KEY("曝光"), &Options::template1), text(c, L10N_KEY("相机"), &Options::template2),
+             text(c, L10N_KEY("镜头"), &Options::template3), text(c, L10N_KEY("分隔符"), &Options::divider)})};
     case FramePreset::captionLine:
         return {section(key, header,
                         {text(c, L10N_KEY("说明文字"), &Options::text, QString(L10N_KEY("写一句说明"))),
@@ -154,13 +160,13 @@ std::vector<SectionSpec> copyPart(const EditorContext& c)
                          text(c, L10N_KEY("第二行"), &Options::text2, QString(L10N_KEY("第二行说明"))),
                          captionFont(c, current.text1)})};
     case FramePreset::poster:
-        return {section(key, header,
-                        {text(c, L10N_KEY("日期"), &Options::text1, QString(L10N_KEY("{TAKEN_AT}"))),
-                         text(c, L10N_KEY("标题"), &Options::text2, QString(L10N_KEY("标题"))),
-                         text(c, L10N_KEY("副标题"), &Options::text3, QString(L10N_KEY("副标题"))),
-                         text(c, L10N_KEY("地点"), &Options::text4, QString(L10N_KEY("留空使用照片地点"))),
-                         text(c, L10N_KEY("说明"), &Options::text5, QString(L10N_KEY("说明"))),
-                         captionFont(c, current.text2), tokenBarRow(c)})};
+        return {tokenSection(c,
+                             {text(c, L10N_KEY("日期"), &Options::text1, QString(L10N_KEY("{TAKEN_AT}"))),
+                              text(c, L10N_KEY("标题"), &Options::text2, QString(L10N_KEY("标题"))),
+                              text(c, L10N_KEY("副标题"), &Options::text3, QString(L10N_KEY("副标题"))),
+                              text(c, L10N_KEY("地点"), &Options::text4, QString(L10N_KEY("留空使用照片地点"))),
+                              text(c, L10N_KEY("说明"), &Options::text5, QString(L10N_KEY("说明"))),
+                              captionFont(c, current.text2)})};
     case FramePreset::editorialNote:
         return {section(key, header,
                         {text(c, L10N_KEY("标签"), &Options::tag, QString(L10N_KEY("NOTE"))),
@@ -216,11 +222,7 @@ std::vector<SectionSpec> copyPart(const EditorContext& c)
              templateTextRow(c, L10N_KEY("右上文字"), optionField(o, &Options::text2), QString(L10N_KEY("SLIDE"))),
              frameNumber(c, slideFrameNumberBinding(o))},
             c.tr(L10N_KEY("帧号为 0 时按文件名末尾数字自动编号。")))};
-    case FramePreset::blurBackdrop: {
-        Rows rows = overlayRows(c);
-        rows.push_back(tokenBarRow(c));
-        return {section(key, header, rows)};
-    }
+    case FramePreset::blurBackdrop: return {tokenSection(c, overlayRows(c))};
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "framing/inspector/Chips.h"
 #include "framing/inspector/ColorControls.h"
 #include "framing/inspector/FlowLayout.h"
+#include "framing/inspector/GrowingTextField.h"
 #include "framing/inspector/InspectorStyle.h"
 #include "framing/inspector/RowWidgets.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
@@ -35,7 +36,7 @@ bool EditorContext::showsSignature() const
 namespace {
 
 // A template text line: monospaced while it holds a token; tells the editor when it has focus.
-class TemplateTextField : public BoundLineEdit {
+class TemplateTextField : public GrowingTextField {
 public:
     std::weak_ptr<TemplateOptionsEditor> editor;
     QString focusKey;
@@ -44,18 +45,19 @@ public:
     {
         setBinding(binding);
         const bool token = text().contains(QLatin1Char('{'));
-        setFont(token ? style::monospacedFont(11) : style::rowFont());
+        const QFont font = token ? style::monospacedFont(11) : style::rowFont();
+        if (font != this->font()) setFont(font);
     }
 
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
-        BoundLineEdit::focusInEvent(event);
+        GrowingTextField::focusInEvent(event);
         if (auto owner = editor.lock()) owner->setFocusedTextField(focusKey);
     }
     void focusOutEvent(QFocusEvent* event) override
     {
-        BoundLineEdit::focusOutEvent(event);
+        GrowingTextField::focusOutEvent(event);
         if (auto owner = editor.lock()) owner->setFocusedTextField(std::nullopt);
     }
 };
@@ -82,23 +84,25 @@ public:
         row->addWidget(m_well);
         m_code->setPlaceholderText(QStringLiteral("#RRGGBB"));
         m_code->setFont(style::monospacedFont(10.5));
-        m_code->setFixedWidth(60);
+        m_code->setFixedWidth(56);
         m_code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_code->setStyleSheet(
             m_code->styleSheet().replace(QStringLiteral("padding: 2px 5px"), QStringLiteral("padding: 2px 2px")));
         row->addWidget(m_code);
     }
 
-    void apply(const QString& title, const QString& colorWord, const Binding<QString>& hex)
+    void apply(const QString& title, l10n::AppLanguage language, const Binding<QString>& hex)
     {
         m_binding = hex;
         const QString current = hex.get();
         for (SwatchButton* swatch : m_swatches) {
             const bool selected = current.toUpper() == swatch->objectName();
             swatch->setColor(composition::colorFromHex(swatch->objectName()), selected);
-            swatch->setAccessibleName(colorWord + QLatin1Char(' ') + swatch->objectName());
+            swatch->setAccessibleName(l10n::AppL10n::format(L10N_KEY("颜色 %@"), language, swatch->objectName()));
+            swatch->setAccessibleDescription(
+                l10n::AppL10n::string(selected ? L10N_KEY("已选择") : L10N_KEY("未选择"), language));
         }
-        m_well->setAccessibleName(title);
+        m_well->setAccessibleName(l10n::AppL10n::format(L10N_KEY("自定义%@颜色"), language, title));
         m_well->setBinding({[hex] { return composition::colorFromHex(hex.get()); },
                             [hex](const QColor& color) { hex.set(hexFromColor(color)); }});
         m_code->setAccessibleName(title);
@@ -159,7 +163,6 @@ ViewSpec templateTextRow(const EditorContext& context, const QString& titleKey, 
             auto* field = new TemplateTextField;
             field->setObjectName(QStringLiteral("template-text-") + titleKey);
             field->focusKey = titleKey;
-            field->setMinimumWidth(140);
             return field;
         },
         [wrapped, prompt, title, editor](QWidget* w) {
@@ -175,10 +178,10 @@ ViewSpec colorRow(const EditorContext& context, const QString& titleKey, const B
 {
     const QString title = context.tr(titleKey);
     const QString wellTitle = context.tr(L10N_KEY("自定义颜色"));
-    const QString colorWord = context.tr(L10N_KEY("颜色"));
+    const l10n::AppLanguage language = context.language;
     return labeledRow(
         QStringLiteral("color:") + titleKey, title, [wellTitle] { return new ColorField(wellTitle); },
-        [title, colorWord, hex](QWidget* w) { static_cast<ColorField*>(w)->apply(title, colorWord, hex); });
+        [title, language, hex](QWidget* w) { static_cast<ColorField*>(w)->apply(title, language, hex); });
 }
 
 ViewSpec tokenBarRow(const EditorContext& context)

@@ -127,14 +127,15 @@ std::vector<SectionSpec> stylePart(const EditorContext& c)
     case FramePreset::darkroomTimestamp: return {colorSection(c, false, true, true), glowSection(c)};
     case FramePreset::poster:
     case FramePreset::editorialNote: return {toggleColorSection(c, L10N_KEY("浅色版式（白底黑字）"))};
-    case FramePreset::filmEdge:
-        return {
-            {QStringLiteral("style-film"), c.tr(L10N_KEY("胶片")),
-             c.tr(L10N_KEY("胶片型号决定片边版式、印字颜色和胶片名；胶片名可在片边印字中修改。")) + QLatin1Char('\n') +
-                 c.tr(L10N_KEY("画面按所选画幅的片窗裁切，竖拍照片会自动竖放胶片。拖动预览中的照片可调整裁切位置。")) +
-                 QLatin1Char('\n') +
-                 c.tr(L10N_KEY("显示背景时可在「比例」里选画幅，胶片条居中，四周铺齿孔颜色；关闭后画面只剩胶片条。")),
-             filmEdgeControls(c)}};
+    case FramePreset::filmEdge: {
+        SectionSpec film{QStringLiteral("style-film"), c.tr(L10N_KEY("胶片")), QString(), filmEdgeControls(c)};
+        film.footerView = notesView(
+            QStringLiteral("film-notes"),
+            {c.tr(L10N_KEY("胶片型号决定片边版式、印字颜色和胶片名；胶片名可在片边印字中修改。")),
+             c.tr(L10N_KEY("画面按所选画幅的片窗裁切，竖拍照片会自动竖放胶片。拖动预览中的照片可调整裁切位置。")),
+             c.tr(L10N_KEY("显示背景时可在「比例」里选画幅，胶片条居中，四周铺齿孔颜色；关闭后画面只剩胶片条。"))});
+        return {film};
+    }
     case FramePreset::overlayMark:
         return {colorSection(c, false, true, true),
                 {QStringLiteral("style-shadow"),

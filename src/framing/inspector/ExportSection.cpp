@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -50,6 +51,40 @@ bool outputsCards(const FramingSession& session)
 {
     return session.mode() == framemodel::EditorMode::frame && session.outputsSequence();
 }
+
+// The menu's label: its title on one line at the leading edge, the up-down chevron at the
+// trailing edge, on a rounded fill; the whole rectangle opens the menu.
+class ExportMenuButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(style::primaryFill(this, isDown() ? 0.12 : 0.07));
+        painter.drawRoundedRect(QRectF(rect()), 7, 7);
+        const QPixmap chevron =
+            ui::SymbolIcons::pixmap(QStringLiteral("chevron.up.chevron.down"), 9,
+                                    style::textColor(this, style::TextRole::tertiary), devicePixelRatioF());
+        const QSizeF chevronSize = QSizeF(chevron.size()) / chevron.devicePixelRatio();
+        const QRectF chevronRect(width() - 9 - chevronSize.width(), (height() - chevronSize.height()) / 2,
+                                 chevronSize.width(), chevronSize.height());
+        painter.drawPixmap(chevronRect, chevron, QRectF(chevron.rect()));
+        const QRectF textRect(9, 0, chevronRect.left() - 6 - 9, height());
+        painter.setFont(font());
+        painter.setPen(style::textColor(this, style::TextRole::primary));
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, int(textRect.width())));
+        if (hasFocus()) {
+            painter.setPen(QPen(style::primaryFill(this, 0.4), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+        }
+    }
+};
 
 } // namespace
 
@@ -98,7 +133,7 @@ QString exportButtonTitle(const FramingSession& session, l10n::AppLanguage langu
 
 ExportSection::ExportSection(QWidget* parent)
     : QWidget(parent),
-      m_menuButton(new QToolButton(this)),
+      m_menuButton(new ExportMenuButton(this)),
       m_menu(new QMenu(this)),
       m_summary(new QLabel(this)),
       m_progressRow(new QWidget(this)),
@@ -118,14 +153,8 @@ ExportSection::ExportSection(QWidget* parent)
     m_menuButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_menuButton->setFont(ui::Fonts::system(12, QFont::Medium));
     m_menuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_menuButton->setCursor(Qt::PointingHandCursor);
     const QColor fill = style::primaryFill(this, 0.07);
-    m_menuButton->setStyleSheet(QStringLiteral("QToolButton { background: rgba(%1,%2,%3,%4); border: none;"
-                                               " border-radius: 7px; padding: 0 9px; text-align: left; }"
-                                               " QToolButton::menu-indicator { image: none; width: 0; }")
-                                    .arg(fill.red())
-                                    .arg(fill.green())
-                                    .arg(fill.blue())
-                                    .arg(fill.alpha()));
     connect(m_menu, &QMenu::aboutToShow, this, &ExportSection::rebuildMenu);
     column->addWidget(m_menuButton);
 
@@ -196,6 +225,9 @@ void ExportSection::refresh(const InspectorContext& context)
 
 void ExportSection::rebuildMenu()
 {
+    // The pickers' submenus are children of the menu, which clear() leaves alive: without this
+    // every opening would leave three more behind.
+    for (QMenu* submenu : m_menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) delete submenu;
     m_menu->clear();
     if (!m_context.session) return;
     FramingSession* session = m_context.session;

@@ -35,6 +35,8 @@ Binding<QString> captionBinding(FramingSession* session, int index);
 Binding<bool> makerLogoBinding(FramingSession* session);
 // The colour well of the paper row.
 Binding<QColor> backgroundColorBinding(FramingSession* session);
+// The ratio picker's title of a ratio, a localisation key ("4:5 帖子", "8×10 打印", …).
+QString ratioTitle(framemodel::AspectRatioOption ratio);
 // Whether the ratio changes anything for the current template.
 bool ratioApplies(const framemodel::FrameConfiguration& configuration);
 

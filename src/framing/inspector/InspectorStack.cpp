@@ -13,7 +13,8 @@ InspectorSection::InspectorSection(QWidget* parent)
     : QWidget(parent),
       m_header(new QLabel(this)),
       m_rows(new KeyedColumn(2, this)),
-      m_footer(new QLabel(this))
+      m_footer(new QLabel(this)),
+      m_footerView(new KeyedColumn(0, this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 10, 0, 11); // 10 of padding, then the 1-pixel separator
@@ -21,6 +22,7 @@ InspectorSection::InspectorSection(QWidget* parent)
     column->addWidget(m_header);
     column->addWidget(m_rows);
     column->addWidget(m_footer);
+    column->addWidget(m_footerView);
 
     m_header->setFont(style::headerFont());
     m_header->setContentsMargins(0, 0, 0, 3);
@@ -30,6 +32,7 @@ InspectorSection::InspectorSection(QWidget* parent)
     m_footer->setWordWrap(true);
     m_footer->setContentsMargins(0, 3, 0, 0);
     style::setTextRole(m_footer, style::TextRole::tertiary);
+    m_footerView->setContentsMargins(0, 3, 0, 0);
 }
 
 void InspectorSection::apply(const SectionSpec& spec)
@@ -39,7 +42,9 @@ void InspectorSection::apply(const SectionSpec& spec)
     m_header->setText(spec.header);
     m_header->setVisible(!spec.header.isEmpty());
     m_footer->setText(spec.footer);
-    m_footer->setVisible(!spec.footer.isEmpty());
+    m_footer->setVisible(!spec.footer.isEmpty() && !spec.footerView);
+    m_footerView->reconcile(spec.footerView ? std::vector<ViewSpec>{*spec.footerView} : std::vector<ViewSpec>{});
+    m_footerView->setVisible(spec.footerView.has_value());
     std::vector<ViewSpec> rows;
     rows.reserve(spec.rows.size());
     for (const ViewSpec& row : spec.rows) {
@@ -63,6 +68,12 @@ QString InspectorSection::header() const
 QString InspectorSection::footer() const
 {
     return m_footer->text();
+}
+
+QWidget* InspectorSection::footerView() const
+{
+    const auto& children = m_footerView->children();
+    return children.empty() ? nullptr : children.front().second;
 }
 
 void InspectorSection::paintEvent(QPaintEvent*)

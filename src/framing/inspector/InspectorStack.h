@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -24,6 +25,9 @@ struct SectionSpec {
     QString header = {}; // shown as written; empty: none
     QString footer = {}; // empty: none
     std::vector<ViewSpec> rows = {};
+    // A footer that is more than a text (the token chips, a stack of notes); shown in place of
+    // `footer`, 3 below the rows like it.
+    std::optional<ViewSpec> footerView = {};
 };
 
 // One section block: header, rows, footer, padding 10 above and below, a separator under it.
@@ -36,6 +40,8 @@ public:
     QString header() const;
     QString footer() const;
     KeyedColumn* rows() const { return m_rows; }
+    // The footer view while the section shows one.
+    QWidget* footerView() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +50,7 @@ private:
     QLabel* m_header;
     KeyedColumn* m_rows;
     QLabel* m_footer;
+    KeyedColumn* m_footerView;
 };
 
 class InspectorStack : public QWidget {

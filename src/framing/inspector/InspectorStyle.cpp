@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace borealith::framing::inspector::style {
@@ -90,16 +91,21 @@ QHBoxLayout* rowLayout(QWidget* row, QLabel* label)
     return layout;
 }
 
-void applyFieldChrome(QLineEdit* field)
+void applyFieldChrome(QWidget* field)
 {
     const auto rgba = [](const QColor& c) {
         return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
     };
-    field->setFrame(false);
+    QString type = QStringLiteral("QLineEdit");
+    if (auto* line = qobject_cast<QLineEdit*>(field)) line->setFrame(false);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(field)) {
+        text->setFrameShape(QFrame::NoFrame);
+        type = QStringLiteral("QPlainTextEdit");
+    }
     field->setMinimumHeight(22);
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 5px;"
+    field->setStyleSheet(QStringLiteral("%1 { background: %2; border: 1px solid %3; border-radius: 5px;"
                                         " padding: 2px 5px; }")
-                             .arg(rgba(primaryFill(field, 0.06)), rgba(primaryFill(field, 0.10))));
+                             .arg(type, rgba(primaryFill(field, 0.06)), rgba(primaryFill(field, 0.10))));
 }
 
 } // namespace borealith::framing::inspector::style

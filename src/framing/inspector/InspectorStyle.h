@@ -39,7 +39,7 @@ QColor inkTextColor(const QWidget* widget);
 QHBoxLayout* rowLayout(QWidget* row, QLabel* label);
 
 // The inspector's field chrome: no bezel, 6 × 3 padding, at least 22 high, a rounded fill at
-// 6 % and a 1-pixel outline at 10 % of the primary colour.
-void applyFieldChrome(QLineEdit* field);
+// 6 % and a 1-pixel outline at 10 % of the primary colour. For line edits and plain text edits.
+void applyFieldChrome(QWidget* field);
 
 } // namespace borealith::framing::inspector::style

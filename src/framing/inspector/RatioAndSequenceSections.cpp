@@ -23,6 +23,28 @@ bool ratioApplies(const FrameConfiguration& configuration)
     return configuration.currentOptions().filmEdgeShowsBackground.value_or(true);
 }
 
+QString ratioTitle(AspectRatioOption ratio)
+{
+    switch (ratio) {
+    case AspectRatioOption::original: return L10N_KEY("原始");
+    case AspectRatioOption::portrait45: return L10N_KEY("4:5 帖子");
+    case AspectRatioOption::portrait34: return QStringLiteral("3:4");
+    case AspectRatioOption::square: return L10N_KEY("1:1 方形");
+    case AspectRatioOption::landscape54: return QStringLiteral("5:4");
+    case AspectRatioOption::landscape43: return QStringLiteral("4:3");
+    case AspectRatioOption::landscape32: return QStringLiteral("3:2");
+    case AspectRatioOption::wide169: return QStringLiteral("16:9");
+    case AspectRatioOption::cinema235: return L10N_KEY("2.35:1 电影");
+    case AspectRatioOption::story916: return L10N_KEY("9:16 故事");
+    case AspectRatioOption::print23: return L10N_KEY("2:3 打印");
+    case AspectRatioOption::print57: return L10N_KEY("5:7 打印");
+    case AspectRatioOption::print810: return L10N_KEY("8×10 打印");
+    case AspectRatioOption::printA: return L10N_KEY("A 系列（1:√2）");
+    case AspectRatioOption::custom: return L10N_KEY("自定义…");
+    }
+    return {};
+}
+
 namespace {
 
 bool isPrintRatio(AspectRatioOption ratio)
@@ -88,7 +110,7 @@ std::optional<SectionSpec> ratioSection(const InspectorContext& context)
     for (AspectRatioOption option : framemodel::allCasesOf<AspectRatioOption>()) {
         if (option == AspectRatioOption::print23 || option == AspectRatioOption::custom)
             items.push_back(choiceSeparator());
-        items.push_back({context.tr(framemodel::title(option)), int(option)});
+        items.push_back({context.tr(ratioTitle(option)), int(option)});
     }
     section.rows.push_back(pickerRow(context.tr(L10N_KEY("比例")), items,
                                      enumBinding(configurationField(session, &FrameConfiguration::ratio)),

@@ -16,8 +16,12 @@ LabeledRow::LabeledRow(const QString& title, QWidget* content, QWidget* parent)
       m_content(content)
 {
     QHBoxLayout* row = style::rowLayout(this, m_label);
-    row->addStretch(1);
-    row->addWidget(content, 0, Qt::AlignRight | Qt::AlignVCenter);
+    if (content->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag) {
+        row->addWidget(content, 1, Qt::AlignVCenter); // a field that takes the rest of the row
+    } else {
+        row->addStretch(1);
+        row->addWidget(content, 0, Qt::AlignRight | Qt::AlignVCenter);
+    }
     // Screen readers announce the control with its label.
     m_label->setBuddy(content);
     setTitle(title);

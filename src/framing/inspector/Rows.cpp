@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace borealith::framing::inspector {
 
@@ -92,6 +93,29 @@ ViewSpec noteRow(const QString& key, const QString& text)
             [text](QWidget* w) {
                 static_cast<QLabel*>(w)->setText(text);
                 w->setAccessibleName(text);
+            }};
+}
+
+ViewSpec notesView(const QString& key, const QStringList& notes)
+{
+    return {QStringLiteral("notes:") + key,
+            [count = notes.size()] {
+                auto* stack = new QWidget;
+                auto* column = new QVBoxLayout(stack);
+                column->setContentsMargins(0, 0, 0, 0);
+                column->setSpacing(4);
+                for (qsizetype i = 0; i < count; ++i) {
+                    auto* label = new QLabel(stack);
+                    label->setWordWrap(true);
+                    label->setFont(style::footerFont());
+                    style::setTextRole(label, style::TextRole::tertiary);
+                    column->addWidget(label);
+                }
+                return stack;
+            },
+            [notes](QWidget* w) {
+                const auto labels = w->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+                for (qsizetype i = 0; i < labels.size() && i < notes.size(); ++i) labels[i]->setText(notes[i]);
             }};
 }
 

@@ -30,6 +30,8 @@ ViewSpec buttonRow(const QString& title, const QString& buttonTitle, const QStri
                    std::function<void()> action);
 // A line of secondary text.
 ViewSpec noteRow(const QString& key, const QString& text);
+// Footer notes one under another (spacing 4), in the footer look.
+ViewSpec notesView(const QString& key, const QStringList& notes);
 
 struct ChipSpec {
     QString title;

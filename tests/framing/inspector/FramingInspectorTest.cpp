@@ -13,7 +13,9 @@
 #include "framing/inspector/TemplateOptionsEditor.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSlider>
 #include <QTest>
 
@@ -266,6 +268,29 @@ TEST_F(InspectorTest, ExportTextsSumUpWhatAnExportWrites)
     EXPECT_EQ(inspector::exportButtonTitle(*batch, language), "应用到 3 张并导出…");
 }
 
+TEST_F(InspectorTest, TheExportMenuPicksFormatLongEdgeAndOutputEachTimeItOpens)
+{
+    settle();
+    QMenu* menu = inspector->exportSection()->menu();
+    inspector->exportSection()->rebuildMenu();
+    inspector->exportSection()->rebuildMenu(); // opened twice: still one picker of each
+    const auto pickers = menu->findChildren<QMenu*>();
+    QStringList names;
+    for (QMenu* picker : pickers) names.append(picker->objectName());
+    EXPECT_EQ(names.join(' '), "export-format-picker export-long-edge-picker output-sequence-toggle");
+    const auto choose = [menu](const QString& picker, const QString& item) {
+        for (QAction* action : menu->findChild<QMenu*>(picker)->actions())
+            if (action->text() == item) return action->trigger();
+        ADD_FAILURE() << item.toStdString();
+    };
+    choose("export-format-picker", "TIFF");
+    EXPECT_EQ(session->exportSettings().format, framemodel::ExportFormat::tiff);
+    choose("export-long-edge-picker", "2048 px");
+    EXPECT_EQ(session->exportSettings().longEdge, 2048);
+    choose("output-sequence-toggle", "连续图组");
+    EXPECT_TRUE(session->outputsSequence());
+}
+
 TEST_F(InspectorTest, TheVariantPickerShowsTheFamilysVariantsAndAppliesTheChosenOne)
 {
     choose(FramePreset::filmGlow);
@@ -278,6 +303,33 @@ TEST_F(InspectorTest, TheVariantPickerShowsTheFamilysVariantsAndAppliesTheChosen
     EXPECT_EQ(session->configuration().preset, FramePreset::film);
     choose(FramePreset::original); // a family of one variant
     EXPECT_FALSE(picker->isVisibleTo(inspector.get()));
+}
+
+TEST_F(InspectorTest, TheRatioPickerListsTheRatiosByTheirTitles)
+{
+    choose(FramePreset::single);
+    auto* picker = find<QComboBox>("framing-ratio-picker");
+    ASSERT_NE(picker, nullptr);
+    QStringList titles;
+    for (int i = 0; i < picker->count(); ++i) titles.append(picker->itemText(i));
+    EXPECT_EQ(titles.join('|'),
+              "原始|4:5 帖子|3:4|1:1 方形|5:4|4:3|3:2|16:9|2.35:1 电影|9:16 故事||"
+              "2:3 打印|5:7 打印|8×10 打印|A 系列（1:√2）||自定义…");
+}
+
+TEST_F(InspectorTest, TheTokenChipsAreTheFooterOfTheCopySection)
+{
+    for (FramePreset preset : {FramePreset::info, FramePreset::single, FramePreset::double_, FramePreset::filmBorder,
+                               FramePreset::poster, FramePreset::blurBackdrop}) {
+        choose(preset);
+        auto* copy = inspector->stack()->section("copy-editor/copy");
+        ASSERT_NE(copy, nullptr);
+        ASSERT_NE(copy->footerView(), nullptr) << framemodel::rawValueOf(preset).toStdString();
+        EXPECT_NE(copy->footerView()->findChild<QWidget*>("template-token-TAKEN_AT"), nullptr);
+        EXPECT_FALSE(copy->rows()->keys().contains("tokens"));
+    }
+    choose(FramePreset::overlayMark); // same rows as the blur backdrop, a help text instead
+    EXPECT_EQ(inspector->stack()->section("copy-editor/copy")->footerView(), nullptr);
 }
 
 TEST_F(InspectorTest, TheRatioSectionFollowsTheFilmEdgeBackground)

@@ -3,11 +3,15 @@
 
 #include "framing/inspector/ColorControls.h"
 #include "framing/inspector/FlowLayout.h"
+#include "framing/inspector/GrowingTextField.h"
 #include "framing/inspector/KeyedColumn.h"
 #include "framing/inspector/SliderRow.h"
 #include "framing/inspector/TemplateToken.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
 #include <QLocale>
 #include <QSlider>
 
@@ -128,6 +132,45 @@ TEST(InspectorKit, KeyedColumnKeepsTheWidgetsOfKeysThatStay)
     EXPECT_EQ(column.child("b"), b);
     EXPECT_EQ(column.keys(), QStringList({"b", "d"}));
     EXPECT_EQ(column.child("a"), nullptr);
+}
+
+TEST(InspectorKit, ATemplateLineGrowsToThreeLinesAndTakesNoLineBreak)
+{
+    QString stored;
+    int writes = 0;
+    GrowingTextField field;
+    field.resize(120, field.height());
+    field.setBinding({[&] { return stored; }, [&](QString v) { ++writes, stored = std::move(v); }});
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    const int oneLine = field.height();
+    EXPECT_EQ(field.shownLines(), 1);
+
+    field.setFocus();
+    QTest::keyClicks(&field, QStringLiteral("ab"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    QTest::keyClick(&field, Qt::Key_Enter);
+    QTest::keyClicks(&field, QStringLiteral("c"));
+    EXPECT_EQ(stored, "abc");
+    QApplication::clipboard()->setText(QStringLiteral("d\ne\r\nf"));
+    field.paste();
+    EXPECT_EQ(stored, "abcdef");
+
+    // A long line wraps: the field grows, and stops at three lines.
+    stored = QStringLiteral("{MAKER} {BODY} {LENS} {MM} {F} {SEC} {ISO} {TAKEN_AT}").repeated(4);
+    field.setBinding({[&] { return stored; }, [&](QString v) { ++writes, stored = std::move(v); }});
+    QApplication::processEvents();
+    EXPECT_EQ(field.shownLines(), GrowingTextField::kMaximumLines);
+    EXPECT_GT(field.height(), 2 * oneLine);
+
+    // The model echoing what was typed leaves the cursor where it is.
+    QTextCursor cursor = field.textCursor();
+    cursor.setPosition(5);
+    field.setTextCursor(cursor);
+    const int before = writes;
+    field.setBinding({[&] { return stored; }, [&](QString v) { ++writes, stored = std::move(v); }});
+    EXPECT_EQ(field.textCursor().position(), 5);
+    EXPECT_EQ(writes, before); // showing a value never writes it
 }
 
 TEST(InspectorKit, TokensAppendToTheTrimmedLine)

@@ -1,0 +1,123 @@
+#include "framing/inspector/GrowingTextField.h"
+
+#include "framing/inspector/InspectorStyle.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace borealith::framing::inspector {
+
+namespace {
+
+QString withoutLineBreaks(QString text)
+{
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    text.remove(QChar::LineSeparator);
+    text.remove(QChar::ParagraphSeparator);
+    return text;
+}
+
+} // namespace
+
+GrowingTextField::GrowingTextField(QWidget* parent) : QPlainTextEdit(parent)
+{
+    style::applyFieldChrome(this);
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    document()->setDocumentMargin(1);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_showingModel && m_binding.set) m_binding.set(toPlainText());
+        fitHeight();
+    });
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] { fitHeight(); });
+    fitHeight();
+}
+
+void GrowingTextField::setBinding(Binding<QString> binding)
+{
+    m_binding = std::move(binding);
+    const QString value = m_binding.get ? m_binding.get() : QString();
+    if (value == toPlainText()) return;
+    // The model differs from the screen (an undo, another preset, a stripped line break): show
+    // it, keeping the cursor where it was as far as the new text allows.
+    const int position = std::min<int>(textCursor().position(), int(value.size()));
+    m_showingModel = true;
+    setPlainText(value);
+    m_showingModel = false;
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(position);
+    setTextCursor(cursor);
+}
+
+void GrowingTextField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A template line has no line breaks: Return ends nothing and inserts nothing, and it
+        // does not reach the window (where it could press a default button).
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void GrowingTextField::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText()) return;
+    insertPlainText(withoutLineBreaks(source->text()));
+}
+
+int GrowingTextField::heightFor(int lines) const
+{
+    const QMargins margins = contentsMargins();
+    const QMargins viewport = viewportMargins();
+    const double documentMargin = document()->documentMargin();
+    return int(std::ceil(lines * fontMetrics().lineSpacing() + 2 * documentMargin)) + margins.top() + margins.bottom() +
+        viewport.top() + viewport.bottom();
+}
+
+void GrowingTextField::fitHeight()
+{
+    int lines = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        lines += block.layout() ? std::max(1, block.layout()->lineCount()) : 1;
+    m_shownLines = std::clamp(lines, 1, kMaximumLines);
+    const int height = std::max(22, heightFor(m_shownLines));
+    if (height != this->height() || minimumHeight() != height) {
+        setFixedHeight(height);
+        updateGeometry();
+    }
+}
+
+QSize GrowingTextField::sizeHint() const
+{
+    return {160, std::max(22, heightFor(m_shownLines))};
+}
+
+QSize GrowingTextField::minimumSizeHint() const
+{
+    return {80, std::max(22, heightFor(1))};
+}
+
+void GrowingTextField::resizeEvent(QResizeEvent* event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    fitHeight();
+}
+
+void GrowingTextField::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitHeight();
+}
+
+} // namespace borealith::framing::inspector
