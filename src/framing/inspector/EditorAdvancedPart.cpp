@@ -1,5 +1,6 @@
 #include "framing/inspector/EditorParts.h"
 
+#include "framing/inspector/Chips.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
 
 #include <QHBoxLayout>
@@ -116,7 +117,8 @@ ViewSpec quickWidthButtons(const EditorContext& c)
                 row->setContentsMargins(0, 0, 0, 0);
                 row->setSpacing(4);
                 for (const auto& [title, value] : presets) {
-                    auto* button = new QPushButton(title, group);
+                    // Compact chips: four of them fit beside each other in the narrowest column.
+                    auto* button = new ChipButton(title, QString(), group);
                     button->setAccessibleName(title);
                     button->setProperty("paddingValue", value);
                     row->addWidget(button);
@@ -125,10 +127,10 @@ ViewSpec quickWidthButtons(const EditorContext& c)
                 return group;
             },
             [options](QWidget* group) {
-                for (auto* button : group->findChildren<QPushButton*>()) {
-                    QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+                for (auto* button : group->findChildren<QAbstractButton*>()) {
+                    QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
                     const double value = button->property("paddingValue").toDouble();
-                    QObject::connect(button, &QPushButton::clicked, button,
+                    QObject::connect(button, &QAbstractButton::clicked, button,
                                      [options, value] { setUniformPadding(options, value); });
                 }
             }};

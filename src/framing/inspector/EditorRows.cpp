@@ -84,7 +84,9 @@ public:
         row->addWidget(m_well);
         m_code->setPlaceholderText(QStringLiteral("#RRGGBB"));
         m_code->setFont(style::monospacedFont(10.5));
-        m_code->setFixedWidth(56);
+        // 56 wide, giving up to 12 of it when the column is narrow.
+        m_code->setMinimumWidth(44);
+        m_code->setMaximumWidth(56);
         m_code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_code->setStyleSheet(
             m_code->styleSheet().replace(QStringLiteral("padding: 2px 5px"), QStringLiteral("padding: 2px 2px")));

@@ -39,7 +39,9 @@ public:
         m_row->addWidget(m_well);
         m_row->addWidget(m_code);
         m_code->setFont(style::monospacedFont(10.5));
-        m_code->setFixedWidth(56);
+        // 56 wide, giving up to 12 of it when the column is narrow.
+        m_code->setMinimumWidth(44);
+        m_code->setMaximumWidth(56);
         m_code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         style::setTextRole(m_code, style::TextRole::secondary);
     }

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 
 namespace borealith::framing::testing {
@@ -309,6 +311,22 @@ TEST_F(InspectorRowsTest, EachPresetShowsItsRowsInOrder)
     for (const auto& [preset, expected] : cases) {
         choose(preset);
         EXPECT_EQ(rows(), expected) << framemodel::rawValueOf(preset).toStdString();
+    }
+}
+
+// No row pushes the column wider than an inspector of 320 pixels with its scroll bar shown:
+// nothing is cut off.
+TEST_F(InspectorRowsTest, EveryPresetFitsTheInspectorsWidth)
+{
+    inspector->resize(320, 600);
+    inspector->show();
+    session->setShowsAdvanced(true);
+    for (FramePreset preset : framemodel::kAllFramePresets) {
+        choose(preset);
+        processEvents();
+        const QScrollArea* scroll = inspector->scrollArea();
+        EXPECT_LE(scroll->widget()->minimumSizeHint().width(), 320 - scroll->verticalScrollBar()->sizeHint().width())
+            << framemodel::rawValueOf(preset).toStdString();
     }
 }
 
