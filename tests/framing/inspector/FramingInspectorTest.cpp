@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QTest>
 
@@ -303,6 +304,30 @@ TEST_F(InspectorTest, TheVariantPickerShowsTheFamilysVariantsAndAppliesTheChosen
     EXPECT_EQ(session->configuration().preset, FramePreset::film);
     choose(FramePreset::original); // a family of one variant
     EXPECT_FALSE(picker->isVisibleTo(inspector.get()));
+}
+
+TEST_F(InspectorTest, TypingInATemplateLineKeepsTheFieldAndItsCursorThroughRebuilds)
+{
+    choose(FramePreset::info);
+    inspector->show();
+    auto* field = find<QPlainTextEdit>("template-text-相机行");
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTextCursor cursor = field->textCursor();
+    cursor.setPosition(1);
+    field->setTextCursor(cursor);
+    QTest::keyClicks(field, QStringLiteral("X"));
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(find<QPlainTextEdit>("template-text-相机行"), field);
+    EXPECT_EQ(session->configuration().currentOptions().template2,
+              "{X" + Options::defaults(FramePreset::info).template2.mid(1));
+    EXPECT_EQ(field->textCursor().position(), 2);
+    // A change underneath (undo, another window) shows at once.
+    session->editConfiguration(
+        [](auto& c) { c.optionsByPreset[FramePreset::info].template2 = QStringLiteral("{LENS}"); });
+    settle();
+    EXPECT_EQ(field->toPlainText(), "{LENS}");
 }
 
 TEST_F(InspectorTest, TheRatioPickerListsTheRatiosByTheirTitles)
