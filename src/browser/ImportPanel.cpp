@@ -1,5 +1,7 @@
 #include "browser/ImportPanel.h"
 
+#include "l10n/AppL10n.h"
+#include "l10n/AppLanguage.h"
 #include "photo/PhotoFormat.h"
 
 #include <QAbstractItemView>
@@ -8,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,8 +24,17 @@ QString photoFilter()
     QStringList patterns;
     for (const QString& extension : photo::PhotoFormats::supportedExtensions()) patterns << "*." + extension;
     std::sort(patterns.begin(), patterns.end());
-    // Shown as the system shows it, like the panel's prompt and message.
-    return QStringLiteral("照片 (%1)").arg(patterns.join(QLatin1Char(' ')));
+    return l10n::AppL10n::format(QStringLiteral("照片 (%@)"), l10n::currentAppLanguage(),
+                                 patterns.join(QLatin1Char(' ')));
+}
+
+// Where a photographer's pictures are: the desktop's Pictures folder, else the home folder
+// (never the folder the program happened to start in).
+QString startFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
 }
 
 } // namespace
@@ -33,8 +45,8 @@ ImportPanel::ImportPanel(QWidget* parent) : QFileDialog(parent)
     setFileMode(QFileDialog::ExistingFiles);
     setAcceptMode(QFileDialog::AcceptOpen);
     setNameFilters({photoFilter(), QStringLiteral("* (*)")});
-    // The prompt and the message stand as they are, in every language.
-    setLabelText(QFileDialog::Accept, QStringLiteral("导入"));
+    setDirectory(startFolder());
+    setLabelText(QFileDialog::Accept, l10n::AppL10n::string(QStringLiteral("导入"), l10n::currentAppLanguage()));
     setWindowTitle(QStringLiteral("选择照片文件、目录，或混合选择"));
     setObjectName(QStringLiteral("import-panel"));
 

@@ -3,6 +3,7 @@
 
 #include "browser/ImportPanel.h"
 #include "imaging/AsyncTestSupport.h"
+#include "platform/defaults/UserDefaults.h"
 #include "support/TempFolder.h"
 
 #include <QAbstractItemView>
@@ -11,6 +12,7 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,9 +61,22 @@ protected:
 TEST_F(ImportPanelTest, ShowsPhotosAndFoldersWithItsOwnTexts)
 {
     EXPECT_EQ(panel->windowTitle(), "选择照片文件、目录，或混合选择");
-    EXPECT_EQ(importButton()->text(), "导入");
     // Folders and photos; the text file stays out of the list.
     EXPECT_EQ(model()->rowCount(rootIndex()), 4);
+}
+
+TEST_F(ImportPanelTest, SpeaksTheAppsLanguageAndStartsAmongThePictures)
+{
+    platform::UserDefaults::standard().setString(QStringLiteral("language"), QStringLiteral("en"));
+    const browser::ImportPanel english;
+    platform::UserDefaults::standard().remove(QStringLiteral("language"));
+    const auto* buttons = english.findChild<QDialogButtonBox*>("buttonBox");
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text(), "Import");
+    EXPECT_TRUE(english.nameFilters().value(0).startsWith("Photos (*."))
+        << english.nameFilters().value(0).toStdString();
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString start = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    EXPECT_EQ(QDir(english.directory()).canonicalPath(), QDir(start).canonicalPath());
 }
 
 TEST_F(ImportPanelTest, FilesAndFoldersAreChosenTogether)
