@@ -126,7 +126,7 @@ void ContentViewController::focusBrowser()
 
 void ContentViewController::setStageChromeShown(bool shown)
 {
-    m_topBand->setVisible(shown);
+    m_topBand->setVisible(shown && !m_workspace); // the workspace brings its own header
     m_topBand->raise();
     applySidebarVisibility();
     m_progress->raise();
@@ -150,11 +150,13 @@ void ContentViewController::stageIndexChanged(const QUuid& photoID)
         session->loadSourceImage();
     }
     [[maybe_unused]] auto load = m_model.stores().library->loadMetadata(photoID);
+    updateWorkspaceChrome();
 }
 
 void ContentViewController::stageZoomChanged(double zoom)
 {
     m_model.setStageZoom(zoom);
+    updateWorkspaceChrome();
 }
 
 } // namespace borealith::shell

@@ -9,7 +9,8 @@
 #include "library/PhotoLibraryStore.h"
 #include "shell/IndexProgressView.h"
 #include "shell/LibraryEmptyState.h"
-#include "shell/PhotoStage.h"
+#include "framing/views/FramingWorkspace.h"
+#include "shell/StageViewHost.h"
 #include "shell/StandardFramingSessions.h"
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
@@ -48,7 +49,10 @@ ContentViewController::ContentViewController(browser::LibraryModel& model, Sessi
             return makeStandardFramingSession(stores, targets, current);
         };
     }
-    if (!m_stage) m_stage = new PhotoStage;
+    if (!m_stage) {
+        m_ownedStage = std::make_unique<StageViewHost>();
+        m_stage = m_ownedStage.get();
+    }
     buildView();
     wireStage();
     armTokens();
@@ -175,7 +179,7 @@ void ContentViewController::armTokens()
 void ContentViewController::applySidebarVisibility()
 {
     const bool hidden = !m_model.isSidebarVisible();
-    m_showSidebarButton->setVisible(hidden && !m_topBand->isVisible());
+    m_showSidebarButton->setVisible(hidden && !m_topBand->isVisible() && !m_workspace);
     m_browser->setHeaderLeadingInset(hidden ? kHeaderInsetBesideButton : kHeaderInset);
 }
 
@@ -306,7 +310,10 @@ void ContentViewController::layoutFloatingViews()
     m_topBand->setGeometry(0, 0, width(), kTopBandHeight);
     m_showSidebarButton->move(20, (kTopBandHeight - m_showSidebarButton->height()) / 2);
     m_showSidebarButton->raise();
-    m_stage->widget()->setGeometry(0, kTopBandHeight, width(), height() - kTopBandHeight);
+    if (m_workspace)
+        m_workspace->setGeometry(rect());
+    else
+        m_stage->widget()->setGeometry(0, kTopBandHeight, width(), height() - kTopBandHeight);
     m_progress->adjustSize();
     m_progress->move((width() - m_progress->width()) / 2, height() - kProgressBottom - m_progress->height());
     m_progress->raise();

@@ -44,7 +44,8 @@ struct BrowserActions;
 
 namespace borealith::framing {
 class FramingSession;
-}
+class FramingWorkspace;
+} // namespace borealith::framing
 
 namespace borealith::ui {
 class ActionButton;
@@ -63,13 +64,15 @@ public:
     using SessionFactory =
         std::function<std::shared_ptr<framing::FramingSession>(const QList<QUuid>& targets, const QUuid& current)>;
 
-    // `stage` is owned by the controller; a PhotoStage when none is given.
+    // `stage` is owned by the controller; the framing stage view when none is given.
     ContentViewController(browser::LibraryModel& model, SessionFactory makeSession = {}, StageHost* stage = nullptr,
                           QWidget* parent = nullptr);
     ~ContentViewController() override;
 
     browser::LibraryModel& model() const { return m_model; }
     StageHost& stage() const { return *m_stage; }
+    // The framing chrome around the stage while framing.
+    framing::FramingWorkspace* workspace() const { return m_workspace; }
 
     // Escape outside the stage: hides the inspector, else ends selection mode; false when there
     // was nothing to do (and always while the stage is open, which has its own keys).
@@ -166,6 +169,9 @@ private:
 
     // Framing and its preview (ContentFraming.cpp, ContentStagePreview.cpp).
     void setStageLayout(QSizeF margin, double bottomInset);
+    void showWorkspace(const std::shared_ptr<framing::FramingSession>& session);
+    void hideWorkspace();
+    void updateWorkspaceChrome();
     void applyFramingPreview();
     void requestStagePreview(framing::FramingSession& session, const photo::PhotoAsset& photo);
     void applyStagePreview(std::optional<QImage> image, std::optional<composition::FramePhotoViewport> viewport,
@@ -177,7 +183,9 @@ private:
 
     browser::LibraryModel& m_model;
     SessionFactory m_makeSession;
+    std::unique_ptr<StageHost> m_ownedStage;
     StageHost* m_stage;
+    framing::FramingWorkspace* m_workspace = nullptr; // while framing
     QWidget* m_topBand;
     QWidget* m_stageBand;
     QWidget* m_browserContainer;

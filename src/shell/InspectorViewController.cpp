@@ -43,7 +43,7 @@ void InspectorViewController::choose()
     if (session && m_framingInspectorFactory) {
         if (m_framingInspectorSession != session.get()) {
             if (m_framingInspector) m_framingInspector->deleteLater();
-            m_framingInspector = m_framingInspectorFactory(*session);
+            m_framingInspector = m_framingInspectorFactory(session);
             m_framingInspectorSession = session.get();
             m_stack->addWidget(m_framingInspector);
         }

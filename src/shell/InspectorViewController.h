@@ -5,13 +5,14 @@
 // photo is open on the stage, the library's information otherwise.
 //
 //   auto* inspector = new InspectorViewController(model);
-//   inspector->setFramingInspectorFactory([](FramingSession& s) { return new FramingInspector(s); });
+//   inspector->setFramingInspectorFactory([](auto session) { return new FramingInspector(session); });
 
 #include "platform/observation/ObservationToken.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QStackedLayout;
@@ -34,7 +35,7 @@ class InspectorViewController : public QWidget {
 public:
     // Makes the framing inspector of a session; until one is given, framing shows the photo's
     // information.
-    using FramingInspectorFactory = std::function<QWidget*(framing::FramingSession&)>;
+    using FramingInspectorFactory = std::function<QWidget*(std::shared_ptr<framing::FramingSession>)>;
 
     explicit InspectorViewController(browser::LibraryModel& model, QWidget* parent = nullptr);
     ~InspectorViewController() override;

@@ -53,6 +53,7 @@ ShellViewController::ShellViewController(browser::AppStores stores, ShellOptions
     m_sidebar = new SidebarViewController(*m_model, m_options.chooseImportPaths);
     m_content = new ContentViewController(*m_model);
     m_inspector = new InspectorViewController(*m_model);
+    installFramingInspector();
     buildSplitView();
 
     m_sidebar->setOnOpenSettings([self = QPointer(this)] {

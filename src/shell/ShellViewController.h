@@ -33,6 +33,10 @@ namespace borealith::browser {
 class LibraryModel;
 }
 
+namespace borealith::framing {
+class UndoManager;
+}
+
 namespace borealith::platform {
 class UserDefaults;
 }
@@ -109,6 +113,7 @@ protected:
 
 private:
     void buildSplitView();
+    void installFramingInspector(); // ShellFramingInspector.cpp
     void applyPaneVisibility(int pane, bool visible);
     void splitterMoved();
     void restoreWidths();
@@ -132,6 +137,7 @@ private:
     int m_collapseAnimations = 0;
     bool m_didConfigureWindow = false;
     std::unique_ptr<platform::SettledWrite<QList<int>>> m_widthsWrite;
+    std::shared_ptr<framing::UndoManager> m_undoManager; // the window's undo history
     std::vector<platform::ObservationToken> m_tokens;
 };
 

@@ -1,62 +1,32 @@
 #pragma once
 
-// What the content pane asks of the stage on which one photo is viewed or framed. The framing
-// workspace's stage view answers it; PhotoStage is the plain photo viewer used until then.
+// What the content pane asks of the stage on which one photo is viewed or framed: the framing
+// stage view through StageViewHost in the app, a recording fake in tests.
 //
 // Points the stage reports are normalised to the displayed image (0 to 1 from its top-left
 // corner); rectangles handed to present() and returned by closeTarget are in window coordinates.
 
-#include "photo/PhotoAsset.h"
+#include "framing/views/StageView.h"
 
 #include <QImage>
-#include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
-#include <QUuid>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QKeyEvent;
-class QMenu;
 class QWidget;
 
 namespace borealith::shell {
 
 class StageHost {
 public:
-    struct Context {
-        QList<QUuid> photoIDs;
-        int index = 0;
-        friend bool operator==(const Context&, const Context&) = default;
-    };
-    // The rectangle (window coordinates) and image a closing photo flies back to.
-    struct CloseTarget {
-        QRectF rect;
-        std::optional<QImage> image;
-    };
-    // A drag on the framed preview: begin answers whether one starts (normalised point), move
-    // reports the normalised translation since then, end follows a drag, cancel a press without one.
-    struct PhotoDrag {
-        std::function<bool(QPointF)> begin;
-        std::function<void(QPointF)> move;
-        std::function<void()> end;
-        std::function<void()> cancel;
-    };
-    struct Callbacks {
-        std::function<std::optional<photo::PhotoAsset>(const QUuid&)> photoProvider;
-        std::function<std::optional<CloseTarget>(const QUuid&)> closeTarget;
-        std::function<void(const QUuid&)> onIndexChange;
-        std::function<void(double)> onZoomChange;
-        std::function<void()> onLibraryRequest; // the library key
-        std::function<void()> onCloseRequest; // Escape
-        std::function<void()> onClickClose; // a click that did not drag, at fitted zoom
-        std::function<std::unique_ptr<QMenu>()> menuProvider;
-        PhotoDrag photoDrag;
-        std::function<std::optional<QRectF>(QPointF)> elementHitTest; // the hover outline
-    };
+    using Context = framing::StageView::Context;
+    using CloseTarget = framing::StageView::CloseTarget;
+    using PhotoDrag = framing::StageView::PhotoDrag;
+    using Callbacks = framing::StageView::Callbacks;
 
     virtual ~StageHost() = default;
 

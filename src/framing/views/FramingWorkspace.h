@@ -1,19 +1,17 @@
 #pragma once
 
-// The framing workspace in one widget: the stage header over the stage, the canvas bar floating
-// over the stage's foot, and the template strip and the filmstrip under it, all wired to one
-// framing session. The stage shows the session's framed preview, re-rendered whenever
-// previewSignature() or the source image changes, and holds the source image for comparing;
-// the strip reloads from an observation of the session; the filmstrip steps the stage through
-// the photos being browsed. The window shell hosts it in its content pane and answers the
-// callbacks below (leaving framing, the inspector, favourites).
+// The framing workspace's chrome around the stage: the stage header over it, the canvas bar
+// floating over its foot, and the template strip and the filmstrip under it, all wired to one
+// framing session. The stage itself is its owner's (the window shell's): the workspace lays it
+// out in its middle and asks the owner, through Actions, to step, zoom and compare; the owner
+// tells it when the stage's photo or zoom changed (updateChrome) and renders the framed preview
+// the stage shows. The strip reloads from an observation of the session.
 //
-//   auto* workspace = new FramingWorkspace(session, browsingIDs, currentIndex, {}, pane);
-//   workspace->setOnDone([this] { exitFraming(); });
+//   auto* workspace = new FramingWorkspace(session, stage, actions, pane);
+//   workspace->updateChrome(stage->context(), stage->currentPhoto(), stage->zoomScale());
 //
 // Main thread only.
 
-#include "composition/PositionableFrameImage.h"
 #include "framing/views/StageView.h"
 #include "platform/observation/ObservationToken.h"
 
@@ -25,9 +23,7 @@
 #include <memory>
 #include <optional>
 
-namespace borealith::composition {
-class PhotoSlotInteraction;
-}
+class QKeyEvent;
 
 namespace borealith::framing {
 
@@ -40,70 +36,52 @@ class TemplateStripView;
 class FramingWorkspace : public QWidget {
     Q_OBJECT
 public:
-    // How photos and thumbnails are decoded; the shared image loader when empty.
-    struct Loaders {
-        StageView::ImageLoader image;
-        StageView::ImageLoader thumbnail;
+    // What the chrome asks of the stage's owner.
+    struct Actions {
+        std::function<void(int)> step; // by a count of photos
+        std::function<void(double)> setZoom; // fit (1) and 200 % (2)
+        std::function<void()> toggleZoom;
+        std::function<void(bool)> compare; // held
+        std::function<void()> backdropChanged;
+        std::function<bool(QKeyEvent*)> key; // keys the strip did not take
+        std::function<void()> done; // "完成", the back button
+        std::function<void()> info; // the inspector button
     };
 
-    // Frames with `session`, the stage stepping through `browsingIDs` from `index` (the
-    // session's targets when the list is empty).
-    FramingWorkspace(std::shared_ptr<FramingSession> session, QList<QUuid> browsingIDs, int index, Loaders loaders = {},
-                     QWidget* parent = nullptr);
+    // Frames with `session` around `stage` (laid out in the middle, not owned: the owner takes
+    // it back by reparenting it before the workspace goes).
+    FramingWorkspace(std::shared_ptr<FramingSession> session, QWidget* stage, Actions actions,
+                     StageView::ImageLoader thumbnails = {}, QWidget* parent = nullptr);
     ~FramingWorkspace() override;
 
     FramingSession& session() const { return *m_session; }
-    StageView* stage() const { return m_stage; }
     StageHeaderView* header() const { return m_header; }
     FramingCanvasBar* canvasBar() const { return m_canvasBar; }
     TemplateStripView* templateStrip() const { return m_strip; }
     FramingFilmstripView* filmstrip() const { return m_filmstrip; }
 
-    // "完成" on the header, Escape on the stage and the back button.
-    void setOnDone(std::function<void()> onDone) { m_onDone = std::move(onDone); }
-    void setOnInfoRequest(std::function<void()> onInfo) { m_onInfo = std::move(onInfo); }
-
-    // The framed preview on the stage now (null before the first render).
-    QImage stagePreviewImage() const;
-    // Re-renders the stage preview now instead of on the next turn of the event loop.
-    void renderPreviewNow();
+    // The band at the stage's foot the canvas bar covers: the stage's bottom inset.
+    double stageBottomInset() const;
+    // The stage's photos, position and zoom changed.
+    void updateChrome(const StageView::Context& context, const std::optional<photo::PhotoAsset>& current, double zoom);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void wireStage(Loaders loaders);
-    void wireBars(Loaders loaders);
-    void observeSession();
+    void wireBars(StageView::ImageLoader thumbnails);
     void placeCanvasBar();
-    void stepTo(const QUuid& photoID);
-    void updateChrome();
-    void schedulePreview();
-    void renderPreview();
-    int previewLongEdge() const;
-    bool beginPhotoDrag(QPointF point);
-    void movePhotoDrag(QPointF offset);
-    void endPhotoDrag();
-    std::optional<QRectF> photoSlotRect() const;
 
     std::shared_ptr<FramingSession> m_session;
+    QWidget* m_stage;
+    Actions m_actions;
     StageHeaderView* m_header;
-    StageView* m_stage;
     FramingCanvasBar* m_canvasBar;
     TemplateStripView* m_strip;
     FramingFilmstripView* m_filmstrip;
-    std::function<void()> m_onDone;
-    std::function<void()> m_onInfo;
-
+    int m_shownIndex = 0; // the stage's position in its photos
     std::vector<platform::ObservationToken> m_tokens;
-    bool m_previewScheduled = false;
-    std::optional<quint64> m_renderedKey;
-    QImage m_previewImage;
-    QSize m_previewCanvas;
-    std::optional<composition::FramePhotoViewport> m_viewport;
-    std::unique_ptr<composition::PhotoSlotInteraction> m_slot;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace borealith::framing

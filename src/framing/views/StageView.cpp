@@ -3,6 +3,9 @@
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "framing/views/StageMetrics.h"
+#include "imaging/PhotoImageLoader.h"
+#include "imaging/PhotoPreviewCache.h"
+#include "imaging/PhotoResourceKey.h"
 #include "ui/Appearance.h"
 #include "ui/CanvasBackdrop.h"
 #include "ui/Colors.h"
@@ -14,6 +17,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -26,16 +30,52 @@ constexpr double kClickTravel = 4;
 constexpr int kLayoutMilliseconds = 200;
 constexpr int kOverrideMilliseconds = 120;
 
-QCoro::Task<void> loadInto(QPointer<StageView> stage, StageView::ImageLoader loader, photo::PhotoAsset photo,
-                           QUuid photoID, int pixels, platform::CancellationToken token,
+constexpr int kFlightMilliseconds = 300;
+constexpr double kOpeningInset = 20;
+constexpr double kClosingShrink = 0.04;
+
+struct LoadRequest {
+    photo::PhotoAsset photo;
+    QUuid photoID;
+    int pixels = 0;
+    bool wantsPlaceholder = false;
+    QList<photo::PhotoAsset> neighbours;
+};
+
+// Thumbnail first (largest cached size), then the photo at the size the screen needs, then the
+// neighbours' prefetch; each result applies only while the photo is still the current one.
+QCoro::Task<void> loadInto(QPointer<StageView> stage, StageView::Loaders loaders, LoadRequest request,
+                           platform::CancellationToken token, std::function<void(QImage)> placeholder,
                            std::function<void(QImage, int)> apply)
 {
-    // The task is named before it is awaited: g++ 12 can destroy arguments made inside a co_await twice.
-    auto load = loader(std::move(photo), pixels, token);
-    std::optional<QImage> image = co_await std::move(load);
-    if (token.isCancelled() || !stage || !image || image->isNull()) co_return;
-    if (stage->currentPhotoID() != photoID) co_return; // a stale result
-    apply(std::move(*image), pixels);
+    const auto stale = [&] { return token.isCancelled() || !stage || stage->currentPhotoID() != request.photoID; };
+    if (request.wantsPlaceholder && loaders.cachedThumbnail) {
+        for (const int size : StageView::kPlaceholderSizes) {
+            // Tasks are named before they are awaited: g++ 12 can destroy arguments made inside a
+            // co_await twice.
+            auto lookup = loaders.cachedThumbnail(request.photo, size, token);
+            const std::optional<QImage> thumbnail = co_await std::move(lookup);
+            if (stale()) co_return;
+            if (thumbnail && !thumbnail->isNull()) {
+                placeholder(*thumbnail);
+                break;
+            }
+        }
+    }
+    if (request.pixels >= 1 && loaders.image) {
+        auto load = loaders.image(request.photo, request.pixels, token);
+        const std::optional<QImage> image = co_await std::move(load);
+        if (stale()) co_return;
+        if (image && !image->isNull()) apply(*image, request.pixels);
+    }
+    if (loaders.prefetch && !request.neighbours.isEmpty() && !token.isCancelled())
+        loaders.prefetch(request.neighbours, request.pixels, token);
+}
+
+QRectF mixed(const QRectF& a, const QRectF& b, double t)
+{
+    const auto mix = [t](double x, double y) { return x + (y - x) * t; };
+    return QRectF(mix(a.x(), b.x()), mix(a.y(), b.y()), mix(a.width(), b.width()), mix(a.height(), b.height()));
 }
 } // namespace
 
@@ -44,7 +84,18 @@ StageView::StageView(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("viewer-photo"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+    m_flightAnimation.setStartValue(0.0);
+    m_flightAnimation.setEndValue(1.0);
+    connect(&m_flightAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_flightProgress = value.toDouble();
+        update();
+    });
+    connect(&m_flightAnimation, &QVariantAnimation::finished, this, [this] {
+        m_flight.reset();
+        if (auto done = std::exchange(m_flightDone, nullptr)) done();
+        update();
+    });
     m_layoutAnimation.setEasingCurve(ui::Motion::stage());
     connect(&m_layoutAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_animatedRect = value.toRectF();
@@ -142,7 +193,37 @@ QImage StageView::displayedImage() const
 
 // ---- Opening, closing, stepping ----------------------------------------------------------------
 
-void StageView::present(Context context, std::optional<QImage> image)
+StageView::Loaders StageView::Loaders::shared()
+{
+    const auto loader = [](imaging::PhotoResourceKind kind) -> ImageLoader {
+        return [kind](photo::PhotoAsset photo, int pixels, platform::CancellationToken token) {
+            return imaging::PhotoImageLoader::shared().image(
+                std::move(photo), pixels, kind, imaging::PhotoImageLoadPriority::userInitiated, true, std::move(token));
+        };
+    };
+    Loaders loaders;
+    loaders.image = loader(imaging::PhotoResourceKind::preview);
+    loaders.cachedThumbnail = [](photo::PhotoAsset photo, int pixels, platform::CancellationToken token) {
+        const QString key = imaging::PhotoResourceKey::cacheKey(photo, pixels, imaging::PhotoResourceKind::thumbnail);
+        return imaging::PhotoImageLoader::shared().cachedThumbnail(key, imaging::PhotoImageLoadPriority::userInitiated,
+                                                                   std::move(token));
+    };
+    loaders.prefetch = [](QList<photo::PhotoAsset> photos, int pixels, platform::CancellationToken token) {
+        // The tasks run on when dropped and stop at their next check once the token is cancelled.
+        (void)imaging::PhotoImageLoader::shared().prefetch(photos, pixels, imaging::PhotoResourceKind::preview,
+                                                           imaging::PhotoImageLoadPriority::utility, true, token);
+    };
+    return loaders;
+}
+
+QRectF StageView::fromWindow(QRectF rect) const
+{
+    const QWidget* top = window();
+    if (!top || top == this) return rect;
+    return rect.translated(mapFrom(top, QPointF(0, 0)));
+}
+
+void StageView::present(Context context, std::optional<QRectF> from, std::optional<QImage> image)
 {
     m_context = std::move(context);
     m_isPresented = true;
@@ -152,16 +233,61 @@ void StageView::present(Context context, std::optional<QImage> image)
     m_loadedPixels = 0;
     m_isComparing = false;
     m_outlines.isSuppressed = false;
+    if (image && image->isNull()) image.reset();
     m_photo = image.value_or(QImage());
-    if (image && !image->isNull())
+    if (image)
         m_imageAspect = StageMetrics::aspectOf(*image);
     else if (auto photo = currentPhoto())
         updateImageAspect(&*photo);
     show();
+    raise();
     setFocus(Qt::OtherFocusReason);
-    startTransition(300);
-    loadImage();
+    const QRectF fit = fitRect();
+    Flight flight;
+    flight.to = fit;
+    if (from) {
+        flight.from = fromWindow(*from);
+    } else {
+        flight.from = fit.adjusted(kOpeningInset, kOpeningInset, -kOpeningInset, -kOpeningInset);
+        flight.fromOpacity = 0;
+    }
+    QPointer self(this);
+    startFlight(std::move(flight), [self] {
+        if (self && self->m_isPresented) self->layoutPhoto(true);
+    });
+    loadImage(image);
     updateAccessibility();
+    update();
+}
+
+void StageView::startFlight(Flight flight, std::function<void()> done)
+{
+    m_flightAnimation.stop();
+    m_flightDone = nullptr;
+    const int duration = ui::Motion::duration(kFlightMilliseconds);
+    m_flightAnimation.setEasingCurve(flight.closing ? ui::Motion::stageDismiss() : ui::Motion::stage());
+    m_flight = std::move(flight);
+    m_flightProgress = 0;
+    m_flightDone = std::move(done);
+    if (duration <= 0) {
+        finishAnimations();
+        return;
+    }
+    m_flightAnimation.setDuration(duration);
+    m_flightAnimation.start();
+}
+
+void StageView::finishAnimations()
+{
+    m_transition.stop();
+    m_transitionProgress = 1;
+    m_snapshot = QImage();
+    m_stepShift = 0;
+    if (m_flight) {
+        m_flightAnimation.stop();
+        m_flight.reset();
+        if (auto done = std::exchange(m_flightDone, nullptr)) done();
+    }
     update();
 }
 
@@ -188,15 +314,39 @@ void StageView::dismiss(std::function<void()> completion)
     }
     m_load.cancel();
     if (m_isComparing) setComparing(false);
-    m_isPresented = false;
+    std::optional<CloseTarget> target;
+    if (const auto id = currentPhotoID(); id && m_callbacks.closeTarget) target = m_callbacks.closeTarget(*id);
+    Flight flight;
+    flight.closing = true;
+    flight.from =
+        m_flight ? mixed(m_flight->from, m_flight->to, m_flightProgress) : m_animatedRect.value_or(displayedRect());
+    if (target) {
+        flight.to = fromWindow(target->rect);
+        // A framed preview turns back into the plain tile as it flies.
+        if (m_overrideImage && target->image && !target->image->isNull()) flight.image = target->image;
+    } else {
+        const double dx = flight.from.width() * kClosingShrink, dy = flight.from.height() * kClosingShrink;
+        flight.to = flight.from.adjusted(dx, dy, -dx, -dy);
+        flight.toOpacity = 0;
+    }
     m_zoom = 1;
     m_pan = {};
-    m_photo = QImage();
-    m_overrideImage.reset();
+    m_layoutAnimation.stop();
+    m_animatedRect.reset();
     resetPointer();
     if (m_callbacks.onZoomChange) m_callbacks.onZoomChange(1);
-    hide();
-    if (completion) completion();
+    QPointer self(this);
+    startFlight(std::move(flight), [self, completion = std::move(completion)] {
+        if (!self) return;
+        self->m_isPresented = false;
+        self->m_photo = QImage();
+        self->m_overrideImage.reset();
+        self->m_loadedPixels = 0;
+        self->hide();
+        // Previews of the closed photo's neighbourhood go; the disk copies stay.
+        QTimer::singleShot(0, [] { imaging::PhotoPreviewCache::shared().purgeMemory(); });
+        if (completion) completion();
+    });
 }
 
 void StageView::stepPhoto(int count)
@@ -293,20 +443,29 @@ void StageView::updateImageAspect(const photo::PhotoAsset* photo)
     if (auto aspect = StageMetrics::aspectOf(*photo)) m_imageAspect = *aspect;
 }
 
-void StageView::loadImage()
+void StageView::loadImage(std::optional<QImage> placeholder)
 {
     m_load.cancel();
     m_load = platform::CancellationToken();
     const auto id = currentPhotoID();
     const auto photo = currentPhoto();
-    if (!id || !photo || !m_callbacks.imageLoader) return;
-    const int pixels = neededPixels();
-    if (pixels < 1) return;
-    loadInto(this, m_callbacks.imageLoader, *photo, *id, pixels, m_load, [this](QImage image, int loaded) {
-        if (m_overrideImage) return; // a framed preview stands in for the photo
-        m_loadedPixels = loaded;
-        showImage(std::move(image));
-    });
+    if (!id || !photo) return;
+    LoadRequest request{*photo, *id, neededPixels(), !placeholder.has_value(), {}};
+    for (const int neighbour : {m_context.index - 1, m_context.index + 1}) {
+        if (neighbour < 0 || neighbour >= m_context.photoIDs.size() || !m_callbacks.photoProvider) continue;
+        if (auto asset = m_callbacks.photoProvider(m_context.photoIDs.at(neighbour)))
+            request.neighbours.push_back(std::move(*asset));
+    }
+    loadInto(
+        this, m_loaders, std::move(request), m_load,
+        [this](QImage thumbnail) {
+            if (!m_overrideImage && m_photo.isNull()) showImage(std::move(thumbnail));
+        },
+        [this](QImage image, int loaded) {
+            if (m_overrideImage) return; // a framed preview stands in for the photo
+            m_loadedPixels = loaded;
+            showImage(std::move(image));
+        });
 }
 
 void StageView::showImage(QImage image)
@@ -347,7 +506,7 @@ void StageView::setOverrideImage(std::optional<QImage> image)
 
 void StageView::setComparing(bool comparing)
 {
-    if (comparing == m_isComparing || !m_isPresented || !m_overrideImage) return;
+    if (comparing == m_isComparing || !m_isPresented || m_flight || !m_overrideImage) return;
     if (comparing && !m_comparisonImage) return;
     m_isComparing = comparing;
     m_outlines.isSuppressed = comparing;
@@ -456,7 +615,7 @@ void StageView::mousePressEvent(QMouseEvent* event)
     m_pressTravel = 0;
     m_isDraggingPhoto = false;
     m_photoDragStart.reset();
-    const bool ready = m_isPresented && m_overrideImage;
+    const bool ready = m_isPresented && !m_flight && m_overrideImage;
     if (ready && m_callbacks.photoDrag.begin) {
         const QPointF point = normalizedPoint(event->position());
         if (m_callbacks.photoDrag.begin(point)) {
@@ -469,7 +628,7 @@ void StageView::mousePressEvent(QMouseEvent* event)
 void StageView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_pressPoint) {
-        const bool hoverable = m_isPresented && m_overrideImage && m_callbacks.elementHitTest;
+        const bool hoverable = m_isPresented && !m_flight && m_overrideImage && m_callbacks.elementHitTest;
         setHover(hoverable ? m_callbacks.elementHitTest(normalizedPoint(event->position())) : std::nullopt);
         return;
     }
@@ -511,7 +670,7 @@ void StageView::mouseReleaseEvent(QMouseEvent* event)
     const QPointF travel = event->position() - *m_pressPoint;
     m_pressTravel = std::max(m_pressTravel, std::hypot(travel.x(), travel.y()));
     m_pressPoint.reset();
-    if (m_isPresented && m_pressTravel < kClickTravel && m_zoom <= StageMetrics::kZoomedThreshold &&
+    if (m_isPresented && !m_flight && m_pressTravel < kClickTravel && m_zoom <= StageMetrics::kZoomedThreshold &&
         m_callbacks.onClickClose)
         m_callbacks.onClickClose();
 }
@@ -550,11 +709,26 @@ void StageView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const ui::Appearance appearance = ui::appearanceOf(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_flight) {
+        // The backdrop fades with the flight (in while opening, out while closing); the photo
+        // moves between the tile and the stage.
+        const double t = m_flightProgress;
+        painter.setOpacity(m_flight->closing ? 1 - t : t);
+        painter.fillRect(rect(), ui::canvasBackdropColor(appearance));
+        painter.setOpacity(m_flight->fromOpacity + (m_flight->toOpacity - m_flight->fromOpacity) * t);
+        const QImage image = m_flight->image.value_or(displayedImage());
+        const QRectF target = mixed(m_flight->from, m_flight->to, t);
+        if (!image.isNull())
+            painter.drawImage(target, image);
+        else
+            painter.fillRect(target, ui::Colors::placeholder.resolved(appearance));
+        return;
+    }
     painter.fillRect(rect(), ui::canvasBackdropColor(appearance));
     if (!m_isPresented) return;
     const QImage image = displayedImage();
     QRectF target = m_animatedRect.value_or(displayedRect());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double progress = m_transitionProgress;
     if (!m_snapshot.isNull() && progress < 1) {
         painter.setOpacity(1 - progress);

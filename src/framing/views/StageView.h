@@ -7,6 +7,12 @@
 // the hover and selection outlines of the preview's elements and hands drags on them to the
 // owner. It decides nothing itself: keys, clicks, zoom and index changes go to its callbacks.
 //
+// Opening flies the photo from its tile in the browser (or fades it in from 20 points inside the
+// fit rect), closing flies it back to the tile the owner names (or shrinks it by 4 % per side
+// and fades it); while a flight runs compare, hover, drags and click-to-close are refused. The
+// photo shown is decoded for the screen (StageMetrics::neededPixels), with a cached thumbnail or
+// the tile's image standing in until it arrives, and the neighbours prefetched at the same size.
+//
 // Keys: ← → step (auto-repeat steps on), Z and space toggle 200 %, \ held compares, G asks for
 // the library, Escape asks to close. A hold of \ ends at its release (X11's auto-repeated
 // releases are ignored), on focus loss and when the stage hides, and the outlines come back
@@ -52,11 +58,28 @@ public:
         std::function<void()> end;
         std::function<void()> cancel;
     };
+    // The rectangle (window coordinates) and image of the tile a closing photo flies back to.
+    struct CloseTarget {
+        QRectF rect;
+        std::optional<QImage> image;
+    };
     using ImageLoader = std::function<QCoro::Task<std::optional<QImage>>(photo::PhotoAsset photo, int pixelSize,
                                                                          platform::CancellationToken token)>;
+    // How images reach the stage: the photo decoded at a long side, a thumbnail only when it is
+    // already cached (never a decode), and the neighbours' prefetch at a long side (stopped with
+    // the token). The shared image loader's by default; an empty one does nothing.
+    struct Loaders {
+        ImageLoader image;
+        ImageLoader cachedThumbnail;
+        std::function<void(QList<photo::PhotoAsset>, int pixelSize, platform::CancellationToken)> prefetch;
+        static Loaders shared();
+    };
+    // The thumbnail sizes looked up, largest first, while the photo decodes.
+    static constexpr int kPlaceholderSizes[] = {1536, 1024, 512, 256};
+
     struct Callbacks {
         std::function<std::optional<photo::PhotoAsset>(const QUuid&)> photoProvider;
-        ImageLoader imageLoader; // the photo decoded at a long side; none shows what there is
+        std::function<std::optional<CloseTarget>(const QUuid&)> closeTarget;
         std::function<void(const QUuid&)> onIndexChange;
         std::function<void(double)> onZoomChange;
         std::function<void(bool)> onCompareChange;
@@ -72,6 +95,7 @@ public:
     ~StageView() override;
 
     void setCallbacks(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
+    void setLoaders(Loaders loaders) { m_loaders = std::move(loaders); }
 
     bool isPresented() const { return m_isPresented; }
     const Context& context() const { return m_context; }
@@ -93,10 +117,24 @@ public:
     QRectF displayedRect();
     int neededPixels() const;
 
-    // Opens on the photo at `context.index`, showing `image` (the tile's) until the photo loads.
-    void present(Context context, std::optional<QImage> image = std::nullopt);
-    // Hides the stage; `completion` runs once it has (at once when it is not presented).
+    // Opens on the photo at `context.index`, flying from `from` (window coordinates) and showing
+    // `image` (the tile's) until the photo loads.
+    void present(Context context, std::optional<QRectF> from = std::nullopt,
+                 std::optional<QImage> image = std::nullopt);
+    // Flies back and hides; `completion` runs once it has (at once when it is not presented).
     void dismiss(std::function<void()> completion = {});
+
+    // An open or close flight: rectangles in the stage's coordinates, the image it carries.
+    struct Flight {
+        QRectF from, to;
+        double fromOpacity = 1, toOpacity = 1;
+        bool closing = false;
+        std::optional<QImage> image; // in place of the displayed image (the tile's, closing)
+    };
+    const std::optional<Flight>& flight() const { return m_flight; }
+    bool isTransitioning() const { return m_flight.has_value(); }
+    // Runs the flight and the step slide to their ends now.
+    void finishAnimations();
     void stepPhoto(int count);
     // Zoom clamped to 1…8 about `anchor` (the displayed image's centre when none).
     void setZoom(double zoom, std::optional<QPointF> anchor = std::nullopt, bool animated = true);
@@ -137,9 +175,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void loadImage();
-    QCoro::Task<void> runLoad(QUuid photoID, photo::PhotoAsset photo, int pixels, platform::CancellationToken token);
+    void loadImage(std::optional<QImage> placeholder = std::nullopt);
     void showImage(QImage image);
+    void startFlight(Flight flight, std::function<void()> done);
+    QRectF fromWindow(QRectF rect) const;
     void updateImageAspect(const photo::PhotoAsset* photo);
     void setHover(std::optional<QRectF> rect);
     void setHoveringElement(bool hovering);
@@ -150,6 +189,7 @@ private:
     double deviceScale() const;
 
     Callbacks m_callbacks;
+    Loaders m_loaders = Loaders::shared();
     bool m_isPresented = false;
     Context m_context;
     double m_zoom = 1;
@@ -168,6 +208,11 @@ private:
 
     StageOutlines m_outlines;
     bool m_isHoveringElement = false;
+
+    std::optional<Flight> m_flight;
+    QVariantAnimation m_flightAnimation;
+    double m_flightProgress = 0;
+    std::function<void()> m_flightDone;
 
     // The rect the image is drawn in while a layout animation runs.
     QVariantAnimation m_layoutAnimation;

@@ -1,5 +1,7 @@
 #include "framing/views/StageView.h"
 
+#include "photo/PhotoAsset.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -35,7 +37,9 @@ protected:
         stage.setCallbacks(std::move(callbacks));
         stage.resize(1000, 724);
         stage.setDeviceScaleOverride(2);
+        stage.setLoaders({});
         stage.present({ids, 1});
+        stage.finishAnimations();
         stage.setOverrideImage(solid(1500, 1000, Qt::red));
         stage.setComparisonImage(solid(1000, 1000, Qt::blue));
         stage.setSelectedOutline(QRectF(0.1, 0.1, 0.5, 0.5));
@@ -156,6 +160,205 @@ TEST_F(StageViewTest, ZoomToggleAndClickThresholds)
     EXPECT_EQ(stage.zoomScale(), 1);
     QTest::mouseClick(&stage, Qt::LeftButton, {}, centre);
     EXPECT_EQ(clicks, 1);
+}
+
+// ---- Flights, placeholders and loads -----------------------------------------------------------
+
+QCoro::Task<std::optional<QImage>> answer(std::optional<QImage> image)
+{
+    co_return image;
+}
+
+// A stage on three photos of 3000 × 2000 whose loaders record what they are asked and answer
+// at once: the thumbnail cache holds only `cachedSize`, decodes give a grey image.
+class StageLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 3; ++i) {
+            photo::PhotoAsset photo;
+            photo.id = QUuid::createUuid();
+            photo.filename = QStringLiteral("photo-%1.jpg").arg(i);
+            photo.metadata.pixelWidth = 3000;
+            photo.metadata.pixelHeight = 2000;
+            photos.push_back(photo);
+            ids.push_back(photo.id);
+        }
+        StageView::Callbacks callbacks;
+        callbacks.photoProvider = [this](const QUuid& id) -> std::optional<photo::PhotoAsset> {
+            for (const auto& photo : photos)
+                if (photo.id == id) return photo;
+            return std::nullopt;
+        };
+        callbacks.closeTarget = [this](const QUuid&) { return closeTarget; };
+        stage.setCallbacks(std::move(callbacks));
+        StageView::Loaders loaders;
+        loaders.image = [this](photo::PhotoAsset, int pixels, platform::CancellationToken) {
+            decodes.push_back(pixels);
+            return answer(solid(300, 200, Qt::gray)); // 3:2 like the photo
+        };
+        loaders.cachedThumbnail = [this](photo::PhotoAsset, int pixels, platform::CancellationToken) {
+            lookups.push_back(pixels);
+            return answer(pixels == cachedSize ? std::optional(solid(pixels, pixels * 2 / 3, Qt::yellow))
+                                               : std::nullopt);
+        };
+        loaders.prefetch = [this](QList<photo::PhotoAsset> neighbours, int pixels, platform::CancellationToken) {
+            for (const auto& photo : neighbours) prefetched.push_back({photo.filename, pixels});
+        };
+        stage.setLoaders(std::move(loaders));
+        stage.resize(1000, 724);
+        stage.setDeviceScaleOverride(2);
+    }
+
+    StageView stage;
+    std::vector<photo::PhotoAsset> photos;
+    QList<QUuid> ids;
+    std::optional<StageView::CloseTarget> closeTarget;
+    int cachedSize = 512;
+    std::vector<int> decodes, lookups;
+    std::vector<std::pair<QString, int>> prefetched;
+};
+
+TEST_F(StageLoadTest, AnOpeningFliesFromTheTileOrFadesInFromInsideTheFitRect)
+{
+    struct Case {
+        std::optional<QRectF> tile;
+        QRectF expectedFrom;
+        double expectedOpacity;
+    };
+    stage.present({ids, 0});
+    const QRectF fit = stage.fitRect();
+    stage.finishAnimations();
+    stage.dismiss();
+    stage.finishAnimations();
+    const std::vector<Case> cases = {
+        {QRectF(10, 20, 120, 80), QRectF(10, 20, 120, 80), 1}, // a window-less stage: window = stage
+        {std::nullopt, fit.adjusted(20, 20, -20, -20), 0},
+    };
+    for (const Case& c : cases) {
+        stage.present({ids, 0}, c.tile, std::nullopt);
+        ASSERT_TRUE(stage.flight().has_value());
+        EXPECT_EQ(stage.flight()->from, c.expectedFrom);
+        EXPECT_EQ(stage.flight()->to, fit);
+        EXPECT_EQ(stage.flight()->fromOpacity, c.expectedOpacity);
+        EXPECT_FALSE(stage.flight()->closing);
+        // Compare and click-to-close wait for the flight to land.
+        stage.setOverrideImage(solid(300, 200, Qt::red));
+        stage.setComparisonImage(solid(300, 200, Qt::blue));
+        stage.setComparing(true);
+        EXPECT_FALSE(stage.isComparing());
+        stage.finishAnimations();
+        EXPECT_FALSE(stage.isTransitioning());
+        stage.dismiss();
+        stage.finishAnimations();
+    }
+}
+
+TEST_F(StageLoadTest, AClosingFliesToTheTileOrShrinksAndFades)
+{
+    struct Case {
+        std::optional<StageView::CloseTarget> target;
+        bool framed;
+        bool expectsTileImage; // the framed preview turns back into the tile
+        double expectedOpacity;
+    };
+    const QRectF tile(40, 30, 160, 100);
+    const QImage tileImage = solid(160, 100, Qt::green);
+    const std::vector<Case> cases = {
+        {StageView::CloseTarget{tile, tileImage}, true, true, 1},
+        {StageView::CloseTarget{tile, tileImage}, false, false, 1},
+        {StageView::CloseTarget{tile, std::nullopt}, true, false, 1},
+        {std::nullopt, true, false, 0},
+        {std::nullopt, false, false, 0},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        closeTarget = c.target;
+        stage.present({ids, 1});
+        stage.finishAnimations();
+        if (c.framed) stage.setOverrideImage(solid(300, 200, Qt::red));
+        stage.finishAnimations();
+        const QRectF shown = stage.displayedRect();
+        bool completed = false;
+        stage.dismiss([&] { completed = true; });
+        ASSERT_TRUE(stage.flight().has_value()) << i;
+        const auto& flight = *stage.flight();
+        EXPECT_TRUE(flight.closing) << i;
+        EXPECT_EQ(flight.from, shown) << i;
+        const QRectF shrunk =
+            shown.adjusted(shown.width() * 0.04, shown.height() * 0.04, -shown.width() * 0.04, -shown.height() * 0.04);
+        EXPECT_EQ(flight.to, c.target ? tile : shrunk) << i;
+        EXPECT_EQ(flight.toOpacity, c.expectedOpacity) << i;
+        EXPECT_EQ(flight.image.has_value(), c.expectsTileImage) << i;
+        EXPECT_FALSE(completed) << i;
+        EXPECT_TRUE(stage.isPresented()) << i;
+        stage.finishAnimations();
+        EXPECT_TRUE(completed) << i;
+        EXPECT_FALSE(stage.isPresented()) << i;
+        EXPECT_FALSE(stage.isVisible()) << i;
+    }
+}
+
+TEST_F(StageLoadTest, ACachedThumbnailStandsInUntilThePhotoDecodesAndTheNeighboursArePrefetched)
+{
+    struct Case {
+        int cachedSize;
+        std::vector<int> expectedLookups;
+    };
+    const std::vector<Case> cases = {
+        {1536, {1536}}, {512, {1536, 1024, 512}}, {0, {1536, 1024, 512, 256}}, // a miss at every size: no placeholder
+    };
+    for (const Case& c : cases) {
+        cachedSize = c.cachedSize;
+        lookups.clear();
+        decodes.clear();
+        prefetched.clear();
+        stage.present({ids, 1});
+        EXPECT_EQ(lookups, c.expectedLookups);
+        ASSERT_EQ(decodes.size(), 1u);
+        EXPECT_EQ(decodes[0], stage.neededPixels());
+        EXPECT_EQ(stage.loadedPixels(), stage.neededPixels());
+        EXPECT_EQ(stage.displayedImage().pixelColor(0, 0), QColor(Qt::gray)); // the decode replaced it
+        const int m = stage.neededPixels();
+        EXPECT_EQ(prefetched, (std::vector<std::pair<QString, int>>{{"photo-0.jpg", m}, {"photo-2.jpg", m}}));
+        stage.dismiss();
+        stage.finishAnimations();
+    }
+    // Opened from a tile, the tile's image is the placeholder: the thumbnail cache is not asked.
+    lookups.clear();
+    prefetched.clear();
+    stage.present({ids, 2}, QRectF(0, 0, 30, 20), solid(30, 20, Qt::green));
+    EXPECT_TRUE(lookups.empty());
+    EXPECT_EQ(prefetched.size(), 1u); // the last photo has one neighbour
+}
+
+TEST_F(StageLoadTest, ZoomingReloadsOnlyWhenItNeedsMoreThan256PixelsMore)
+{
+    // A 1000 × 724 view on a 3:2 photo: the fit rect is 900 points long at scale 2 → 2048.
+    stage.setMargin({50, 20});
+    stage.present({ids, 0});
+    stage.finishAnimations();
+    ASSERT_EQ(stage.fitRect().width(), 900);
+    struct Case {
+        double zoom;
+        std::vector<int> expectedDecodes;
+    };
+    const std::vector<Case> cases = {
+        {1.1, {2048}}, // 1980 → 2048: nothing new
+        {1.2, {2048, 2560}}, // 2160 → 2560 > 2048 + 256
+        {1.0, {2048, 2560}}, // zooming out never reloads
+        {8.0, {2048, 2560, 6144}}, // capped
+    };
+    for (const Case& c : cases) {
+        stage.setZoom(c.zoom, std::nullopt, false);
+        EXPECT_EQ(decodes, c.expectedDecodes) << c.zoom;
+    }
+    // A framed preview on the stage: no reloads for the photo under it.
+    stage.setZoom(1, std::nullopt, false);
+    stage.setOverrideImage(solid(300, 200, Qt::red));
+    decodes.clear();
+    stage.setZoom(4, std::nullopt, false);
+    EXPECT_TRUE(decodes.empty());
 }
 
 } // namespace
