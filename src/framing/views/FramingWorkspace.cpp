@@ -43,6 +43,8 @@ FramingWorkspace::FramingWorkspace(std::shared_ptr<FramingSession> session, QWid
       m_filmstrip(new FramingFilmstripView(this))
 {
     setObjectName(QStringLiteral("framing-workspace"));
+    // It covers the library browser beneath it.
+    setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
