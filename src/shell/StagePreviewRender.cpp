@@ -61,7 +61,10 @@ StagePreviewResult renderStagePreview(const StagePreviewInputs& inputs, int long
     } catch (const render::FrameRenderError&) {
         result.image.reset(); // the stage shows the plain photo; the next request tries again
     }
-    if (installed && result.image) result.viewport = probe.viewport;
+    if (installed && result.image) {
+        result.viewport = probe.viewport;
+        result.textLayers = probe.textLayers; // where the cover's text layers landed, for picking them
+    }
     return result;
 }
 

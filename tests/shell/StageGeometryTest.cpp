@@ -1,5 +1,8 @@
 #include "shell/StageGeometry.h"
 
+#include "magazine/MagazineCompositionView.h"
+#include "shell/StagePreviewRender.h"
+
 #include <gtest/gtest.h>
 
 using namespace borealith;
@@ -101,4 +104,29 @@ TEST(StageGeometry, PreviewSizes)
     using framemodel::SequenceDirection;
     EXPECT_EQ(sequenceStripCanvasSize(0.8, 4, SequenceDirection::horizontal, 900), QSize(900, 282));
     EXPECT_EQ(sequenceStripCanvasSize(0.8, 4, SequenceDirection::vertical, 900), QSize(180, 900));
+}
+
+// The cover on the stage tells where each visible text layer landed, so a click can pick it.
+TEST(StagePreviewRender, ACoverReportsItsTextLayersOnTheCanvas)
+{
+    magazine::installMagazineCoverComposition();
+    QImage source(300, 200, QImage::Format_RGB32);
+    source.fill(Qt::darkCyan);
+    StagePreviewInputs inputs;
+    inputs.mode = framemodel::EditorMode::magazine;
+    inputs.sourceImage = source;
+    const StagePreviewResult result = renderStagePreview(inputs, 600);
+    ASSERT_TRUE(result.image.has_value());
+    const QSizeF canvas(result.image->size());
+    int visible = 0;
+    for (const auto& shown : inputs.magazine.currentLayers()) {
+        if (shown.isHidden) continue;
+        ++visible;
+        const auto frame = result.textLayers.find(shown.role);
+        ASSERT_NE(frame, result.textLayers.end());
+        EXPECT_TRUE(QRectF(QPointF(0, 0), canvas).intersects(frame->second));
+        const QPointF centre(frame->second.center().x() / canvas.width(), frame->second.center().y() / canvas.height());
+        EXPECT_TRUE(hitTextRole(centre, inputs.magazine.currentLayers(), result.textLayers, canvas).has_value());
+    }
+    EXPECT_GT(visible, 0);
 }
