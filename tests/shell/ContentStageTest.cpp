@@ -3,6 +3,7 @@
 #include "shell/ShellFixture.h"
 
 #include "shell/FakeFramingServices.h"
+#include "framing/views/FramingWorkspace.h"
 #include "shell/ContentViewController.h"
 
 #include <QMenu>
@@ -99,6 +100,10 @@ TEST_F(StageTest, FramingHidesTheSidebarShowsTheInspectorAndGivesThemBack)
     EXPECT_EQ(stage->shown.index, 1);
     EXPECT_TRUE(model->isInspectorVisible());
     EXPECT_EQ(stage->stageMargin, QSizeF(30, 30));
+    // The framing chrome lays the stage out and keeps the band under it free for its canvas bar.
+    ASSERT_NE(content->workspace(), nullptr);
+    EXPECT_EQ(stage->parentWidget(), content->workspace());
+    EXPECT_EQ(stage->inset, content->workspace()->stageBottomInset());
 
     // An editor route while framing is cleared and ignored.
     const auto session = model->framing();
@@ -114,6 +119,9 @@ TEST_F(StageTest, FramingHidesTheSidebarShowsTheInspectorAndGivesThemBack)
     EXPECT_FALSE(model->isSidebarVisible());
     EXPECT_FALSE(model->isInspectorVisible());
     EXPECT_EQ(stage->stageMargin, QSizeF(28, 20));
+    EXPECT_EQ(content->workspace(), nullptr);
+    EXPECT_EQ(stage->parentWidget(), content.get());
+    EXPECT_EQ(stage->inset, 24);
     stage->callbacks.onCloseRequest();
     EXPECT_FALSE(stage->presented);
 }
