@@ -3,6 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "photo/PhotoFormat.h"
+#include "ui/WindowDefaults.h"
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
@@ -10,7 +11,6 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,15 +28,6 @@ QString photoFilter()
                                  patterns.join(QLatin1Char(' ')));
 }
 
-// Where a photographer's pictures are: the desktop's Pictures folder, else the home folder
-// (never the folder the program happened to start in).
-QString startFolder()
-{
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
-    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-}
-
 } // namespace
 
 ImportPanel::ImportPanel(QWidget* parent) : QFileDialog(parent)
@@ -45,7 +36,7 @@ ImportPanel::ImportPanel(QWidget* parent) : QFileDialog(parent)
     setFileMode(QFileDialog::ExistingFiles);
     setAcceptMode(QFileDialog::AcceptOpen);
     setNameFilters({photoFilter(), QStringLiteral("* (*)")});
-    setDirectory(startFolder());
+    setDirectory(ui::picturesFolder());
     setLabelText(QFileDialog::Accept, l10n::AppL10n::string(QStringLiteral("导入"), l10n::currentAppLanguage()));
     setWindowTitle(QStringLiteral("选择照片文件、目录，或混合选择"));
     setObjectName(QStringLiteral("import-panel"));

@@ -22,4 +22,8 @@ inline constexpr QSize minimumMainWindowSize{1040, 660};
 // never larger than the area itself.
 QSizeF defaultMainWindowSize(QSizeF available);
 
+// Where file dialogs open: the desktop's Pictures folder, else the home folder (never the folder
+// the program happened to start in).
+QString picturesFolder();
+
 } // namespace borealith::ui

@@ -1,6 +1,7 @@
 #include "framing/views/BatchExportFolderDialog.h"
 
 #include "l10n/AppL10n.h"
+#include "ui/WindowDefaults.h"
 
 #include <QFileDialog>
 
@@ -13,6 +14,7 @@ std::optional<QString> BatchExportFolderDialog::chooseDirectory(const QString& t
     dialog.setObjectName(QStringLiteral("batch-export-folder-dialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setDirectory(ui::picturesFolder());
     dialog.setLabelText(QFileDialog::Accept, l10n::AppL10n::string(confirmLabel, language));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();

@@ -1,6 +1,7 @@
 #include "framing/views/ExportSaveDialog.h"
 
 #include "l10n/AppL10n.h"
+#include "ui/WindowDefaults.h"
 #include "framing/views/SharePickerMenu.h"
 
 #include <QFileDialog>
@@ -15,6 +16,7 @@ std::optional<QString> ExportSaveDialog::chooseSaveFile(const QString& filename,
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setMimeTypeFilters({contentType});
+    dialog.setDirectory(ui::picturesFolder());
     dialog.selectFile(filename);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
