@@ -64,6 +64,19 @@ protected:
     ManualLoader manual;
     std::vector<PhotoResourceLoadState> published;
 
+    // Gates a test left closed are failed, so every load it started ends before the broker goes
+    // and no suspended coroutine outlives the test.
+    void TearDown() override
+    {
+        for (int round = 0; round < 8; ++round) {
+            bool failedAny = false;
+            for (OneShot<int>& gate : manual.gates)
+                failedAny = gate.fail(std::make_exception_ptr(CancellationError())) || failedAny;
+            drain();
+            if (!failedAny) break;
+        }
+    }
+
     auto load(int priority = 1, std::optional<Clock::Duration> timeout = std::nullopt, CancellationToken caller = {},
               const PhotoResourceKey& k = key())
     {
