@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <mutex>
+
 namespace borealith::composition::PluginMakerLogo {
 
 namespace {
@@ -77,14 +79,20 @@ bool isSolidBadge(const QImage& image)
 
 std::optional<OverlayLogo> overlayLogo(const QString& maker, const QString& model)
 {
+    // Compositions are also drawn on worker threads.
+    static std::mutex mutex;
     static QHash<QString, OverlayLogo> cache;
     const QString key = framemodel::makerLogoAssetName(maker, model);
     if (key.isEmpty()) return std::nullopt;
-    if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+    {
+        std::lock_guard lock(mutex);
+        if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+    }
     const auto logo = image(maker, model, true);
     if (!logo) return std::nullopt;
     QImage trimmed = trimmedToOpaqueBounds(*logo).value_or(*logo);
     const OverlayLogo result{trimmed, isSolidBadge(trimmed)};
+    std::lock_guard lock(mutex);
     cache.insert(key, result);
     return result;
 }

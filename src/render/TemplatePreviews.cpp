@@ -1,6 +1,7 @@
 #include "render/TemplatePreviews.h"
 
 #include "composition/SequenceCompositionView.h"
+#include "platform/tasks/MainThread.h"
 #include "render/FrameRenderError.h"
 #include "render/FramedRenderContent.h"
 #include "render/OffscreenRender.h"
@@ -136,10 +137,16 @@ QCoro::Task<std::optional<QImage>> renderPresetPreview(FramePresetPreviewContext
                      int(std::min<qint64>(plan.canvasSize.height, 1 << 15)));
     framemodel::FrameConfiguration configuration = context.configuration;
     configuration.preset = preset;
+    // Drawn on a worker (the view engine needs no widgets), so the window keeps taking input.
+    auto drawOffMainThread = [&](std::optional<framemodel::SequenceConfiguration> sequence) {
+        return platform::runInBackground([draw, context, configuration, sequence, size] {
+            return draw(context, configuration, sequence ? &*sequence : nullptr, size);
+        });
+    };
 
     if (preset == framemodel::FramePreset::sequence) {
-        const framemodel::SequenceConfiguration sequence = asSequence(context.sequence);
-        const QImage drawn = draw(context, configuration, &sequence, size);
+        auto drawing = drawOffMainThread(asSequence(context.sequence));
+        const QImage drawn = co_await std::move(drawing);
         if (drawn.isNull()) co_return std::nullopt;
         co_return drawn;
     }
@@ -148,7 +155,8 @@ QCoro::Task<std::optional<QImage>> renderPresetPreview(FramePresetPreviewContext
     auto lookup = cache.image(key);
     const std::optional<QImage> cached = co_await lookup;
     if (cached) co_return cached;
-    const QImage drawn = draw(context, configuration, nullptr, size);
+    auto drawing = drawOffMainThread(std::nullopt);
+    const QImage drawn = co_await std::move(drawing);
     if (drawn.isNull()) co_return std::nullopt;
     auto store = cache.store(drawn, key);
     co_await store;

@@ -61,6 +61,7 @@ PresetPreviewDrawer standardPresetPreviewDrawer();
 
 // The thumbnail, or none when the context has no image or drawing fails. Sequence thumbnails are
 // drawn every time; the others are looked up in `cache` first and stored there once drawn.
+// `draw` runs on a worker thread; the task resumes on the caller's thread.
 QCoro::Task<std::optional<QImage>> renderPresetPreview(FramePresetPreviewContext context,
                                                        framemodel::FramePreset preset, qint64 targetLength,
                                                        PresetPreviewDrawer draw, RenderedPreviewCache& cache);

@@ -260,13 +260,14 @@ Content truncateLine(const Content& c, const std::vector<StyledRun>& runs, doubl
 
 namespace {
 
-// Recent fits, shared by every layout: templates rebuild their trees on every update with mostly
-// the same texts and proposals.
+// Recent fits, shared by every layout on one thread: templates rebuild their trees on every
+// update with mostly the same texts and proposals. One cache per thread, because a fitted block
+// holds Qt's shaped text, and Qt's font engines belong to the thread that loaded them.
 class FitCache {
 public:
     static FitCache& instance()
     {
-        static FitCache cache;
+        thread_local FitCache cache;
         return cache;
     }
 

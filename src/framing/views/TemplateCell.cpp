@@ -7,6 +7,7 @@
 #include "ui/SymbolIcons.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+
+#include <mutex>
 
 namespace borealith::framing {
 
@@ -27,6 +30,57 @@ QString favoriteActionTitle(bool favorite)
     const l10n::AppLanguage language = l10n::currentAppLanguage();
     return favorite ? l10n::AppL10n::string(QStringLiteral("移出常用"), language)
                     : l10n::AppL10n::string(QStringLiteral("加入常用"), language);
+}
+
+// The cell as assistive technology sees it: a button named by its label whose press picks the
+// item, reading "已选择" as its value while selected; a favouritable cell also offers the
+// favourite toggle as an action.
+class CellAccessible final : public QAccessibleWidget {
+public:
+    explicit CellAccessible(TemplateCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return cell()->isSelected() ? l10n::AppL10n::string(QStringLiteral("已选择"), l10n::currentAppLanguage())
+                                        : QString();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = cell()->isSelected();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names{pressAction()};
+        if (cell()->isFavouritable()) names << favoriteActionTitle(cell()->isFavorite());
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            cell()->press();
+        else if (cell()->isFavouritable() && name == favoriteActionTitle(cell()->isFavorite()))
+            cell()->toggleFavorite();
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    TemplateCell* cell() const { return static_cast<TemplateCell*>(widget()); }
+};
+
+QAccessibleInterface* cellFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("borealith::framing::TemplateCell")) return nullptr;
+    auto* cell = qobject_cast<TemplateCell*>(object);
+    return cell ? new CellAccessible(cell) : nullptr;
 }
 
 // The image drawn fitted into `frame`, its aspect ratio kept.
@@ -43,6 +97,8 @@ TemplateCell::TemplateCell(TemplateItem item, QWidget* parent)
       m_item(std::move(item)),
       m_label(new QLabel(this))
 {
+    static std::once_flag accessibility;
+    std::call_once(accessibility, [] { QAccessible::installFactory(cellFactory); });
     setObjectName(QStringLiteral("template-") + m_item.id());
     setFixedSize(m_width, kHeight);
     setCursor(Qt::PointingHandCursor);
@@ -120,8 +176,12 @@ void TemplateCell::setSelected(bool selected)
     palette.setColor(QPalette::WindowText,
                      (selected ? ui::Colors::label : ui::Colors::secondaryLabel).resolvedFor(this));
     m_label->setPalette(palette);
-    setAccessibleDescription(selected ? l10n::AppL10n::string(QStringLiteral("已选择"), l10n::currentAppLanguage())
-                                      : QString());
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
     updateLabel();
     update();
 }
@@ -166,6 +226,11 @@ void TemplateCell::setPlaceholder(const QImage& image)
     m_image = image;
     m_showsPlaceholder = true;
     update();
+}
+
+void TemplateCell::press()
+{
+    if (m_onClick) m_onClick();
 }
 
 void TemplateCell::toggleFavorite()
@@ -236,7 +301,7 @@ void TemplateCell::mouseReleaseEvent(QMouseEvent* event)
         toggleFavorite();
         return;
     }
-    if (m_onClick) m_onClick();
+    press();
 }
 
 void TemplateCell::contextMenuEvent(QContextMenuEvent* event)

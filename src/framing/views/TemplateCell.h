@@ -61,6 +61,8 @@ public:
     QRectF imageRect() const { return QRectF(3, 3, m_width - 6, 83); }
     QRectF ringRect() const { return imageRect().adjusted(-3, -3, 3, 3); }
 
+    // What a click on the picture does (also the accessibility press): picks the item.
+    void press();
     void toggleFavorite();
 
 protected:

@@ -3,6 +3,7 @@
 #include "framemodel/RawValue.h"
 #include "framing/FramingSession.h"
 #include "platform/json/Json.h"
+#include "platform/tasks/MainThread.h"
 #include "render/FramedRenderContent.h"
 #include "render/FrameRenderError.h"
 #include "render/MagazineRenderContent.h"
@@ -121,11 +122,16 @@ QCoro::Task<std::optional<QImage>> renderTemplatePreview(TemplatePreviewJob job)
     const QSize size = magazinePreviewSize(job.magazine.outputRatio);
     const auto cover = render::makeMagazineRenderView(job.context.image, job.context.photo, job.magazine);
     if (!cover) co_return std::nullopt;
-    try {
-        co_return render::renderContent(render::framedCanvas(*cover, size), size);
-    } catch (const render::FrameRenderError&) {
-        co_return std::nullopt;
-    }
+    // Drawn on a worker: the view engine needs no widgets, and the window keeps taking input.
+    auto drawing = platform::runInBackground([content = render::framedCanvas(*cover, size), size] {
+        try {
+            return std::optional<QImage>(render::renderContent(content, size));
+        } catch (const render::FrameRenderError&) {
+            return std::optional<QImage>();
+        }
+    });
+    std::optional<QImage> image = co_await std::move(drawing);
+    co_return image;
 }
 
 std::optional<QImage> TemplatePreviewCache::find(quint64 key) const

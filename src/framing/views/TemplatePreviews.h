@@ -52,7 +52,8 @@ std::vector<PlannedPreview> planTemplatePreviews(const FramingSession& session, 
 // 336 high; the width follows the cover's output ratio (269, 336, 189 or 238).
 QSize magazinePreviewSize(framemodel::MagazineOutputRatio ratio);
 
-// Draws one job (main thread); none when it fails.
+// Draws one job on a worker thread (call it from the main thread; it resumes there); none when
+// it fails.
 QCoro::Task<std::optional<QImage>> renderTemplatePreview(TemplatePreviewJob job);
 
 // Finished previews by key; the 49th evicts the first stored (reading does not refresh).

@@ -3,13 +3,19 @@
 #include "framing/FramingFakes.h"
 #include "framing/views/ScopedLanguage.h"
 #include "framing/views/TemplateCell.h"
+#include "render/TemplatePreviews.h"
+#include "render/YieldToEventLoop.h"
+#include "support/AwaitTask.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace borealith::framing {
 namespace {
@@ -121,6 +127,58 @@ TEST_F(StripTest, ANewSourceImageGivesNewKeysEvenWithTheSamePixels)
     EXPECT_EQ(rendered.size(), 2 * first);
 }
 
+TEST_F(StripTest, InputIsHandledWhileAPreviewDraws)
+{
+    // A renderer whose drawing is still under way: the strip awaits it without holding the
+    // event loop, so keys reach the strip and pick items in the meantime.
+    bool release = false;
+    int started = 0;
+    strip.setPreviewRenderer([&](TemplatePreviewJob) -> QCoro::Task<std::optional<QImage>> {
+        ++started;
+        while (!release) co_await render::YieldToEventLoop{};
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        co_return image;
+    });
+    session->setCategory(TemplateCategory::group(FrameTemplateGroup::minimal));
+    std::vector<TemplateItem> chosen;
+    strip.setOnSelectItem([&](const TemplateItem& item) { chosen.push_back(item); });
+    strip.reload(*session);
+    ASSERT_TRUE(waitUntil([&] { return started == 1; }));
+    QTest::keyClick(&strip, Qt::Key_Right);
+    EXPECT_EQ(chosen.size(), 1u);
+    EXPECT_TRUE(strip.isRendering());
+    EXPECT_EQ(started, 1); // one preview at a time
+    release = true;
+    ASSERT_TRUE(waitUntil([&] { return !strip.isRendering(); }));
+    EXPECT_EQ(started, int(strip.currentItems().size()));
+}
+
+TEST_F(StripTest, TheStandardRendererDrawsOffTheMainThread)
+{
+    // The strip's own renderer hands the drawing to a worker: the task is still pending when
+    // the call returns, and its picture is the one drawn in place.
+    const auto photo = session->stores().library.photo(session->currentPhotoID());
+    ASSERT_TRUE(photo.has_value());
+    TemplatePreviewJob job;
+    job.context = {*photo, *session->sourceImage(), session->configuration(), framemodel::SequenceConfiguration()};
+    job.preset = framemodel::FramePreset::sequence; // never served from the shared preview cache
+    auto task = renderTemplatePreview(job);
+    EXPECT_FALSE(task.isReady());
+    const std::optional<QImage> drawn = borealith::testing::awaitTask(std::move(task));
+    ASSERT_TRUE(drawn.has_value());
+    const auto draw = render::standardPresetPreviewDrawer();
+    const auto sequence = [] {
+        framemodel::SequenceConfiguration s;
+        s.outputMode = framemodel::SequenceOutputMode::sequence;
+        return s;
+    }();
+    auto configuration = job.context.configuration;
+    configuration.preset = job.preset;
+    const QImage inPlace = draw(job.context, configuration, &sequence, drawn->size());
+    EXPECT_EQ(drawn->convertToFormat(QImage::Format_RGB32), inPlace.convertToFormat(QImage::Format_RGB32));
+}
+
 TEST_F(StripTest, EmptyCategoriesExplainThemselves)
 {
     struct Case {
@@ -178,6 +236,64 @@ TEST_F(StripTest, TheRowFadesOnlyWhereCellsAreScrolledOutOfSight)
     strip.resize(3000, TemplateStripView::kHeight);
     processEvents();
     EXPECT_EQ(strip.edgeFades(), std::make_pair(false, false));
+}
+
+TEST(TemplateCellTest, IsAnAccessibleButtonThatPicksItsTemplate)
+{
+    testing::ScopedLanguage language{QStringLiteral("zh-Hans")};
+    const auto family = framemodel::FrameTemplateFamily::family(framemodel::FramePreset::border);
+    TemplateCell cell(TemplateItem::family(family));
+    int toggles = 0, clicks = 0;
+    cell.setOnToggleFavorite([&] { ++toggles; });
+    cell.setOnClick([&] { ++clicks; });
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&cell);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), cell.displayName());
+    EXPECT_EQ(accessible->text(QAccessible::Value), QString());
+    cell.setSelected(true);
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("已选择"));
+    EXPECT_TRUE(accessible->state().selected);
+
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(),
+              QStringList({QAccessibleActionInterface::pressAction(), QStringLiteral("加入常用")}));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    actions->doAction(QStringLiteral("加入常用"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(toggles, 1);
+
+    TemplateCell recipe(TemplateItem::recipe(QUuid::createUuid(), QStringLiteral("Mine")));
+    QAccessibleInterface* recipeAccessible = QAccessible::queryAccessibleInterface(&recipe);
+    ASSERT_NE(recipeAccessible, nullptr);
+    EXPECT_EQ(recipeAccessible->text(QAccessible::Name), QStringLiteral("Mine"));
+    EXPECT_EQ(recipeAccessible->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+}
+
+TEST_F(StripTest, TheAccessibilityTreeListsOneButtonPerTemplate)
+{
+    session->setCategory(TemplateCategory::group(FrameTemplateGroup::minimal));
+    std::vector<TemplateItem> chosen;
+    strip.setOnSelectItem([&](const TemplateItem& item) { chosen.push_back(item); });
+    strip.show();
+    strip.reload(*session);
+    processEvents();
+    std::vector<QAccessibleInterface*> buttons;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (node->role() == QAccessible::Button && qobject_cast<TemplateCell*>(node->object())) buttons.push_back(node);
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface* child = node->child(i)) walk(child);
+    };
+    walk(QAccessible::queryAccessibleInterface(&strip));
+    const auto& items = strip.currentItems();
+    ASSERT_EQ(buttons.size(), items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(buttons[i]->text(QAccessible::Name), strip.cell(items[i])->labelText());
+    buttons.back()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen.back(), items.back());
 }
 
 TEST(TemplateCellTest, GeometryStarAndClicks)
