@@ -7,9 +7,10 @@
 // owner's reaction comes back as the next reload. The left and right arrow keys step through
 // the items.
 //
-// Previews render after a 0.22 s pause, the selected item first, one at a time on the main
-// thread with a turn of the event loop between them; finished ones are kept by render key, so a
-// preview whose inputs did not change is applied at once.
+// Previews render after a 0.22 s pause, the selected item first, one at a time: each is drawn on
+// a worker thread and applied on the main thread, with a turn of the event loop between them, so
+// input is never held up. Finished ones are kept by render key, so a preview whose inputs did
+// not change is applied at once.
 //
 // Main thread only.
 
