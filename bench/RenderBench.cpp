@@ -150,7 +150,8 @@ bool renderOne(const RenderArguments& arguments, const QImage& image, const phot
         layout = view::layout(body, QSizeF(canvas));
         layoutTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
         timer.restart();
-        framed = view::renderImage(body, QSizeF(canvas));
+        // The layout just timed is the one painted: the paint time holds no second layout.
+        framed = view::renderLayout(layout);
         paintTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     const double layoutMs = median(layoutTimes);
