@@ -52,6 +52,33 @@ TEST(ImageOpsTest, BlurredAlphaMatchesTheColourBlursAlpha)
             EXPECT_NEAR(alpha.constScanLine(y)[x], qAlpha(full.pixel(x, y)), 1) << x << "," << y;
 }
 
+TEST(ImageOpsTest, ABlurOfMostlyNothingMatchesTheSameMarksOnALargerCanvas)
+{
+    // Marks far apart on a clear layer: the blur is worked out only near them, and must match
+    // the blur of the same marks on a larger canvas (worked out in other pieces, or whole)
+    // wherever both have pixels, whether a mark sits at a corner, mid-layer or on a cell edge.
+    auto marks = [](QSize size) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.fillRect(QRect(1, 1, 3, 3), QColor(200, 40, 10));
+        painter.fillRect(QRect(126, 63, 2, 5), Qt::white);
+        painter.fillRect(QRect(250, 190, 4, 2), QColor(0, 0, 255, 128));
+        return image;
+    };
+    const QImage small = marks({300, 220});
+    const QImage large = marks({700, 520});
+    for (const double sigma : {0.4, 2.5, 9.0}) {
+        const QImage a = gaussianBlur(small, sigma, BlurEdges::transparent);
+        const QImage b = gaussianBlur(large, sigma, BlurEdges::transparent).copy(small.rect());
+        EXPECT_EQ(a, b) << "sigma " << sigma;
+        const QImage alphaA = blurredAlpha(small, sigma);
+        const QImage alphaB = blurredAlpha(large, sigma).copy(small.rect());
+        EXPECT_EQ(alphaA, alphaB) << "sigma " << sigma;
+        EXPECT_GT(qAlpha(a.pixel(127, 65)), 0) << "sigma " << sigma;
+    }
+}
+
 TEST(ImageOpsTest, NonPositiveSigmaReturnsTheImage)
 {
     const QImage image = whiteSquareOnClear(10, 2);
