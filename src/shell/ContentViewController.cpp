@@ -56,6 +56,7 @@ ContentViewController::ContentViewController(browser::LibraryModel& model, Sessi
     buildView();
     wireStage();
     armTokens();
+    installProbeHooks();
 }
 
 ContentViewController::~ContentViewController()

@@ -144,6 +144,7 @@ private:
     void buildStageBand();
     void wireStage();
     void armTokens();
+    void installProbeHooks(); // the performance probe's stage hooks (ContentProbeHooks.cpp)
     void layoutFloatingViews();
 
     // Tokens (ContentViewController.cpp).

@@ -8,6 +8,8 @@
 #include "shell/CommandPaletteController.h"
 #include "shell/ContentViewController.h"
 #include "shell/InspectorViewController.h"
+#include "perf/PerfHUDView.h"
+#include "perf/PerfProbe.h"
 #include "shell/MemoryPressureBroadcaster.h"
 #include "shell/SidebarViewController.h"
 #include "ui/AppearanceBinding.h"
@@ -199,6 +201,10 @@ void ShellViewController::showEvent(QShowEvent* event)
     m_appearance = new ui::AppearanceBinding(window(), ui::AppearanceBinding::Scope::application);
     applyAppearance();
     MemoryPressureBroadcaster::shared().start();
+    if (perf::PerfHUDView::isEnabled() && !perf::PerfHUDView::current()) perf::PerfHUDView::install(window());
+    perf::PerfProbe::startIfRequested(window(), [self = QPointer(this)]() -> qint64 {
+        return self ? qint64(self->m_stores.library->photos().size()) : 0;
+    });
 }
 
 void ShellViewController::keyPressEvent(QKeyEvent* event)
