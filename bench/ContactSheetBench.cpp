@@ -1,10 +1,12 @@
-// borealith-bench contactsheet PHOTO… --out DIR [--long-edge N] [--frames-per-strip F] [--runs R]
+// borealith-bench contactsheet PHOTO… --out DIR [--long-edge N] [--frames-per-strip F] [--runs R] [--cold]
 // Exports a contact sheet of the photos as the contact-sheet window does: the photos in sheet
-// order, each frame image loaded through the image loader's export broker at the page's frame
-// size (never a full decode), every page drawn and encoded as JPEG, the files written into DIR
-// without replacing anything. The photos' metadata is read first, as the library has it before
-// a window opens. Prints one JSON line per run (milliseconds from the export's start until its
-// files are written) and a summary with the median, the decodes and the peak resident set size.
+// order, each frame image loaded through the image loader at the page's frame size (never a full
+// decode), every page drawn and encoded as JPEG, the files written into DIR without replacing
+// anything. The photos' metadata is read first, as the library has it before a window opens.
+// `--cold` empties the thumbnail caches (memory and disk) before every run; without it the runs
+// after the first find the frames the earlier ones cached. Prints one JSON line per run
+// (milliseconds from the export's start until its files are written) and a summary with the
+// median, the decodes and the peak resident set size.
 #include "BenchCommand.h"
 #include "BenchOutput.h"
 
@@ -32,7 +34,7 @@ using platform::json::Json;
 
 constexpr const char* kCommand = "contactsheet";
 constexpr const char* kUsage =
-    "usage: borealith-bench contactsheet PHOTO… --out DIR [--long-edge N] [--frames-per-strip F] [--runs R]\n";
+    "usage: borealith-bench contactsheet PHOTO… --out DIR [--long-edge N] [--frames-per-strip F] [--runs R] [--cold]\n";
 
 struct Arguments {
     QStringList photos;
@@ -40,6 +42,7 @@ struct Arguments {
     qint64 longEdge = ContactSheetConfiguration().longEdge;
     qint64 framesPerStrip = ContactSheetConfiguration().framesPerStrip;
     int runs = 5;
+    bool cold = false;
 };
 
 std::optional<Arguments> parse(const QStringList& arguments)
@@ -57,6 +60,8 @@ std::optional<Arguments> parse(const QStringList& arguments)
             parsed.framesPerStrip = arguments[++i].toLongLong(&ok);
         else if (a == QLatin1String("--runs") && hasValue)
             parsed.runs = arguments[++i].toInt(&ok);
+        else if (a == QLatin1String("--cold"))
+            parsed.cold = true;
         else if (!a.startsWith(QLatin1String("--")))
             parsed.photos.append(a);
         else
@@ -120,6 +125,10 @@ int run(const QStringList& rawArguments)
     std::vector<double> milliseconds;
     int failures = 0;
     for (int run = 0; run < arguments->runs; ++run) {
+        if (arguments->cold) {
+            QCoro::waitFor(loader.thumbnailCache().removeAll());
+            loader.previewCache().purgeMemory();
+        }
         OutputFolder folder(arguments->out);
         QElapsedTimer timer;
         timer.start();
@@ -132,6 +141,8 @@ int run(const QStringList& rawArguments)
             continue;
         }
         milliseconds.push_back(ms);
+        // What this run cached is on disk before the next one starts.
+        loader.thumbnailCache().waitForDiskWrites();
         Json files = Json::array();
         for (const QString& path : folder.written) files.push_back(path);
         printJson({{"command", kCommand}, {"run", run + 1}, {"ms", ms}, {"files", files}});
@@ -144,6 +155,7 @@ int run(const QStringList& rawArguments)
                {"long_edge", ContactSheetRenderer::pagePixelHeight(arguments->longEdge)},
                {"frame_image_pixels", ContactSheetRenderer::thumbnailPixelSize(f, arguments->longEdge)},
                {"runs", qint64(milliseconds.size())},
+               {"cold", arguments->cold},
                {"failures", failures},
                {"median_ms", milliseconds.empty() ? 0.0 : median(milliseconds)},
                {"min_ms", milliseconds.empty() ? 0.0 : *std::min_element(milliseconds.begin(), milliseconds.end())},
@@ -155,6 +167,6 @@ int run(const QStringList& rawArguments)
 } // namespace
 
 BOREALITH_BENCH_COMMAND(contactSheet, "contactsheet",
-                        "PHOTO… --out DIR [--long-edge N] [--frames-per-strip F] [--runs R]", run);
+                        "PHOTO… --out DIR [--long-edge N] [--frames-per-strip F] [--runs R] [--cold]", run);
 
 } // namespace borealith::bench

@@ -1,9 +1,16 @@
 #include "contactsheet/ContactSheetImages.h"
 
+#include <algorithm>
+
 namespace borealith::contactsheet::ContactSheetImages {
 
 using imaging::PhotoImageLoadPriority;
 using imaging::PhotoResourceKind;
+
+int thumbnailSize(int framePixels)
+{
+    return std::max(framePixels, kPreviewThumbnailSize);
+}
 
 QCoro::Task<std::optional<QImage>> previewThumbnail(imaging::PhotoImageLoader& loader, photo::PhotoAsset photo,
                                                     platform::CancellationToken token)
@@ -20,8 +27,8 @@ QCoro::Task<std::optional<QImage>> exportImage(imaging::PhotoImageLoader& loader
                                                platform::CancellationToken token)
 {
     if (index < 0 || index >= qint64(photos.size()) || pixelSize < 1 || token.isCancelled()) co_return std::nullopt;
-    auto load = loader.image(photos[std::size_t(index)], pixelSize, PhotoResourceKind::exportImage,
-                             PhotoImageLoadPriority::userInitiated, false, token);
+    auto load = loader.image(photos[std::size_t(index)], thumbnailSize(pixelSize), PhotoResourceKind::thumbnail,
+                             PhotoImageLoadPriority::userInitiated, true, token);
     std::optional<QImage> image = co_await std::move(load);
     if (token.isCancelled()) co_return std::nullopt;
     co_return image;

@@ -1,8 +1,10 @@
 #pragma once
 
-// Where a contact sheet's frame images come from, through the image loader: small preview
-// thumbnails (480 pixels) shared with the library's own thumbnail cache, and export images at
-// the page's frame size, loaded past the cache. Main thread; never fail (none instead).
+// Where a contact sheet's frame images come from: thumbnails through the image loader and its
+// thumbnail cache, decoded at the size a frame needs and never at full size. The preview's
+// 480-pixel thumbnails are shared with the library's own loads of that size; a page whose frames
+// need no more reuses them, a larger page decodes (and caches) thumbnails at its frame size, so a
+// second export of the same sheet decodes nothing. Main thread; never fail (none instead).
 
 #include "imaging/PhotoImageLoader.h"
 #include "photo/PhotoAsset.h"
@@ -23,9 +25,12 @@ inline constexpr int kPreviewThumbnailSize = 480;
 QCoro::Task<std::optional<QImage>> previewThumbnail(imaging::PhotoImageLoader& loader, photo::PhotoAsset photo,
                                                     platform::CancellationToken token);
 
-// The image of the photo at sheet index `index` at `pixelSize`; none for an index outside the
-// photos, a size under 1, a failed load or a cancelled token. `photos` is read before the first
-// suspension only.
+// The pixel size loaded for a frame that needs `framePixels`: at least the preview's.
+int thumbnailSize(int framePixels);
+
+// The image of the photo at sheet index `index`, loaded at thumbnailSize(pixelSize); none for an
+// index outside the photos, a size under 1, a failed load or a cancelled token. `photos` is read
+// before the first suspension only.
 QCoro::Task<std::optional<QImage>> exportImage(imaging::PhotoImageLoader& loader, qint64 index,
                                                const std::vector<photo::PhotoAsset>& photos, int pixelSize,
                                                platform::CancellationToken token);
