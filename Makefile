@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: deps run test check-asan bench build-debug build-release build-asan clean
+.PHONY: deps run test check-asan check-asan-core bench build-debug build-release build-asan clean
 
 deps:
 	@scripts/install-deps
@@ -40,10 +40,18 @@ test: build-debug
 # The whole suite under AddressSanitizer (leaks on) and UndefinedBehaviorSanitizer: any report
 # fails its test.
 check-asan: build-asan
-	ASAN_OPTIONS=detect_leaks=1 \
+	$(SANITIZER_ENV) scripts/run-tests build/asan
+
+# The asynchronous layers (threads, coroutines, caches, file reading) under the same sanitizers:
+# the part of check-asan that CI runs, so the whole run stays well inside its time.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/sanitizers/lsan.supp:print_suppressions=0 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	scripts/run-tests build/asan
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ASAN_CORE_TESTS := tests_platform tests_library tests_imaging
+
+check-asan-core: deps build/asan/build.ninja
+	cmake --build build/asan -j $(JOBS) --target $(ASAN_CORE_TESTS)
+	$(SANITIZER_ENV) scripts/run-tests build/asan $(ASAN_CORE_TESTS)
 
 bench: build-release
 	@echo "build/release/borealith-bench --help"

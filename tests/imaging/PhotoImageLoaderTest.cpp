@@ -239,7 +239,8 @@ TEST_F(PhotoImageLoaderTest, DamagedFilesFailOnEveryPathWhileOthersDecode)
     const auto allDone = [](const auto& outcomes) {
         return std::all_of(outcomes.begin(), outcomes.end(), [](const auto& outcome) { return outcome->done; });
     };
-    ASSERT_TRUE(borealith::testing::spinUntil([&] { return allDone(damaged) && allDone(whole); }));
+    // Fifty-one decodes through two slots: a generous wait for sanitized and loaded machines.
+    ASSERT_TRUE(borealith::testing::spinUntil([&] { return allDone(damaged) && allDone(whole); }, 120000));
     for (const auto& outcome : damaged) EXPECT_FALSE(outcome->value && *outcome->value);
     for (const auto& outcome : whole) EXPECT_TRUE(outcome->value && *outcome->value);
 }
