@@ -107,7 +107,7 @@ public:
     QString selectionTitle() const;
 
     // Visible photos, shuffle and selection (LibraryModelSelection.cpp).
-    std::vector<photo::PhotoAsset> visiblePhotos();
+    const std::vector<photo::PhotoAsset>& visiblePhotos();
     library::PhotoLibraryFilter photoFilter() const;
     QString sortCacheKey() const;
     void shufflePhotos();

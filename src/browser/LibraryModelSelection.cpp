@@ -59,7 +59,7 @@ bool LibraryModel::rankedBefore(const PhotoAsset& a, const PhotoAsset& b, const 
     return library::areInIncreasingOrder(order, a, b);
 }
 
-std::vector<PhotoAsset> LibraryModel::visiblePhotos()
+const std::vector<PhotoAsset>& LibraryModel::visiblePhotos()
 {
     const PhotoSortOrder order = m_sortOrder.get();
     const QHash<QUuid, qint64>& ranks = m_shuffleRanks.get();

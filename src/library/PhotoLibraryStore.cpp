@@ -135,7 +135,7 @@ QString foldForSearch(const QString& text)
 }
 } // namespace
 
-std::vector<photo::PhotoAsset> PhotoLibraryStore::visiblePhotos(
+const std::vector<photo::PhotoAsset>& PhotoLibraryStore::visiblePhotos(
     PhotoLibraryFilter filter, const QString& query, const QString& sortKey,
     const std::function<bool(const photo::PhotoAsset&, const photo::PhotoAsset&)>& ordering)
 {
@@ -153,8 +153,8 @@ std::vector<photo::PhotoAsset> PhotoLibraryStore::visiblePhotos(
     }
     if (ordering) std::stable_sort(result.begin(), result.end(), ordering);
     m_visiblePhotosCacheKey = key;
-    m_visiblePhotosCache = result;
-    return result;
+    m_visiblePhotosCache = std::move(result);
+    return *m_visiblePhotosCache;
 }
 
 QCoro::Task<void> PhotoLibraryStore::loadMetadata(QUuid id, platform::CancellationToken token)

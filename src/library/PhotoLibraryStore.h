@@ -85,7 +85,10 @@ public:
 
     // Queries.
     std::optional<photo::PhotoAsset> photo(const QUuid& id) const;
-    std::vector<photo::PhotoAsset>
+    // The shown photos, filtered, searched and sorted; kept until the photos, the filter, the query
+    // or the order change, so counting them or asking again costs nothing. A caller that keeps
+    // the list copies it.
+    const std::vector<photo::PhotoAsset>&
     visiblePhotos(PhotoLibraryFilter filter, const QString& query, const QString& sortKey,
                   const std::function<bool(const photo::PhotoAsset&, const photo::PhotoAsset&)>& ordering = {});
     QString searchText(const photo::PhotoAsset& photo);

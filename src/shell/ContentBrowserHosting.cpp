@@ -23,7 +23,7 @@ void ContentViewController::applyCollection()
 {
     // The library browser feeds itself from the model; the pane keeps the shown ids for the
     // stage and the command context.
-    const std::vector<photo::PhotoAsset> photos = m_model.visiblePhotos();
+    const std::vector<photo::PhotoAsset>& photos = m_model.visiblePhotos();
     QList<QUuid> ids;
     ids.reserve(qsizetype(photos.size()));
     for (const photo::PhotoAsset& photo : photos) ids.push_back(photo.id);
