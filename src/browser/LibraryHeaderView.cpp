@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -88,6 +89,8 @@ LibraryHeaderView::LibraryHeaderView(QWidget* parent, platform::Clock& clock) : 
     m_searchField->setPlaceholderText(text("搜索照片"));
     m_searchField->setAccessibleName(text("搜索照片"));
     m_searchField->setClearButtonEnabled(true);
+    // The field's own clear button comes unnamed; a screen reader would announce a bare button.
+    for (QToolButton* clear : m_searchField->findChildren<QToolButton*>()) clear->setAccessibleName(text("清除搜索"));
     m_searchField->hide();
     connect(m_searchField, &QLineEdit::textChanged, this, &LibraryHeaderView::searchChanged);
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,17 @@ TEST_F(HeaderTest, TheQueryArrivesOnceItStoodStillForAFractionOfASecond)
     EXPECT_TRUE(delivered.empty());
     clock.advance(platform::seconds(0.02));
     EXPECT_EQ(delivered, std::vector<QString>{"abc"});
+}
+
+TEST_F(HeaderTest, EveryButtonHasAnAccessibleNameAlsoTheSearchFieldsClearButton)
+{
+    header->searchButton()->click();
+    type("dune");
+    const QList<QAbstractButton*> buttons = header->findChildren<QAbstractButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QAbstractButton* button : buttons)
+        EXPECT_FALSE(button->accessibleName().isEmpty()) << button->metaObject()->className();
+    EXPECT_FALSE(header->searchField()->findChildren<QToolButton*>().isEmpty());
 }
 
 TEST_F(HeaderTest, ClearingDeliversTheEmptyQueryAtOnceAndHidesTheField)
