@@ -159,9 +159,17 @@ void GridBrowserView::accessibilityPress(const QUuid& id)
         m_actions.toggleSelection(id);
         return;
     }
+    openPhoto(id);
+}
+
+bool GridBrowserView::openPhoto(const QUuid& id)
+{
+    const std::optional<int> index = indexOf(id);
+    if (!index || std::size_t(*index) >= m_layout.frames.size()) return false;
     const TileLayer* tile = m_host.liveTile(m_keys[std::size_t(*index)]);
     m_actions.open(id, canvasRectToWindow(m_layout.frames[std::size_t(*index)]),
                    tile ? tile->currentImage() : std::nullopt);
+    return true;
 }
 
 } // namespace borealith::browser

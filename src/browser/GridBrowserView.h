@@ -88,6 +88,8 @@ public:
     void copySelection();
     std::unique_ptr<QMenu> menu(QPointF point);
     void accessibilityPress(const QUuid& id);
+    // Opens the photo on the stage as a click on its tile does; false when the grid lacks it.
+    bool openPhoto(const QUuid& id);
 
 protected:
     bool viewportEvent(QEvent* event) override;

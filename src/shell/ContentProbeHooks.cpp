@@ -4,7 +4,6 @@
 #include "browser/LibraryBrowserView.h"
 #include "browser/LibraryDisplayMode.h"
 #include "browser/LibraryModel.h"
-#include "browser/TileLayer.h"
 #include "perf/PerfProbeHooks.h"
 #include "ui/AppNotifications.h"
 
@@ -33,11 +32,7 @@ bool openFirstVisiblePhoto(ContentViewController& content)
     }
     const auto& photos = grid->photos();
     if (chosen < 0 || std::size_t(chosen) >= photos.size()) return false;
-    const QUuid id = photos[std::size_t(chosen)].id;
-    const browser::TileLayer* tile = grid->host().tileForPhotoID(id);
-    content.openStage(id, grid->canvasRectToWindow(layout.frames[std::size_t(chosen)]),
-                      tile ? tile->currentImage() : std::nullopt);
-    return true;
+    return grid->openPhoto(photos[std::size_t(chosen)].id);
 }
 
 } // namespace
