@@ -23,6 +23,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/json/Json.h"
 #include "platform/observation/ObservationToken.h"
+#include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/MainThread.h"
 #include "render/ExportFileWriting.h"
 #include "render/ShareFileWriter.h"
@@ -123,8 +124,8 @@ public:
     QCoro::Task<void> loadMetadata(QUuid id) override
     {
         const QString path = m_paths.at(id);
-        auto read = platform::runInBackground([path] { return library::PhotoMetadataReader::readAsset(path); });
-        photo::PhotoAsset photo = co_await std::move(read);
+        auto read = [path] { return library::PhotoMetadataReader::readAsset(path); };
+        photo::PhotoAsset photo = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), read);
         photo.id = id;
         m_photos[id] = photo;
     }

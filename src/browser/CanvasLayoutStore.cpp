@@ -5,6 +5,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/files/AppPaths.h"
 #include "platform/json/Json.h"
+#include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/MainThread.h"
 
 #include <QCoreApplication>
@@ -93,8 +94,7 @@ void CanvasLayoutStore::startLoad()
                 return SpatialCenters(); // an unreadable layout is an empty one
             }
         };
-        QCoro::Task<SpatialCenters> loading = self->m_writer.queue().run(std::move(job));
-        SpatialCenters loaded = co_await std::move(loading);
+        SpatialCenters loaded = co_await platform::awaitJob(self->m_writer.queue(), job);
         const auto lifetime = alive.lock();
         if (!lifetime || !*lifetime) co_return;
         self->applyLoad(std::move(loaded));

@@ -2,6 +2,7 @@
 
 #include "framemodel/BundledFontRegistry.h"
 #include "platform/imageio/ImageDestination.h"
+#include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/SerialExecutor.h"
 #include "render/FrameRenderError.h"
 
@@ -18,11 +19,11 @@ QCoro::Task<QImage> renderPage(ContactSheetPageContent content, ImageSource imag
     auto drawing = std::make_shared<ContactSheetPageDrawing>(std::move(content));
     // Slots are drawn while the next frame image loads; the strand keeps them in order.
     platform::SerialExecutor strand(QStringLiteral("ContactSheetPage"));
-    auto begin = strand.run([drawing] {
+    auto begin = [drawing] {
         framemodel::waitForBundledFonts();
         return drawing->begin();
-    });
-    if (!co_await std::move(begin)) throw FrameRenderError(FrameRenderError::Case::renderFailed);
+    };
+    if (!co_await platform::awaitJob(strand, begin)) throw FrameRenderError(FrameRenderError::Case::renderFailed);
 
     for (int slot = 0; slot < drawing->slotCount(); ++slot) {
         token.throwIfCancelled();
@@ -33,11 +34,11 @@ QCoro::Task<QImage> renderPage(ContactSheetPageContent content, ImageSource imag
         }
         strand.post([drawing, slot, image = std::move(image)] { drawing->drawSlot(slot, image); });
     }
-    auto finish = strand.run([drawing] {
+    auto finish = [drawing] {
         drawing->drawFooter();
         return drawing->page();
-    });
-    QImage page = co_await std::move(finish);
+    };
+    QImage page = co_await platform::awaitJob(strand, finish);
     if (page.isNull()) throw FrameRenderError(FrameRenderError::Case::renderFailed);
     co_return page;
 }

@@ -1,5 +1,6 @@
 #include "framing/ExportSourceDecoder.h"
 
+#include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/MainThread.h"
 
 #include <QThread>
@@ -38,15 +39,13 @@ QCoro::Task<std::optional<QImage>> ExportSourceDecoder::decode(photo::PhotoAsset
 
     std::optional<QImage> image;
     try {
-        // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
         auto job = [decoders = m_decoders, path, decodeSize, token]() -> std::optional<QImage> {
             const auto cancelled = [token] { return token.isCancelled(); };
             std::optional<QImage> decoded = decoders.primary(path, decodeSize, cancelled);
             if (!decoded && !token.isCancelled()) decoded = decoders.fallback(path, decodeSize, cancelled);
             return decoded;
         };
-        auto running = platform::runInBackground(std::move(job), token);
-        image = co_await std::move(running);
+        image = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), job, token);
     } catch (...) {
         image.reset();
     }

@@ -9,6 +9,7 @@
 #include "appcore/AppPreferences.h"
 #include "framing/ExportLookahead.h"
 #include "framing/ExportPlan.h"
+#include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/CancellationError.h"
 #include "platform/tasks/MainThread.h"
 #include "render/BatchExportError.h"
@@ -106,10 +107,9 @@ private:
     QCoro::Task<bool> writeEveryPhoto(ExportLookahead& lookahead)
     {
         if (m_share) {
-            auto make = session().m_services.shareWriter.executor().run(
-                [&writer = session().m_services.shareWriter] { return writer.makeSessionDirectory(); });
+            auto make = [&writer = session().m_services.shareWriter] { return writer.makeSessionDirectory(); };
             try {
-                m_shareDirectory = co_await std::move(make);
+                m_shareDirectory = co_await platform::awaitJob(session().m_services.shareWriter.executor(), make);
             } catch (const std::exception&) {
                 throw ShareFailed();
             }
@@ -139,13 +139,12 @@ private:
     QCoro::Task<bool> writeOutput(const render::RenderedExport& output)
     {
         if (m_shareDirectory) {
-            auto write = session().m_services.shareWriter.executor().run(
-                [&writer = session().m_services.shareWriter, output, folder = *m_shareDirectory] {
-                    return writer.writeFile(output.filename, folder, output.data);
-                },
-                m_token);
+            auto write = [&writer = session().m_services.shareWriter, output, folder = *m_shareDirectory] {
+                return writer.writeFile(output.filename, folder, output.data);
+            };
             try {
-                m_shareFiles.append(co_await std::move(write));
+                m_shareFiles.append(
+                    co_await platform::awaitJob(session().m_services.shareWriter.executor(), write, m_token));
             } catch (const platform::CancellationError&) {
                 throw;
             } catch (const std::exception&) {

@@ -3,7 +3,7 @@
 #include "photo/PhotoAsset.h"
 #include "platform/files/FileIO.h"
 #include "platform/imageio/ImageSource.h"
-#include "platform/tasks/ResumeAwaitable.h"
+#include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/SerialExecutor.h"
 
 #include <QRegularExpression>
@@ -15,18 +15,6 @@ namespace {
 
 using platform::CancellationToken;
 using Error = PhotoResourceBrokerError;
-
-// Runs `job` on the worker pool at the request's priority and resumes on the calling thread.
-template <class R>
-QCoro::Task<R> onPool(PhotoImageLoadPriority priority, std::function<R()> job)
-{
-    // Named, not temporaries of the co_await: g++ 12 destroys those twice.
-    auto start = [priority](std::function<void()> wrapped) {
-        platform::SerialExecutor::sharedPool().start(std::move(wrapped), taskPriority(priority));
-    };
-    auto awaitable = platform::detail::ResumeAwaitable<R>(std::move(start), std::move(job));
-    co_return co_await std::move(awaitable);
-}
 
 // Cached files are decoded at the size they were asked for, never unbounded: a thumbnail file
 // is small, but its name says nothing about what the file really holds.
@@ -210,12 +198,10 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::runDecoder(const Decoder& d
     std::optional<QImage> image;
     try {
         // A cancelled decode stops early inside the decoder, so its slot frees soon.
-        // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
-        std::function<std::optional<QImage>()> job = [decoder, path, maxPixelSize, token] {
+        auto job = [decoder, path, maxPixelSize, token]() -> std::optional<QImage> {
             return decoder(path, maxPixelSize, [token] { return token.isCancelled(); });
         };
-        auto decode = onPool<std::optional<QImage>>(priority, std::move(job));
-        image = co_await std::move(decode);
+        image = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), job, {}, taskPriority(priority));
     } catch (...) {
         image.reset();
     }
@@ -252,9 +238,9 @@ QCoro::Task<std::optional<PhotoSourceData>> PhotoImageLoader::sourceData(photo::
         if (loadToken.isCancelled()) throw Error(Error::Case::cancelled);
         if (!path) throw Error(Error::Case::unavailable);
         // Read into memory, never mapped: a file that shrinks under a mapping kills the process.
-        std::function<std::optional<QByteArray>()> read = [file = *path] { return platform::files::readFile(file); };
-        auto reading = onPool<std::optional<QByteArray>>(PhotoImageLoadPriority::background, std::move(read));
-        std::optional<QByteArray> bytes = co_await std::move(reading);
+        auto read = [file = *path]() -> std::optional<QByteArray> { return platform::files::readFile(file); };
+        std::optional<QByteArray> bytes = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), read, {},
+                                                                      taskPriority(PhotoImageLoadPriority::background));
         if (!bytes) throw Error(Error::Case::unavailable);
         report({1, 1, QStringLiteral("loaded")});
         co_return PhotoSourceData{std::move(*bytes), std::nullopt};

@@ -2,6 +2,7 @@
 
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
+#include "platform/tasks/AwaitJob.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -234,8 +235,7 @@ std::optional<QString> PhotoThumbnailCache::removeAllFiles()
 
 QCoro::Task<std::optional<QString>> PhotoThumbnailCache::removeAll()
 {
-    // Named, not a temporary of the co_await: g++ 12 destroys those twice.
-    auto removal = m_executor.run([this]() -> std::optional<QString> {
+    auto removal = [this]() -> std::optional<QString> {
         DiskState& d = *m_disk;
         ++d.diskWriteGeneration;
         d.pendingDiskWrites.clear();
@@ -243,8 +243,8 @@ QCoro::Task<std::optional<QString>> PhotoThumbnailCache::removeAll()
         d.pendingDiskWriteBytes = 0;
         purgeMemory();
         return removeAllFiles();
-    });
-    co_return co_await std::move(removal);
+    };
+    co_return co_await platform::awaitJob(m_executor, removal);
 }
 
 PhotoThumbnailCacheStats PhotoThumbnailCache::measure() const
@@ -259,8 +259,8 @@ PhotoThumbnailCacheStats PhotoThumbnailCache::measure() const
 
 QCoro::Task<PhotoThumbnailCacheStats> PhotoThumbnailCache::diskStats()
 {
-    auto measuring = m_executor.run([this] { return measure(); });
-    co_return co_await std::move(measuring);
+    auto measuring = [this] { return measure(); };
+    co_return co_await platform::awaitJob(m_executor, measuring);
 }
 
 void PhotoThumbnailCache::purgeMemory()

@@ -1,8 +1,8 @@
 #include "library/FramedStateStore.h"
 
-#include "library/ExecutorJob.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
+#include "platform/tasks/AwaitJob.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,20 +113,23 @@ void FramedStateStore::save(const QMap<QString, FramedReceipt>& table) const
 
 QCoro::Task<void> FramedStateStore::loadIfNeeded()
 {
-    return detail::runOnExecutor(m_executor, [this] { loadIfNeededNow(); });
+    auto job = [this] { loadIfNeededNow(); };
+    return platform::awaitJob(m_executor, job);
 }
 
 QCoro::Task<FramedStateCommitResult> FramedStateStore::commit(FramedReceipt receipt)
 {
-    return detail::runOnExecutor(m_executor, [this, receipt] { return commitNow(receipt); });
+    auto job = [this, receipt] { return commitNow(receipt); };
+    return platform::awaitJob(m_executor, job);
 }
 
 QCoro::Task<std::vector<FramedReceipt>> FramedStateStore::loadReceipts()
 {
-    return detail::runOnExecutor(m_executor, [this] {
+    auto job = [this] {
         loadIfNeededNow();
         return receiptsNow();
-    });
+    };
+    return platform::awaitJob(m_executor, job);
 }
 
 } // namespace borealith::library

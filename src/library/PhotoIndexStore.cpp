@@ -1,11 +1,11 @@
 #include "library/PhotoIndexStore.h"
 
-#include "library/ExecutorJob.h"
 #include "library/RelativePath.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
 #include "platform/json/Json.h"
 #include "platform/json/StreamedArray.h"
+#include "platform/tasks/AwaitJob.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,43 +186,47 @@ void PhotoIndexStore::ensureRootDirectoryNow() const
 
 QCoro::Task<std::vector<PhotoIndexRecord>> PhotoIndexStore::loadRecords(QUuid directoryID, QString directoryPath)
 {
-    return detail::runOnExecutor(
-        m_executor, [this, directoryID, directoryPath] { return loadRecordsNow(directoryID, directoryPath); });
+    auto job = [this, directoryID, directoryPath] { return loadRecordsNow(directoryID, directoryPath); };
+    return platform::awaitJob(m_executor, job);
 }
 
 QCoro::Task<void> PhotoIndexStore::noteGeneration(quint64 generation, QUuid directoryID)
 {
-    return detail::runOnExecutor(m_executor,
-                                 [this, generation, directoryID] { noteGenerationNow(generation, directoryID); });
+    auto job = [this, generation, directoryID] { noteGenerationNow(generation, directoryID); };
+    return platform::awaitJob(m_executor, job);
 }
 
 QCoro::Task<void> PhotoIndexStore::saveRecords(std::vector<PhotoIndexRecord> records, QUuid directoryID,
                                                QString directoryPath, quint64 generation)
 {
-    return detail::runOnExecutor(m_executor,
-                                 [this, records = std::move(records), directoryID, directoryPath, generation] {
-                                     saveRecordsNow(records, directoryID, directoryPath, generation);
-                                 });
+    auto job = [this, records = std::move(records), directoryID, directoryPath, generation] {
+        saveRecordsNow(records, directoryID, directoryPath, generation);
+    };
+    return platform::awaitJob(m_executor, job);
 }
 
 QCoro::Task<void> PhotoIndexStore::removeIndex(QUuid directoryID)
 {
-    return detail::runOnExecutor(m_executor, [this, directoryID] { removeIndexNow(directoryID); });
+    auto job = [this, directoryID] { removeIndexNow(directoryID); };
+    return platform::awaitJob(m_executor, job);
 }
 
 QCoro::Task<void> PhotoIndexStore::removeAllIndexes()
 {
-    return detail::runOnExecutor(m_executor, [this] { removeAllIndexesNow(); });
+    auto job = [this] { removeAllIndexesNow(); };
+    return platform::awaitJob(m_executor, job);
 }
 
 QCoro::Task<PhotoIndexStorageStats> PhotoIndexStore::storageStats()
 {
-    return detail::runOnExecutor(m_executor, [this] { return storageStatsNow(); });
+    auto job = [this] { return storageStatsNow(); };
+    return platform::awaitJob(m_executor, job);
 }
 
 QCoro::Task<void> PhotoIndexStore::ensureRootDirectory()
 {
-    return detail::runOnExecutor(m_executor, [this] { ensureRootDirectoryNow(); });
+    auto job = [this] { ensureRootDirectoryNow(); };
+    return platform::awaitJob(m_executor, job);
 }
 
 } // namespace borealith::library

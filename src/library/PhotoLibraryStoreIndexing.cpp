@@ -65,7 +65,7 @@ QCoro::Task<std::vector<PhotoIndexRecord>> PhotoLibraryStore::readIndexRecords(s
             if (!record.asset.fileURL) record.asset.fileURL = QUrl::fromLocalFile(path);
             return std::pair<int, PhotoIndexRecord>(finished->fetch_add(1), std::move(record));
         };
-        children.push_back(runOnWorkerPool<std::pair<int, PhotoIndexRecord>>(std::move(read)));
+        children.push_back(platform::awaitJob(platform::SerialExecutor::sharedPool(), read));
     }
     std::vector<std::pair<int, PhotoIndexRecord>> done;
     done.reserve(children.size());

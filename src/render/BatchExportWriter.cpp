@@ -1,8 +1,8 @@
 #include "render/BatchExportWriter.h"
 
+#include "platform/tasks/AwaitJob.h"
 #include "render/BatchExportError.h"
 #include "render/ExportFileWriting.h"
-#include "render/RunOnExecutor.h"
 
 namespace borealith::render {
 
@@ -17,7 +17,7 @@ QCoro::Task<QList<QString>> BatchExportWriter::write(QList<RenderedExport> expor
 {
     // Returns the executor's task itself rather than awaiting it in a coroutine of its own.
     auto job = [exports, folder, token, progress] { return writeNow(exports, folder, token, progress); };
-    return runOnExecutor(m_executor, std::move(job), token);
+    return platform::awaitJob(m_executor, job, token);
 }
 
 QList<QString> BatchExportWriter::writeNow(const QList<RenderedExport>& exports, const QString& folder,
@@ -54,7 +54,7 @@ QCoro::Task<QList<QString>> writeBatchExports(QList<RenderedExport> exports, QSt
             throw BatchExportError(BatchExportError::Case::writeFailed);
         }
     };
-    return runOnExecutor(BatchExportWriter::shared().m_executor, std::move(job), token);
+    return platform::awaitJob(BatchExportWriter::shared().m_executor, job, token);
 }
 
 } // namespace borealith::render

@@ -1,8 +1,8 @@
 #include "render/FrameImageEncoder.h"
 
 #include "platform/imageio/ImageDestination.h"
+#include "platform/tasks/AwaitJob.h"
 #include "render/FrameRenderError.h"
-#include "render/RunOnExecutor.h"
 
 #include <QDateTime>
 
@@ -119,13 +119,13 @@ std::optional<FrameSourceProperties> FrameImageEncoder::readSourcePropertiesNow(
 QCoro::Task<QByteArray> FrameImageEncoder::encode(FrameEncodingRequest request, platform::CancellationToken token)
 {
     auto job = [request = std::move(request)] { return encodeNow(request); };
-    return runOnExecutor(m_executor, std::move(job), token);
+    return platform::awaitJob(m_executor, job, token);
 }
 
 QCoro::Task<std::optional<FrameSourceProperties>> FrameImageEncoder::readSourceProperties(FrameSourceMetadata source)
 {
     auto job = [source = std::move(source)] { return readSourcePropertiesNow(source); };
-    return runOnExecutor(m_executor, std::move(job), {});
+    return platform::awaitJob(m_executor, job);
 }
 
 QCoro::Task<std::optional<FrameSourceProperties>> sourceProperties(photo::PhotoAsset photo,

@@ -2,7 +2,7 @@
 
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
-#include "render/RunOnExecutor.h"
+#include "platform/tasks/AwaitJob.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -125,13 +125,13 @@ void RenderedPreviewCache::trimNow()
 QCoro::Task<std::optional<QImage>> RenderedPreviewCache::image(RenderedPreviewCacheKey key)
 {
     auto job = [this, key = std::move(key)] { return imageNow(key); };
-    return runOnExecutor(m_executor, std::move(job), {});
+    return platform::awaitJob(m_executor, job);
 }
 
 QCoro::Task<void> RenderedPreviewCache::store(QImage image, RenderedPreviewCacheKey key)
 {
     auto job = [this, image = std::move(image), key = std::move(key)] { storeNow(image, key); };
-    return runOnExecutor(m_executor, std::move(job), {});
+    return platform::awaitJob(m_executor, job);
 }
 
 } // namespace borealith::render

@@ -2,8 +2,8 @@
 
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
+#include "platform/tasks/AwaitJob.h"
 #include "render/ExportFileWriting.h"
-#include "render/RunOnExecutor.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,7 +108,7 @@ QCoro::Task<SharePayload> ShareFileWriter::prepareShare(QList<RenderedExport> ex
         }
         return payload;
     };
-    return runOnExecutor(m_executor, std::move(job), token);
+    return platform::awaitJob(m_executor, job, token);
 }
 
 void ShareFileWriter::purgeStaleSessions()

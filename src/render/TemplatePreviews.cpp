@@ -1,6 +1,7 @@
 #include "render/TemplatePreviews.h"
 
 #include "composition/SequenceCompositionView.h"
+#include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/MainThread.h"
 #include "render/FrameRenderError.h"
 #include "render/FramedRenderContent.h"
@@ -139,9 +140,10 @@ QCoro::Task<std::optional<QImage>> renderPresetPreview(FramePresetPreviewContext
     configuration.preset = preset;
     // Drawn on a worker (the view engine needs no widgets), so the window keeps taking input.
     auto drawOffMainThread = [&](std::optional<framemodel::SequenceConfiguration> sequence) {
-        return platform::runInBackground([draw, context, configuration, sequence, size] {
+        auto job = [draw, context, configuration, sequence, size] {
             return draw(context, configuration, sequence ? &*sequence : nullptr, size);
-        });
+        };
+        return platform::awaitJob(platform::SerialExecutor::sharedPool(), job);
     };
 
     if (preset == framemodel::FramePreset::sequence) {

@@ -1,5 +1,6 @@
 #include "platform/tasks/MainThread.h"
 
+#include "platform/tasks/AwaitJob.h"
 #include "support/AwaitTask.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,16 @@ namespace {
 
 QCoro::Task<bool> hopThere()
 {
-    // Awaited through a named task: g++ 12 may destroy temporaries of a co_await expression twice.
-    auto job = runInBackground([] { return !isMainThread(); });
-    const bool ranOffMain = co_await std::move(job);
+    auto job = [] { return !isMainThread(); };
+    const bool ranOffMain = co_await awaitJob(SerialExecutor::sharedPool(), job);
     co_return ranOffMain&& isMainThread();
 }
 
 QCoro::Task<bool> hopBackFromWorker()
 {
     // A coroutine that finds itself on a worker comes back with resumeOnMainThread.
-    auto job = runInBackground([] {});
-    co_await std::move(job);
+    auto job = [] {};
+    co_await awaitJob(SerialExecutor::sharedPool(), job);
     co_await resumeOnMainThread();
     co_return isMainThread();
 }
@@ -51,11 +51,13 @@ TEST(MainThread, BackgroundWorkRunsOffMainAndResumesOnMain)
 
 TEST(MainThread, BackgroundExceptionAndCancellationReachTheAwaiter)
 {
-    EXPECT_THROW(awaitTask(runInBackground([]() -> int { throw std::out_of_range("x"); })), std::out_of_range);
+    auto fail = []() -> int { throw std::out_of_range("x"); };
+    EXPECT_THROW(awaitTask(awaitJob(SerialExecutor::sharedPool(), fail)), std::out_of_range);
     CancellationToken token;
     token.cancel();
     bool ran = false;
-    EXPECT_THROW(awaitTask(runInBackground([&] { ran = true; }, token)), CancellationError);
+    auto skipped = [&] { ran = true; };
+    EXPECT_THROW(awaitTask(awaitJob(SerialExecutor::sharedPool(), skipped, token)), CancellationError);
     EXPECT_FALSE(ran);
 }
 

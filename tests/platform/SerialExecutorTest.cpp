@@ -1,5 +1,6 @@
 #include "platform/tasks/SerialExecutor.h"
 
+#include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/MainThread.h"
 #include "support/AwaitTask.h"
 
@@ -18,7 +19,8 @@ namespace {
 
 QCoro::Task<int> addOnExecutor(SerialExecutor& executor, int a, int b)
 {
-    const int sum = co_await executor.run([a, b] { return a + b; });
+    auto add = [a, b] { return a + b; };
+    const int sum = co_await awaitJob(executor, add);
     // The awaiting coroutine continues on its own (main) thread.
     if (!isMainThread()) throw std::logic_error("resumed off the main thread");
     co_return sum;
@@ -32,8 +34,7 @@ TEST(SerialExecutor, RunReturnsValueAndResumesOnMainThread)
     EXPECT_EQ(awaitTask(addOnExecutor(executor, 2, 40)), 42);
 }
 
-// Captures that own memory are destroyed exactly once (a compiler fault once freed them twice
-// when the awaitable was a temporary of the co_await expression).
+// Captures that own memory are released exactly once, on the strand or the pool.
 TEST(SerialExecutor, JobCapturesAreReleasedExactlyOnce)
 {
     SerialExecutor executor;
@@ -41,8 +42,10 @@ TEST(SerialExecutor, JobCapturesAreReleasedExactlyOnce)
     std::weak_ptr<int> watch = owned;
     for (int i = 0; i < 50; ++i) {
         const QString text = QStringLiteral("a text long enough to live on the heap %1").arg(i);
-        EXPECT_EQ(awaitTask(executor.run([text, owned] { return int(text.size()) + *owned; })), int(text.size()) + 7);
-        EXPECT_EQ(awaitTask(runInBackground([text, owned] { return int(text.size()); })), int(text.size()));
+        auto onStrand = [text, owned] { return int(text.size()) + *owned; };
+        EXPECT_EQ(awaitTask(awaitJob(executor, onStrand)), int(text.size()) + 7);
+        auto onPool = [text, owned] { return int(text.size()); };
+        EXPECT_EQ(awaitTask(awaitJob(SerialExecutor::sharedPool(), onPool)), int(text.size()));
     }
     EXPECT_EQ(owned.use_count(), 1);
     owned.reset();
@@ -52,7 +55,8 @@ TEST(SerialExecutor, JobCapturesAreReleasedExactlyOnce)
 TEST(SerialExecutor, RunRethrowsTheJobsException)
 {
     SerialExecutor executor;
-    auto task = executor.run([]() -> int { throw std::runtime_error("broken file"); });
+    auto fail = []() -> int { throw std::runtime_error("broken file"); };
+    auto task = awaitJob(executor, fail);
     try {
         awaitTask(std::move(task));
         FAIL() << "expected the job's exception";
@@ -65,12 +69,14 @@ TEST(SerialExecutor, VoidJobsRunAndCancelledTokenSkipsTheJob)
 {
     SerialExecutor executor;
     std::atomic<int> ran = 0;
-    awaitTask(executor.run([&] { ++ran; }));
+    auto count = [&] { ++ran; };
+    awaitTask(awaitJob(executor, count));
     EXPECT_EQ(ran.load(), 1);
 
     CancellationToken token;
     token.cancel();
-    EXPECT_THROW(awaitTask(executor.run([&] { ++ran; }, token)), CancellationError);
+    auto skipped = [&] { ++ran; };
+    EXPECT_THROW(awaitTask(awaitJob(executor, skipped, token)), CancellationError);
     EXPECT_EQ(ran.load(), 1);
 }
 

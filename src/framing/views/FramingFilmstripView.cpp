@@ -24,9 +24,7 @@ constexpr int kLabelGap = 14;
 QCoro::Task<void> loadThumbnailInto(QPointer<FramingFilmstripView> strip, FramingFilmstripView::ThumbnailLoader loader,
                                     photo::PhotoAsset photo, std::function<void(std::optional<QImage>)> apply)
 {
-    // The task is named before it is awaited: g++ 12 can destroy arguments made inside a co_await twice.
-    auto load = loader(std::move(photo), FramingFilmstripView::kThumbnailPixels, {});
-    std::optional<QImage> image = co_await std::move(load);
+    std::optional<QImage> image = co_await loader(std::move(photo), FramingFilmstripView::kThumbnailPixels, {});
     if (!strip) co_return;
     apply(std::move(image));
 }

@@ -51,10 +51,7 @@ QCoro::Task<void> loadInto(QPointer<StageView> stage, StageView::Loaders loaders
     const auto stale = [&] { return token.isCancelled() || !stage || stage->currentPhotoID() != request.photoID; };
     if (request.wantsPlaceholder && loaders.cachedThumbnail) {
         for (const int size : StageView::kPlaceholderSizes) {
-            // Tasks are named before they are awaited: g++ 12 can destroy arguments made inside a
-            // co_await twice.
-            auto lookup = loaders.cachedThumbnail(request.photo, size, token);
-            const std::optional<QImage> thumbnail = co_await std::move(lookup);
+            const std::optional<QImage> thumbnail = co_await loaders.cachedThumbnail(request.photo, size, token);
             if (stale()) co_return;
             if (thumbnail && !thumbnail->isNull()) {
                 placeholder(*thumbnail);
@@ -63,8 +60,7 @@ QCoro::Task<void> loadInto(QPointer<StageView> stage, StageView::Loaders loaders
         }
     }
     if (request.pixels >= 1 && loaders.image) {
-        auto load = loaders.image(request.photo, request.pixels, token);
-        const std::optional<QImage> image = co_await std::move(load);
+        const std::optional<QImage> image = co_await loaders.image(request.photo, request.pixels, token);
         if (stale()) co_return;
         if (image && !image->isNull()) apply(*image, request.pixels);
     }

@@ -3,6 +3,7 @@
 #include "framemodel/RawValue.h"
 #include "framing/FramingSession.h"
 #include "platform/json/Json.h"
+#include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/MainThread.h"
 #include "render/FramedRenderContent.h"
 #include "render/FrameRenderError.h"
@@ -123,14 +124,14 @@ QCoro::Task<std::optional<QImage>> renderTemplatePreview(TemplatePreviewJob job)
     const auto cover = render::makeMagazineRenderView(job.context.image, job.context.photo, job.magazine);
     if (!cover) co_return std::nullopt;
     // Drawn on a worker: the view engine needs no widgets, and the window keeps taking input.
-    auto drawing = platform::runInBackground([content = render::framedCanvas(*cover, size), size] {
+    auto draw = [content = render::framedCanvas(*cover, size), size] {
         try {
             return std::optional<QImage>(render::renderContent(content, size));
         } catch (const render::FrameRenderError&) {
             return std::optional<QImage>();
         }
-    });
-    std::optional<QImage> image = co_await std::move(drawing);
+    };
+    std::optional<QImage> image = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), draw);
     co_return image;
 }
 

@@ -34,7 +34,7 @@ protected:
             std::lock_guard guard(*lock);
             return job();
         };
-        return runOnWorkerPool<R>(std::move(locked));
+        return platform::awaitJob(platform::SerialExecutor::sharedPool(), locked);
     }
 
 private:

@@ -1,10 +1,7 @@
 #include "platform/tasks/MainThread.h"
 
-#include "platform/tasks/SerialExecutor.h"
-
 #include <QCoreApplication>
 #include <QThread>
-#include <QThreadPool>
 
 #include <atomic>
 #include <cstdio>
@@ -43,12 +40,5 @@ void postToMainThread(std::function<void()> job)
 {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(job), Qt::QueuedConnection);
 }
-
-namespace detail {
-void startOnSharedPool(std::function<void()> job)
-{
-    SerialExecutor::sharedPool().start(std::move(job));
-}
-} // namespace detail
 
 } // namespace borealith::platform

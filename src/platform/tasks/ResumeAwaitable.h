@@ -1,9 +1,8 @@
 #pragma once
 
-// The awaitable behind SerialExecutor::run and runInBackground: it hands a job to some
-// submitter (a strand, the shared pool), and resumes the awaiting coroutine on the thread that
-// awaited — through that thread's event loop, never on the worker — with the job's value or
-// its exception.
+// The awaitable behind awaitJob: it hands a job to some submitter (a strand, a pool), and
+// resumes the awaiting coroutine on the thread that awaited — through that thread's event loop,
+// never on the worker — with the job's value or its exception.
 
 #include <QMetaObject>
 #include <QObject>
@@ -16,9 +15,6 @@
 #include <type_traits>
 
 namespace borealith::platform::detail {
-
-// Starts a job on the shared worker pool (defined with SerialExecutor's pool).
-void startOnSharedPool(std::function<void()> job);
 
 template <class T>
 struct JobOutcome {

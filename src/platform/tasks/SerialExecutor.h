@@ -3,14 +3,12 @@
 // A strand over the shared worker pool: jobs posted to one executor run one at a time, in
 // order, on whichever pool thread is free. A class that owns one is this code base's actor:
 // its state is touched only from jobs on its executor, and its async methods return
-// QCoro::Task<T>:
+// QCoro::Task<T> through awaitJob (AwaitJob.h):
 //
 //   QCoro::Task<Index> IndexStore::load(CancellationToken token) {
-//       co_return co_await m_executor.run([this] { return readIndex(); }, token);
+//       auto job = [this] { return readIndex(); };
+//       co_return co_await awaitJob(m_executor, job, token);
 //   }
-//
-// `run` starts the job at once; awaiting it resumes the caller on the caller's thread (the
-// main thread in the app) with the job's value, or rethrows the job's exception.
 
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/ResumeAwaitable.h"
@@ -40,26 +38,11 @@ public:
     SerialExecutor(const SerialExecutor&) = delete;
     SerialExecutor& operator=(const SerialExecutor&) = delete;
 
-    // The pool every executor and runInBackground share (one thread per core, at least two).
+    // The pool every executor and background job share (one thread per core, at least two).
     static QThreadPool& sharedPool();
 
-    // Queues a job; its exceptions are swallowed (use run() to see them).
+    // Queues a job; its exceptions are swallowed (awaitJob hands them to the awaiting caller).
     void post(std::function<void()> job);
-
-    // Queues `job` and returns a task that yields its result. When `token` is already cancelled
-    // as the job's turn comes, the job is skipped and the task throws CancellationError.
-    template <class F, class R = std::invoke_result_t<F&>>
-    QCoro::Task<R> run(F job, CancellationToken token = {})
-    {
-        // A named local, not a temporary: g++ 12 destroys temporaries of a co_await
-        // expression twice, which frees the job's captures twice.
-        detail::ResumeAwaitable<R> awaitable([this](std::function<void()> wrapped) { post(std::move(wrapped)); },
-                                             [job = std::move(job), token]() mutable -> R {
-                                                 token.throwIfCancelled();
-                                                 return job();
-                                             });
-        co_return co_await awaitable;
-    }
 
     // Runs `job` on the strand and blocks the caller until it returns (its value or exception).
     // Runs inline when called from this executor's own job. For shutdown paths and tests; never

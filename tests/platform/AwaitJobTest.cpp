@@ -1,0 +1,100 @@
+#include "platform/tasks/AwaitJob.h"
+
+#include "support/AwaitTask.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <utility>
+
+using namespace borealith::platform;
+using borealith::testing::awaitTask;
+
+namespace {
+
+// A capture that owns memory and counts its live instances. g++ 12 destroys a job built inside
+// a co_await expression twice: its captures are then freed twice (AddressSanitizer reports a
+// double free) and the count goes below zero.
+class CountedCapture {
+public:
+    CountedCapture() : m_payload(new int(7)) { ++s_live; }
+    CountedCapture(const CountedCapture& other) : m_payload(new int(*other.m_payload)) { ++s_live; }
+    CountedCapture(CountedCapture&& other) noexcept : m_payload(std::exchange(other.m_payload, nullptr)) { ++s_live; }
+    CountedCapture& operator=(const CountedCapture&) = delete;
+    ~CountedCapture()
+    {
+        delete m_payload;
+        --s_live;
+    }
+
+    int value() const { return *m_payload; }
+    static int live() { return s_live; }
+
+private:
+    int* m_payload;
+    static inline std::atomic<int> s_live = 0;
+};
+
+enum class Where { strand, pool };
+enum class Outcome { value, thrown, cancelled };
+
+struct CaptureCase {
+    const char* name;
+    Where where;
+    Outcome outcome;
+};
+
+QCoro::Task<int> awaitCountedJob(SerialExecutor& executor, CaptureCase row)
+{
+    // Const, as a caller's captured values often are: moving the job then copies the capture.
+    const CountedCapture capture;
+    CancellationToken token;
+    if (row.outcome == Outcome::cancelled) token.cancel();
+    const bool throws = row.outcome == Outcome::thrown;
+    auto job = [capture, throws] {
+        if (throws) throw std::runtime_error("broken file");
+        return capture.value();
+    };
+    if (row.where == Where::strand) co_return co_await awaitJob(executor, job, token);
+    co_return co_await awaitJob(SerialExecutor::sharedPool(), job, token);
+}
+
+// Whether `Job` (a value category as in std::declval) may be handed to awaitJob.
+template <class Job>
+concept AcceptedOnStrand = requires(SerialExecutor& executor, Job&& job)
+{
+    awaitJob(executor, std::forward<Job>(job));
+};
+template <class Job>
+concept AcceptedOnPool = requires(QThreadPool& pool, Job&& job)
+{
+    awaitJob(pool, std::forward<Job>(job));
+};
+
+using Job = decltype([] { return 1; });
+static_assert(AcceptedOnStrand<Job&> && AcceptedOnPool<Job&>, "a named job is accepted");
+static_assert(!AcceptedOnStrand<Job> && !AcceptedOnPool<Job>, "a temporary job does not compile");
+
+} // namespace
+
+// Every copy of a job's captures is destroyed exactly once, whichever way the job travels and
+// ends; the captures are gone by the time the caller resumes.
+TEST(AwaitJob, JobCapturesAreDestroyedExactlyOnce)
+{
+    const CaptureCase cases[] = {
+        {"strand, value", Where::strand, Outcome::value},         {"strand, exception", Where::strand, Outcome::thrown},
+        {"strand, cancelled", Where::strand, Outcome::cancelled}, {"pool, value", Where::pool, Outcome::value},
+        {"pool, exception", Where::pool, Outcome::thrown},        {"pool, cancelled", Where::pool, Outcome::cancelled},
+    };
+    SerialExecutor executor;
+    for (const CaptureCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        switch (row.outcome) {
+        case Outcome::value: EXPECT_EQ(awaitTask(awaitCountedJob(executor, row)), 7); break;
+        case Outcome::thrown: EXPECT_THROW(awaitTask(awaitCountedJob(executor, row)), std::runtime_error); break;
+        case Outcome::cancelled: EXPECT_THROW(awaitTask(awaitCountedJob(executor, row)), CancellationError); break;
+        }
+        EXPECT_EQ(CountedCapture::live(), 0);
+    }
+}
