@@ -1,10 +1,12 @@
 #include "platform/imageops/ImageOps.h"
+#include "platform/imageops/VipsGaussianBlur_p.h"
 
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 using namespace borealith::platform::imageops;
 
@@ -76,6 +78,32 @@ TEST(ImageOpsTest, ABlurOfMostlyNothingMatchesTheSameMarksOnALargerCanvas)
         const QImage alphaB = blurredAlpha(large, sigma).copy(small.rect());
         EXPECT_EQ(alphaA, alphaB) << "sigma " << sigma;
         EXPECT_GT(qAlpha(a.pixel(127, 65)), 0) << "sigma " << sigma;
+    }
+}
+
+TEST(ImageOpsTest, BlursMatchVipsPixelForPixel)
+{
+    // The blur is worked out in our own loops: it must give vips' pixels exactly, through each
+    // of vips' arithmetic paths (a one-tap mask, 16-bit fixed point, exact integers, and fixed
+    // point across but exact integers down), at both edges, on busy and on mostly clear layers.
+    std::mt19937 random(11);
+    QImage busy(97, 61, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < busy.height(); ++y)
+        for (int x = 0; x < busy.width(); ++x) {
+            const int a = y < 20 ? 255 : int(random() % 256);
+            busy.setPixel(x, y, qRgba(int(random() % 256) * a / 255, int(random() % 256) * a / 255, a, a));
+        }
+    QImage sparse(300, 170, QImage::Format_ARGB32_Premultiplied);
+    sparse.fill(Qt::transparent);
+    for (const QPoint p : {QPoint(0, 0), QPoint(150, 80), QPoint(299, 169), QPoint(40, 160)})
+        sparse.setPixel(p, qRgba(200, 90, 250, 255));
+    for (const double sigma : {0.2, 0.6, 1.1, 2.5, 4.39, 8.93, 14.0, 28.8}) {
+        for (const QImage& image : {busy, sparse}) {
+            for (const BlurEdges edges : {BlurEdges::extend, BlurEdges::transparent})
+                EXPECT_EQ(gaussianBlur(image, sigma, edges), vipsGaussianBlur(image, sigma, edges))
+                    << "sigma " << sigma << (edges == BlurEdges::extend ? " extended" : " transparent");
+            EXPECT_EQ(blurredAlpha(image, sigma), vipsBlurredAlpha(image, sigma)) << "sigma " << sigma;
+        }
     }
 }
 

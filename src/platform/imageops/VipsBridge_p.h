@@ -19,4 +19,7 @@ vips::VImage wrap(const QImage& argb);
 // Renders `image` (four uchar bands) into a new QImage of its size and a 32-bit `format`.
 QImage toQImage(const vips::VImage& image, QImage::Format format);
 
+// vips' boundary for these operations: the cause is reported and the result is no image.
+QImage reportVipsFailure(const vips::VError& error);
+
 } // namespace borealith::platform::imageops
