@@ -63,6 +63,7 @@ QImage gaussianBlur(const QImage& image, double sigma, BlurEdges edges)
     if (!(sigma > 0) || image.isNull()) return image;
     const auto blur = IntegerGaussian::make(sigma, kBlurMinAmplitude, 4);
     if (!blur) return vipsGaussianBlur(image, sigma, edges);
+    if (blur->isIdentity()) return premultipliedArgb(image).copy();
     return blurredArgb(premultipliedArgb(image), *blur, edges);
 }
 
@@ -73,6 +74,7 @@ QImage blurredAlpha(const QImage& image, double sigma)
     if (!(sigma > 0)) return alpha;
     const auto blur = IntegerGaussian::make(sigma, kBlurMinAmplitude, 1);
     if (!blur) return vipsBlurredAlpha(image, sigma);
+    if (blur->isIdentity()) return alpha;
     QImage out(alpha.width(), alpha.height(), QImage::Format_Alpha8);
     if (out.isNull()) return {};
     blur->apply(alpha.constBits(), alpha.bytesPerLine(), out.bits(), out.bytesPerLine(), alpha.width(), alpha.height(),

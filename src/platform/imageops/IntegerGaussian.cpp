@@ -149,62 +149,99 @@ IntegerGaussian::Pass integerPass(const Mask& mask)
     return pass;
 }
 
-// The loops below are the whole cost of a blur: let the compiler build them for wide vectors
-// too, picked at run time.
+// The loops below are the whole cost of a blur: each works through 16 samples at a time with
+// every tap summed in registers, and is built for wide vectors too, picked at run time.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
 #define BOREALITH_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define BOREALITH_WIDE_VECTORS
 #endif
 
-BOREALITH_WIDE_VECTORS
-void addFixedPoint(quint16* sum, const uchar* in, int count, int weight, int preShift)
+constexpr int kLanes = 16;
+using Bytes = uchar __attribute__((vector_size(kLanes)));
+using Words = quint16 __attribute__((vector_size(2 * kLanes)));
+using Ints = qint32 __attribute__((vector_size(4 * kLanes)));
+
+Bytes loadBytes(const uchar* p)
 {
-    const quint16 w = quint16(weight), round = quint16(1 << (preShift - 1));
-    for (int j = 0; j < count; ++j) sum[j] = quint16(sum[j] + quint16(quint16(quint16(in[j] * w) + round) >> preShift));
+    Bytes b;
+    std::memcpy(&b, p, sizeof b);
+    return b;
 }
 
-BOREALITH_WIDE_VECTORS
-void finishFixedPoint(uchar* out, const quint16* sum, int count, int postShift)
-{
-    for (int j = 0; j < count; ++j) out[j] = uchar(std::min(255, sum[j] >> postShift));
-}
-
-BOREALITH_WIDE_VECTORS
-void addInteger(qint32* sum, const uchar* in, int count, int weight)
-{
-    for (int j = 0; j < count; ++j) sum[j] += weight * in[j];
-}
-
-void finishInteger(uchar* out, const qint32* sum, int count, int scale)
-{
-    const int half = scale / 2;
-    for (int j = 0; j < count; ++j) out[j] = uchar(std::min(255, (sum[j] + half) / scale));
-}
-
-// Scratch sums for one run of samples.
-struct Sums {
-    std::vector<quint16> fixed;
-    std::vector<qint32> exact;
+// The taps of one run: where each reads its first sample, and its weight. Taps that read only
+// zeros are left out.
+struct Taps {
+    std::vector<const uchar*> inputs;
+    std::vector<int> weights;
 };
 
-// `count` samples of one pass into `out`; `inputs[k]` is where tap k reads its first sample, or
-// null where it reads only zeros.
-void convolve(const IntegerGaussian::Pass& pass, const std::vector<const uchar*>& inputs, int count, uchar* out,
-              Sums& sums)
+// vips' fixed point: each product rounded down by `preShift` bits, the sum (started at the
+// final rounding) by `postShift`, saturated to 255.
+BOREALITH_WIDE_VECTORS
+void convolveFixedPoint(const Taps& taps, int count, int preShift, int postShift, uchar* out)
 {
-    if (pass.fixedPoint) {
-        // vips starts each sum at the final shift's rounding.
-        sums.fixed.assign(size_t(count), quint16(1 << (pass.postShift - 1)));
-        for (size_t k = 0; k < inputs.size(); ++k)
-            if (inputs[k]) addFixedPoint(sums.fixed.data(), inputs[k], count, pass.weights[k], pass.preShift);
-        finishFixedPoint(out, sums.fixed.data(), count, pass.postShift);
-    } else {
-        sums.exact.assign(size_t(count), 0);
-        for (size_t k = 0; k < inputs.size(); ++k)
-            if (inputs[k]) addInteger(sums.exact.data(), inputs[k], count, pass.weights[k]);
-        finishInteger(out, sums.exact.data(), count, pass.scale);
+    const quint16 round = quint16(1 << (preShift - 1)), start = quint16(1 << (postShift - 1));
+    const size_t n = taps.inputs.size();
+    int j = 0;
+    for (; j + kLanes <= count; j += kLanes) {
+        Words sum = Words{} + start;
+        for (size_t k = 0; k < n; ++k) {
+            const Words v = __builtin_convertvector(loadBytes(taps.inputs[k] + j), Words);
+            sum += (v * quint16(taps.weights[k]) + round) >> preShift;
+        }
+        sum >>= postShift;
+        sum = sum > 255 ? Words{} + 255 : sum;
+        const Bytes result = __builtin_convertvector(sum, Bytes);
+        std::memcpy(out + j, &result, sizeof result);
     }
+    for (; j < count; ++j) {
+        int sum = start;
+        for (size_t k = 0; k < n; ++k) sum += (taps.inputs[k][j] * taps.weights[k] + round) >> preShift;
+        out[j] = uchar(std::min(255, sum >> postShift));
+    }
+}
+
+// vips' exact integers: (sum + scale / 2) / scale, rounded down. Taps are summed in 16 bits
+// in groups whose weights add up to at most 257 (so 255 × that fits), then in 32 bits. The
+// division is a product with the inverse: the quotient is at most 256, so the product is within
+// 2^-44 of it, and a quotient that is not whole lies at least 1 / scale > 2^-19 below the next
+// whole number (masks hold under 20 × 10001); the nudge mends whole quotients that come out a
+// hair low.
+BOREALITH_WIDE_VECTORS
+void convolveInteger(const Taps& taps, int count, int scale, uchar* out)
+{
+    using Doubles = double __attribute__((vector_size(8 * kLanes)));
+    const int half = scale / 2;
+    const double inverse = 1.0 / scale;
+    const size_t n = taps.inputs.size();
+    int j = 0;
+    for (; j + kLanes <= count; j += kLanes) {
+        Ints sum = Ints{} + half;
+        for (size_t k = 0; k < n;) {
+            Words group = Words{};
+            for (int weights = 0; k < n && weights + taps.weights[k] <= 257; weights += taps.weights[k], ++k)
+                group += __builtin_convertvector(loadBytes(taps.inputs[k] + j), Words) * quint16(taps.weights[k]);
+            sum += __builtin_convertvector(group, Ints);
+        }
+        Ints quotient = __builtin_convertvector(__builtin_convertvector(sum, Doubles) * inverse + 0x1p-20, Ints);
+        quotient = quotient > 255 ? Ints{} + 255 : quotient;
+        const Bytes result = __builtin_convertvector(quotient, Bytes);
+        std::memcpy(out + j, &result, sizeof result);
+    }
+    for (; j < count; ++j) {
+        int sum = half;
+        for (size_t k = 0; k < n; ++k) sum += taps.inputs[k][j] * taps.weights[k];
+        out[j] = uchar(std::min(255, int(double(sum) * inverse + 0x1p-20)));
+    }
+}
+
+void convolve(const IntegerGaussian::Pass& pass, const Taps& taps, int count, uchar* out)
+{
+    if (pass.fixedPoint)
+        convolveFixedPoint(taps, count, pass.preShift, pass.postShift, out);
+    else
+        convolveInteger(taps, count, pass.scale, out);
 }
 
 // Columns are tracked in blocks of this many pixels: a block that is all zero stays zero.
@@ -230,8 +267,23 @@ void forEachRun(const std::vector<char>& flags, Run run)
     }
 }
 
-struct Buffer {
-    std::unique_ptr<uchar, decltype(&std::free)> bytes{nullptr, &std::free};
+// The intermediate image of a blur. Up to a few megabytes it is kept for the thread's next blur:
+// fresh memory costs a page fault per 4 KiB, more than the blur of a small layer.
+class Scratch {
+public:
+    explicit Scratch(size_t size)
+    {
+        constexpr size_t kMostKept = 8 << 20;
+        thread_local std::vector<uchar> kept;
+        std::vector<uchar>& buffer = size <= kMostKept ? kept : own_;
+        if (buffer.size() < size) buffer.resize(size);
+        bytes_ = buffer.data();
+    }
+    uchar* bytes() const { return bytes_; }
+
+private:
+    std::vector<uchar> own_;
+    uchar* bytes_ = nullptr;
 };
 
 } // namespace
@@ -276,33 +328,32 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
     const int reach = this->reach();
     const int blocks = (width + kBlock - 1) / kBlock;
     const int spread = (reach + kBlock - 1) / kBlock;
-    Sums sums;
+    Taps taps;
 
     // Horizontal pass into `middle`, one row at a time through a row padded by `reach` pixels.
     // With transparent edges, only blocks within reach of ink are worked out (the rest is zero)
     // and `computed` remembers which.
-    Buffer middle;
-    middle.bytes.reset(static_cast<uchar*>(std::calloc(size_t(rowBytes) * size_t(height), 1)));
-    if (!middle.bytes) return;
+    Scratch scratch(size_t(rowBytes) * size_t(height));
+    uchar* const middle = scratch.bytes();
     std::vector<char> computed(extend ? 0 : size_t(blocks) * size_t(height), 0);
     std::vector<uchar> padded(size_t(rowBytes + 2 * qsizetype(reach) * bands), 0);
-    std::vector<const uchar*> inputs(horizontal_.offsets.size());
-    std::vector<char> needed(size_t(blocks), 0);
+    std::vector<char> needed(size_t(blocks), extend ? 1 : 0);
     for (int y = 0; y < height; ++y) {
         const uchar* row = source + qsizetype(y) * sourceStride;
-        uchar* out = middle.bytes.get() + qsizetype(y) * rowBytes;
-        if (extend) {
-            std::fill(needed.begin(), needed.end(), 1);
-        } else {
+        uchar* out = middle + qsizetype(y) * rowBytes;
+        if (!extend) {
+            std::memset(out, 0, size_t(rowBytes));
             std::fill(needed.begin(), needed.end(), 0);
+            bool any = false;
             for (int b = 0; b < blocks; ++b) {
                 const int x0 = b * kBlock, x1 = std::min(width, x0 + kBlock);
                 if (!anyInk(row + qsizetype(x0) * bands, (x1 - x0) * bands)) continue;
+                any = true;
                 for (int n = std::max(0, b - spread); n <= std::min(blocks - 1, b + spread); ++n) needed[size_t(n)] = 1;
             }
+            if (!any) continue;
             std::copy(needed.begin(), needed.end(), computed.begin() + qsizetype(y) * blocks);
         }
-        if (std::find(needed.begin(), needed.end(), 1) == needed.end()) continue;
         uchar* inner = padded.data() + qsizetype(reach) * bands;
         std::memcpy(inner, row, size_t(rowBytes));
         if (extend)
@@ -312,9 +363,13 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
             }
         forEachRun(needed, [&](int first, int last) {
             const int x0 = first * kBlock, x1 = std::min(width, (last + 1) * kBlock);
-            for (size_t k = 0; k < inputs.size(); ++k)
-                inputs[k] = inner + qsizetype(x0 + horizontal_.offsets[k]) * bands;
-            convolve(horizontal_, inputs, (x1 - x0) * bands, out + qsizetype(x0) * bands, sums);
+            taps.inputs.clear();
+            taps.weights.clear();
+            for (size_t k = 0; k < horizontal_.offsets.size(); ++k) {
+                taps.inputs.push_back(inner + qsizetype(x0 + horizontal_.offsets[k]) * bands);
+                taps.weights.push_back(horizontal_.weights[k]);
+            }
+            convolve(horizontal_, taps, (x1 - x0) * bands, out + qsizetype(x0) * bands);
         });
     }
 
@@ -328,17 +383,11 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
                 below[size_t(y + 1) * size_t(blocks) + size_t(b)] =
                     below[size_t(y) * size_t(blocks) + size_t(b)] + computed[size_t(y) * size_t(blocks) + size_t(b)];
     }
-    const int verticalReach = [&] {
-        int most = 0;
-        for (const int offset : vertical_.offsets) most = std::max(most, std::abs(offset));
-        return most;
-    }();
-    inputs.resize(vertical_.offsets.size());
+    int verticalReach = 0;
+    for (const int offset : vertical_.offsets) verticalReach = std::max(verticalReach, std::abs(offset));
     for (int y = 0; y < height; ++y) {
         uchar* out = target + qsizetype(y) * targetStride;
-        if (extend) {
-            std::fill(needed.begin(), needed.end(), 1);
-        } else {
+        if (!extend) {
             std::memset(out, 0, size_t(rowBytes));
             const int top = std::max(0, y - verticalReach), bottom = std::min(height, y + verticalReach + 1);
             for (int b = 0; b < blocks; ++b)
@@ -347,18 +396,18 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
         }
         forEachRun(needed, [&](int first, int last) {
             const int x0 = first * kBlock, x1 = std::min(width, (last + 1) * kBlock);
-            for (size_t k = 0; k < inputs.size(); ++k) {
+            taps.inputs.clear();
+            taps.weights.clear();
+            for (size_t k = 0; k < vertical_.offsets.size(); ++k) {
                 int row = y + vertical_.offsets[k];
                 if (row < 0 || row >= height) {
-                    if (!extend) {
-                        inputs[k] = nullptr;
-                        continue;
-                    }
+                    if (!extend) continue; // zeros beyond the edges add nothing
                     row = std::clamp(row, 0, height - 1);
                 }
-                inputs[k] = middle.bytes.get() + qsizetype(row) * rowBytes + qsizetype(x0) * bands;
+                taps.inputs.push_back(middle + qsizetype(row) * rowBytes + qsizetype(x0) * bands);
+                taps.weights.push_back(vertical_.weights[k]);
             }
-            convolve(vertical_, inputs, (x1 - x0) * bands, out + qsizetype(x0) * bands, sums);
+            convolve(vertical_, taps, (x1 - x0) * bands, out + qsizetype(x0) * bands);
         });
     }
 }
