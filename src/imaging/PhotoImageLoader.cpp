@@ -75,7 +75,8 @@ PhotoImageLoader& PhotoImageLoader::shared()
 
 QCoro::Task<std::optional<QImage>> PhotoImageLoader::image(photo::PhotoAsset photo, int pixelSize,
                                                            PhotoResourceKind kind, PhotoImageLoadPriority priority,
-                                                           bool usesThumbnailCache, CancellationToken token)
+                                                           bool usesThumbnailCache, CancellationToken token,
+                                                           DecodeSlots batchSlots)
 {
     if (pixelSize < 1) co_return std::nullopt;
     const QString cacheKey = PhotoResourceKey::cacheKey(photo, pixelSize, kind);
@@ -101,12 +102,13 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::image(photo::PhotoAsset pho
     if (token.isCancelled()) co_return std::nullopt;
 
     const std::optional<QString> path = filePath(photo);
-    auto loader = [this, path, pixelSize, kind, priority](PhotoResourceBroker<QImage>::ProgressReporter report,
-                                                          CancellationToken loadToken) -> QCoro::Task<QImage> {
+    auto loader = [this, path, pixelSize, kind, priority,
+                   batchSlots](PhotoResourceBroker<QImage>::ProgressReporter report,
+                               CancellationToken loadToken) -> QCoro::Task<QImage> {
         report({0, std::nullopt, QStringLiteral("decoding")});
         if (loadToken.isCancelled()) throw Error(Error::Case::cancelled);
         if (!path) throw Error(Error::Case::unavailable);
-        auto decode = decodeImage(*path, pixelSize, kind, priority, loadToken);
+        auto decode = decodeImage(*path, pixelSize, kind, priority, loadToken, batchSlots);
         std::optional<QImage> decoded = co_await std::move(decode);
         if (!decoded) throw Error(Error::Case::unavailable);
         report({1, 1, QStringLiteral("loaded")});
@@ -168,9 +170,10 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::cachedThumbnail(QString cac
 
 QCoro::Task<std::optional<QImage>> PhotoImageLoader::decodeImage(QString path, int maxPixelSize, PhotoResourceKind kind,
                                                                  PhotoImageLoadPriority priority,
-                                                                 CancellationToken token)
+                                                                 CancellationToken token, DecodeSlots batchSlots)
 {
-    auto primary = runDecoder(m_decoders.primary, path, maxPixelSize, m_imageIOLimiters.of(kind), priority, token);
+    ImageIODecodeLimiter& slots = batchSlots ? *batchSlots : m_imageIOLimiters.of(kind);
+    auto primary = runDecoder(m_decoders.primary, path, maxPixelSize, slots, priority, token);
     std::optional<QImage> image = co_await std::move(primary);
     if (token.isCancelled()) co_return std::nullopt;
     if (image) co_return image;

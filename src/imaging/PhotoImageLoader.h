@@ -62,10 +62,16 @@ public:
 
     static PhotoImageLoader& shared();
 
-    // An image of the photo whose longer edge is at most `pixelSize`, or nothing.
+    // Decode slots a batch brings along, kept alive by the decodes that use them.
+    using DecodeSlots = std::shared_ptr<ImageIODecodeLimiter>;
+
+    // An image of the photo whose longer edge is at most `pixelSize`, or nothing. Its decode
+    // takes one of the kind's shared slots, or one of `batchSlots` when given: a batch the user
+    // waits for (a contact sheet's export) may decode wider than the browser's background
+    // thumbnails without taking their slots.
     QCoro::Task<std::optional<QImage>> image(photo::PhotoAsset photo, int pixelSize, PhotoResourceKind kind,
                                              PhotoImageLoadPriority priority, bool usesThumbnailCache,
-                                             platform::CancellationToken token = {});
+                                             platform::CancellationToken token = {}, DecodeSlots batchSlots = {});
     // The thumbnail stored under a cache key, from memory or its file, decoded at most at
     // `maxPixelSize` (taken from the key's "pixels-N" when not given); never decodes the photo.
     QCoro::Task<std::optional<QImage>> cachedThumbnail(QString cacheKey, PhotoImageLoadPriority priority,
@@ -79,9 +85,11 @@ public:
     // The photo's file bytes, read into memory (never mapped), or nothing.
     QCoro::Task<std::optional<PhotoSourceData>> sourceData(photo::PhotoAsset photo,
                                                            platform::CancellationToken token = {});
-    // One decode under the limiters: the primary decoder, then the fallback.
+    // One decode under the limiters: the primary decoder (under `batchSlots` when given), then
+    // the fallback.
     QCoro::Task<std::optional<QImage>> decodeImage(QString path, int maxPixelSize, PhotoResourceKind kind,
-                                                   PhotoImageLoadPriority priority, platform::CancellationToken token);
+                                                   PhotoImageLoadPriority priority, platform::CancellationToken token,
+                                                   DecodeSlots batchSlots = {});
 
     PhotoResourceBroker<QImage>& thumbnailBroker() { return m_thumbnailBroker; }
     PhotoResourceBroker<QImage>& previewBroker() { return m_previewBroker; }

@@ -7,9 +7,11 @@
 #include "support/TempFolder.h"
 
 #include <QPainter>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 
 using namespace borealith::imaging;
@@ -254,6 +256,35 @@ TEST_F(PhotoImageLoaderTest, ACancelledCallerGetsNothingAndTheSlotIsFreed)
     ASSERT_TRUE(borealith::testing::spinUntil([&] { return outcome->done; }));
     EXPECT_FALSE(*outcome->value);
     EXPECT_TRUE(load(photoOf(path("plain.png")), 256, Kind::preview)); // the one preview slot is free again
+}
+
+TEST_F(PhotoImageLoaderTest, ABatchDecodesUnderItsOwnSlotsBeyondTheKindsTwo)
+{
+    // Decodes wait at a gate, so the slots they hold can be counted.
+    auto open = std::make_shared<std::atomic<bool>>(false);
+    const auto standard = PhotoImageLoader::Decoders::standard();
+    const auto gated = [open, standard](const QString& file, int size, const std::function<bool()>& cancelled) {
+        while (!open->load()) QThread::msleep(1);
+        return standard.primary(file, size, cancelled);
+    };
+    PhotoImageLoader gatedLoader{
+        thumbnails, previews, borealith::platform::Clock::system(), {gated, standard.fallback}};
+    auto batch = std::make_shared<ImageIODecodeLimiter>(3);
+
+    std::vector<std::shared_ptr<borealith::testing::Outcome<std::optional<QImage>>>> outcomes;
+    for (int i = 0; i < 4; ++i)
+        outcomes.push_back(borealith::testing::capture(gatedLoader.image(
+            photoOf(path("plain.jpg"), 2000.0 + i), 64, Kind::thumbnail, Priority::userInitiated, true, {}, batch)));
+    EXPECT_TRUE(borealith::testing::spinUntil([&] { return batch->activeDecodes() == 3; }));
+    EXPECT_EQ(batch->queuedCount(), 1);
+
+    open->store(true);
+    ASSERT_TRUE(borealith::testing::spinUntil([&] {
+        return std::all_of(outcomes.begin(), outcomes.end(), [](const auto& outcome) { return outcome->done; });
+    }));
+    for (const auto& outcome : outcomes) EXPECT_TRUE(outcome->value && *outcome->value);
+    EXPECT_EQ(batch->activeDecodes(), 0);
+    EXPECT_TRUE(borealith::testing::spinUntil([&] { return gatedLoader.activeDecodeCount() == 0; }));
 }
 
 TEST_F(PhotoImageLoaderTest, SourceDataIsTheFileReadIntoMemory)
