@@ -1,5 +1,7 @@
 #include "contactsheet/ContactSheetImages.h"
 
+#include "contactsheet/ContactSheetGeometry.h"
+
 #include <algorithm>
 
 namespace borealith::contactsheet::ContactSheetImages {
@@ -12,10 +14,16 @@ int thumbnailSize(int framePixels)
     return std::max(framePixels, kPreviewThumbnailSize);
 }
 
-QCoro::Task<std::optional<QImage>> previewThumbnail(imaging::PhotoImageLoader& loader, photo::PhotoAsset photo,
-                                                    platform::CancellationToken token)
+int sheetThumbnailSize(const ContactSheetConfiguration& configuration)
 {
-    auto load = loader.image(std::move(photo), kPreviewThumbnailSize, PhotoResourceKind::thumbnail,
+    const int f = ContactSheetRenderer::effectiveFramesPerStrip(configuration.framesPerStrip);
+    return thumbnailSize(ContactSheetRenderer::thumbnailPixelSize(f, configuration.longEdge));
+}
+
+QCoro::Task<std::optional<QImage>> previewThumbnail(imaging::PhotoImageLoader& loader, photo::PhotoAsset photo,
+                                                    int pixelSize, platform::CancellationToken token)
+{
+    auto load = loader.image(std::move(photo), pixelSize, PhotoResourceKind::thumbnail,
                              PhotoImageLoadPriority::userInitiated, true, token);
     std::optional<QImage> image = co_await std::move(load);
     if (token.isCancelled()) co_return std::nullopt;

@@ -1,10 +1,12 @@
 #pragma once
 
 // Where a contact sheet's frame images come from: thumbnails through the image loader and its
-// thumbnail cache, decoded at the size a frame needs and never at full size. The preview's
-// 480-pixel thumbnails are shared with the library's own loads of that size; a page whose frames
-// need no more reuses them, a larger page decodes (and caches) thumbnails at its frame size, so a
-// second export of the same sheet decodes nothing. Main thread; never fail (none instead).
+// thumbnail cache, decoded at the size a frame needs and never at full size. The window loads one
+// thumbnail of each photo for its preview, at the size the export's frames need for the settings
+// it opens with (never under 480 pixels): an export at those settings draws them from the cache
+// without decoding again, one at other settings decodes (and caches) thumbnails at its own frame
+// size, and a second export of the same sheet decodes nothing. Main thread; never fail (none
+// instead).
 
 #include "imaging/PhotoImageLoader.h"
 #include "photo/PhotoAsset.h"
@@ -21,12 +23,14 @@ namespace borealith::contactsheet::ContactSheetImages {
 
 inline constexpr int kPreviewThumbnailSize = 480;
 
-// The photo's 480-pixel thumbnail: from the thumbnail cache, else decoded and put into it.
+// The photo's thumbnail at `pixelSize`: from the thumbnail cache, else decoded and put into it.
 QCoro::Task<std::optional<QImage>> previewThumbnail(imaging::PhotoImageLoader& loader, photo::PhotoAsset photo,
-                                                    platform::CancellationToken token);
+                                                    int pixelSize, platform::CancellationToken token);
 
 // The pixel size loaded for a frame that needs `framePixels`: at least the preview's.
 int thumbnailSize(int framePixels);
+// The pixel size of the frames of an export at these settings, loaded for the preview too.
+int sheetThumbnailSize(const ContactSheetConfiguration& configuration);
 
 // The image of the photo at sheet index `index`, loaded at thumbnailSize(pixelSize); none for an
 // index outside the photos, a size under 1, a failed load or a cancelled token. `photos` is read

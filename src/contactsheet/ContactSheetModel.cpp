@@ -93,10 +93,12 @@ QCoro::Task<void> ContactSheetModel::loadPhotos(CancellationToken token)
     m_defaults.set(ContactSheetDefaults::of(found));
     m_photos.set(found);
 
+    // At the size an export at the settings shown now needs: exporting then decodes nothing.
+    const int thumbnailSize = ContactSheetImages::sheetThumbnailSize(configuration());
     std::vector<std::optional<QImage>> thumbnails;
     thumbnails.reserve(found.size());
     for (const photo::PhotoAsset& photo : found) {
-        auto thumbnail = ContactSheetImages::previewThumbnail(m_services.images, photo, token);
+        auto thumbnail = ContactSheetImages::previewThumbnail(m_services.images, photo, thumbnailSize, token);
         std::optional<QImage> image = co_await std::move(thumbnail);
         if (token.isCancelled()) co_return;
         thumbnails.push_back(std::move(image));

@@ -42,7 +42,7 @@ TEST(ContactSheetModel, LoadsTheFoundPhotosInSheetOrderWithOneThumbnailEach)
     ASSERT_EQ(h.model->thumbnails().size(), 3u);
     EXPECT_TRUE(h.model->thumbnails()[0]);
     EXPECT_LT(h.model->thumbnails()[1]->width(), h.model->thumbnails()[1]->height());
-    EXPECT_EQ(h.model->thumbnails()[1]->height(), 480);
+    EXPECT_EQ(h.model->thumbnails()[1]->height(), 607) << "the size the frames of an export at 4500 need";
     EXPECT_FALSE(h.model->thumbnails()[2]) << "a photo whose file has gone has no thumbnail";
     EXPECT_EQ(h.model->defaults().maker, "Leica");
     EXPECT_TRUE(h.model->canExport());
@@ -142,6 +142,7 @@ TEST(ContactSheetModel, ExportUsesTheSettingsOfItsStart)
     h.panels.folderAnswer = folder.path();
     h.open(ContactSheetModelHarness::roll(37));
     loadAndPreview(h);
+    const int decodes = *h.decodes;
 
     h.model->startExport();
     EXPECT_TRUE(h.model->isExporting());
@@ -161,6 +162,7 @@ TEST(ContactSheetModel, ExportUsesTheSettingsOfItsStart)
     EXPECT_GT(second.pixelColor(2, 2).lightness(), 240) << "white paper, as when the export started";
     EXPECT_EQ(h.closes, 1) << "a successful export closes the window";
     EXPECT_FALSE(h.model->notice());
+    EXPECT_EQ(*h.decodes, decodes) << "the frames are the thumbnails the preview loaded";
 }
 
 TEST(ContactSheetModel, AFailedExportLeavesANoticeAndTheWindowOpen)
