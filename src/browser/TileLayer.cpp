@@ -39,7 +39,9 @@ int pixelTier(double pixelSize)
     return 1536;
 }
 
-TileLayer::TileLayer(TileEnvironment environment) : m_environment(std::move(environment))
+TileLayer::TileLayer(TileEnvironment environment)
+    : m_environment(std::move(environment)),
+      m_face(m_environment.drawFaces)
 {}
 
 TileLayer::~TileLayer()
@@ -47,7 +49,7 @@ TileLayer::~TileLayer()
     cancelLoad();
 }
 
-void TileLayer::changed()
+void TileLayer::changed() const
 {
     if (m_container) m_container->setNeedsDisplay();
 }
@@ -153,6 +155,7 @@ void TileLayer::cancelLoad()
 
 void TileLayer::clearImage()
 {
+    m_face.clear();
     if (m_image.isNull()) return;
     m_image = QImage();
     changed();
@@ -184,6 +187,11 @@ void TileLayer::prepareForReuse()
     assign(m_parts.checkHidden, true);
     onImageArrived = nullptr;
     isOnScreen = nullptr;
+}
+
+const QImage* TileLayer::face(QSize pixels, double radius) const
+{
+    return m_face.face(m_image, pixels, radius, [this] { changed(); });
 }
 
 std::optional<QImage> TileLayer::currentImage() const

@@ -10,6 +10,7 @@
 // is reported to the container. Main thread only.
 
 #include "browser/TileAnimation.h"
+#include "browser/TileFace.h"
 #include "imaging/PhotoImageLoadPriority.h"
 #include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
@@ -39,6 +40,8 @@ struct TileEnvironment {
     TileCounters* counters = nullptr;
     // Whether the desktop asks for reduced motion; motion is on when empty.
     std::function<bool()> reducesMotion;
+    // Where tiles draw their faces off the main thread; the shared worker pool when empty.
+    TileFace::Start drawFaces;
 
     // The image loader's thumbnails, the system clock and the shared counters.
     static TileEnvironment standard();
@@ -112,6 +115,9 @@ public:
     double presentedImageOpacity(platform::Clock::TimePoint now) const;
     bool isAnimating(platform::Clock::TimePoint now) const;
     const QImage& image() const { return m_image; }
+    // The image as painted at `pixels` with corners of `radius` pixels, or null while it is
+    // being drawn off the main thread (the tile reports a change when it lands).
+    const QImage* face(QSize pixels, double radius) const;
 
     TileContainer* container() const { return m_container; }
     void setContainer(TileContainer* container) { m_container = container; }
@@ -123,7 +129,7 @@ private:
     void presentImage(const QImage& image, int tier, bool allowDowngrade);
     void cancelLoad();
     void clearImage();
-    void changed();
+    void changed() const;
     template <class T>
     void assign(T& field, const T& value)
     {
@@ -154,6 +160,7 @@ private:
     std::optional<TileAnimation> m_scaleAnimation;
     std::optional<TileAnimation> m_fade;
     QImage m_image;
+    mutable TileFace m_face;
     Parts m_parts;
 };
 

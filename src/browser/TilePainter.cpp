@@ -1,33 +1,93 @@
 #include "browser/TilePainter.h"
 
 #include "browser/TileContainer.h"
+#include "browser/TileFace.h"
 #include "browser/TileLayer.h"
 #include "ui/SymbolIcons.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace borealith::browser {
 
 namespace {
 
-// The image scaled to fill `target` (cropping the overflow), centred.
-QBrush fillingBrush(const QImage& image, const QRectF& target)
+// A filled disc of `radius` pixels in `colour`, whose quarters round a placeholder's corners.
+// Small and few (one per radius and colour), so drawing one on the main thread is cheap.
+const QImage& cornerDisc(int radius, const QColor& colour)
 {
-    const double scale = std::max(target.width() / image.width(), target.height() / image.height());
-    const double width = image.width() * scale;
-    const double height = image.height() * scale;
-    QTransform transform;
-    transform.translate(target.center().x() - width / 2, target.center().y() - height / 2);
-    transform.scale(scale, scale);
-    QBrush brush(image);
-    brush.setTransform(transform);
-    return brush;
+    static QHash<QPair<int, QRgb>, QImage> discs;
+    const QPair<int, QRgb> key(radius, colour.rgba());
+    if (const auto found = discs.constFind(key); found != discs.constEnd()) return *found;
+    if (discs.size() > 32) discs.clear();
+    QImage disc(2 * radius, 2 * radius, QImage::Format_ARGB32_Premultiplied);
+    disc.fill(Qt::transparent);
+    QPainter painter(&disc);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0, 0, 2 * radius, 2 * radius));
+    painter.end();
+    return *discs.insert(key, disc);
+}
+
+// The placeholder as whole-pixel rectangles and four disc quarters: plain fills and copies,
+// with the painter mapping one unit to one device pixel.
+void paintPlaceholder(QPainter& painter, const QRect& pixels, double radius, const QColor& colour)
+{
+    const int r = std::clamp(int(std::lround(radius)), 0, std::min(pixels.width(), pixels.height()) / 2);
+    if (r == 0) {
+        painter.fillRect(pixels, colour);
+        return;
+    }
+    const int inner = pixels.height() - 2 * r;
+    painter.fillRect(pixels.adjusted(r, 0, -r, 0), colour);
+    painter.fillRect(QRect(pixels.left(), pixels.top() + r, r, inner), colour);
+    painter.fillRect(QRect(pixels.right() + 1 - r, pixels.top() + r, r, inner), colour);
+    const QImage& disc = cornerDisc(r, colour);
+    const int right = pixels.right() + 1 - r;
+    const int bottom = pixels.bottom() + 1 - r;
+    painter.drawImage(QPoint(pixels.left(), pixels.top()), disc, QRect(0, 0, r, r));
+    painter.drawImage(QPoint(right, pixels.top()), disc, QRect(r, 0, r, r));
+    painter.drawImage(QPoint(pixels.left(), bottom), disc, QRect(0, r, r, r));
+    painter.drawImage(QPoint(right, bottom), disc, QRect(r, r, r, r));
+}
+
+// Paints the placeholder and the photo of an unscaled tile whose frame the painter maps without
+// rotation: the tile's face, drawn off the main thread, is copied to whole device pixels. False
+// when the painter's mapping does not allow it.
+bool paintPixelAligned(QPainter& painter, const TileLayer& tile, platform::Clock::TimePoint now)
+{
+    const QTransform world = painter.worldTransform();
+    if (world.type() > QTransform::TxScale || world.m11() <= 0 || world.m22() <= 0) return false;
+    const double ratio = painter.device()->devicePixelRatioF();
+    const QRectF mapped = world.mapRect(tile.frame());
+    const QRect pixels(
+        QPoint(int(std::lround(mapped.left() * ratio)), int(std::lround(mapped.top() * ratio))),
+        QPoint(int(std::lround(mapped.right() * ratio)) - 1, int(std::lround(mapped.bottom() * ratio)) - 1));
+    if (pixels.isEmpty()) return true;
+    const double radius = tile.parts().cornerRadius * world.m11() * ratio;
+    const QImage* face = tile.face(pixels.size(), radius);
+    const double opacity = face ? tile.presentedImageOpacity(now) : 0;
+
+    painter.save();
+    painter.resetTransform();
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
+    if (opacity < 1) paintPlaceholder(painter, pixels, radius, tile.parts().placeholder);
+    if (face && opacity > 0) {
+        painter.setOpacity(opacity);
+        painter.drawImage(pixels.topLeft(), *face);
+    }
+    painter.restore();
+    return true;
 }
 
 QPainterPath heartPath(const QRectF& r)
@@ -66,12 +126,35 @@ void paintCheck(QPainter& painter, const QRectF& frame, const QColor& accent)
     painter.drawPixmap(frame, check, QRectF(QPointF(0, 0), check.deviceIndependentSize() * check.devicePixelRatio()));
 }
 
+void paintDecorations(QPainter& painter, const TileLayer& tile)
+{
+    const TileLayer::Parts& parts = tile.parts();
+    const QPointF origin = tile.frame().topLeft();
+    if (!parts.ringHidden && parts.ringWidth > 0) {
+        // The ring's border lies inside its frame, as a layer border does.
+        const double half = parts.ringWidth / 2;
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(parts.accent, parts.ringWidth));
+        painter.drawRoundedRect(parts.ringFrame.translated(origin).adjusted(half, half, -half, -half),
+                                parts.ringRadius - half, parts.ringRadius - half);
+    }
+    if (!parts.heartHidden) paintHeart(painter, parts.heartFrame.translated(origin));
+    if (!parts.checkHidden) paintCheck(painter, parts.checkFrame.translated(origin), parts.accent);
+}
+
 void paintTile(QPainter& painter, const TileLayer& tile, platform::Clock::TimePoint now)
 {
+    const double scale = tile.presentedScale(now);
+    if (scale == 1 && paintPixelAligned(painter, tile, now)) {
+        painter.save();
+        paintDecorations(painter, tile);
+        painter.restore();
+        return;
+    }
+    // A hovered tile, scaled about its centre: drawn through the painter's transform.
     const TileLayer::Parts& parts = tile.parts();
     const QRectF frame = tile.frame();
     painter.save();
-    const double scale = tile.presentedScale(now);
     if (scale != 1) {
         painter.translate(frame.center());
         painter.scale(scale, scale);
@@ -83,21 +166,11 @@ void paintTile(QPainter& painter, const TileLayer& tile, platform::Clock::TimePo
     painter.drawRoundedRect(frame, radius, radius);
     if (!tile.image().isNull()) {
         painter.setOpacity(tile.presentedImageOpacity(now));
-        painter.setBrush(fillingBrush(tile.image(), frame));
+        painter.setBrush(tileFillingBrush(tile.image(), frame));
         painter.drawRoundedRect(frame, radius, radius);
         painter.setOpacity(1);
     }
-    const QPointF origin = frame.topLeft();
-    if (!parts.ringHidden && parts.ringWidth > 0) {
-        // The ring's border lies inside its frame, as a layer border does.
-        const double half = parts.ringWidth / 2;
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(parts.accent, parts.ringWidth));
-        painter.drawRoundedRect(parts.ringFrame.translated(origin).adjusted(half, half, -half, -half),
-                                parts.ringRadius - half, parts.ringRadius - half);
-    }
-    if (!parts.heartHidden) paintHeart(painter, parts.heartFrame.translated(origin));
-    if (!parts.checkHidden) paintCheck(painter, parts.checkFrame.translated(origin), parts.accent);
+    paintDecorations(painter, tile);
     painter.restore();
 }
 

@@ -79,6 +79,16 @@ struct TileWorld {
     platform::TestClock clock;
     browser::TileCounters counters;
     bool reduceMotion = false;
+    // Face drawings the tiles asked for; the test runs them (or the worker pool when unset).
+    std::vector<std::function<void()>> faceDrawings;
+    bool queuesFaceDrawings = false;
+
+    // Runs the queued face drawings and lets their results land.
+    void drawFaces()
+    {
+        for (auto& drawing : std::exchange(faceDrawings, {})) drawing();
+        QCoreApplication::sendPostedEvents(nullptr, 0);
+    }
 
     browser::TileEnvironment environment()
     {
@@ -87,6 +97,10 @@ struct TileWorld {
         environment.clock = &clock;
         environment.counters = &counters;
         environment.reducesMotion = [this] { return reduceMotion; };
+        if (queuesFaceDrawings)
+            environment.drawFaces = [this](std::function<void()> drawing) {
+                faceDrawings.push_back(std::move(drawing));
+            };
         return environment;
     }
 };
