@@ -5,7 +5,6 @@
 #include "browser/PhotoMenus.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
 #include <QWheelEvent>
@@ -41,6 +40,7 @@ bool GridBrowserView::viewportEvent(QEvent* event)
 
 void GridBrowserView::wheelEvent(QWheelEvent* event)
 {
+    setPointer(event->position());
     const bool precise = !event->pixelDelta().isNull();
     const double lines = event->angleDelta().y() / 120.0 * QApplication::wheelScrollLines();
     if (event->modifiers() & Qt::ControlModifier) {
@@ -89,10 +89,9 @@ TileLayer* GridBrowserView::tileAt(QPointF viewportPoint) const
 void GridBrowserView::updateHover()
 {
     if (!window()->isActiveWindow()) return;
-    const QPointF pointer = viewport()->mapFromGlobal(QCursor::pos());
     std::optional<QString> key;
-    if (viewport()->rect().contains(pointer.toPoint())) {
-        if (TileLayer* tile = m_host.tileAtPoint(canvasPoint(pointer))) key = tile->key();
+    if (m_pointer && viewport()->rect().contains(m_pointer->toPoint())) {
+        if (TileLayer* tile = m_host.tileAtPoint(canvasPoint(*m_pointer))) key = tile->key();
     }
     m_host.setHoveredKey(key);
 }

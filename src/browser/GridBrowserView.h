@@ -54,6 +54,10 @@ public:
     // Zooms to `height` (60 … 800), keeping the photo under `anchor` (relative to the visible
     // area's top-left corner; its centre when none) at the same place.
     void setRowHeight(double height, std::optional<QPointF> anchor = std::nullopt);
+    // Where the pointer is over the wall (viewport coordinates) as its last event said, nothing
+    // once it left: the hover follows it while the wall scrolls beneath a still pointer, without
+    // asking the window system where the pointer is on every step.
+    void setPointer(std::optional<QPointF> viewportPoint) { m_pointer = viewportPoint; }
     bool isCoveredByStage() const { return m_isCoveredByStage; }
     void setCoveredByStage(bool covered);
     // The photo's frame in window coordinates and its tile's image, scrolling it into view first
@@ -134,6 +138,7 @@ private:
     QSizeF m_canvasSize;
     double m_lastRefreshOrigin;
     bool m_isZooming = false;
+    std::optional<QPointF> m_pointer;
     // Declared after what they write with; a pending value is written when the view goes or the
     // app quits.
     platform::SettledWrite<double> m_rowHeightWrite;

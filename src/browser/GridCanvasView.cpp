@@ -78,6 +78,7 @@ void GridCanvasView::mousePressEvent(QMouseEvent* event)
 void GridCanvasView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_grid) return;
+    m_grid->setPointer(event->position());
     if (event->buttons() & Qt::LeftButton) {
         m_longPress.pointerMoved(event->position());
         return;
@@ -106,9 +107,16 @@ void GridCanvasView::contextMenuEvent(QContextMenuEvent* event)
     menu->exec(event->globalPos());
 }
 
+void GridCanvasView::enterEvent(QEnterEvent* event)
+{
+    if (m_grid) m_grid->setPointer(event->position());
+}
+
 void GridCanvasView::leaveEvent(QEvent*)
 {
-    if (m_grid) m_grid->host().setHoveredKey(std::nullopt);
+    if (!m_grid) return;
+    m_grid->setPointer(std::nullopt);
+    m_grid->host().setHoveredKey(std::nullopt);
 }
 
 } // namespace borealith::browser
