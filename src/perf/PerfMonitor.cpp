@@ -61,13 +61,14 @@ void PerfMonitor::stop()
     m_busyStart.reset();
 }
 
-void PerfMonitor::resetPhase()
+void PerfMonitor::resetPhase(double now)
 {
     m_frameStats = {};
     m_longTasks = {};
     m_blankStats = {};
     if (m_tiles) m_tiles->resetTilePhase();
     m_lastTimestamp.reset();
+    if (m_busyStart) m_busyStart = now;
 }
 
 void PerfMonitor::sampleBlankArea()

@@ -5,6 +5,7 @@
 // viewport and the library browser's tile figures. The on-screen display and the probe start
 // and stop it; it measures while at least one of them holds it. Main thread only.
 
+#include "perf/PerfDisplayLink.h"
 #include "perf/PerfStatistics.h"
 #include "perf/PerfTileSource.h"
 
@@ -41,8 +42,10 @@ public:
     int consumers() const { return m_consumers; }
 
     // Clears the per-phase figures; the maximum of live tiles restarts from the current count
-    // and the first frame after the reset is not measured across it.
-    void resetPhase();
+    // and the first frame after the reset is not measured across it. A busy span under way
+    // counts from the reset (`now`, in steady seconds): the script's own work before it, such as
+    // a screenshot, belongs to no phase.
+    void resetPhase(double now = PerfDisplayLink::mediaTime());
     // Adds the current blank share of the visible tiles to the blank figures.
     void sampleBlankArea();
 

@@ -175,6 +175,22 @@ TEST(PerfMonitor, APhaseResetKeepsTheLiveTileCountAsTheNewMaximum)
     EXPECT_EQ(tiles.phaseResets, 1);
 }
 
+TEST(PerfMonitor, ABusySpanUnderWayAtAResetCountsFromTheReset)
+{
+    PerfMonitor monitor;
+    monitor.runLoopActivity(RunLoopActivity::afterWaiting, 1);
+    monitor.resetPhase(1.3); // the script's screenshot took 0.3 s of the span
+    monitor.runLoopActivity(RunLoopActivity::beforeWaiting, 1.32);
+    EXPECT_NEAR(monitor.longTasks().worst, 0.02, 1e-9);
+    EXPECT_EQ(monitor.longTasks().over50ms, 0);
+
+    monitor.resetPhase(2); // no span under way: the next one is measured whole
+    monitor.runLoopActivity(RunLoopActivity::afterWaiting, 3);
+    monitor.runLoopActivity(RunLoopActivity::beforeWaiting, 3.08);
+    EXPECT_NEAR(monitor.longTasks().worst, 0.08, 1e-9);
+    EXPECT_EQ(monitor.longTasks().over50ms, 1);
+}
+
 TEST(PerfMonitor, TheFirstFilledViewportIsTakenOnceFromTheProcessStart)
 {
     FakeTiles tiles;
