@@ -113,8 +113,21 @@ TEST_P(ImageDestinationFormats, CarriesWhatTheRequestSays)
         EXPECT_NEAR(tags.value("EXIF:GPSLatitude").toDouble(), 48.8567, 1e-3);
     }
 
-    // IPTC rides in JPEG, PNG and TIFF; HEIC has no IPTC carrier that readers agree on.
-    if (c.type == ImageFileType::heic) return;
+    // IPTC rides in JPEG, PNG and TIFF as IPTC records; HEIF has no block for them and carries
+    // them as the XMP of the IPTC Core.
+    if (c.type == ImageFileType::heic) {
+        EXPECT_EQ(tags.value("XMP:Subject").toString(), QStringLiteral("fixture"));
+        EXPECT_EQ(tags.value("XMP:Description").toString(), QStringLiteral("A generated test photo"));
+        if (located) {
+            EXPECT_EQ(tags.value("XMP:City").toString(), QStringLiteral("Paris"));
+            EXPECT_EQ(tags.value("XMP:LocationShownLocationName").toString(),
+                      QStringLiteral("Eiffel Tower 48.8583N 2.2945E"));
+        }
+        for (const char* key : {"XMP:City", "XMP:Location", "XMP:State", "XMP:CountryCode", "XMP:Country",
+                                "XMP:LocationShownCountryCode", "XMP:LocationShownLocationName"})
+            EXPECT_EQ(tags.contains(QString::fromLatin1(key)), located) << key;
+        return;
+    }
     EXPECT_EQ(tags.value("IPTC:Keywords").toString(), QStringLiteral("fixture"));
     for (const char* key : {"IPTC:City", "IPTC:Sub-location", "IPTC:Province-State", "IPTC:Country-PrimaryLocationCode",
                             "IPTC:Country-PrimaryLocationName", "IPTC:ContentLocationCode", "IPTC:ContentLocationName"})

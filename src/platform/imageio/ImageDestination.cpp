@@ -173,9 +173,10 @@ QByteArray encodeImage(const ImageDestinationRequest& request)
         case ImageFileType::heic: {
             const QImage rgbx = opaqueRgbx(request.image);
             if (rgbx.isNull()) throw ImageDestinationError("out of memory converting the image");
+            // HEIF has no IPTC block: its IPTC travels as the XMP of the IPTC Core.
             const QByteArray exif = metadata ? detail::exifTiffBlock(metadata->data().exif) : QByteArray();
-            QByteArray heic = detail::encodeHeic(rgbx, clampedQuality(request.quality), exif);
-            return heic;
+            const QByteArray xmp = metadata ? detail::iptcXmpPacket(metadata->data().iptc) : QByteArray();
+            return detail::encodeHeic(rgbx, clampedQuality(request.quality), exif, xmp);
         }
         }
     } catch (const vips::VError& error) {

@@ -53,7 +53,7 @@ Handle<heif_image, heif_image_release> heifImageOf(const QImage& rgbx)
 
 } // namespace
 
-QByteArray encodeHeic(const QImage& rgbx, double quality, const QByteArray& exif)
+QByteArray encodeHeic(const QImage& rgbx, double quality, const QByteArray& exif, const QByteArray& xmp)
 {
     Handle<heif_context, heif_context_free> context(heif_context_alloc());
     if (!context) throw ImageDestinationError("cannot allocate a HEIF context");
@@ -70,6 +70,8 @@ QByteArray encodeHeic(const QImage& rgbx, double quality, const QByteArray& exif
     Handle<heif_image_handle, heif_image_handle_release> handle(rawHandle);
     if (!exif.isEmpty())
         check(heif_context_add_exif_metadata(context.get(), rawHandle, exif.constData(), int(exif.size())));
+    if (!xmp.isEmpty())
+        check(heif_context_add_XMP_metadata(context.get(), rawHandle, xmp.constData(), int(xmp.size())));
 
     QByteArray out;
     heif_writer writer{1, appendBytes};

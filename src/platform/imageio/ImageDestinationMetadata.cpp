@@ -164,6 +164,37 @@ QByteArray iptcPhotoshopSegment(const Exiv2::IptcData& iptc)
     return segment;
 }
 
+QByteArray iptcXmpPacket(const Exiv2::IptcData& iptc)
+{
+    if (iptc.empty()) return {};
+    auto packet = guarded([&] {
+        Exiv2::XmpData xmp;
+        Exiv2::copyIptcToXmp(iptc, xmp);
+        // Exiv2 leaves the content location (2:26, 2:27) out; IPTC's own XMP form of it is a
+        // shown location.
+        const auto contentLocation = [&](const char* record, const char* field) {
+            const auto found = iptc.findKey(Exiv2::IptcKey(record));
+            if (found != iptc.end())
+                xmp[std::string("Xmp.iptcExt.LocationShown[1]/iptcExt:") + field] = found->toString();
+        };
+        if (iptc.findKey(Exiv2::IptcKey("Iptc.Application2.LocationCode")) != iptc.end() ||
+            iptc.findKey(Exiv2::IptcKey("Iptc.Application2.LocationName")) != iptc.end()) {
+            Exiv2::XmpTextValue bag;
+            bag.setXmpArrayType(Exiv2::XmpValue::xaBag);
+            xmp.add(Exiv2::XmpKey("Xmp.iptcExt.LocationShown"), &bag);
+            contentLocation("Iptc.Application2.LocationCode", "CountryCode");
+            contentLocation("Iptc.Application2.LocationName", "LocationName");
+        }
+        // A packet that cannot be edited in place needs no padding.
+        const auto flags = Exiv2::XmpParser::useCompactFormat | Exiv2::XmpParser::readOnlyPacket;
+        std::string out;
+        if (xmp.empty() || Exiv2::XmpParser::encode(out, xmp, uint16_t(flags)) != 0) out.clear();
+        return out;
+    });
+    if (!packet || packet->empty()) return {};
+    return QByteArray::fromStdString(*packet);
+}
+
 } // namespace detail
 
 std::optional<SourceMetadataSnapshot> SourceMetadataSnapshot::readFile(const QString& path)

@@ -13,7 +13,7 @@
 
 namespace borealith::platform::imageio {
 
-// The EXIF and IPTC of a source photo as read (XMP is never carried into an export). An
+// The EXIF and IPTC of a source photo as read (its XMP is never carried into an export). An
 // immutable, cheaply copied snapshot; reading never modifies the source.
 class SourceMetadataSnapshot {
 public:

@@ -29,6 +29,11 @@ QByteArray exifTiffBlock(const Exiv2::ExifData& exif);
 // (including the "Photoshop 3.0" signature); empty when there is no IPTC.
 QByteArray iptcPhotoshopSegment(const Exiv2::IptcData& iptc);
 
+// The IPTC records as an XMP packet of the IPTC Core properties (keywords as dc:subject, the city
+// as photoshop:City, the content location as Iptc4xmpExt:LocationShown, …): the form in which
+// HEIF files carry IPTC, having no IIM block of their own. Empty when there is no IPTC.
+QByteArray iptcXmpPacket(const Exiv2::IptcData& iptc);
+
 } // namespace detail
 
 } // namespace borealith::platform::imageio
