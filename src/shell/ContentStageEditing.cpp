@@ -118,6 +118,21 @@ void ContentViewController::selectTextRole(framemodel::MagazineTextRole role, fr
     if (!m_model.isInspectorVisible()) m_model.setInspectorVisible(true);
 }
 
+std::optional<QRectF> ContentViewController::stageTextLayerRect(framemodel::MagazineTextRole role) const
+{
+    return normalizedTextLayerRect(role, m_stageTextLayers, m_stageCanvasSize);
+}
+
+void ContentViewController::outlineChosenTextLayer(framemodel::MagazineTextRole role)
+{
+    const std::shared_ptr<framing::FramingSession> session = m_model.framing();
+    if (!session || session->mode() != EditorMode::magazine) return;
+    m_stageSelectedRole = role;
+    // A hidden layer has no frame on the cover, so no outline until it shows again.
+    const auto outline = normalizedTextLayerRect(role, m_stageTextLayers, m_stageCanvasSize);
+    if (outline != m_stage->selectedOutline()) m_stage->setSelectedOutline(outline);
+}
+
 bool ContentViewController::beginStageDrag(QPointF point)
 {
     const std::shared_ptr<framing::FramingSession> session = m_model.framing();

@@ -52,22 +52,35 @@ void ContentViewController::applyStagePreview(std::optional<QImage> image,
     m_stageTextLayers = std::move(textLayers);
     m_stageCanvasSize = image ? QSizeF(image->size()) : QSizeF();
 
-    // The text layer's selection stays while that layer is still shown on the cover.
+    applyStageOutline();
+    m_stage->setOverrideImage(std::move(image));
+}
+
+void ContentViewController::applyStageOutline()
+{
+    // Read before deciding, so that the token follows the session's mode and cover from the
+    // start.
     const std::shared_ptr<framing::FramingSession> session = m_model.framing();
-    bool keepsSelection = false;
-    if (session && m_stageSelectedRole && session->mode() == framemodel::EditorMode::magazine &&
-        session->magazine().selectedRole == *m_stageSelectedRole) {
+    const bool magazine = session && session->mode() == framemodel::EditorMode::magazine;
+    const std::optional<framemodel::MagazineTextRole> selected =
+        session ? std::optional(session->magazine().selectedRole) : std::nullopt;
+
+    // While a layer is outlined the outline is the cover's selected layer: it follows the
+    // selection wherever it moves (the inspector, an undo) and goes when that layer is hidden
+    // or gone.
+    bool keepsOutline = false;
+    if (magazine && m_stageSelectedRole) {
+        m_stageSelectedRole = selected;
         for (const auto& layer : session->magazine().currentLayers())
-            if (layer.role == *m_stageSelectedRole && !layer.isHidden) keepsSelection = true;
+            if (layer.role == *selected && !layer.isHidden) keepsOutline = true;
     }
-    if (keepsSelection) {
+    if (keepsOutline) {
         const auto outline = normalizedTextLayerRect(*m_stageSelectedRole, m_stageTextLayers, m_stageCanvasSize);
         if (outline != m_stage->selectedOutline()) m_stage->setSelectedOutline(outline);
     } else {
         m_stageSelectedRole.reset();
         if (m_stage->selectedOutline()) m_stage->setSelectedOutline(std::nullopt);
     }
-    m_stage->setOverrideImage(std::move(image));
 }
 
 } // namespace borealith::shell

@@ -174,6 +174,7 @@ void ContentViewController::armTokens()
     m_tokens.emplace_back([this] { applyImportError(); });
     m_tokens.emplace_back([this] { applyStageBand(); });
     m_tokens.emplace_back([this] { applyFramingPreview(); });
+    m_tokens.emplace_back([this] { applyStageOutline(); });
     m_tokens.emplace_back([this] { applyStageExit(); });
 }
 

@@ -109,6 +109,9 @@ public:
     void endStageDrag();
     void cancelStageDrag();
     void centerStagePhoto();
+    // A text layer chosen in the magazine inspector: the stage outlines it, as a click on it
+    // would. The stage and the inspector share one selection, the cover's selected role.
+    void outlineChosenTextLayer(framemodel::MagazineTextRole role);
 
     // Publishes the model's state to the command context (n = photos shown) and installs the
     // menus' actions.
@@ -133,6 +136,8 @@ public:
     // Geometry of the last applied preview render.
     const std::optional<StagePhotoSlot>& stagePhotoSlot() const { return m_stagePhotoSlot; }
     QSizeF stageCanvasSize() const { return m_stageCanvasSize; }
+    // Where a text layer of the last rendered cover sits, normalised to the preview.
+    std::optional<QRectF> stageTextLayerRect(framemodel::MagazineTextRole role) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -174,6 +179,7 @@ private:
     void hideWorkspace();
     void updateWorkspaceChrome();
     void applyFramingPreview();
+    void applyStageOutline();
     void requestStagePreview(framing::FramingSession& session, const photo::PhotoAsset& photo);
     void applyStagePreview(std::optional<QImage> image, std::optional<composition::FramePhotoViewport> viewport,
                            TextLayerFrames textLayers);

@@ -11,6 +11,7 @@
 #include "framing/views/RecipePanel.h"
 #include "magazine/inspector/MagazineInspectorBinding.h"
 #include "magazine/inspector/MagazineInspectorView.h"
+#include "shell/ContentViewController.h"
 #include "shell/InspectorViewController.h"
 
 #include <QAction>
@@ -42,8 +43,12 @@ void ShellViewController::installFramingInspector()
             if (auto kept = weak.lock(); kept && self)
                 openPanel(new framing::MetadataOverridePanel(kept, self->window()));
         };
-        hooks.magazineInspector = [](std::shared_ptr<framing::FramingSession> shown) -> QWidget* {
-            return new magazine::MagazineInspectorView(magazine::magazineInspectorBinding(shown));
+        hooks.magazineInspector = [self](std::shared_ptr<framing::FramingSession> shown) -> QWidget* {
+            magazine::MagazineInspectorBinding binding = magazine::magazineInspectorBinding(shown);
+            binding.onChooseLayer = [self](framemodel::MagazineTextRole role) {
+                if (self) self->m_content->outlineChosenTextLayer(role);
+            };
+            return new magazine::MagazineInspectorView(std::move(binding));
         };
         auto* inspector = new framing::inspector::FramingInspector(std::move(session), std::move(hooks));
         if (self) inspector->setUndoManager(self->m_undoManager);

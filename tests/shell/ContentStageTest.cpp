@@ -4,6 +4,7 @@
 
 #include "shell/FakeFramingServices.h"
 #include "framing/views/FramingWorkspace.h"
+#include "magazine/MagazineCompositionView.h"
 #include "shell/ContentViewController.h"
 
 #include <QMenu>
@@ -229,4 +230,55 @@ TEST_F(StageTest, TheFramedPreviewReplacesThePhotoAndADragMovesItInItsSlot)
     ASSERT_TRUE(session.configuration().photoPosition.has_value());
     EXPECT_EQ(session.configuration().photoPosition->x, 1.0);
     EXPECT_EQ(session.configuration().photoPosition->y, 0.0); // no room upwards: unchanged
+}
+
+TEST_F(StageTest, ALayerChosenInTheInspectorOrOnTheStageIsOneSelectionShownOnTheCover)
+{
+    using framemodel::MagazineTextRole;
+    magazine::installMagazineCoverComposition();
+    QImage source(600, 400, QImage::Format_RGB32);
+    source.fill(Qt::darkCyan);
+    services->renderer.previews[photos[0]] = source;
+    content->openStage(photos[0], std::nullopt, std::nullopt);
+    content->toggleFraming();
+    auto& session = *model->framing();
+    session.setMode(framemodel::EditorMode::magazine);
+    const auto frameOf = [&](MagazineTextRole role) { return content->stageTextLayerRect(role); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frameOf(MagazineTextRole::title).has_value(); }, 5000));
+    EXPECT_FALSE(stage->outline.has_value()); // nothing chosen yet
+
+    // Chosen in the inspector: the cover's selected role changes and the stage outlines it, also
+    // once the preview that the change asks for has been rendered.
+    const auto chooseInInspector = [&](MagazineTextRole role) {
+        framemodel::MagazineConfiguration cover = session.magazine();
+        cover.selectedRole = role;
+        session.setMagazine(cover);
+        content->outlineChosenTextLayer(role);
+    };
+    chooseInInspector(MagazineTextRole::subtitle);
+    ASSERT_TRUE(frameOf(MagazineTextRole::subtitle).has_value());
+    EXPECT_EQ(stage->outline, frameOf(MagazineTextRole::subtitle));
+    QTest::qWait(400); // both preview passes
+    EXPECT_EQ(stage->outline, frameOf(MagazineTextRole::subtitle));
+
+    // Chosen on the stage: the same selection, which the inspector shows.
+    const QPointF title = frameOf(MagazineTextRole::title)->center();
+    ASSERT_TRUE(content->beginStageDrag(title));
+    content->cancelStageDrag();
+    EXPECT_EQ(session.magazine().selectedRole, MagazineTextRole::title);
+    EXPECT_EQ(stage->outline, frameOf(MagazineTextRole::title));
+
+    // Moved by anything else while outlined (an undo): the outline follows.
+    framemodel::MagazineConfiguration cover = session.magazine();
+    cover.selectedRole = MagazineTextRole::subtitle;
+    session.setMagazine(cover);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stage->outline == frameOf(MagazineTextRole::subtitle); }, 5000));
+
+    // A click beside every layer puts the outline away; choosing the selected layer again in
+    // the inspector brings it back.
+    content->beginStageDrag({0.01, 0.99});
+    content->cancelStageDrag();
+    EXPECT_FALSE(stage->outline.has_value());
+    chooseInInspector(MagazineTextRole::subtitle);
+    EXPECT_EQ(stage->outline, frameOf(MagazineTextRole::subtitle));
 }

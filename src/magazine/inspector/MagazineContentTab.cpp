@@ -146,6 +146,7 @@ void MagazineContentTab::selectRole(MagazineTextRole role)
     MagazineConfiguration configuration = current();
     configuration.selectedRole = role;
     write(std::move(configuration)); // also when the role was selected already
+    if (binding().onChooseLayer) binding().onChooseLayer(role);
 }
 
 void MagazineContentTab::refresh(const MagazineConfiguration& configuration)

@@ -25,6 +25,9 @@ struct MagazineInspectorBinding {
     std::function<int()> focusRequest;
     // The interface language the inspector's texts follow.
     std::function<l10n::AppLanguage()> language;
+    // Told after the user chose a layer in the list (also the one already selected), so that
+    // the host can show that layer as selected on the cover too. Optional.
+    std::function<void(framemodel::MagazineTextRole)> onChooseLayer = {};
 };
 
 // The session's cover, its focus counter and the preferences' language. The binding holds the

@@ -24,6 +24,7 @@ public:
 
 protected:
     framemodel::MagazineConfiguration current() const { return m_binding.configuration(); }
+    const MagazineInspectorBinding& binding() const { return m_binding; }
     void write(framemodel::MagazineConfiguration configuration) const;
     // Changes the selected layer of the current template and writes the cover.
     void editSelectedLayer(const std::function<void(framemodel::MagazineTextLayer&)>& change) const;

@@ -62,6 +62,8 @@ TEST_F(MagazineContentTabTest, SevenRowsSelectTheirRoleAndTheSelectedOneIsWritte
     EXPECT_EQ(tab->textEditor()->toPlainText(), layer(MagazineTextRole::issue).text);
     tab->layerRow(MagazineTextRole::issue)->click();
     EXPECT_EQ(host.writes.size(), 2u);
+    // The host hears of every choice, the repeated one too, after the cover has it.
+    EXPECT_EQ(host.chosenLayers, (std::vector{MagazineTextRole::issue, MagazineTextRole::issue}));
 }
 
 TEST_F(MagazineContentTabTest, TypingChangesTheSelectedLayerOfThisTemplateOnly)

@@ -17,6 +17,7 @@ struct MagazineInspectorHost {
     platform::Observable<int> focusRequest{0};
     platform::Observable<l10n::AppLanguage> language{l10n::AppLanguage::simplifiedChinese};
     std::vector<framemodel::MagazineConfiguration> writes;
+    std::vector<framemodel::MagazineTextRole> chosenLayers; // told through onChooseLayer
 
     magazine::MagazineInspectorBinding binding()
     {
@@ -25,7 +26,8 @@ struct MagazineInspectorHost {
                     writes.push_back(configuration);
                     cover.set(std::move(configuration));
                 },
-                [this] { return focusRequest.get(); }, [this] { return language.get(); }};
+                [this] { return focusRequest.get(); }, [this] { return language.get(); },
+                [this](framemodel::MagazineTextRole role) { chosenLayers.push_back(role); }};
     }
 };
 
