@@ -10,16 +10,14 @@
 #include "shell/IndexProgressView.h"
 #include "shell/LibraryEmptyState.h"
 #include "framing/views/FramingWorkspace.h"
+#include "framing/views/StageHeaderView.h"
 #include "shell/StageViewHost.h"
 #include "shell/StandardFramingSessions.h"
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
 #include "ui/Colors.h"
-#include "ui/Fonts.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -94,13 +92,15 @@ void ContentViewController::buildView()
         if (self) self->m_model.setSidebarVisible(true);
     });
 
+    // The stage header lies over the library header while the stage is open: the band is
+    // opaque so that the two never show through each other.
     m_topBand = new QWidget(this);
     m_topBand->setObjectName(QStringLiteral("stage-band"));
     m_topBand->setAutoFillBackground(true);
     auto* bands = new QVBoxLayout(m_topBand);
     bands->setContentsMargins(0, 0, 0, 0);
     buildStageBand();
-    bands->addWidget(m_stageBand);
+    bands->addWidget(m_stageHeader);
     m_topBand->hide();
 
     m_progress = new IndexProgressView(this);
@@ -118,49 +118,33 @@ void ContentViewController::buildView()
 
 void ContentViewController::buildStageBand()
 {
-    const auto language = m_model.stores().preferences->language();
-    const auto tr = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
-    m_stageBand = new QWidget(m_topBand);
+    // The one header of the stage while a photo is viewed; the framing workspace brings its own
+    // while framing, and this one then stands down.
+    m_stageHeader = new framing::StageHeaderView(m_topBand);
     QPointer self(this);
-    auto* back = new ui::ChromeButton(QStringLiteral("chevron.left"), tr(L10N_KEY("返回图库")),
-                                      QStringLiteral("stage-back"), 28, 14, m_stageBand);
-    back->setOnClick([self] {
+    m_stageHeader->backButton()->setOnClick([self] {
         if (self) self->leaveStage();
     });
-    auto* previous = new ui::ChromeButton(QStringLiteral("chevron.left"), tr(L10N_KEY("上一张")),
-                                          QStringLiteral("stage-previous"), 28, 14, m_stageBand);
-    previous->setOnClick([self] {
+    m_stageHeader->previousButton()->setOnClick([self] {
         if (self) self->stepStage(-1);
     });
-    auto* next = new ui::ChromeButton(QStringLiteral("chevron.right"), tr(L10N_KEY("下一张")),
-                                      QStringLiteral("stage-next"), 28, 14, m_stageBand);
-    next->setOnClick([self] {
+    m_stageHeader->nextButton()->setOnClick([self] {
         if (self) self->stepStage(1);
     });
-    m_stageTitle = new QLabel(m_stageBand);
-    m_stageTitle->setFont(ui::Fonts::headerTitle());
-    m_stageInfoButton = new ui::ChromeButton(QStringLiteral("info.circle"), tr(L10N_KEY("显示/隐藏检查器")),
-                                             QStringLiteral("stage-info"), 28, 14, m_stageBand);
-    m_stageInfoButton->setActiveSymbol(QStringLiteral("info.circle.fill"));
-    m_stageInfoButton->setOnClick([self] {
+    m_stageHeader->favoriteButton()->setOnClick([self] {
+        if (!self) return;
+        if (const auto& staged = self->m_model.stagePhotoID()) self->m_model.stores().library->toggleFavorite(*staged);
+    });
+    m_stageHeader->zoomButton()->setOnClick([self] {
+        if (self) self->m_stage->setZoom(self->m_stage->zoomScale() > 1.01 ? 1 : 2, std::nullopt, true);
+    });
+    m_stageHeader->infoButton()->setActiveSymbol(QStringLiteral("info.circle.fill"));
+    m_stageHeader->infoButton()->setOnClick([self] {
         if (self) self->toggleInspectorFromStage();
     });
-    m_frameButton = new ui::ActionButton(tr(L10N_KEY("添加边框")), QStringLiteral("stage-frame"), m_stageBand);
-    connect(m_frameButton, &QAbstractButton::clicked, this, [self] {
+    connect(m_stageHeader->frameButton(), &QAbstractButton::clicked, this, [self] {
         if (self) self->toggleFraming();
     });
-    auto* row = new QHBoxLayout(m_stageBand);
-    row->setContentsMargins(14, 12, 14, 12);
-    row->setSpacing(4);
-    row->addWidget(back);
-    row->addSpacing(8);
-    row->addWidget(previous);
-    row->addWidget(next);
-    row->addSpacing(8);
-    row->addWidget(m_stageTitle, 1);
-    row->addWidget(m_stageInfoButton);
-    row->addSpacing(8);
-    row->addWidget(m_frameButton);
 }
 
 void ContentViewController::armTokens()
@@ -208,18 +192,13 @@ void ContentViewController::applyStageBand()
     const auto& staged = m_model.stagePhotoID();
     const bool inspectorShown = m_model.isInspectorVisible();
     const bool framing = m_model.framing() != nullptr;
+    const double zoom = m_model.stageZoom();
     if (!staged) return;
     const auto photo = m_model.stores().library->photo(*staged);
     const StageHost::Context context = m_stage->context();
-    QString title = photo ? photo->filename : QString();
-    if (context.photoIDs.size() > 1)
-        title += QStringLiteral("   ") + QString::number(context.index + 1) + QStringLiteral(" / ") +
-            QString::number(context.photoIDs.size());
-    m_stageTitle->setText(title);
-    m_stageInfoButton->setActive(inspectorShown);
-    const auto language = m_model.stores().preferences->language();
-    m_frameButton->setTitle(l10n::AppL10n::string(framing ? L10N_KEY("完成边框") : L10N_KEY("添加边框"), language));
-    m_frameButton->setProminent(!framing);
+    m_stageHeader->updateHeader(photo, context.index, int(context.photoIDs.size()), zoom);
+    m_stageHeader->infoButton()->setActive(inspectorShown);
+    m_stageHeader->setFramingActive(framing);
 }
 
 void ContentViewController::applyStageExit()

@@ -34,8 +34,6 @@
 #include <optional>
 #include <vector>
 
-class QLabel;
-
 namespace borealith::browser {
 class LibraryBrowserView;
 class LibraryModel;
@@ -45,10 +43,10 @@ struct BrowserActions;
 namespace borealith::framing {
 class FramingSession;
 class FramingWorkspace;
+class StageHeaderView;
 } // namespace borealith::framing
 
 namespace borealith::ui {
-class ActionButton;
 class ChromeButton;
 } // namespace borealith::ui
 
@@ -194,14 +192,11 @@ private:
     StageHost* m_stage;
     framing::FramingWorkspace* m_workspace = nullptr; // while framing
     QWidget* m_topBand;
-    QWidget* m_stageBand;
+    framing::StageHeaderView* m_stageHeader;
     QWidget* m_browserContainer;
     ui::ChromeButton* m_showSidebarButton;
     LibraryEmptyState* m_emptyState;
     IndexProgressView* m_progress;
-    QLabel* m_stageTitle;
-    ui::ChromeButton* m_stageInfoButton;
-    ui::ActionButton* m_frameButton;
 
     browser::LibraryBrowserView* m_browser = nullptr;
     QList<QUuid> m_lastPhotoIDs;

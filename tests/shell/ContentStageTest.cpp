@@ -4,9 +4,13 @@
 
 #include "shell/FakeFramingServices.h"
 #include "framing/views/FramingWorkspace.h"
+#include "framing/views/StageHeaderView.h"
 #include "magazine/MagazineCompositionView.h"
 #include "shell/ContentViewController.h"
+#include "ui/ActionButton.h"
+#include "ui/ChromeButton.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
@@ -281,4 +285,55 @@ TEST_F(StageTest, ALayerChosenInTheInspectorOrOnTheStageIsOneSelectionShownOnThe
     EXPECT_FALSE(stage->outline.has_value());
     chooseInInspector(MagazineTextRole::subtitle);
     EXPECT_EQ(stage->outline, frameOf(MagazineTextRole::subtitle));
+}
+
+// One header stands above the stage in every mode, never over it: the stage header while a
+// photo is viewed, the framing workspace's while it is framed.
+TEST_F(StageTest, OneStageHeaderAboveTheStageInEveryMode)
+{
+    content->resize(1000, 700);
+    content->show();
+    const auto shownHeaders = [&] {
+        QList<framing::StageHeaderView*> shown;
+        for (auto* header : content->findChildren<framing::StageHeaderView*>())
+            if (header->isVisible()) shown.append(header);
+        return shown;
+    };
+    const auto expectOneHeaderAboveTheStage = [&](const char* mode) {
+        settle();
+        const auto headers = shownHeaders();
+        ASSERT_EQ(headers.size(), 1) << mode;
+        const QRect header(headers[0]->mapTo(content.get(), QPoint(0, 0)), headers[0]->size());
+        const QRect shownStage(stage->mapTo(content.get(), QPoint(0, 0)), stage->size());
+        EXPECT_EQ(header.height(), 52) << mode;
+        EXPECT_LE(header.bottom(), shownStage.top() - 1) << mode;
+        EXPECT_EQ(headers[0]->titleLabel()->toolTip(), store->photo(photos[1])->filename) << mode;
+    };
+
+    content->openStage(photos[1], std::nullopt, std::nullopt);
+    expectOneHeaderAboveTheStage("viewing");
+    framing::StageHeaderView* viewing = shownHeaders().value(0);
+    ASSERT_NE(viewing, nullptr);
+    EXPECT_TRUE(viewing->subtitleLabel()->text().startsWith(QStringLiteral("2 / 4")));
+    EXPECT_TRUE(viewing->favoriteButton()->isVisible());
+
+    // Its buttons act on the stage and the library.
+    viewing->zoomButton()->click();
+    EXPECT_EQ(stage->zoom, 2);
+    viewing->favoriteButton()->click();
+    EXPECT_TRUE(store->photo(photos[1])->isFavorite);
+    viewing->frameButton()->click();
+    ASSERT_NE(model->framing(), nullptr);
+    expectOneHeaderAboveTheStage("framing");
+    EXPECT_NE(shownHeaders().value(0), viewing);
+
+    model->framing()->setMode(framemodel::EditorMode::magazine);
+    expectOneHeaderAboveTheStage("magazine");
+
+    content->exitFraming();
+    expectOneHeaderAboveTheStage("viewing again");
+    viewing->backButton()->click();
+    EXPECT_FALSE(stage->presented);
+    settle();
+    EXPECT_TRUE(shownHeaders().isEmpty());
 }
