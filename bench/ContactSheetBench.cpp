@@ -117,10 +117,7 @@ int run(const QStringList& rawArguments)
 
     imaging::PhotoImageLoader& loader = imaging::PhotoImageLoader::shared();
     const std::vector<photo::PhotoAsset> photos = request.photos;
-    ContactSheetExportImages images = [&loader, &photos](qint64 index, int pixelSize,
-                                                         platform::CancellationToken token) {
-        return ContactSheetImages::exportImage(loader, index, photos, pixelSize, token);
-    };
+    ContactSheetExportImages images = ContactSheetImages::exportImages(loader, photos);
 
     std::vector<double> milliseconds;
     int failures = 0;

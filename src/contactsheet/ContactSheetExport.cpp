@@ -9,6 +9,10 @@
 #include "render/FrameRenderError.h"
 #include "render/SavedExportWriter.h"
 
+#include <QThread>
+
+#include <algorithm>
+
 namespace borealith::contactsheet {
 
 using framemodel::ExportFormat;
@@ -17,7 +21,19 @@ using platform::CancellationToken;
 using render::RenderedExport;
 
 namespace {
-constexpr int kExportLookahead = 3;
+
+// A decode in flight holds at most a whole JPEG file read into memory (32 MiB; larger files
+// are read a block at a time) and its reduced image.
+constexpr qint64 kDecodeWorstCaseBytes = qint64(64) << 20;
+constexpr qint64 kDecodeBudgetBytes = qint64(512) << 20;
+
+} // namespace
+
+int exportDecodesInFlight(int cores)
+{
+    if (cores <= 0) cores = QThread::idealThreadCount();
+    const int budget = int(kDecodeBudgetBytes / kDecodeWorstCaseBytes);
+    return std::clamp(cores - 1, 2, budget);
 }
 
 QCoro::Task<QList<RenderedExport>> renderContactSheetExports(ContactSheetExportRequest request,
@@ -33,10 +49,17 @@ QCoro::Task<QList<RenderedExport>> renderContactSheetExports(ContactSheetExportR
     for (const ContactSheetRenderer::Page& page : pages) {
         ContactSheetPageContent content =
             preparePage(page.frames, configuration, request.defaults, photoCount, configuration.longEdge);
-        // The next frames' images wait in the loader's queue while a frame is drawn.
-        ContactSheetRenderer::ImageSource source = ContactSheetRenderer::prefetching(
-            [&images, pixelSize, token](qint64 index) { return images(index, pixelSize, token); }, page.frames,
-            kExportLookahead);
+        // Later frames load while earlier ones are drawn; twice as many loads as decodes run are
+        // asked for, so a slow photo does not leave the decoders idle behind it.
+        ContactSheetRenderer::ImageSource load = [&images, pixelSize,
+                                                  token](qint64 index) -> QCoro::Task<std::optional<QImage>> {
+            // Nothing more is asked for once the export is cancelled.
+            if (token.isCancelled()) co_return std::nullopt;
+            auto image = images(index, pixelSize, token);
+            co_return co_await std::move(image);
+        };
+        ContactSheetRenderer::ImageSource source =
+            ContactSheetRenderer::prefetching(load, page.frames, 2 * exportDecodesInFlight());
         auto render = ContactSheetRenderer::renderPage(std::move(content), source, token);
         QImage image = co_await std::move(render);
         // Each page is encoded at once and its bitmap released before the next is drawn.

@@ -29,6 +29,12 @@ namespace borealith::contactsheet {
 
 inline constexpr double kExportQuality = 0.92;
 
+// Frame images an export decodes at once on a machine with `cores` processors (0: this one).
+// The user waits for the pages, so the decodes may take every core but one (left for drawing
+// the page), and at least the two the browser's thumbnails get; at most as many as a memory
+// budget for the decodes in flight allows.
+int exportDecodesInFlight(int cores = 0);
+
 // The dialogs and the file manager the export talks to (the window supplies them; tests answer
 // through their own).
 class ContactSheetExportPanels : public render::BatchExportDirectoryChooser {

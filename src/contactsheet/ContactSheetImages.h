@@ -8,6 +8,7 @@
 // size, and a second export of the same sheet decodes nothing. Main thread; never fail (none
 // instead).
 
+#include "contactsheet/ContactSheetExport.h"
 #include "imaging/PhotoImageLoader.h"
 #include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
@@ -32,11 +33,16 @@ int thumbnailSize(int framePixels);
 // The pixel size of the frames of an export at these settings, loaded for the preview too.
 int sheetThumbnailSize(const ContactSheetConfiguration& configuration);
 
-// The image of the photo at sheet index `index`, loaded at thumbnailSize(pixelSize); none for an
-// index outside the photos, a size under 1, a failed load or a cancelled token. `photos` is read
-// before the first suspension only.
+// The image of the photo at sheet index `index`, loaded at thumbnailSize(pixelSize) and decoded
+// under `decodeSlots`; none for an index outside the photos, a size under 1, a failed load or a
+// cancelled token. `photos` is read before the first suspension only.
 QCoro::Task<std::optional<QImage>> exportImage(imaging::PhotoImageLoader& loader, qint64 index,
                                                const std::vector<photo::PhotoAsset>& photos, int pixelSize,
-                                               platform::CancellationToken token);
+                                               platform::CancellationToken token,
+                                               imaging::PhotoImageLoader::DecodeSlots decodeSlots = {});
+
+// The image source of one export over the sheet's photos: exportImage() with decode slots of its
+// own, exportDecodesInFlight() of them.
+ContactSheetExportImages exportImages(imaging::PhotoImageLoader& loader, std::vector<photo::PhotoAsset> photos);
 
 } // namespace borealith::contactsheet::ContactSheetImages

@@ -164,11 +164,7 @@ void ContactSheetModel::startExport()
 QCoro::Task<void> ContactSheetModel::runExport(CancellationToken token)
 {
     ContactSheetExportRequest request{configuration(), photos(), defaults()};
-    imaging::PhotoImageLoader& loader = m_services.images;
-    const std::vector<photo::PhotoAsset> photos = request.photos;
-    ContactSheetExportImages images = [&loader, photos](qint64 index, int pixelSize, CancellationToken loadToken) {
-        return ContactSheetImages::exportImage(loader, index, photos, pixelSize, loadToken);
-    };
+    ContactSheetExportImages images = ContactSheetImages::exportImages(m_services.images, request.photos);
     ContactSheetExportOutcome outcome;
     if (m_panels) {
         auto run = runContactSheetExport(std::move(request), std::move(images), *m_panels, m_services.language, token);

@@ -23,13 +23,18 @@ QCoro::Task<QImage> renderPage(ContactSheetPageContent content, ImageSource imag
         framemodel::waitForBundledFonts();
         return drawing->begin();
     };
-    if (!co_await platform::awaitJob(strand, begin)) throw FrameRenderError(FrameRenderError::Case::renderFailed);
+    auto beginning = platform::awaitJob(strand, begin);
+    // The first frame image (and, through a prefetching source, the next ones) loads while the
+    // bitmap is made.
+    std::optional<QCoro::Task<std::optional<QImage>>> firstLoad;
+    if (drawing->frameCount() > 0 && !token.isCancelled()) firstLoad.emplace(images(drawing->sheetIndex(0)));
+    if (!co_await std::move(beginning)) throw FrameRenderError(FrameRenderError::Case::renderFailed);
 
     for (int slot = 0; slot < drawing->slotCount(); ++slot) {
         token.throwIfCancelled();
         std::optional<QImage> image;
         if (slot < drawing->frameCount()) {
-            auto load = images(drawing->sheetIndex(slot));
+            auto load = slot == 0 && firstLoad ? std::move(*firstLoad) : images(drawing->sheetIndex(slot));
             image = co_await std::move(load);
         }
         strand.post([drawing, slot, image = std::move(image)] { drawing->drawSlot(slot, image); });

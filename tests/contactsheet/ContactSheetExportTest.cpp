@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <QCoroTimer>
+
 namespace {
 
 using namespace borealith::contactsheet;
@@ -71,6 +73,31 @@ TEST(ContactSheetExport, OnePageGoesThroughTheSaveDialogAsContactSheetJpg)
     EXPECT_EQ(run.panels.revealed, (QList<QList<QString>>{{folder.file("roll.jpg")}}));
     ASSERT_EQ(run.asked.size(), 36u);
     EXPECT_EQ(run.asked.front(), std::make_pair(qint64(0), 607)) << "frame images at the frame size, never full";
+}
+
+// The page is waited for: its frames load several at once, as many as may decode and as many
+// again queued behind them, within the memory a machine's decodes in flight may take.
+TEST(ContactSheetExport, FramesLoadSeveralAtOnceWithinTheDecodeBudget)
+{
+    for (const auto& [cores, decodes] : std::vector<std::pair<int, int>>{{1, 2}, {2, 2}, {4, 3}, {8, 7}, {64, 8}})
+        EXPECT_EQ(exportDecodesInFlight(cores), decodes) << cores << " cores";
+
+    TempFolder folder;
+    ExportRun run(36);
+    run.panels.saveAnswer = folder.file(QStringLiteral("roll.jpg"));
+    int inFlight = 0;
+    int mostInFlight = 0;
+    ContactSheetExportImages images = [&](qint64, int size, CancellationToken) -> QCoro::Task<std::optional<QImage>> {
+        mostInFlight = std::max(mostInFlight, ++inFlight);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(2));
+        --inFlight;
+        co_return QImage(size, size * 2 / 3, QImage::Format_RGB32);
+    };
+    const ContactSheetExportOutcome outcome =
+        awaitTask(runContactSheetExport(run.request, images, run.panels, AppLanguage::english, run.token),
+                  std::chrono::seconds(60));
+    EXPECT_TRUE(outcome.written);
+    EXPECT_EQ(mostInFlight, 2 * exportDecodesInFlight() + 1);
 }
 
 TEST(ContactSheetExport, SeveralPagesGoIntoAFolderUnderFreeNames)
