@@ -85,7 +85,7 @@ TEST(ImageOpsTest, BlursMatchVipsPixelForPixel)
 {
     // The blur is worked out in our own loops: it must give vips' pixels exactly, through each
     // of vips' arithmetic paths (a one-tap mask, 16-bit fixed point, exact integers, and fixed
-    // point across but exact integers down), at both edges, on busy and on mostly clear layers.
+    // point across but exact integers down), at both edges, on busy, mostly clear and flat layers.
     std::mt19937 random(11);
     QImage busy(97, 61, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < busy.height(); ++y)
@@ -97,8 +97,11 @@ TEST(ImageOpsTest, BlursMatchVipsPixelForPixel)
     sparse.fill(Qt::transparent);
     for (const QPoint p : {QPoint(0, 0), QPoint(150, 80), QPoint(299, 169), QPoint(40, 160)})
         sparse.setPixel(p, qRgba(200, 90, 250, 255));
+    QImage card(200, 150, QImage::Format_ARGB32_Premultiplied); // flat inside, where results are known
+    card.fill(Qt::transparent);
+    QPainter(&card).fillRect(QRectF(12.5, 10, 170, 125), QColor(30, 60, 90, 200));
     for (const double sigma : {0.2, 0.6, 1.1, 2.5, 4.39, 8.93, 14.0, 28.8}) {
-        for (const QImage& image : {busy, sparse}) {
+        for (const QImage& image : {busy, sparse, card}) {
             for (const BlurEdges edges : {BlurEdges::extend, BlurEdges::transparent})
                 EXPECT_EQ(gaussianBlur(image, sigma, edges), vipsGaussianBlur(image, sigma, edges))
                     << "sigma " << sigma << (edges == BlurEdges::extend ? " extended" : " transparent");

@@ -4,8 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <set>
 #include <utility>
 
@@ -149,143 +147,6 @@ IntegerGaussian::Pass integerPass(const Mask& mask)
     return pass;
 }
 
-// The loops below are the whole cost of a blur: each works through 16 samples at a time with
-// every tap summed in registers, and is built for wide vectors too, picked at run time.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
-#define BOREALITH_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define BOREALITH_WIDE_VECTORS
-#endif
-
-constexpr int kLanes = 16;
-using Bytes = uchar __attribute__((vector_size(kLanes)));
-using Words = quint16 __attribute__((vector_size(2 * kLanes)));
-using Ints = qint32 __attribute__((vector_size(4 * kLanes)));
-
-Bytes loadBytes(const uchar* p)
-{
-    Bytes b;
-    std::memcpy(&b, p, sizeof b);
-    return b;
-}
-
-// The taps of one run: where each reads its first sample, and its weight. Taps that read only
-// zeros are left out.
-struct Taps {
-    std::vector<const uchar*> inputs;
-    std::vector<int> weights;
-};
-
-// vips' fixed point: each product rounded down by `preShift` bits, the sum (started at the
-// final rounding) by `postShift`, saturated to 255.
-BOREALITH_WIDE_VECTORS
-void convolveFixedPoint(const Taps& taps, int count, int preShift, int postShift, uchar* out)
-{
-    const quint16 round = quint16(1 << (preShift - 1)), start = quint16(1 << (postShift - 1));
-    const size_t n = taps.inputs.size();
-    int j = 0;
-    for (; j + kLanes <= count; j += kLanes) {
-        Words sum = Words{} + start;
-        for (size_t k = 0; k < n; ++k) {
-            const Words v = __builtin_convertvector(loadBytes(taps.inputs[k] + j), Words);
-            sum += (v * quint16(taps.weights[k]) + round) >> preShift;
-        }
-        sum >>= postShift;
-        sum = sum > 255 ? Words{} + 255 : sum;
-        const Bytes result = __builtin_convertvector(sum, Bytes);
-        std::memcpy(out + j, &result, sizeof result);
-    }
-    for (; j < count; ++j) {
-        int sum = start;
-        for (size_t k = 0; k < n; ++k) sum += (taps.inputs[k][j] * taps.weights[k] + round) >> preShift;
-        out[j] = uchar(std::min(255, sum >> postShift));
-    }
-}
-
-// vips' exact integers: (sum + scale / 2) / scale, rounded down. Taps are summed in 16 bits
-// in groups whose weights add up to at most 257 (so 255 × that fits), then in 32 bits. The
-// division is a product with the inverse: the quotient is at most 256, so the product is within
-// 2^-44 of it, and a quotient that is not whole lies at least 1 / scale > 2^-19 below the next
-// whole number (masks hold under 20 × 10001); the nudge mends whole quotients that come out a
-// hair low.
-BOREALITH_WIDE_VECTORS
-void convolveInteger(const Taps& taps, int count, int scale, uchar* out)
-{
-    using Doubles = double __attribute__((vector_size(8 * kLanes)));
-    const int half = scale / 2;
-    const double inverse = 1.0 / scale;
-    const size_t n = taps.inputs.size();
-    int j = 0;
-    for (; j + kLanes <= count; j += kLanes) {
-        Ints sum = Ints{} + half;
-        for (size_t k = 0; k < n;) {
-            Words group = Words{};
-            for (int weights = 0; k < n && weights + taps.weights[k] <= 257; weights += taps.weights[k], ++k)
-                group += __builtin_convertvector(loadBytes(taps.inputs[k] + j), Words) * quint16(taps.weights[k]);
-            sum += __builtin_convertvector(group, Ints);
-        }
-        Ints quotient = __builtin_convertvector(__builtin_convertvector(sum, Doubles) * inverse + 0x1p-20, Ints);
-        quotient = quotient > 255 ? Ints{} + 255 : quotient;
-        const Bytes result = __builtin_convertvector(quotient, Bytes);
-        std::memcpy(out + j, &result, sizeof result);
-    }
-    for (; j < count; ++j) {
-        int sum = half;
-        for (size_t k = 0; k < n; ++k) sum += taps.inputs[k][j] * taps.weights[k];
-        out[j] = uchar(std::min(255, int(double(sum) * inverse + 0x1p-20)));
-    }
-}
-
-void convolve(const IntegerGaussian::Pass& pass, const Taps& taps, int count, uchar* out)
-{
-    if (pass.fixedPoint)
-        convolveFixedPoint(taps, count, pass.preShift, pass.postShift, out);
-    else
-        convolveInteger(taps, count, pass.scale, out);
-}
-
-// Columns are tracked in blocks of this many pixels: a block that is all zero stays zero.
-constexpr int kBlock = 32;
-
-bool anyInk(const uchar* samples, int count)
-{
-    uchar any = 0;
-    for (int j = 0; j < count; ++j) any |= samples[j];
-    return any != 0;
-}
-
-// Calls `run(first, last)` for each run of set flags.
-template <class Run>
-void forEachRun(const std::vector<char>& flags, Run run)
-{
-    const int n = int(flags.size());
-    for (int b = 0; b < n; ++b) {
-        if (!flags[size_t(b)]) continue;
-        const int first = b;
-        while (b + 1 < n && flags[size_t(b + 1)]) ++b;
-        run(first, b);
-    }
-}
-
-// The intermediate image of a blur. Up to a few megabytes it is kept for the thread's next blur:
-// fresh memory costs a page fault per 4 KiB, more than the blur of a small layer.
-class Scratch {
-public:
-    explicit Scratch(size_t size)
-    {
-        constexpr size_t kMostKept = 8 << 20;
-        thread_local std::vector<uchar> kept;
-        std::vector<uchar>& buffer = size <= kMostKept ? kept : own_;
-        if (buffer.size() < size) buffer.resize(size);
-        bytes_ = buffer.data();
-    }
-    uchar* bytes() const { return bytes_; }
-
-private:
-    std::vector<uchar> own_;
-    uchar* bytes_ = nullptr;
-};
-
 } // namespace
 
 std::optional<IntegerGaussian> IntegerGaussian::make(double sigma, double minAmplitude, int bands)
@@ -313,103 +174,26 @@ bool IntegerGaussian::isIdentity() const
 
 int IntegerGaussian::reach() const
 {
+    return std::max(horizontal_.reach(), vertical_.reach());
+}
+
+int IntegerGaussian::Pass::reach() const
+{
     int most = 0;
-    for (const Pass* pass : {&horizontal_, &vertical_})
-        for (const int offset : pass->offsets) most = std::max(most, std::abs(offset));
+    for (const int offset : offsets) most = std::max(most, std::abs(offset));
     return most;
 }
 
-void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* target, qsizetype targetStride,
-                            int width, int height, bool extend) const
+uchar IntegerGaussian::Pass::flat(uchar value) const
 {
-    if (width <= 0 || height <= 0) return;
-    const int bands = bands_;
-    const qsizetype rowBytes = qsizetype(width) * bands;
-    const int reach = this->reach();
-    const int blocks = (width + kBlock - 1) / kBlock;
-    const int spread = (reach + kBlock - 1) / kBlock;
-    Taps taps;
-
-    // Horizontal pass into `middle`, one row at a time through a row padded by `reach` pixels.
-    // With transparent edges, only blocks within reach of ink are worked out (the rest is zero)
-    // and `computed` remembers which.
-    Scratch scratch(size_t(rowBytes) * size_t(height));
-    uchar* const middle = scratch.bytes();
-    std::vector<char> computed(extend ? 0 : size_t(blocks) * size_t(height), 0);
-    std::vector<uchar> padded(size_t(rowBytes + 2 * qsizetype(reach) * bands), 0);
-    std::vector<char> needed(size_t(blocks), extend ? 1 : 0);
-    for (int y = 0; y < height; ++y) {
-        const uchar* row = source + qsizetype(y) * sourceStride;
-        uchar* out = middle + qsizetype(y) * rowBytes;
-        if (!extend) {
-            std::memset(out, 0, size_t(rowBytes));
-            std::fill(needed.begin(), needed.end(), 0);
-            bool any = false;
-            for (int b = 0; b < blocks; ++b) {
-                const int x0 = b * kBlock, x1 = std::min(width, x0 + kBlock);
-                if (!anyInk(row + qsizetype(x0) * bands, (x1 - x0) * bands)) continue;
-                any = true;
-                for (int n = std::max(0, b - spread); n <= std::min(blocks - 1, b + spread); ++n) needed[size_t(n)] = 1;
-            }
-            if (!any) continue;
-            std::copy(needed.begin(), needed.end(), computed.begin() + qsizetype(y) * blocks);
-        }
-        uchar* inner = padded.data() + qsizetype(reach) * bands;
-        std::memcpy(inner, row, size_t(rowBytes));
-        if (extend)
-            for (int x = 1; x <= reach; ++x) {
-                std::memcpy(inner - qsizetype(x) * bands, row, size_t(bands));
-                std::memcpy(inner + rowBytes + qsizetype(x - 1) * bands, row + rowBytes - bands, size_t(bands));
-            }
-        forEachRun(needed, [&](int first, int last) {
-            const int x0 = first * kBlock, x1 = std::min(width, (last + 1) * kBlock);
-            taps.inputs.clear();
-            taps.weights.clear();
-            for (size_t k = 0; k < horizontal_.offsets.size(); ++k) {
-                taps.inputs.push_back(inner + qsizetype(x0 + horizontal_.offsets[k]) * bands);
-                taps.weights.push_back(horizontal_.weights[k]);
-            }
-            convolve(horizontal_, taps, (x1 - x0) * bands, out + qsizetype(x0) * bands);
-        });
+    int sum = 0;
+    if (fixedPoint) {
+        sum = 1 << (postShift - 1);
+        for (const int weight : weights) sum += (value * weight + (1 << (preShift - 1))) >> preShift;
+        return uchar(std::min(255, sum >> postShift));
     }
-
-    // Vertical pass: a block of an output row is worked out when a computed block of the
-    // middle lies within reach above or below it.
-    std::vector<int> below; // per block, how many computed blocks lie in rows above each row
-    if (!extend) {
-        below.assign(size_t(blocks) * size_t(height + 1), 0);
-        for (int y = 0; y < height; ++y)
-            for (int b = 0; b < blocks; ++b)
-                below[size_t(y + 1) * size_t(blocks) + size_t(b)] =
-                    below[size_t(y) * size_t(blocks) + size_t(b)] + computed[size_t(y) * size_t(blocks) + size_t(b)];
-    }
-    int verticalReach = 0;
-    for (const int offset : vertical_.offsets) verticalReach = std::max(verticalReach, std::abs(offset));
-    for (int y = 0; y < height; ++y) {
-        uchar* out = target + qsizetype(y) * targetStride;
-        if (!extend) {
-            std::memset(out, 0, size_t(rowBytes));
-            const int top = std::max(0, y - verticalReach), bottom = std::min(height, y + verticalReach + 1);
-            for (int b = 0; b < blocks; ++b)
-                needed[size_t(b)] = below[size_t(bottom) * size_t(blocks) + size_t(b)] !=
-                    below[size_t(top) * size_t(blocks) + size_t(b)];
-        }
-        forEachRun(needed, [&](int first, int last) {
-            const int x0 = first * kBlock, x1 = std::min(width, (last + 1) * kBlock);
-            taps.inputs.clear();
-            taps.weights.clear();
-            for (size_t k = 0; k < vertical_.offsets.size(); ++k) {
-                int row = y + vertical_.offsets[k];
-                if (row < 0 || row >= height) {
-                    if (!extend) continue; // zeros beyond the edges add nothing
-                    row = std::clamp(row, 0, height - 1);
-                }
-                taps.inputs.push_back(middle + qsizetype(row) * rowBytes + qsizetype(x0) * bands);
-                taps.weights.push_back(vertical_.weights[k]);
-            }
-            convolve(vertical_, taps, (x1 - x0) * bands, out + qsizetype(x0) * bands);
-        });
-    }
+    for (const int weight : weights) sum += value * weight;
+    return uchar(std::min(255, (sum + scale / 2) / scale));
 }
 
 } // namespace borealith::platform::imageops

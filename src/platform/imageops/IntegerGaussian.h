@@ -23,6 +23,11 @@ public:
         int preShift = 0; // fixed point: each product is rounded down by this many bits
         int postShift = 0; // fixed point: the sum is rounded down by this many bits
         int scale = 1; // integer: the sum is divided by this, rounded
+
+        // How far from a pixel the pass reads, in pixels.
+        int reach() const;
+        // What the pass gives where every tap reads the sample value `value`.
+        uchar flat(uchar value) const;
     };
 
     // The blur vips computes for `sigma` and `minAmplitude` on uchar pixels of `bands` bands, or

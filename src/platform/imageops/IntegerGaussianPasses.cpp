@@ -1,0 +1,323 @@
+// The two passes of IntegerGaussian over an image: the loops that are the whole cost of a blur,
+// and the work they skip (clear blocks of a layer with transparent edges, and spans where
+// every tap reads one same value, whose result is known).
+
+#include "platform/imageops/IntegerGaussian.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace borealith::platform::imageops {
+
+namespace {
+
+// The loops below are the whole cost of a blur: each works through 16 samples at a time with
+// every tap summed in registers, and is built for wide vectors too, picked at run time.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define BOREALITH_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define BOREALITH_WIDE_VECTORS
+#endif
+
+constexpr int kLanes = 16;
+using Bytes = uchar __attribute__((vector_size(kLanes)));
+using Words = quint16 __attribute__((vector_size(2 * kLanes)));
+using Ints = qint32 __attribute__((vector_size(4 * kLanes)));
+
+Bytes loadBytes(const uchar* p)
+{
+    Bytes b;
+    std::memcpy(&b, p, sizeof b);
+    return b;
+}
+
+// The taps of one run: where each reads its first sample, and its weight. Taps that read only
+// zeros are left out.
+struct Taps {
+    std::vector<const uchar*> inputs;
+    std::vector<int> weights;
+};
+
+// vips' fixed point: each product rounded down by `preShift` bits, the sum (started at the
+// final rounding) by `postShift`, saturated to 255.
+BOREALITH_WIDE_VECTORS
+void convolveFixedPoint(const Taps& taps, int count, int preShift, int postShift, uchar* out)
+{
+    const quint16 round = quint16(1 << (preShift - 1)), start = quint16(1 << (postShift - 1));
+    const size_t n = taps.inputs.size();
+    int j = 0;
+    for (; j + kLanes <= count; j += kLanes) {
+        Words sum = Words{} + start;
+        for (size_t k = 0; k < n; ++k) {
+            const Words v = __builtin_convertvector(loadBytes(taps.inputs[k] + j), Words);
+            sum += (v * quint16(taps.weights[k]) + round) >> preShift;
+        }
+        sum >>= postShift;
+        sum = sum > 255 ? Words{} + 255 : sum;
+        const Bytes result = __builtin_convertvector(sum, Bytes);
+        std::memcpy(out + j, &result, sizeof result);
+    }
+    for (; j < count; ++j) {
+        int sum = start;
+        for (size_t k = 0; k < n; ++k) sum += (taps.inputs[k][j] * taps.weights[k] + round) >> preShift;
+        out[j] = uchar(std::min(255, sum >> postShift));
+    }
+}
+
+// vips' exact integers: (sum + scale / 2) / scale, rounded down. Taps are summed in 16 bits
+// in groups whose weights add up to at most 257 (so 255 × that fits), then in 32 bits. The
+// division is a product with the inverse: the quotient is at most 256, so the product is within
+// 2^-44 of it, and a quotient that is not whole lies at least 1 / scale > 2^-19 below the next
+// whole number (masks hold under 20 × 10001); the nudge mends whole quotients that come out a
+// hair low.
+BOREALITH_WIDE_VECTORS
+void convolveInteger(const Taps& taps, int count, int scale, uchar* out)
+{
+    using Doubles = double __attribute__((vector_size(8 * kLanes)));
+    const int half = scale / 2;
+    const double inverse = 1.0 / scale;
+    const size_t n = taps.inputs.size();
+    int j = 0;
+    for (; j + kLanes <= count; j += kLanes) {
+        Ints sum = Ints{} + half;
+        for (size_t k = 0; k < n;) {
+            Words group = Words{};
+            for (int weights = 0; k < n && weights + taps.weights[k] <= 257; weights += taps.weights[k], ++k)
+                group += __builtin_convertvector(loadBytes(taps.inputs[k] + j), Words) * quint16(taps.weights[k]);
+            sum += __builtin_convertvector(group, Ints);
+        }
+        Ints quotient = __builtin_convertvector(__builtin_convertvector(sum, Doubles) * inverse + 0x1p-20, Ints);
+        quotient = quotient > 255 ? Ints{} + 255 : quotient;
+        const Bytes result = __builtin_convertvector(quotient, Bytes);
+        std::memcpy(out + j, &result, sizeof result);
+    }
+    for (; j < count; ++j) {
+        int sum = half;
+        for (size_t k = 0; k < n; ++k) sum += taps.inputs[k][j] * taps.weights[k];
+        out[j] = uchar(std::min(255, int(double(sum) * inverse + 0x1p-20)));
+    }
+}
+
+void convolve(const IntegerGaussian::Pass& pass, const Taps& taps, int count, uchar* out)
+{
+    if (pass.fixedPoint)
+        convolveFixedPoint(taps, count, pass.preShift, pass.postShift, out);
+    else
+        convolveInteger(taps, count, pass.scale, out);
+}
+
+// Columns are tracked in blocks of this many pixels: a block that is all zero stays zero.
+constexpr int kBlock = 32;
+
+bool anyInk(const uchar* samples, int count)
+{
+    uchar any = 0;
+    for (int j = 0; j < count; ++j) any |= samples[j];
+    return any != 0;
+}
+
+// Calls `run(first, last)` for each run of set flags.
+template <class Run>
+void forEachRun(const std::vector<char>& flags, Run run)
+{
+    const int n = int(flags.size());
+    for (int b = 0; b < n; ++b) {
+        if (!flags[size_t(b)]) continue;
+        const int first = b;
+        while (b + 1 < n && flags[size_t(b + 1)]) ++b;
+        run(first, b);
+    }
+}
+
+// The intermediate image of a blur. Up to a few megabytes it is kept for the thread's next blur:
+// fresh memory costs a page fault per 4 KiB, more than the blur of a small layer.
+class Scratch {
+public:
+    explicit Scratch(size_t size)
+    {
+        constexpr size_t kMostKept = 8 << 20;
+        thread_local std::vector<uchar> kept;
+        std::vector<uchar>& buffer = size <= kMostKept ? kept : own_;
+        if (buffer.size() < size) buffer.resize(size);
+        bytes_ = buffer.data();
+    }
+    uchar* bytes() const { return bytes_; }
+
+private:
+    std::vector<uchar> own_;
+    uchar* bytes_ = nullptr;
+};
+
+// A flat span shorter than this is not worth leaving the vector loop for.
+constexpr int kShortestFlatSpan = 16;
+
+using FlatTable = std::array<uchar, 256>;
+
+FlatTable flatTable(const IntegerGaussian::Pass& pass)
+{
+    FlatTable table;
+    for (int v = 0; v < 256; ++v) table[size_t(v)] = pass.flat(uchar(v));
+    return table;
+}
+
+bool samePixel(const uchar* a, const uchar* b, int bands)
+{
+    return std::memcmp(a, b, size_t(bands)) == 0;
+}
+
+// One row of the horizontal pass: pixels [x0, x1) of `out` from the padded row (`inner` is its
+// pixel 0). Spans where every tap reads one same pixel take the table's value; `sameAhead[p]`
+// counts the equal pixels from padded pixel p on.
+void horizontalRun(const IntegerGaussian::Pass& pass, const FlatTable& flat, const uchar* inner,
+                   const std::vector<int>& sameAhead, int reach, int bands, int x0, int x1, uchar* out, Taps& taps)
+{
+    auto compute = [&](int from, int to) {
+        if (from >= to) return;
+        taps.inputs.clear();
+        taps.weights.clear();
+        for (size_t k = 0; k < pass.offsets.size(); ++k) {
+            taps.inputs.push_back(inner + qsizetype(from + pass.offsets[k]) * bands);
+            taps.weights.push_back(pass.weights[k]);
+        }
+        convolve(pass, taps, (to - from) * bands, out + qsizetype(from) * bands);
+    };
+    const int window = 2 * reach + 1;
+    int start = x0; // first pixel not yet written
+    for (int x = x0; x < x1;) {
+        // Output pixel x reads padded pixels x .. x + 2 × reach (the padding is `reach` wide).
+        const int flatEnd = std::min(x1, x + sameAhead[size_t(x)] - window + 1);
+        if (flatEnd - x < kShortestFlatSpan) {
+            ++x;
+            continue;
+        }
+        compute(start, x);
+        uchar value[4];
+        for (int b = 0; b < bands; ++b) value[b] = flat[inner[qsizetype(x) * bands + b]];
+        for (int p = x; p < flatEnd; ++p) std::memcpy(out + qsizetype(p) * bands, value, size_t(bands));
+        x = start = flatEnd;
+    }
+    compute(start, x1);
+}
+
+} // namespace
+
+void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* target, qsizetype targetStride,
+                            int width, int height, bool extend) const
+{
+    if (width <= 0 || height <= 0) return;
+    const int bands = bands_;
+    const qsizetype rowBytes = qsizetype(width) * bands;
+    const int blocks = (width + kBlock - 1) / kBlock;
+    Taps taps;
+
+    // Horizontal pass into `middle`, one row at a time through a row padded by `reach` pixels.
+    // With transparent edges, only blocks within reach of ink are worked out (the rest is zero)
+    // and `computed` remembers which.
+    const int hReach = horizontal_.reach();
+    const int spread = (hReach + kBlock - 1) / kBlock;
+    const FlatTable hFlat = flatTable(horizontal_);
+    Scratch scratch(size_t(rowBytes) * size_t(height));
+    uchar* const middle = scratch.bytes();
+    std::vector<char> computed(extend ? 0 : size_t(blocks) * size_t(height), 0);
+    std::vector<uchar> padded(size_t(rowBytes + 2 * qsizetype(hReach) * bands), 0);
+    std::vector<int> sameAhead(size_t(width + 2 * hReach) + 1, 0);
+    std::vector<char> needed(size_t(blocks), extend ? 1 : 0);
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = source + qsizetype(y) * sourceStride;
+        uchar* out = middle + qsizetype(y) * rowBytes;
+        if (!extend) {
+            std::memset(out, 0, size_t(rowBytes));
+            std::fill(needed.begin(), needed.end(), 0);
+            bool any = false;
+            for (int b = 0; b < blocks; ++b) {
+                const int x0 = b * kBlock, x1 = std::min(width, x0 + kBlock);
+                if (!anyInk(row + qsizetype(x0) * bands, (x1 - x0) * bands)) continue;
+                any = true;
+                for (int n = std::max(0, b - spread); n <= std::min(blocks - 1, b + spread); ++n) needed[size_t(n)] = 1;
+            }
+            if (!any) continue;
+            std::copy(needed.begin(), needed.end(), computed.begin() + qsizetype(y) * blocks);
+        }
+        uchar* inner = padded.data() + qsizetype(hReach) * bands;
+        std::memcpy(inner, row, size_t(rowBytes));
+        if (extend)
+            for (int x = 1; x <= hReach; ++x) {
+                std::memcpy(inner - qsizetype(x) * bands, row, size_t(bands));
+                std::memcpy(inner + rowBytes + qsizetype(x - 1) * bands, row + rowBytes - bands, size_t(bands));
+            }
+        const int paddedWidth = width + 2 * hReach;
+        sameAhead[size_t(paddedWidth - 1)] = 1;
+        for (int p = paddedWidth - 2; p >= 0; --p)
+            sameAhead[size_t(p)] =
+                samePixel(padded.data() + qsizetype(p) * bands, padded.data() + qsizetype(p + 1) * bands, bands)
+                ? sameAhead[size_t(p + 1)] + 1
+                : 1;
+        forEachRun(needed, [&](int first, int last) {
+            horizontalRun(horizontal_, hFlat, inner, sameAhead, hReach, bands, first * kBlock,
+                          std::min(width, (last + 1) * kBlock), out, taps);
+        });
+    }
+
+    // Vertical pass: a block of an output row is worked out when a computed block of the
+    // middle lies within reach above or below it; a block whose rows in reach are all alike
+    // takes the table's values.
+    const int vReach = vertical_.reach();
+    const FlatTable vFlat = flatTable(vertical_);
+    const auto at = [&](int y, int b) { return size_t(y) * size_t(blocks) + size_t(b); };
+    std::vector<int> below; // per block, how many computed blocks lie in rows above each row
+    if (!extend) {
+        below.assign(size_t(blocks) * size_t(height + 1), 0);
+        for (int y = 0; y < height; ++y)
+            for (int b = 0; b < blocks; ++b) below[at(y + 1, b)] = below[at(y, b)] + computed[at(y, b)];
+    }
+    std::vector<int> alike(size_t(blocks) * size_t(height), 0); // rows above y whose block equals the next row's
+    for (int y = 0; y + 1 < height; ++y)
+        for (int b = 0; b < blocks; ++b) {
+            const qsizetype x0 = qsizetype(b) * kBlock * bands;
+            const qsizetype bytes = std::min<qsizetype>(rowBytes - x0, qsizetype(kBlock) * bands);
+            const uchar* upper = middle + qsizetype(y) * rowBytes + x0;
+            alike[at(y + 1, b)] = alike[at(y, b)] + (std::memcmp(upper, upper + rowBytes, size_t(bytes)) == 0);
+        }
+    std::vector<char> flat(size_t(blocks), 0);
+    for (int y = 0; y < height; ++y) {
+        uchar* out = target + qsizetype(y) * targetStride;
+        if (extend) {
+            std::fill(needed.begin(), needed.end(), 1);
+        } else {
+            std::memset(out, 0, size_t(rowBytes));
+            const int top = std::max(0, y - vReach), bottom = std::min(height, y + vReach + 1);
+            for (int b = 0; b < blocks; ++b) needed[size_t(b)] = below[at(bottom, b)] != below[at(top, b)];
+        }
+        // The rows the taps read, all inside the image (or clamped to it with extended edges).
+        const bool inside = extend || (y - vReach >= 0 && y + vReach < height);
+        const int first = std::max(0, y - vReach), last = std::min(height - 1, y + vReach);
+        for (int b = 0; b < blocks; ++b) {
+            flat[size_t(b)] = needed[size_t(b)] && inside && alike[at(last, b)] - alike[at(first, b)] == last - first;
+            if (!flat[size_t(b)]) continue;
+            needed[size_t(b)] = 0;
+            const qsizetype x0 = qsizetype(b) * kBlock * bands;
+            const qsizetype bytes = std::min<qsizetype>(rowBytes - x0, qsizetype(kBlock) * bands);
+            const uchar* in = middle + qsizetype(y) * rowBytes + x0;
+            for (qsizetype j = 0; j < bytes; ++j) out[x0 + j] = vFlat[in[j]];
+        }
+        forEachRun(needed, [&](int firstBlock, int lastBlock) {
+            const int x0 = firstBlock * kBlock, x1 = std::min(width, (lastBlock + 1) * kBlock);
+            taps.inputs.clear();
+            taps.weights.clear();
+            for (size_t k = 0; k < vertical_.offsets.size(); ++k) {
+                int row = y + vertical_.offsets[k];
+                if (row < 0 || row >= height) {
+                    if (!extend) continue; // zeros beyond the edges add nothing
+                    row = std::clamp(row, 0, height - 1);
+                }
+                taps.inputs.push_back(middle + qsizetype(row) * rowBytes + qsizetype(x0) * bands);
+                taps.weights.push_back(vertical_.weights[k]);
+            }
+            convolve(vertical_, taps, (x1 - x0) * bands, out + qsizetype(x0) * bands);
+        });
+    }
+}
+
+} // namespace borealith::platform::imageops
