@@ -3,6 +3,7 @@
 // every tap reads one same value, whose result is known).
 
 #include "platform/imageops/IntegerGaussian.h"
+#include "platform/imageops/ParallelRows.h"
 
 #include <algorithm>
 #include <array>
@@ -210,7 +211,10 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
     const int bands = bands_;
     const qsizetype rowBytes = qsizetype(width) * bands;
     const int blocks = (width + kBlock - 1) / kBlock;
-    Taps taps;
+    const auto at = [&](int y, int b) { return size_t(y) * size_t(blocks) + size_t(b); };
+    // Rows go to helper threads when a pass has millions of products to sum.
+    const auto large = [&](const Pass& pass) { return double(rowBytes) * height * double(pass.offsets.size()) > 4e6; };
+    constexpr int kRowsPerRange = 16;
 
     // Horizontal pass into `middle`, one row at a time through a row padded by `reach` pixels.
     // With transparent edges, only blocks within reach of ink are worked out (the rest is zero)
@@ -221,51 +225,54 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
     Scratch scratch(size_t(rowBytes) * size_t(height));
     uchar* const middle = scratch.bytes();
     std::vector<char> computed(extend ? 0 : size_t(blocks) * size_t(height), 0);
-    std::vector<uchar> padded(size_t(rowBytes + 2 * qsizetype(hReach) * bands), 0);
-    std::vector<int> sameAhead(size_t(width + 2 * hReach) + 1, 0);
-    std::vector<char> needed(size_t(blocks), extend ? 1 : 0);
-    for (int y = 0; y < height; ++y) {
-        const uchar* row = source + qsizetype(y) * sourceStride;
-        uchar* out = middle + qsizetype(y) * rowBytes;
-        if (!extend) {
-            std::memset(out, 0, size_t(rowBytes));
-            std::fill(needed.begin(), needed.end(), 0);
-            bool any = false;
-            for (int b = 0; b < blocks; ++b) {
-                const int x0 = b * kBlock, x1 = std::min(width, x0 + kBlock);
-                if (!anyInk(row + qsizetype(x0) * bands, (x1 - x0) * bands)) continue;
-                any = true;
-                for (int n = std::max(0, b - spread); n <= std::min(blocks - 1, b + spread); ++n) needed[size_t(n)] = 1;
+    forRowRanges(height, kRowsPerRange, large(horizontal_), [&](int firstRow, int endRow) {
+        Taps taps;
+        std::vector<uchar> padded(size_t(rowBytes + 2 * qsizetype(hReach) * bands), 0);
+        std::vector<int> sameAhead(size_t(width + 2 * hReach) + 1, 0);
+        std::vector<char> needed(size_t(blocks), extend ? 1 : 0);
+        for (int y = firstRow; y < endRow; ++y) {
+            const uchar* row = source + qsizetype(y) * sourceStride;
+            uchar* out = middle + qsizetype(y) * rowBytes;
+            if (!extend) {
+                std::memset(out, 0, size_t(rowBytes));
+                std::fill(needed.begin(), needed.end(), 0);
+                bool any = false;
+                for (int b = 0; b < blocks; ++b) {
+                    const int x0 = b * kBlock, x1 = std::min(width, x0 + kBlock);
+                    if (!anyInk(row + qsizetype(x0) * bands, (x1 - x0) * bands)) continue;
+                    any = true;
+                    for (int n = std::max(0, b - spread); n <= std::min(blocks - 1, b + spread); ++n)
+                        needed[size_t(n)] = 1;
+                }
+                if (!any) continue;
+                std::copy(needed.begin(), needed.end(), computed.begin() + qsizetype(y) * blocks);
             }
-            if (!any) continue;
-            std::copy(needed.begin(), needed.end(), computed.begin() + qsizetype(y) * blocks);
+            uchar* inner = padded.data() + qsizetype(hReach) * bands;
+            std::memcpy(inner, row, size_t(rowBytes));
+            if (extend)
+                for (int x = 1; x <= hReach; ++x) {
+                    std::memcpy(inner - qsizetype(x) * bands, row, size_t(bands));
+                    std::memcpy(inner + rowBytes + qsizetype(x - 1) * bands, row + rowBytes - bands, size_t(bands));
+                }
+            const int paddedWidth = width + 2 * hReach;
+            sameAhead[size_t(paddedWidth - 1)] = 1;
+            for (int p = paddedWidth - 2; p >= 0; --p)
+                sameAhead[size_t(p)] =
+                    samePixel(padded.data() + qsizetype(p) * bands, padded.data() + qsizetype(p + 1) * bands, bands)
+                    ? sameAhead[size_t(p + 1)] + 1
+                    : 1;
+            forEachRun(needed, [&](int first, int last) {
+                horizontalRun(horizontal_, hFlat, inner, sameAhead, hReach, bands, first * kBlock,
+                              std::min(width, (last + 1) * kBlock), out, taps);
+            });
         }
-        uchar* inner = padded.data() + qsizetype(hReach) * bands;
-        std::memcpy(inner, row, size_t(rowBytes));
-        if (extend)
-            for (int x = 1; x <= hReach; ++x) {
-                std::memcpy(inner - qsizetype(x) * bands, row, size_t(bands));
-                std::memcpy(inner + rowBytes + qsizetype(x - 1) * bands, row + rowBytes - bands, size_t(bands));
-            }
-        const int paddedWidth = width + 2 * hReach;
-        sameAhead[size_t(paddedWidth - 1)] = 1;
-        for (int p = paddedWidth - 2; p >= 0; --p)
-            sameAhead[size_t(p)] =
-                samePixel(padded.data() + qsizetype(p) * bands, padded.data() + qsizetype(p + 1) * bands, bands)
-                ? sameAhead[size_t(p + 1)] + 1
-                : 1;
-        forEachRun(needed, [&](int first, int last) {
-            horizontalRun(horizontal_, hFlat, inner, sameAhead, hReach, bands, first * kBlock,
-                          std::min(width, (last + 1) * kBlock), out, taps);
-        });
-    }
+    });
 
     // Vertical pass: a block of an output row is worked out when a computed block of the
     // middle lies within reach above or below it; a block whose rows in reach are all alike
     // takes the table's values.
     const int vReach = vertical_.reach();
     const FlatTable vFlat = flatTable(vertical_);
-    const auto at = [&](int y, int b) { return size_t(y) * size_t(blocks) + size_t(b); };
     std::vector<int> below; // per block, how many computed blocks lie in rows above each row
     if (!extend) {
         below.assign(size_t(blocks) * size_t(height + 1), 0);
@@ -280,44 +287,46 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
             const uchar* upper = middle + qsizetype(y) * rowBytes + x0;
             alike[at(y + 1, b)] = alike[at(y, b)] + (std::memcmp(upper, upper + rowBytes, size_t(bytes)) == 0);
         }
-    std::vector<char> flat(size_t(blocks), 0);
-    for (int y = 0; y < height; ++y) {
-        uchar* out = target + qsizetype(y) * targetStride;
-        if (extend) {
-            std::fill(needed.begin(), needed.end(), 1);
-        } else {
-            std::memset(out, 0, size_t(rowBytes));
-            const int top = std::max(0, y - vReach), bottom = std::min(height, y + vReach + 1);
-            for (int b = 0; b < blocks; ++b) needed[size_t(b)] = below[at(bottom, b)] != below[at(top, b)];
-        }
-        // The rows the taps read, all inside the image (or clamped to it with extended edges).
-        const bool inside = extend || (y - vReach >= 0 && y + vReach < height);
-        const int first = std::max(0, y - vReach), last = std::min(height - 1, y + vReach);
-        for (int b = 0; b < blocks; ++b) {
-            flat[size_t(b)] = needed[size_t(b)] && inside && alike[at(last, b)] - alike[at(first, b)] == last - first;
-            if (!flat[size_t(b)]) continue;
-            needed[size_t(b)] = 0;
-            const qsizetype x0 = qsizetype(b) * kBlock * bands;
-            const qsizetype bytes = std::min<qsizetype>(rowBytes - x0, qsizetype(kBlock) * bands);
-            const uchar* in = middle + qsizetype(y) * rowBytes + x0;
-            for (qsizetype j = 0; j < bytes; ++j) out[x0 + j] = vFlat[in[j]];
-        }
-        forEachRun(needed, [&](int firstBlock, int lastBlock) {
-            const int x0 = firstBlock * kBlock, x1 = std::min(width, (lastBlock + 1) * kBlock);
-            taps.inputs.clear();
-            taps.weights.clear();
-            for (size_t k = 0; k < vertical_.offsets.size(); ++k) {
-                int row = y + vertical_.offsets[k];
-                if (row < 0 || row >= height) {
-                    if (!extend) continue; // zeros beyond the edges add nothing
-                    row = std::clamp(row, 0, height - 1);
-                }
-                taps.inputs.push_back(middle + qsizetype(row) * rowBytes + qsizetype(x0) * bands);
-                taps.weights.push_back(vertical_.weights[k]);
+    forRowRanges(height, kRowsPerRange, large(vertical_), [&](int firstRow, int endRow) {
+        Taps taps;
+        std::vector<char> needed(size_t(blocks), 1);
+        for (int y = firstRow; y < endRow; ++y) {
+            uchar* out = target + qsizetype(y) * targetStride;
+            if (extend) {
+                std::fill(needed.begin(), needed.end(), 1);
+            } else {
+                std::memset(out, 0, size_t(rowBytes));
+                const int top = std::max(0, y - vReach), bottom = std::min(height, y + vReach + 1);
+                for (int b = 0; b < blocks; ++b) needed[size_t(b)] = below[at(bottom, b)] != below[at(top, b)];
             }
-            convolve(vertical_, taps, (x1 - x0) * bands, out + qsizetype(x0) * bands);
-        });
-    }
+            // The rows the taps read, all inside the image (or clamped to it with extended edges).
+            const bool inside = extend || (y - vReach >= 0 && y + vReach < height);
+            const int first = std::max(0, y - vReach), last = std::min(height - 1, y + vReach);
+            for (int b = 0; b < blocks; ++b) {
+                if (!needed[size_t(b)] || !inside || alike[at(last, b)] - alike[at(first, b)] != last - first) continue;
+                needed[size_t(b)] = 0;
+                const qsizetype x0 = qsizetype(b) * kBlock * bands;
+                const qsizetype bytes = std::min<qsizetype>(rowBytes - x0, qsizetype(kBlock) * bands);
+                const uchar* in = middle + qsizetype(y) * rowBytes + x0;
+                for (qsizetype j = 0; j < bytes; ++j) out[x0 + j] = vFlat[in[j]];
+            }
+            forEachRun(needed, [&](int firstBlock, int lastBlock) {
+                const int x0 = firstBlock * kBlock, x1 = std::min(width, (lastBlock + 1) * kBlock);
+                taps.inputs.clear();
+                taps.weights.clear();
+                for (size_t k = 0; k < vertical_.offsets.size(); ++k) {
+                    int row = y + vertical_.offsets[k];
+                    if (row < 0 || row >= height) {
+                        if (!extend) continue; // zeros beyond the edges add nothing
+                        row = std::clamp(row, 0, height - 1);
+                    }
+                    taps.inputs.push_back(middle + qsizetype(row) * rowBytes + qsizetype(x0) * bands);
+                    taps.weights.push_back(vertical_.weights[k]);
+                }
+                convolve(vertical_, taps, (x1 - x0) * bands, out + qsizetype(x0) * bands);
+            });
+        }
+    });
 }
 
 } // namespace borealith::platform::imageops
