@@ -151,7 +151,7 @@ IntegerGaussian::Pass integerPass(const Mask& mask)
 
 std::optional<IntegerGaussian> IntegerGaussian::make(double sigma, double minAmplitude, int bands)
 {
-    if (!(sigma > 0) || bands < 1) return std::nullopt;
+    if (!(sigma > 0) || bands < 1 || bands > 4) return std::nullopt;
     const auto mask = gaussianMask(sigma, minAmplitude);
     if (!mask) return std::nullopt;
     IntegerGaussian blur;

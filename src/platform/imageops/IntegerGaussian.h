@@ -30,7 +30,7 @@ public:
         uchar flat(uchar value) const;
     };
 
-    // The blur vips computes for `sigma` and `minAmplitude` on uchar pixels of `bands` bands, or
+    // The blur vips computes for `sigma` and `minAmplitude` on uchar pixels of 1 to 4 `bands`, or
     // nothing where its arithmetic is not reproduced here (the caller then asks vips).
     static std::optional<IntegerGaussian> make(double sigma, double minAmplitude, int bands);
 

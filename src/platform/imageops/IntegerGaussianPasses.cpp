@@ -165,7 +165,27 @@ FlatTable flatTable(const IntegerGaussian::Pass& pass)
 
 bool samePixel(const uchar* a, const uchar* b, int bands)
 {
-    return std::memcmp(a, b, size_t(bands)) == 0;
+    if (bands == 4) {
+        quint32 first, second;
+        std::memcpy(&first, a, 4);
+        std::memcpy(&second, b, 4);
+        return first == second;
+    }
+    return bands == 1 ? *a == *b : std::memcmp(a, b, size_t(bands)) == 0;
+}
+
+// `count` pixels of `bands` samples, all `value`.
+void fillPixels(uchar* out, int count, const uchar* value, int bands)
+{
+    if (bands == 4) {
+        quint32 pixel;
+        std::memcpy(&pixel, value, 4);
+        for (int p = 0; p < count; ++p) std::memcpy(out + qsizetype(p) * 4, &pixel, 4);
+    } else if (bands == 1) {
+        std::memset(out, *value, size_t(count));
+    } else {
+        for (int p = 0; p < count; ++p) std::memcpy(out + qsizetype(p) * bands, value, size_t(bands));
+    }
 }
 
 // One row of the horizontal pass: pixels [x0, x1) of `out` from the padded row (`inner` is its
@@ -196,7 +216,7 @@ void horizontalRun(const IntegerGaussian::Pass& pass, const FlatTable& flat, con
         compute(start, x);
         uchar value[4];
         for (int b = 0; b < bands; ++b) value[b] = flat[inner[qsizetype(x) * bands + b]];
-        for (int p = x; p < flatEnd; ++p) std::memcpy(out + qsizetype(p) * bands, value, size_t(bands));
+        fillPixels(out + qsizetype(x) * bands, flatEnd - x, value, bands);
         x = start = flatEnd;
     }
     compute(start, x1);
