@@ -6,7 +6,7 @@
 // `--cold` empties the thumbnail caches (memory and disk) before every run; without it the runs
 // after the first find the frames the earlier ones cached. Prints one JSON line per run
 // (milliseconds from the export's start until its files are written) and a summary with the
-// median, the decodes and the peak resident set size.
+// median, the decodes, how many of them the export runs at once and the peak resident set size.
 #include "BenchCommand.h"
 #include "BenchOutput.h"
 
@@ -157,6 +157,7 @@ int run(const QStringList& rawArguments)
                {"median_ms", milliseconds.empty() ? 0.0 : median(milliseconds)},
                {"min_ms", milliseconds.empty() ? 0.0 : *std::min_element(milliseconds.begin(), milliseconds.end())},
                {"decodes", loader.decodeCount()},
+               {"decodes_in_flight", exportDecodesInFlight()},
                {"peak_rss_bytes", peakResidentBytes()}});
     return failures == 0 ? 0 : 1;
 }

@@ -39,7 +39,7 @@ int sheetThumbnailSize(const ContactSheetConfiguration& configuration);
 QCoro::Task<std::optional<QImage>> exportImage(imaging::PhotoImageLoader& loader, qint64 index,
                                                const std::vector<photo::PhotoAsset>& photos, int pixelSize,
                                                platform::CancellationToken token,
-                                               imaging::PhotoImageLoader::DecodeSlots decodeSlots = {});
+                                               imaging::PhotoImageLoader::DecodeSlots decodeSlots);
 
 // The image source of one export over the sheet's photos: exportImage() with decode slots of its
 // own, exportDecodesInFlight() of them.
