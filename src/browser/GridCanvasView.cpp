@@ -3,6 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "browser/GridBrowserView.h"
 #include "browser/TilePainter.h"
+#include "ui/Colors.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -25,7 +26,9 @@ GridCanvasView::GridCanvasView(GridBrowserView* grid, platform::Clock& clock)
     setObjectName(QStringLiteral("mac-photo-grid"));
     setAccessibleName(l10n::AppL10n::string(QStringLiteral("照片"), l10n::currentAppLanguage()));
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // The wall paints the window's background under its tiles itself, so that a scroll step
+    // repaints the wall alone and not every widget beneath it as well.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
     setAutoFillBackground(false);
 }
 
@@ -53,6 +56,7 @@ void GridCanvasView::paintEvent(QPaintEvent* event)
 {
     if (!m_grid) return;
     QPainter painter(this);
+    painter.fillRect(event->rect(), ui::Colors::windowBackground.resolvedFor(this));
     const QRectF visible = m_grid->visibleRect();
     const auto now = m_clock.now();
     const bool animating = paintTiles(painter, m_grid->host().container(),

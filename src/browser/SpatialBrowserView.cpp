@@ -72,6 +72,9 @@ SpatialBrowserView::SpatialBrowserView(QWidget* parent, SpatialBrowserOptions op
     setAccessibleName(l10n::AppL10n::string(QStringLiteral("照片"), l10n::currentAppLanguage()));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Paints the window's background under its tiles itself, so that a pan step repaints this
+    // view alone and not every widget beneath it as well.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
     m_host.container().onNeedsDisplay = [this] { update(); };
     m_host.onTileImageArrived = [this] { m_cachedAccessibility.reset(); };
     QPointer<SpatialBrowserView> self(this);
@@ -254,6 +257,7 @@ void SpatialBrowserView::accessibilityPress(const QUuid& id)
 void SpatialBrowserView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    painter.fillRect(event->rect(), ui::Colors::windowBackground.resolvedFor(this));
     const SpatialCamera& now = camera();
     const QRectF exposed = now.visibleRect(size());
     painter.save();
@@ -273,7 +277,6 @@ void SpatialBrowserView::paintEvent(QPaintEvent* event)
         painter.setBrush(fill);
         painter.drawRect(m_marquee->adjusted(0.5, 0.5, -0.5, -0.5));
     }
-    Q_UNUSED(event);
     if (animating) requestAnimationFrame(this, m_animationFrameQueued);
 }
 
