@@ -184,6 +184,12 @@ std::optional<double> GridBrowserView::anchorOffset(const QUuid& id) const
 
 void GridBrowserView::setPhotos(std::vector<photo::PhotoAsset> photos, bool resetScroll)
 {
+    setPhotos(std::make_shared<const std::vector<photo::PhotoAsset>>(std::move(photos)), resetScroll);
+}
+
+void GridBrowserView::setPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos, bool resetScroll)
+{
+    auto list = photos ? std::move(photos) : std::make_shared<const std::vector<photo::PhotoAsset>>();
     std::optional<QUuid> anchor;
     double offset = 0;
     if (!resetScroll) {
@@ -194,7 +200,6 @@ void GridBrowserView::setPhotos(std::vector<photo::PhotoAsset> photos, bool rese
         }
     }
 
-    auto list = std::make_shared<const std::vector<photo::PhotoAsset>>(std::move(photos));
     m_aspectRatios.clear();
     m_aspectRatios.reserve(list->size());
     m_keys.clear();

@@ -49,6 +49,8 @@ public:
 
     // The shell's operations.
     void setPhotos(std::vector<photo::PhotoAsset> photos, bool resetScroll);
+    // The same list, shared with the caller instead of copied.
+    void setPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos, bool resetScroll);
     void setSelection(const QSet<QUuid>& ids, bool showsSelectionChecks);
     void setLayoutStyle(GridLayoutStyle style);
     // Zooms to `height` (60 … 800), keeping the photo under `anchor` (relative to the visible

@@ -201,22 +201,24 @@ QString LibraryBrowserView::collectionKey() const
 
 void LibraryBrowserView::applyPhotos()
 {
-    std::vector<photo::PhotoAsset> photos = m_model.visiblePhotos();
+    // Twenty thousand records are copied only when they changed, once, and shared from there.
+    const std::vector<photo::PhotoAsset>& visible = m_model.visiblePhotos();
     const LibraryDisplayMode mode = m_model.displayMode();
     const QString collection = collectionKey();
-    const std::size_t signature = photosSignature(photos);
+    const std::size_t signature = photosSignature(visible);
     const bool modeChanged = m_shownMode != mode;
     const bool collectionChanged = collection != m_shownCollection;
-    const bool photosChanged = signature != m_shownSignature;
+    const bool photosChanged = signature != m_shownSignature || !m_photos;
     m_shownMode = mode;
     m_shownCollection = collection;
     m_shownSignature = signature;
-    m_photos = photos;
-
-    QList<QUuid> ids;
-    ids.reserve(qsizetype(photos.size()));
-    for (const photo::PhotoAsset& photo : photos) ids.push_back(photo.id);
-    m_model.pruneSelection(QSet<QUuid>(ids.begin(), ids.end()));
+    if (photosChanged) {
+        m_photos = std::make_shared<const std::vector<photo::PhotoAsset>>(visible);
+        QList<QUuid> ids;
+        ids.reserve(qsizetype(m_photos->size()));
+        for (const photo::PhotoAsset& photo : *m_photos) ids.push_back(photo.id);
+        m_model.pruneSelection(QSet<QUuid>(ids.begin(), ids.end()));
+    }
 
     if (const std::optional<SpatialBrowserMode> spatial = spatialMode(mode)) {
         if (modeChanged) {
@@ -226,13 +228,13 @@ void LibraryBrowserView::applyPhotos()
         m_spatial->setPersistedCenters(m_canvasLayout.centers());
         m_spatial->setMode(*spatial, collection);
         if (photosChanged || collectionChanged || modeChanged || m_spatial->host().liveCount() == 0)
-            m_spatial->setPhotos(std::move(photos));
+            m_spatial->setPhotos(m_photos);
     } else {
         if (modeChanged) {
             m_spatial->hide();
             m_grid->show();
         }
-        if (photosChanged || collectionChanged) m_grid->setPhotos(std::move(photos), collectionChanged);
+        if (photosChanged || collectionChanged) m_grid->setPhotos(m_photos, collectionChanged);
     }
     m_topFade->raise();
     m_bottomFade->raise();
@@ -249,7 +251,8 @@ void LibraryBrowserView::applyCanvasLayout()
         [[maybe_unused]] QCoro::Task<void> loading = m_canvasLayout.loadIfNeeded();
         return;
     }
-    m_canvasLayout.seedMissingCenters(m_photos);
+    if (!m_photos) return;
+    m_canvasLayout.seedMissingCenters(*m_photos);
     const SpatialCenters& centers = m_canvasLayout.centers();
     if (centers == m_spatial->persistedCenters()) return;
     m_spatial->setPersistedCenters(centers);

@@ -102,7 +102,8 @@ private:
     std::optional<LibraryDisplayMode> m_shownMode;
     QString m_shownCollection;
     std::size_t m_shownSignature = 0;
-    std::vector<photo::PhotoAsset> m_photos;
+    // The photos on show, shared with the browser that shows them; replaced when they change.
+    std::shared_ptr<const std::vector<photo::PhotoAsset>> m_photos;
     std::vector<platform::ObservationToken> m_tokens;
 };
 

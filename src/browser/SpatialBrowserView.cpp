@@ -114,7 +114,12 @@ QRectF SpatialBrowserView::planeRectToScreen(const QRectF& rect) const
 
 void SpatialBrowserView::setPhotos(std::vector<photo::PhotoAsset> photos)
 {
-    auto list = std::make_shared<const std::vector<photo::PhotoAsset>>(std::move(photos));
+    setPhotos(std::make_shared<const std::vector<photo::PhotoAsset>>(std::move(photos)));
+}
+
+void SpatialBrowserView::setPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos)
+{
+    auto list = photos ? std::move(photos) : std::make_shared<const std::vector<photo::PhotoAsset>>();
     m_aspectRatios.clear();
     m_aspectRatios.reserve(list->size());
     for (const photo::PhotoAsset& photo : *list) m_aspectRatios.push_back(spatialAspectRatio(photo));

@@ -50,6 +50,8 @@ public:
 
     // The shell's operations.
     void setPhotos(std::vector<photo::PhotoAsset> photos);
+    // The same list, shared with the caller instead of copied.
+    void setPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos);
     // The display mode and the collection on show; restores that pair's camera. Nothing when
     // both are the ones in force.
     void setMode(SpatialBrowserMode mode, const QString& scopeID);
