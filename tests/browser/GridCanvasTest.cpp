@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -62,6 +64,33 @@ TEST_F(GridCanvasTest, ClicksByModifier)
     // The photo opens from its tile's place in the window, with the tile's image.
     EXPECT_EQ(log.openedFrom.back().size(), view->layout().frames[7].size());
     EXPECT_TRUE(log.openedWithImage.back());
+}
+
+TEST_F(GridCanvasTest, TheHoverFollowsTheWallScrollingBeneathAStillPointer)
+{
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    const QPoint point = at(0);
+    QTest::mouseMove(canvas(), point);
+    ASSERT_EQ(view->host().hoveredKey(), photos[0].id.toString(QUuid::WithoutBraces));
+
+    // A wheel step where the pointer rests moves another photo beneath it.
+    const auto wheel = [&] {
+        QWheelEvent step(point, canvas()->mapToGlobal(point), QPoint(0, -300), QPoint(0, -360), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(canvas(), &step);
+    };
+    wheel();
+    const browser::TileLayer* beneath = view->host().tileAtPoint(view->canvasPoint(point));
+    ASSERT_NE(beneath, nullptr);
+    ASSERT_NE(beneath->key(), photos[0].id.toString(QUuid::WithoutBraces));
+    EXPECT_EQ(view->host().hoveredKey(), beneath->key());
+
+    // Once the pointer left, scrolling hovers nothing.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(canvas(), &leave);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + 200);
+    EXPECT_FALSE(view->host().hoveredKey());
 }
 
 TEST_F(GridCanvasTest, AClickInAGapDoesNothing)
