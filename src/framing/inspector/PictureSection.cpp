@@ -26,22 +26,40 @@ Binding<QColor> backgroundColorBinding(FramingSession* session)
 
 namespace {
 
+constexpr int kCodeWidth = 56;
+
+// The colour code at the end of the paper row: 56 wide where there is room, and the part of the
+// row that gives way in a narrow inspector, where five swatches, the well and the code do not
+// all fit beside the label. It then shows nothing rather than a cut code: the well shows the
+// colour, and the code stays its accessible name.
+class ColorCodeLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    QSize sizeHint() const override { return {kCodeWidth, QLabel::sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (fontMetrics().horizontalAdvance(text()) <= contentsRect().width()) QLabel::paintEvent(event);
+    }
+};
+
 // Swatches, the colour well and the colour code.
 class PaperRow : public QWidget {
 public:
     explicit PaperRow(const QString& wellTitle)
         : m_row(new QHBoxLayout(this)),
           m_well(new ColorWell(wellTitle, this)),
-          m_code(new QLabel(this))
+          m_code(new ColorCodeLabel(this))
     {
         m_row->setContentsMargins(0, 0, 0, 0);
         m_row->setSpacing(4);
         m_row->addWidget(m_well);
         m_row->addWidget(m_code);
         m_code->setFont(style::monospacedFont(10.5));
-        // 56 wide, giving up to 12 of it when the column is narrow.
-        m_code->setMinimumWidth(44);
-        m_code->setMaximumWidth(56);
+        m_code->setMaximumWidth(kCodeWidth);
+        m_code->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         m_code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         style::setTextRole(m_code, style::TextRole::secondary);
     }

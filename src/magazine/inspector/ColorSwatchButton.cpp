@@ -11,6 +11,9 @@ namespace {
 constexpr int kSide = 44;
 constexpr double kDisc = 26;
 constexpr double kRingOutset = 4;
+constexpr double kRingWidth = 2;
+// The disc with its selection ring and a point to spare on each side.
+constexpr int kNarrowestSide = int(kDisc + 2 * (kRingOutset + kRingWidth)) + 2;
 
 } // namespace
 
@@ -19,10 +22,16 @@ ColorSwatchButton::ColorSwatchButton(const QString& hex, const QString& accessib
       m_hex(hex),
       m_tint(tint)
 {
-    setFixedSize(kSide, kSide);
+    setFixedHeight(kSide);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setCheckable(true);
     setAccessibleName(accessibleName);
     setCursor(Qt::PointingHandCursor);
+}
+
+QSize ColorSwatchButton::minimumSizeHint() const
+{
+    return {kNarrowestSide, kSide};
 }
 
 void ColorSwatchButton::setSelected(bool selected, const QString& stateText)
@@ -46,7 +55,7 @@ void ColorSwatchButton::paintEvent(QPaintEvent*)
     painter.setPen(QPen(outline, 1));
     painter.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
     if (isChecked()) {
-        painter.setPen(QPen(m_tint, 2));
+        painter.setPen(QPen(m_tint, kRingWidth));
         painter.drawEllipse(disc.adjusted(-kRingOutset, -kRingOutset, kRingOutset, kRingOutset));
     }
     if (hasFocus()) {

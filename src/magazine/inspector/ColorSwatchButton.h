@@ -1,7 +1,8 @@
 #pragma once
 
 // One colour of the style tab: a 26-point disc in a 44-point button, ringed in the selection
-// tint while it is the selected layer's colour. Its accessible name is "颜色 " and the hex text;
+// tint while it is the selected layer's colour. In a narrow inspector the button gives up width
+// down to what the ring needs. Its accessible name is "颜色 " and the hex text;
 // it is checked (and described as "已选择") while selected.
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@ public:
     void setSelected(bool selected, const QString& stateText);
 
     QSize sizeHint() const override { return {44, 44}; }
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,6 +17,7 @@ using framemodel::MagazineConfiguration;
 namespace {
 
 constexpr double kScalePresets[] = {1, 1.25, 1.5, 2};
+constexpr int kPresetPadding = 16;
 
 } // namespace
 
@@ -45,6 +46,10 @@ MagazinePhotoTab::MagazinePhotoTab(MagazineInspectorBinding binding, l10n::AppLa
         auto* button = new QPushButton(title, presets);
         button->setFont(ui::Fonts::system(11));
         button->setAccessibleName(title);
+        // As wide as the title needs, sharing the row's width: the style's wide default for
+        // buttons would push the four past a narrow inspector.
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(title) + kPresetPadding);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         connect(button, &QPushButton::clicked, this,
                 [this, preset] { write(MagazineEditing::withPhotoScale(current(), preset)); });
         presetRow->addWidget(button);

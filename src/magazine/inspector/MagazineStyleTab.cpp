@@ -12,6 +12,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSpacerItem>
 
 namespace borealith::magazine {
 
@@ -22,6 +23,7 @@ using framemodel::MagazineTextLayer;
 namespace {
 
 constexpr int kPairColumns = 2;
+constexpr int kSwatchGap = 12;
 constexpr double kChipBackgroundOpacity = 0.12;
 
 QString pairTitleKey(MagazineFontPair pair)
@@ -109,12 +111,15 @@ MagazineStyleTab::MagazineStyleTab(MagazineInspectorBinding binding, l10n::AppLa
     auto* colours = new QWidget(this);
     auto* colourRow = new QHBoxLayout(colours);
     colourRow->setContentsMargins(0, 0, 0, 0);
-    colourRow->setSpacing(12);
+    colourRow->setSpacing(0);
     for (const QString& hex : swatchColors()) {
         auto* swatch =
             new ColorSwatchButton(hex, l10n::AppL10n::format(QStringLiteral("颜色 %@"), language, hex), tint, colours);
         connect(swatch, &QAbstractButton::clicked, this,
                 [this, hex] { editSelectedLayer([&](MagazineTextLayer& layer) { layer.colorHex = hex; }); });
+        // 12 apart where there is room; the gaps close first in a narrow inspector.
+        if (!m_swatches.empty())
+            colourRow->addSpacerItem(new QSpacerItem(kSwatchGap, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
         colourRow->addWidget(swatch);
         m_swatches.push_back(swatch);
     }

@@ -3,6 +3,7 @@
 
 #include "../FramingFakes.h"
 
+#include "framemodel/RawValue.h"
 #include "framing/inspector/ChoiceControls.h"
 #include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FrameSections.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTest>
 
@@ -191,6 +193,32 @@ TEST_F(InspectorTest, WidthsShowInPercentOfTheCanvasInTheAdvancedEditor)
     top->setModified(true);
     Q_EMIT top->editingFinished();
     EXPECT_DOUBLE_EQ(session->configuration().currentOptions().paddingTop, 512);
+}
+
+// The inspector pane is 292 to 320 wide: at its narrowest, with the scroll bar showing, no row
+// may reach past the visible column in any preset, plain or with its advanced editor.
+TEST_F(InspectorTest, AtTheNarrowestPaneNothingIsCutOff)
+{
+    constexpr int kNarrowestPane = 292;
+    inspector->resize(kNarrowestPane, 700);
+    inspector->show();
+    for (const bool advanced : {false, true}) {
+        session->setShowsAdvanced(advanced);
+        for (const FramePreset preset : framemodel::allCasesOf<FramePreset>()) {
+            choose(preset);
+            processEvents();
+            QWidget* viewport = inspector->scrollArea()->viewport();
+            QWidget* column = inspector->scrollArea()->widget();
+            for (QWidget* shown : inspector->findChildren<QWidget*>()) {
+                if (!shown->isVisible() || !column->isAncestorOf(shown) || !shown->children().isEmpty()) continue;
+                const int right = shown->mapTo(viewport, QPoint(shown->width(), 0)).x();
+                EXPECT_LE(right, viewport->width())
+                    << framemodel::rawValueOf(preset).toStdString() << (advanced ? " advanced " : " ")
+                    << shown->metaObject()->className() << " " << shown->objectName().toStdString() << " "
+                    << shown->accessibleName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(InspectorTest, TheEditorsLeaveAndComeBackFresh)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,18 @@ TEST_F(MagazineInspectorViewTest, EveryControlOfEveryTabHasAName)
                 << control->objectName().toStdString();
     }
     EXPECT_TRUE(host.writes.empty()); // showing the tabs wrote nothing
+}
+
+// The inspector pane is at least 292 wide; the framing inspector's column gives it that less 14
+// on each side and a scroll bar. Every tab fits there without cutting anything off.
+TEST_F(MagazineInspectorViewTest, EveryTabFitsTheNarrowestInspectorColumn)
+{
+    MagazineInspectorView view(host.binding());
+    const int column = 292 - 2 * 14 - view.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (Section section : {Section::content, Section::style, Section::photo, Section::output}) {
+        view.setSection(section);
+        EXPECT_LE(view.minimumSizeHint().width(), column) << int(section);
+    }
 }
 
 } // namespace
