@@ -10,6 +10,9 @@
 #include "framing/inspector/TemplateOptionsEditor.h"
 #include "ui/Motion.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -23,6 +26,8 @@ using framemodel::EditorMode;
 using framemodel::FramePreset;
 
 namespace {
+
+constexpr int kColumnInset = 14;
 
 // A bar with a hairline along one edge.
 class Bar : public QWidget {
@@ -78,15 +83,16 @@ FramingInspector::FramingInspector(std::shared_ptr<FramingSession> session, Hook
     column->addWidget(headerBar);
 
     auto* content = new QWidget;
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(14, 0, 14, 0);
-    contentLayout->setSpacing(0);
-    contentLayout->addWidget(m_stack);
-    contentLayout->addStretch(1);
+    m_columnLayout = new QVBoxLayout(content);
+    m_columnLayout->setContentsMargins(kColumnInset, 0, kColumnInset, 0);
+    m_columnLayout->setSpacing(0);
+    m_columnLayout->addWidget(m_stack);
+    m_columnLayout->addStretch(1);
     m_scroll->setWidget(content);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->verticalScrollBar()->installEventFilter(this);
     column->addWidget(m_scroll, 1);
 
     auto* exportBar = new Bar(true);
@@ -202,6 +208,23 @@ void FramingInspector::reactToScrolling(const QString& itemID, bool showsAdvance
         QTimer::singleShot(60, this, &FramingInspector::scrollToAdvanced);
     m_shownItem = itemID;
     m_shownAdvanced = showsAdvanced;
+}
+
+bool FramingInspector::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scroll->verticalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        fitColumnBesideScrollBar();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FramingInspector::fitColumnBesideScrollBar()
+{
+    // The scroll bar stands in the column's right inset rather than beside it, as an overlay
+    // scroller would: the rows keep the width the pane's narrowest size leaves them (292 less
+    // the two insets) instead of losing the bar's width and cutting off what they hold.
+    const QScrollBar* bar = m_scroll->verticalScrollBar();
+    const int right = bar->isVisible() ? std::max(0, kColumnInset - bar->sizeHint().width()) : kColumnInset;
+    m_columnLayout->setContentsMargins(kColumnInset, 0, right, 0);
 }
 
 void FramingInspector::scrollToAdvanced()

@@ -26,6 +26,7 @@
 #include <vector>
 
 class QScrollArea;
+class QVBoxLayout;
 
 namespace borealith::framing::inspector {
 
@@ -67,11 +68,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild();
     void reactToScrolling(const QString& itemID, bool showsAdvanced);
     void scrollToAdvanced();
+    void fitColumnBesideScrollBar();
 
     std::shared_ptr<FramingSession> m_session;
     Hooks m_hooks;
@@ -80,6 +83,7 @@ private:
 
     TemplateHeader* m_header;
     QScrollArea* m_scroll;
+    QVBoxLayout* m_columnLayout = nullptr;
     InspectorStack* m_stack;
     ExportSection* m_export;
     QWidget* m_magazine = nullptr;

@@ -51,7 +51,11 @@ void InspectorSection::apply(const SectionSpec& spec)
         ViewSpec framed = row;
         framed.create = [create = row.create] {
             QWidget* widget = create();
-            widget->setMinimumHeight(std::max(widget->minimumHeight(), style::kRowMinHeight));
+            // Only a row lower than the row height gets it as its minimum: a set minimum replaces
+            // the widget's own, and a tall row (the magazine inspector, whose height changes
+            // with its tab) would then be squeezed into the scroll column instead of scrolling.
+            if (widget->minimumSizeHint().height() < style::kRowMinHeight)
+                widget->setMinimumHeight(std::max(widget->minimumHeight(), style::kRowMinHeight));
             return widget;
         };
         rows.push_back(std::move(framed));

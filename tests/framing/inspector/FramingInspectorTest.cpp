@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QPointer>
 
 namespace borealith::framing::testing {
 namespace {
@@ -219,6 +221,35 @@ TEST_F(InspectorTest, AtTheNarrowestPaneNothingIsCutOff)
             }
         }
     }
+}
+
+// The magazine inspector stands in the column as one tall row whose height changes with its
+// tab: the column scrolls through it instead of squeezing it into the pane.
+TEST_F(InspectorTest, ATallMagazineInspectorScrollsInsteadOfBeingSqueezed)
+{
+    QPointer<QWidget> tall;
+    FramingInspector::Hooks hooks;
+    hooks.magazineInspector = [&tall](std::shared_ptr<FramingSession>) -> QWidget* {
+        auto* view = new QWidget;
+        auto* column = new QVBoxLayout(view);
+        auto* tab = new QWidget(view);
+        tab->setMinimumHeight(300); // the first tab
+        column->addWidget(tab);
+        tall = tab;
+        return view;
+    };
+    FramingInspector magazine(session, hooks);
+    magazine.resize(292, 700);
+    magazine.show();
+    session->setMode(EditorMode::magazine);
+    processEvents();
+    magazine.refresh();
+    processEvents();
+    ASSERT_NE(tall, nullptr);
+    tall->setMinimumHeight(1200); // a taller tab chosen
+    QWidget* column = magazine.scrollArea()->widget();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return column->height() > 1200; }, 2000)) << column->height();
+    EXPECT_GE(tall->height(), 1200);
 }
 
 TEST_F(InspectorTest, TheEditorsLeaveAndComeBackFresh)
