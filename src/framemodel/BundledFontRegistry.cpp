@@ -3,6 +3,7 @@
 #include "framemodel/BundledFontFace.h"
 #include "framemodel/FontAliases.h"
 #include "platform/files/ResourceLocator.h"
+#include "platform/fonts/ApplicationFonts.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -37,7 +38,7 @@ bool isRegistered(const QString& faceName)
 
 std::optional<RegisteredFace> registerFile(const QString& path, const QString& faceName)
 {
-    int id = QFontDatabase::addApplicationFont(path);
+    int id = platform::fonts::addApplicationFont(path);
     if (id < 0) return std::nullopt;
     QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "view/TextBlock.h"
 
+#include "platform/fonts/ApplicationFonts.h"
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -275,6 +277,8 @@ public:
     {
         QByteArray key;
         QDataStream out(&key, QIODevice::WriteOnly);
+        // A fit made before a font was added may have been shaped with a fallback.
+        out << quint64(platform::fonts::applicationFontsGeneration());
         for (const StyledRun& r : runs)
             out << r.text << r.font.family << r.font.size << qint32(r.font.weight) << r.font.italic << r.colour.rgba()
                 << r.tracking << r.monospacedDigit;

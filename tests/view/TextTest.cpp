@@ -2,6 +2,8 @@
 
 #include "view/TextBlock.h"
 
+#include "platform/fonts/ApplicationFonts.h"
+
 #include <QFontMetricsF>
 
 #include <gtest/gtest.h>
@@ -275,6 +277,23 @@ TEST(TextTest, AnAliasedFamilyDrawsInItsSubstitute)
     ASSERT_GT(std::abs(mono - sans), 50); // the two faces tell apart
     EXPECT_NEAR(aliased, mono, 0.5);
     QFont::removeSubstitutions(QStringLiteral("Borealith Test Alias"));
+}
+
+// Text measured while its face was missing was shaped with a fallback; once the face is added,
+// the same text is measured in it, not taken from the earlier fit.
+TEST(TextTest, AFaceAddedLaterIsUsedForTextMeasuredBefore)
+{
+    const Node text = Text(QStringLiteral("iiiiiiii WWWW")).font(Font{QStringLiteral("Barlow"), 40});
+    const double before = naturalWidth(text);
+
+    ASSERT_GE(borealith::platform::fonts::addApplicationFont(
+                  QStringLiteral(BOREALITH_SOURCE_DIR "/resources/Fonts/Barlow-Regular.ttf")),
+              0);
+    const double after = naturalWidth(text);
+    TextBlock::clearCache();
+    const double measuredAfresh = naturalWidth(text);
+    ASSERT_GT(std::abs(measuredAfresh - before), 5); // the face tells apart from the fallback
+    EXPECT_DOUBLE_EQ(after, measuredAfresh);
 }
 
 TEST(TextTest, DumpCarriesStyle)
