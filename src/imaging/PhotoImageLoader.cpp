@@ -147,8 +147,7 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::cachedThumbnail(QString cac
     const int edge = maxPixelSize.value_or(pixelSizeOfCacheKey(cacheKey).value_or(fallbackCachedFileEdge));
     auto loader = [this, file = *path, edge, priority](PhotoResourceBroker<QImage>::ProgressReporter,
                                                        CancellationToken loadToken) -> QCoro::Task<QImage> {
-        // Thumbnail files share the two thumbnail slots with the photos' own decodes.
-        auto decode = runDecoder(m_decoders.primary, file, edge, m_imageIOLimiters.thumbnail, priority, loadToken);
+        auto decode = runDecoder(m_decoders.primary, file, edge, m_cachedThumbnailLimiter, priority, loadToken);
         std::optional<QImage> decoded = co_await std::move(decode);
         if (!decoded) throw Error(Error::Case::unavailable);
         co_return std::move(*decoded);

@@ -126,6 +126,9 @@ private:
     PhotoResourceBroker<QImage> m_diskThumbnailBroker;
     PhotoResourceBroker<PhotoSourceData> m_sourceDataBroker;
     Limiters m_imageIOLimiters;
+    // Thumbnail files read back from the cache are small: they have slots of their own, enough
+    // to keep up with a scroll, and never queue behind the photos' own decodes.
+    ImageIODecodeLimiter m_cachedThumbnailLimiter{4};
     Limiters m_quickLookLimiters;
     std::atomic<int> m_decodeCount{0};
     std::atomic<int> m_activeDecodeCount{0};
