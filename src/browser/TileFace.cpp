@@ -57,9 +57,9 @@ QImage drawTileFace(const QImage& image, QSize pixels, double radius)
 }
 
 struct TileFace::State {
-    std::optional<Key> key;
+    std::optional<Key> wanted; // the face asked for last
+    std::optional<Key> drawnKey; // the face drawn last, kept until another one lands
     QImage face;
-    bool drawn = false;
     std::function<void()> ready;
     // Read by the drawing job to skip work nobody waits for any more.
     std::atomic<std::uint64_t> generation{0};
@@ -81,40 +81,45 @@ const QImage* TileFace::face(const QImage& image, QSize pixels, double radius, c
     if (image.isNull() || pixels.isEmpty()) return nullptr;
     State& state = *m_state;
     const Key key{image.cacheKey(), pixels, radius};
-    if (state.key == key) return state.drawn ? &state.face : nullptr;
+    if (state.drawnKey == key) return &state.face;
+    if (state.wanted == key) return nullptr;
 
-    state.key = key;
-    state.face = QImage();
-    state.drawn = false;
+    state.wanted = key;
     state.ready = ready;
     const std::uint64_t generation = ++state.generation;
     const std::weak_ptr<State> weak = m_state;
-    m_start([weak, generation, image, pixels, radius] {
+    m_start([weak, generation, key, image, pixels, radius] {
         if (const auto alive = weak.lock(); !alive || alive->generation.load() != generation) return;
         QImage drawn = drawTileFace(image, pixels, radius);
-        platform::postToMainThread([weak, generation, drawn = std::move(drawn)] {
+        platform::postToMainThread([weak, generation, key, drawn = std::move(drawn)] {
             const std::shared_ptr<State> alive = weak.lock();
             if (!alive || alive->generation.load() != generation) return;
             alive->face = drawn;
-            alive->drawn = true;
+            alive->drawnKey = key;
             if (alive->ready) alive->ready();
         });
     });
     return nullptr;
 }
 
+const QImage* TileFace::latest(const QImage& image) const
+{
+    const State& state = *m_state;
+    return state.drawnKey && !image.isNull() && state.drawnKey->image == image.cacheKey() ? &state.face : nullptr;
+}
+
 void TileFace::clear()
 {
     State& state = *m_state;
-    state.key.reset();
+    state.wanted.reset();
+    state.drawnKey.reset();
     state.face = QImage();
-    state.drawn = false;
     ++state.generation;
 }
 
 bool TileFace::isDrawing() const
 {
-    return m_state->key && !m_state->drawn;
+    return m_state->wanted && m_state->wanted != m_state->drawnKey;
 }
 
 } // namespace borealith::browser

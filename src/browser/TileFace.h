@@ -6,8 +6,8 @@
 // antialiasing on the main thread would make the main thread wait, for every tile of every
 // frame, on Qt's raster helper threads, which a busy machine schedules late.
 //
-// A tile keeps one face: asking for another size or image starts a new drawing and forgets the
-// old one. Main thread only, apart from drawTileFace().
+// A tile keeps one face: asking for another size or image starts a new drawing, and the old face
+// stays until the new one lands. Main thread only, apart from drawTileFace().
 
 #include <QBrush>
 #include <QImage>
@@ -39,6 +39,9 @@ public:
     // The face of `image` at `pixels` and `radius` when drawn; otherwise null, and its drawing is
     // started (once). `ready` runs on the main thread when it lands.
     const QImage* face(const QImage& image, QSize pixels, double radius, const std::function<void()>& ready);
+    // The face drawn last for `image`, whatever its size: what a tile shows while the face of a
+    // new size is being drawn. Null when none was drawn for this image.
+    const QImage* latest(const QImage& image) const;
     // Forgets the face and ignores a drawing under way.
     void clear();
     bool isDrawing() const;

@@ -118,6 +118,8 @@ public:
     // The image as painted at `pixels` with corners of `radius` pixels, or null while it is
     // being drawn off the main thread (the tile reports a change when it lands).
     const QImage* face(QSize pixels, double radius) const;
+    // The face drawn last for the current image, of any size, or null.
+    const QImage* latestFace() const { return m_face.latest(m_image); }
 
     TileContainer* container() const { return m_container; }
     void setContainer(TileContainer* container) { m_container = container; }

@@ -60,21 +60,34 @@ void paintPlaceholder(QPainter& painter, const QRect& pixels, double radius, con
     painter.drawImage(QPoint(right, bottom), disc, QRect(r, r, r, r));
 }
 
-// Paints the placeholder and the photo of an unscaled tile whose frame the painter maps without
-// rotation: the tile's face, drawn off the main thread, is copied to whole device pixels. False
-// when the painter's mapping does not allow it.
-bool paintPixelAligned(QPainter& painter, const TileLayer& tile, platform::Clock::TimePoint now)
+// The frame scaled about its centre.
+QRectF scaledAboutCentre(const QRectF& frame, double scale)
+{
+    if (scale == 1) return frame;
+    const QSizeF size = frame.size() * scale;
+    const QPointF centre = frame.center();
+    return QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
+}
+
+// Paints the placeholder and the photo of a tile whose frame the painter maps without rotation,
+// scaled about its centre by `scale` (hover): the tile's face, drawn off the main thread, is copied
+// to whole device pixels. While the face of a new size is drawn, the last one stands in, centred.
+// False when the painter's mapping does not allow it.
+bool paintPixelAligned(QPainter& painter, const TileLayer& tile, double scale, platform::Clock::TimePoint now)
 {
     const QTransform world = painter.worldTransform();
     if (world.type() > QTransform::TxScale || world.m11() <= 0 || world.m22() <= 0) return false;
     const double ratio = painter.device()->devicePixelRatioF();
-    const QRectF mapped = world.mapRect(tile.frame());
+    const QRectF mapped = world.mapRect(scaledAboutCentre(tile.frame(), scale));
     const QRect pixels(
         QPoint(int(std::lround(mapped.left() * ratio)), int(std::lround(mapped.top() * ratio))),
         QPoint(int(std::lround(mapped.right() * ratio)) - 1, int(std::lround(mapped.bottom() * ratio)) - 1));
     if (pixels.isEmpty()) return true;
-    const double radius = tile.parts().cornerRadius * world.m11() * ratio;
+    const double radius = tile.parts().cornerRadius * scale * world.m11() * ratio;
     const QImage* face = tile.face(pixels.size(), radius);
+    QPoint at = pixels.topLeft();
+    if (!face && (face = tile.latestFace()))
+        at += QPoint((pixels.width() - face->width()) / 2, (pixels.height() - face->height()) / 2);
     const double opacity = face ? tile.presentedImageOpacity(now) : 0;
 
     painter.save();
@@ -84,7 +97,7 @@ bool paintPixelAligned(QPainter& painter, const TileLayer& tile, platform::Clock
     if (opacity < 1) paintPlaceholder(painter, pixels, radius, tile.parts().placeholder);
     if (face && opacity > 0) {
         painter.setOpacity(opacity);
-        painter.drawImage(pixels.topLeft(), *face);
+        painter.drawImage(at, *face);
     }
     painter.restore();
     return true;
@@ -145,13 +158,7 @@ void paintDecorations(QPainter& painter, const TileLayer& tile)
 void paintTile(QPainter& painter, const TileLayer& tile, platform::Clock::TimePoint now)
 {
     const double scale = tile.presentedScale(now);
-    if (scale == 1 && paintPixelAligned(painter, tile, now)) {
-        painter.save();
-        paintDecorations(painter, tile);
-        painter.restore();
-        return;
-    }
-    // A hovered tile, scaled about its centre: drawn through the painter's transform.
+    const bool aligned = paintPixelAligned(painter, tile, scale, now);
     const TileLayer::Parts& parts = tile.parts();
     const QRectF frame = tile.frame();
     painter.save();
@@ -160,6 +167,12 @@ void paintTile(QPainter& painter, const TileLayer& tile, platform::Clock::TimePo
         painter.scale(scale, scale);
         painter.translate(-frame.center());
     }
+    if (aligned) {
+        paintDecorations(painter, tile);
+        painter.restore();
+        return;
+    }
+    // A painter that rotates or shears: the tile is drawn through its transform.
     const double radius = parts.cornerRadius;
     painter.setPen(Qt::NoPen);
     painter.setBrush(parts.placeholder);

@@ -142,4 +142,20 @@ TEST_F(TileFacePaintTest, AScaledPainterAsksForAFaceOfTheTilesSizeOnScreen)
     EXPECT_TRUE(world.faceDrawings.empty());
 }
 
+TEST_F(TileFacePaintTest, AHoveredTileShowsItsLastFaceWhileTheScaledOneIsDrawn)
+{
+    paint();
+    world.drawFaces();
+    tile->setScale(1.2, platform::Clock::Duration{}); // frame 10,10 100×60 grows to 0,4 120×72
+    QImage painted = paint();
+    ASSERT_EQ(world.faceDrawings.size(), 1u);
+    EXPECT_EQ(painted.pixelColor(60, 40), QColor(Qt::darkCyan)); // the last face stands in, centred
+    EXPECT_EQ(painted.pixelColor(5, 40), QColor(Qt::black));
+
+    world.drawFaces();
+    painted = paint();
+    EXPECT_EQ(painted.pixelColor(60, 40), QColor(Qt::darkCyan));
+    EXPECT_EQ(painted.pixelColor(5, 40), QColor(Qt::darkCyan));
+}
+
 } // namespace
