@@ -21,7 +21,9 @@ QString photoInfoCaptureDateText(const QDateTime& date, l10n::AppLanguage langua
     pattern.remove(QStringLiteral("dddd, "))
         .remove(QStringLiteral("dddd"))
         .replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
-    return locale.toString(date, pattern.trimmed() + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat));
+    // Dates are kept in UTC; a photographer reads the time on their own clock, as the frames print it.
+    return locale.toString(date.toLocalTime(),
+                           pattern.trimmed() + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat));
 }
 
 QString decodeStateKey(photo::RawDecodeState state)

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <ctime>
+
 using namespace borealith;
 using namespace borealith::shell;
 
@@ -68,6 +70,23 @@ TEST(PhotoInfo, CaptureTimeHasMinutesButNoSeconds)
     EXPECT_TRUE(english.contains(QStringLiteral("2024")));
     EXPECT_TRUE(english.contains(QStringLiteral("2:05")));
     EXPECT_FALSE(english.contains(QStringLiteral("33")));
+}
+
+TEST(PhotoInfo, CaptureTimeIsReadOnTheMachinesClock)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "XST-8"); // eight hours ahead of UTC, no time-zone database needed
+    tzset();
+    // 2028-03-19 11:00 UTC is 19:00 on that clock.
+    const QDateTime when = platform::Date::fromUnixSeconds(1837076400).toQDateTime();
+    const QString english = photoInfoCaptureDateText(when, l10n::AppLanguage::english);
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+    EXPECT_TRUE(english.contains(QStringLiteral("Mar 19, 2028"))) << english.toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("7:00"))) << english.toStdString();
 }
 
 class InspectorPanelTest : public borealith::testing::ShellTest {};
