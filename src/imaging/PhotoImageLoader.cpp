@@ -47,7 +47,7 @@ PhotoImageLoader::Decoders PhotoImageLoader::Decoders::standard()
             }};
 }
 
-ImageIODecodeLimiter& PhotoImageLoader::Limiters::of(PhotoResourceKind kind)
+const PhotoImageLoader::DecodeSlots& PhotoImageLoader::Limiters::of(PhotoResourceKind kind) const
 {
     if (kind == PhotoResourceKind::thumbnail) return thumbnail;
     if (kind == PhotoResourceKind::preview) return preview;
@@ -59,13 +59,15 @@ PhotoImageLoader::PhotoImageLoader(PhotoThumbnailCache& thumbnails, PhotoPreview
     : m_thumbnails(thumbnails),
       m_previews(previews),
       m_clock(clock),
-      m_decoders(std::move(decoders)),
       m_thumbnailBroker(platform::seconds(5), 128, clock),
       m_previewBroker(platform::seconds(5), 128, clock),
       m_exportImageBroker(platform::seconds(5), 128, clock),
       m_diskThumbnailBroker(platform::seconds(5), 128, clock),
-      m_sourceDataBroker(platform::seconds(5), 128, clock)
-{}
+      m_sourceDataBroker(platform::seconds(5), 128, clock),
+      m_decodeState(std::make_shared<DecodeState>())
+{
+    m_decodeState->decoders = std::move(decoders);
+}
 
 PhotoImageLoader& PhotoImageLoader::shared()
 {
@@ -79,6 +81,7 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::image(photo::PhotoAsset pho
                                                            DecodeSlots batchSlots)
 {
     if (pixelSize < 1) co_return std::nullopt;
+    const std::weak_ptr<int> alive = m_alive;
     const QString cacheKey = PhotoResourceKey::cacheKey(photo, pixelSize, kind);
     const bool cachesThumbnail = kind == PhotoResourceKind::thumbnail && usesThumbnailCache;
     if (kind == PhotoResourceKind::preview) {
@@ -87,6 +90,7 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::image(photo::PhotoAsset pho
     } else if (cachesThumbnail) {
         auto lookup = cachedThumbnail(cacheKey, priority, token, pixelSize);
         if (std::optional<QImage> hit = co_await std::move(lookup)) co_return hit;
+        if (alive.expired()) co_return std::nullopt;
     }
 
     PhotoResourceBroker<QImage>* broker = &m_exportImageBroker;
@@ -122,7 +126,7 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::image(photo::PhotoAsset pho
     } catch (...) {
         co_return std::nullopt;
     }
-    if (token.isCancelled()) co_return std::nullopt;
+    if (token.isCancelled() || alive.expired()) co_return std::nullopt;
 
     if (kind == PhotoResourceKind::preview) {
         m_previews.store(*result, cacheKey);
@@ -138,6 +142,7 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::cachedThumbnail(QString cac
                                                                      CancellationToken token,
                                                                      std::optional<int> maxPixelSize)
 {
+    const std::weak_ptr<int> alive = m_alive;
     const QString name = thumbnailCacheName(cacheKey);
     if (std::optional<QImage> hit = m_thumbnails.memoryImage(name)) co_return hit;
     if (token.isCancelled()) co_return std::nullopt;
@@ -145,9 +150,10 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::cachedThumbnail(QString cac
     if (!path || token.isCancelled()) co_return std::nullopt;
 
     const int edge = maxPixelSize.value_or(pixelSizeOfCacheKey(cacheKey).value_or(fallbackCachedFileEdge));
-    auto loader = [this, file = *path, edge, priority](PhotoResourceBroker<QImage>::ProgressReporter,
-                                                       CancellationToken loadToken) -> QCoro::Task<QImage> {
-        auto decode = runDecoder(m_decoders.primary, file, edge, m_cachedThumbnailLimiter, priority, loadToken);
+    auto loader = [state = m_decodeState, file = *path, edge, priority](PhotoResourceBroker<QImage>::ProgressReporter,
+                                                                        CancellationToken loadToken) -> QCoro::Task<QImage> {
+        auto decode = runDecoder(state, state->decoders.primary, file, edge, state->cachedThumbnailLimiter, priority,
+                                 loadToken);
         std::optional<QImage> decoded = co_await std::move(decode);
         if (!decoded) throw Error(Error::Case::unavailable);
         co_return std::move(*decoded);
@@ -162,7 +168,7 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::cachedThumbnail(QString cac
     } catch (...) {
         co_return std::nullopt;
     }
-    if (token.isCancelled()) co_return std::nullopt;
+    if (token.isCancelled() || alive.expired()) co_return std::nullopt;
     m_thumbnails.cacheInMemory(*result, name);
     co_return result;
 }
@@ -171,32 +177,35 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::decodeImage(QString path, i
                                                                  PhotoImageLoadPriority priority,
                                                                  CancellationToken token, DecodeSlots batchSlots)
 {
-    ImageIODecodeLimiter& slots = batchSlots ? *batchSlots : m_imageIOLimiters.of(kind);
-    auto primary = runDecoder(m_decoders.primary, path, maxPixelSize, slots, priority, token);
+    // Only the shared state is used past the first wait: the loader may be gone by then.
+    const std::shared_ptr<DecodeState> state = m_decodeState;
+    const DecodeSlots slots = batchSlots ? batchSlots : state->imageIOLimiters.of(kind);
+    auto primary = runDecoder(state, state->decoders.primary, path, maxPixelSize, slots, priority, token);
     std::optional<QImage> image = co_await std::move(primary);
     if (token.isCancelled()) co_return std::nullopt;
     if (image) co_return image;
-    auto fallback = runDecoder(m_decoders.fallback, path, maxPixelSize, m_quickLookLimiters.of(kind), priority, token);
+    auto fallback = runDecoder(state, state->decoders.fallback, path, maxPixelSize, state->quickLookLimiters.of(kind),
+                               priority, token);
     image = co_await std::move(fallback);
     if (token.isCancelled()) co_return std::nullopt;
     co_return image;
 }
 
-QCoro::Task<std::optional<QImage>> PhotoImageLoader::runDecoder(const Decoder& decoder, QString path, int maxPixelSize,
-                                                                ImageIODecodeLimiter& limiter,
+QCoro::Task<std::optional<QImage>> PhotoImageLoader::runDecoder(std::shared_ptr<DecodeState> state, Decoder decoder,
+                                                                QString path, int maxPixelSize, DecodeSlots limiter,
                                                                 PhotoImageLoadPriority priority,
                                                                 CancellationToken token)
 {
-    ++m_activeDecodeCount;
-    auto acquire = limiter.acquire(priority, token);
+    ++state->activeDecodeCount;
+    auto acquire = limiter->acquire(priority, token);
     const bool granted = co_await std::move(acquire);
     // The grant may race a cancellation: give the slot back at once.
-    if (granted && token.isCancelled()) limiter.release();
+    if (granted && token.isCancelled()) limiter->release();
     if (!granted || token.isCancelled()) {
-        --m_activeDecodeCount;
+        --state->activeDecodeCount;
         co_return std::nullopt;
     }
-    ++m_decodeCount;
+    ++state->decodeCount;
     std::optional<QImage> image;
     try {
         // A cancelled decode stops early inside the decoder, so its slot frees soon.
@@ -207,8 +216,8 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::runDecoder(const Decoder& d
     } catch (...) {
         image.reset();
     }
-    limiter.release();
-    --m_activeDecodeCount;
+    limiter->release();
+    --state->activeDecodeCount;
     co_return image;
 }
 

@@ -100,38 +100,47 @@ public:
     PhotoPreviewCache& previewCache() { return m_previews; }
 
     // Decoder runs so far (primary and fallback), for tests and benchmarks.
-    int decodeCount() const { return m_decodeCount.load(); }
+    int decodeCount() const { return m_decodeState->decodeCount.load(); }
     // Decodes waiting for or holding a slot right now.
-    int activeDecodeCount() const { return m_activeDecodeCount.load(); }
+    int activeDecodeCount() const { return m_decodeState->activeDecodeCount.load(); }
 
 private:
     struct Limiters {
-        ImageIODecodeLimiter thumbnail{2};
-        ImageIODecodeLimiter preview{1};
-        ImageIODecodeLimiter other{1};
-        ImageIODecodeLimiter& of(PhotoResourceKind kind);
+        DecodeSlots thumbnail = std::make_shared<ImageIODecodeLimiter>(2);
+        DecodeSlots preview = std::make_shared<ImageIODecodeLimiter>(1);
+        DecodeSlots other = std::make_shared<ImageIODecodeLimiter>(1);
+        const DecodeSlots& of(PhotoResourceKind kind) const;
+    };
+    // What a decode in flight uses after it resumes. The decodes share it, so a loader that goes
+    // away while its decodes still run on the pool leaves them a live limiter to give their slot
+    // back to.
+    struct DecodeState {
+        Decoders decoders;
+        Limiters imageIOLimiters;
+        // Thumbnail files read back from the cache are small: they have slots of their own,
+        // enough to keep up with a scroll, and never queue behind the photos' own decodes.
+        DecodeSlots cachedThumbnailLimiter = std::make_shared<ImageIODecodeLimiter>(4);
+        Limiters quickLookLimiters;
+        std::atomic<int> decodeCount{0};
+        std::atomic<int> activeDecodeCount{0};
     };
 
-    QCoro::Task<std::optional<QImage>> runDecoder(const Decoder& decoder, QString path, int maxPixelSize,
-                                                  ImageIODecodeLimiter& limiter, PhotoImageLoadPriority priority,
-                                                  platform::CancellationToken token);
+    static QCoro::Task<std::optional<QImage>> runDecoder(std::shared_ptr<DecodeState> state, Decoder decoder,
+                                                         QString path, int maxPixelSize, DecodeSlots limiter,
+                                                         PhotoImageLoadPriority priority,
+                                                         platform::CancellationToken token);
 
     PhotoThumbnailCache& m_thumbnails;
     PhotoPreviewCache& m_previews;
     platform::Clock& m_clock;
-    Decoders m_decoders;
     PhotoResourceBroker<QImage> m_thumbnailBroker;
     PhotoResourceBroker<QImage> m_previewBroker;
     PhotoResourceBroker<QImage> m_exportImageBroker;
     PhotoResourceBroker<QImage> m_diskThumbnailBroker;
     PhotoResourceBroker<PhotoSourceData> m_sourceDataBroker;
-    Limiters m_imageIOLimiters;
-    // Thumbnail files read back from the cache are small: they have slots of their own, enough
-    // to keep up with a scroll, and never queue behind the photos' own decodes.
-    ImageIODecodeLimiter m_cachedThumbnailLimiter{4};
-    Limiters m_quickLookLimiters;
-    std::atomic<int> m_decodeCount{0};
-    std::atomic<int> m_activeDecodeCount{0};
+    std::shared_ptr<DecodeState> m_decodeState;
+    // Expires with the loader: a coroutine resumed after that touches none of its members.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 } // namespace borealith::imaging

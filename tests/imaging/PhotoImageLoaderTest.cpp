@@ -287,6 +287,44 @@ TEST_F(PhotoImageLoaderTest, ABatchDecodesUnderItsOwnSlotsBeyondTheKindsTwo)
     EXPECT_TRUE(borealith::testing::spinUntil([&] { return gatedLoader.activeDecodeCount() == 0; }));
 }
 
+TEST_F(PhotoImageLoaderTest, ALoaderGoneWhileItsDecodesRunLeavesThemToEndOnLiveSlots)
+{
+    auto open = std::make_shared<std::atomic<bool>>(false);
+    auto finished = std::make_shared<std::atomic<int>>(0);
+    const auto standard = PhotoImageLoader::Decoders::standard();
+    const auto gated = [open, finished, standard](const QString& file, int size,
+                                                  const std::function<bool()>& cancelled) {
+        while (!open->load()) QThread::msleep(1);
+        auto image = standard.primary(file, size, cancelled);
+        ++*finished;
+        return image;
+    };
+    auto gatedLoader = std::make_unique<PhotoImageLoader>(thumbnails, previews, borealith::platform::Clock::system(),
+                                                          PhotoImageLoader::Decoders{gated, standard.fallback});
+    auto batch = std::make_shared<ImageIODecodeLimiter>(1);
+
+    // Two decodes hold the kind's two slots, a third waits for one; a fourth holds a batch slot.
+    std::vector<std::shared_ptr<borealith::testing::Outcome<std::optional<QImage>>>> outcomes;
+    for (int i = 0; i < 3; ++i)
+        outcomes.push_back(borealith::testing::capture(gatedLoader->image(
+            photoOf(path("plain.jpg"), 3000.0 + i), 64, Kind::thumbnail, Priority::userInitiated, false)));
+    outcomes.push_back(borealith::testing::capture(gatedLoader->image(
+        photoOf(path("plain.jpg"), 3100.0), 64, Kind::thumbnail, Priority::userInitiated, false, {}, batch)));
+    ASSERT_TRUE(borealith::testing::spinUntil([&] { return gatedLoader->activeDecodeCount() == 4; }));
+    ASSERT_EQ(batch->activeDecodes(), 1);
+
+    gatedLoader.reset();
+    open->store(true);
+    ASSERT_TRUE(borealith::testing::spinUntil([&] {
+        return std::all_of(outcomes.begin(), outcomes.end(), [](const auto& outcome) { return outcome->done; });
+    }));
+    for (const auto& outcome : outcomes) EXPECT_FALSE(*outcome->value);
+    // The decodes on the pool end, give their slots back and touch nothing of the loader.
+    EXPECT_TRUE(borealith::testing::spinUntil([&] { return *finished == 3 && batch->activeDecodes() == 0; }));
+    borealith::testing::drain();
+    EXPECT_EQ(*finished, 3);
+}
+
 TEST_F(PhotoImageLoaderTest, SourceDataIsTheFileReadIntoMemory)
 {
     auto bytes = borealith::testing::capture(loader.sourceData(photoOf(path("plain.jpg"))));
