@@ -10,6 +10,7 @@
 #include <cmath>
 #include <list>
 #include <mutex>
+#include <optional>
 
 namespace borealith::view {
 
@@ -74,6 +75,7 @@ public:
     bool resizable = false;
     ImageRenderingMode mode = ImageRenderingMode::original;
     ImageInterpolation quality = ImageInterpolation::high;
+    std::optional<double> tileWidth;
 
     const char* kind() const override { return "image"; }
 
@@ -82,6 +84,10 @@ public:
     void paint(const LayoutBox& box, Painter& painter) const override
     {
         if (image.isNull() || box.frame.isEmpty()) return;
+        if (tileWidth) {
+            paintTiles(box, painter);
+            return;
+        }
         const bool tinted = mode == ImageRenderingMode::templateMask;
         const QRgb tint = box.foreground.rgba();
         painter.drawLeaf(box, box.frame, [&](QPainter& p) {
@@ -100,6 +106,22 @@ public:
             } else {
                 p.drawImage(box.frame, tinted ? cache().get(image, image.size(), tint, true) : image);
             }
+            p.restore();
+        });
+    }
+
+    void paintTiles(const LayoutBox& box, Painter& painter) const
+    {
+        if (!(*tileWidth > 0) || !std::isfinite(*tileWidth)) return;
+        const bool tinted = mode == ImageRenderingMode::templateMask;
+        const QImage tile = tinted ? cache().get(image, image.size(), box.foreground.rgba(), true) : image;
+        const double scale = *tileWidth / image.width();
+        QBrush brush(tile);
+        brush.setTransform(QTransform::fromTranslate(box.frame.x(), box.frame.y()).scale(scale, scale));
+        painter.drawLeaf(box, box.frame, [&](QPainter& p) {
+            p.save();
+            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            p.fillRect(box.frame, brush);
             p.restore();
         });
     }
@@ -147,6 +169,14 @@ ImageNode ImageNode::renderingMode(ImageRenderingMode mode) const
 ImageNode ImageNode::interpolation(ImageInterpolation quality) const
 {
     return changed(*this, [&](ImageImpl& i) { i.quality = quality; });
+}
+
+ImageNode ImageNode::tiled(double tileWidth) const
+{
+    return changed(*this, [&](ImageImpl& i) {
+        i.tileWidth = tileWidth;
+        i.resizable = true;
+    });
 }
 
 ImageNode Image(const QImage& image)

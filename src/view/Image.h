@@ -27,6 +27,9 @@ public:
     ImageNode renderingMode(ImageRenderingMode mode) const;
     // high (the default) resamples with a Lanczos kernel when shrinking.
     ImageNode interpolation(ImageInterpolation quality) const;
+    // Fills the frame with copies of the image from its top-leading corner, each `tileWidth`
+    // points wide (the height in proportion), drawn without interpolation in one fill.
+    ImageNode tiled(double tileWidth) const;
 };
 
 ImageNode Image(const QImage& image);

@@ -208,6 +208,28 @@ TEST(RenderTest, ImageFitAndFillKeepProportion)
     EXPECT_EQ(at(drawn, 50, 10), QColor(Qt::black));
 }
 
+TEST(RenderTest, TiledImageRepeatsFromItsFramesCornerAtItsTileWidth)
+{
+    // A 2 × 2 tile of four colours, each pixel drawn 3 points square in a frame from (5, 4).
+    QImage tile(2, 2, QImage::Format_RGB32);
+    tile.setPixel(0, 0, qRgb(255, 0, 0));
+    tile.setPixel(1, 0, qRgb(0, 255, 0));
+    tile.setPixel(0, 1, qRgb(0, 0, 255));
+    tile.setPixel(1, 1, qRgb(255, 255, 0));
+    const Node tiled = Image(tile).tiled(6).frame(20, 14).position(15, 11);
+    const QImage image = renderImage(ZStack({Color(Qt::white), tiled}), {30, 20});
+    struct Case {
+        int x, y;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {5, 4, Qt::red},    {7, 6, Qt::red},   {8, 4, Qt::green},   {5, 7, Qt::blue},
+        {8, 7, Qt::yellow}, {11, 4, Qt::red},  {17, 10, Qt::red},   {22, 13, Qt::yellow},
+        {4, 4, Qt::white},  {5, 3, Qt::white}, {25, 10, Qt::white}, {10, 18, Qt::white},
+    };
+    for (const Case& c : cases) EXPECT_EQ(at(image, c.x, c.y), c.colour) << c.x << "," << c.y;
+}
+
 TEST(RenderTest, TextDrawsInsideItsLineBox)
 {
     const Node text = Text(QStringLiteral("HHHH")).font(Font{QString(), 40, 700}).foregroundColor(Qt::black);
