@@ -18,6 +18,7 @@
 #include "platform/files/FileIO.h"
 #include "platform/imageio/ImageSource.h"
 #include "platform/json/Json.h"
+#include "platform/tasks/PaintingPool.h"
 #include "render/FrameCanvasSize.h"
 #include "view/LayoutDump.h"
 #include "view/View.h"
@@ -27,9 +28,11 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <vector>
 
 namespace borealith::bench {
@@ -143,17 +146,30 @@ bool renderOne(const RenderArguments& arguments, const QImage& image, const phot
     std::vector<double> layoutTimes, paintTimes;
     view::LayoutResult layout;
     QImage framed;
-    for (int run = 0; run < arguments.repeat; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const view::Node body = view.body();
-        layout = view::layout(body, QSizeF(canvas));
-        layoutTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
-        timer.restart();
-        // The layout just timed is the one painted: the paint time holds no second layout.
-        framed = view::renderLayout(layout);
-        paintTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
+    // Measured where the app paints frames, on the painting pool (see PaintingPool.h).
+    auto measure = [&] {
+        for (int run = 0; run < arguments.repeat; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            const view::Node body = view.body();
+            layout = view::layout(body, QSizeF(canvas));
+            layoutTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+            timer.restart();
+            // The layout just timed is the one painted: the paint time holds no second layout.
+            framed = view::renderLayout(layout);
+            paintTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    };
+    std::promise<void> measured;
+    platform::paintingPool().start([&] {
+        try {
+            measure();
+            measured.set_value();
+        } catch (...) {
+            measured.set_exception(std::current_exception());
+        }
+    });
+    measured.get_future().get();
     const double layoutMs = median(layoutTimes);
     const double paintMs = median(paintTimes);
 

@@ -2,6 +2,7 @@
 
 #include "composition/SequenceCompositionView.h"
 #include "platform/tasks/AwaitJob.h"
+#include "platform/tasks/PaintingPool.h"
 #include "platform/tasks/MainThread.h"
 #include "render/FrameRenderError.h"
 #include "render/FramedRenderContent.h"
@@ -143,7 +144,7 @@ QCoro::Task<std::optional<QImage>> renderPresetPreview(FramePresetPreviewContext
         auto job = [draw, context, configuration, sequence, size] {
             return draw(context, configuration, sequence ? &*sequence : nullptr, size);
         };
-        return platform::awaitJob(platform::SerialExecutor::sharedPool(), job);
+        return platform::awaitJob(platform::paintingPool(), job);
     };
 
     if (preset == framemodel::FramePreset::sequence) {

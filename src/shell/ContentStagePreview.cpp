@@ -1,6 +1,7 @@
-// The framed preview on the stage: rendered on the main thread twice per change of what the
-// stage shows, a 900-pixel pass at once and a full pass (up to 2400 pixels) once edits have
-// paused for 160 ms. A newer change cancels what has not run yet.
+// The framed preview on the stage: painted twice per change of what the stage shows, a
+// 900-pixel pass at once and a full pass (up to 2400 pixels) once edits have paused for 160 ms.
+// Both are painted on the painting pool, so the window keeps taking input while a slow frame is
+// drawn. A newer change cancels what has not run yet, and a pass it overtook is not shown.
 
 #include "shell/ContentViewController.h"
 
@@ -8,10 +9,45 @@
 #include "framing/FramingSession.h"
 #include "shell/StagePreviewRender.h"
 
+#include "platform/tasks/AwaitJob.h"
+#include "platform/tasks/PaintingPool.h"
+
 #include <QPointer>
 #include <QTimer>
 
+#include <qcoro/qcorotimer.h>
+
 namespace borealith::shell {
+
+namespace {
+
+// Both passes; `apply` takes each on the main thread and answers whether the stage still wants
+// the next one.
+QCoro::Task<void> paintStagePreviewPasses(StagePreviewInputs inputs, int target, platform::CancellationToken token,
+                                          std::function<bool(StagePreviewResult)> apply)
+{
+    const int passes[] = {kQuickPreviewLongEdge, fullPreviewLongEdge(target)};
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass > 0) {
+            QTimer pause;
+            pause.setSingleShot(true);
+            pause.start(kFullPreviewDelayMs);
+            co_await pause;
+        }
+        if (token.isCancelled()) co_return;
+        const int longEdge = passes[pass];
+        auto job = [inputs, longEdge] { return renderStagePreview(inputs, longEdge); };
+        std::optional<StagePreviewResult> result;
+        try {
+            result = co_await platform::awaitJob(platform::paintingPool(), job, token);
+        } catch (const platform::CancellationError&) {
+            co_return;
+        }
+        if (token.isCancelled() || !apply(std::move(*result))) co_return;
+    }
+}
+
+} // namespace
 
 void ContentViewController::requestStagePreview(framing::FramingSession& session, const photo::PhotoAsset& photo)
 {
@@ -27,19 +63,13 @@ void ContentViewController::requestStagePreview(framing::FramingSession& session
                               session.magazine()};
     const double scale = window() ? window()->devicePixelRatioF() : 2.0;
     const int target = stagePreviewTargetLongEdge(m_stage->fitRect().size(), scale);
-    const platform::CancellationToken token = m_previewTask;
     QPointer self(this);
-    const auto pass = [self, inputs, token](int longEdge) {
-        if (!self || token.isCancelled()) return false;
-        StagePreviewResult result = renderStagePreview(inputs, longEdge);
-        if (!self || token.isCancelled()) return false; // a newer request owns the stage
+    auto apply = [self](StagePreviewResult result) {
+        if (!self) return false;
         self->applyStagePreview(std::move(result.image), result.viewport, std::move(result.textLayers));
         return true;
     };
-    QTimer::singleShot(0, this, [this, pass, target, token] {
-        if (!pass(kQuickPreviewLongEdge)) return;
-        QTimer::singleShot(kFullPreviewDelayMs, this, [pass, target] { pass(fullPreviewLongEdge(target)); });
-    });
+    paintStagePreviewPasses(std::move(inputs), target, m_previewTask, std::move(apply));
 }
 
 void ContentViewController::applyStagePreview(std::optional<QImage> image,

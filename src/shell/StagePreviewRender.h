@@ -2,7 +2,8 @@
 
 // One pass of the framing stage's preview: the current framed photo, sequence strip or magazine
 // cover rendered off screen at a long edge, with where the photo and the cover's text layers
-// landed in it. Runs on the main thread; a render that fails yields no image.
+// landed in it. Pure: runs on any thread (the stage paints it on the painting pool); a render that
+// fails yields no image.
 //
 //   StagePreviewInputs inputs{session.mode(), *session.sourceImage(), photo, …};
 //   StagePreviewResult quick = renderStagePreview(inputs, kQuickPreviewLongEdge);

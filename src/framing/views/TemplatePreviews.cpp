@@ -4,6 +4,7 @@
 #include "framing/FramingSession.h"
 #include "platform/json/Json.h"
 #include "platform/tasks/AwaitJob.h"
+#include "platform/tasks/PaintingPool.h"
 #include "platform/tasks/MainThread.h"
 #include "render/FramedRenderContent.h"
 #include "render/FrameRenderError.h"
@@ -131,7 +132,7 @@ QCoro::Task<std::optional<QImage>> renderTemplatePreview(TemplatePreviewJob job)
             return std::optional<QImage>();
         }
     };
-    std::optional<QImage> image = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), draw);
+    std::optional<QImage> image = co_await platform::awaitJob(platform::paintingPool(), draw);
     co_return image;
 }
 
