@@ -123,7 +123,8 @@ QImage makeFilmEdgeGrainImage()
             line[x] = uchar(std::min(255.0, v * v * v * 255.0));
         }
     }
-    return image;
+    // Kept as opaque 32-bit pixels: tiles of it are then copied as they are, not converted.
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 const QImage& filmEdgeGrainImage()

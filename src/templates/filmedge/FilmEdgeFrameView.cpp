@@ -38,19 +38,13 @@ QColor withAlpha(QColor colour, double alpha)
     return colour;
 }
 
-// The edge glow across the film: the colour at both long edges, clear from 22 % to 78 %. The
-// stops are symmetric, so only the axis matters.
-QImage edgeGlowImage(const QColor& colour, bool alongX)
+// The edge glow across the film: the colour at both long edges, clear from 22 % to 78 %.
+Node edgeGlow(const QColor& colour, bool alongX)
 {
-    constexpr int n = 256;
-    QImage image(alongX ? n : 1, alongX ? 1 : n, QImage::Format_ARGB32_Premultiplied);
-    for (int i = 0; i < n; ++i) {
-        const double t = (i + 0.5) / n;
-        const double f = t < 0.22 ? 1 - t / 0.22 : t > 0.78 ? (t - 0.78) / 0.22 : 0;
-        const QColor c = withAlpha(colour, colour.alphaF() * f);
-        image.setPixel(alongX ? i : 0, alongX ? 0 : i, qPremultiply(c.rgba()));
-    }
-    return image;
+    const QColor clear = withAlpha(colour, 0);
+    std::vector<GradientStop> stops{{colour, 0}, {clear, 0.22}, {clear, 0.78}, {colour, 1}};
+    return alongX ? LinearGradient(std::move(stops), QPointF(0, 0.5), QPointF(1, 0.5))
+                  : LinearGradient(std::move(stops), QPointF(0.5, 0), QPointF(0.5, 1));
 }
 
 QSizeF viewSizeOf(const QSizeF& size)
@@ -105,25 +99,11 @@ Node FilmEdgeFrameView::body() const
     // 2. Film base, edge glow and grain.
     layers.push_back(placed(Color(filmEdgeBaseColor(stock)), strip));
     const double glowAlpha = stock == FilmEdgeStock::colorNegative ? 0.07 : 0.035;
-    layers.push_back(placed(Image(edgeGlowImage(withAlpha(exposure, glowAlpha), layout.isVertical))
-                                .resizable()
-                                .interpolation(ImageInterpolation::low),
-                            strip));
+    layers.push_back(placed(edgeGlow(withAlpha(exposure, glowAlpha), layout.isVertical), strip));
     const QImage& grain = filmEdgeGrainImage();
     if (!grain.isNull() && strip.height() > 0 && strip.width() > 0) {
         const double tile = 128 * std::max(1.0, 0.03 * s);
-        std::vector<Node> tiles;
-        for (double y = 0; y < strip.height(); y += tile)
-            for (double x = 0; x < strip.width(); x += tile)
-                tiles.push_back(
-                    placed(Image(grain).resizable().interpolation(ImageInterpolation::none), QRectF(x, y, tile, tile)));
-        layers.push_back(placed(ZStack(std::move(tiles))
-                                    .alignment(Alignment::topLeading)
-                                    .frame(strip.width(), strip.height(), Alignment::topLeading)
-                                    .clipped()
-                                    .opacity(0.1)
-                                    .blendMode(BlendMode::screen),
-                                strip));
+        layers.push_back(placed(Image(grain).tiled(tile).opacity(0.1).blendMode(BlendMode::screen), strip));
     }
 
     // 3. Halation ring straddling the window's edge.
@@ -147,33 +127,68 @@ Node FilmEdgeFrameView::body() const
     // 5. Edge printing (halo, then marks) clipped to the film, then the sprocket holes.
     const FilmEdgePrint print{layout, film, edgeText, frameNumber, dataLine};
     const QTransform toView = layout.filmToViewTransform(viewSize);
-    std::vector<Node> halo, marks;
+    // The printing along each long edge, and what lies between them, is its own pair of small
+    // layers: blurring layers as large as the frame cost more than drawing the marks.
+    struct EdgePrinting {
+        std::vector<QPainterPath> paths;
+        std::vector<double> densities;
+        QRectF bounds;
+    };
+    EdgePrinting edges[3]; // first edge, second edge, across the film
+    const double middle = layout.isVertical ? strip.center().x() : strip.center().y();
     for (const FilmEdgePrintMark& mark : print.marks()) {
         QPainterPath path = toView.map(mark.path);
         path.setFillRule(Qt::WindingFill);
-        halo.push_back(Path(path).fill(exposure));
-        marks.push_back(Path(path).fill(withAlpha(exposure, mark.density)));
+        const QRectF bounds = path.boundingRect();
+        const double first = layout.isVertical ? bounds.left() : bounds.top();
+        const double last = layout.isVertical ? bounds.right() : bounds.bottom();
+        EdgePrinting& edge = edges[last < middle ? 0 : first > middle ? 1 : 2];
+        edge.bounds = edge.bounds.isNull() ? bounds : edge.bounds.united(bounds);
+        edge.paths.push_back(std::move(path));
+        edge.densities.push_back(mark.density);
     }
+    const double haloBlur = std::max(0.6, 0.1 * s);
     const double markBlur = std::max(0.25, (framemodel::is135(layout.format) ? 0.022 : 0.038) * s);
+    std::vector<Node> haloLayers, markLayers;
+    for (const EdgePrinting& edge : edges) {
+        if (edge.paths.empty()) continue;
+        std::vector<Node> halo, marks;
+        for (std::size_t i = 0; i < edge.paths.size(); ++i) {
+            // Paths are drawn from their frame's origin: the edge's bounds.
+            const QPainterPath local = edge.paths[i].translated(-edge.bounds.topLeft());
+            halo.push_back(Path(local).fill(exposure));
+            marks.push_back(Path(local).fill(withAlpha(exposure, edge.densities[i])));
+        }
+        haloLayers.push_back(placed(ZStack(std::move(halo)).blur(haloBlur).opacity(0.32), edge.bounds));
+        markLayers.push_back(placed(ZStack(std::move(marks)).blur(markBlur), edge.bounds));
+    }
+    std::vector<Node> printed = std::move(haloLayers);
+    for (Node& layer : markLayers) printed.push_back(std::move(layer));
     QPainterPath stripPath;
     stripPath.addRect(strip);
-    Node printing = ZStack({
-                               ZStack(std::move(halo)).blur(std::max(0.6, 0.1 * s)).opacity(0.32),
-                               ZStack(std::move(marks)).blur(markBlur),
-                           })
-                        .clipShape(Path(stripPath), false);
+    Node printing = ZStack(std::move(printed)).clipShape(Path(stripPath), false);
 
-    QPainterPath holes;
+    // Each hole is filled, then ringed by its rim: the band between the hole grown and shrunk by
+    // half the rim's width, filled even-odd, which reads as a stroke of the hole's outline and
+    // costs a fraction of one.
+    const double rim = std::max(0.5, 0.12 * s);
+    QPainterPath holes, rims;
     for (const QRectF& hole : layout.perforationRects()) {
-        const QPainterPath rounded = continuousRoundedRect(layout.viewRect(hole, viewSize), 0.5 * s);
-        holes.addPath(rounded);
+        const QRectF rect = layout.viewRect(hole, viewSize);
+        const double radius = 0.5 * s;
+        holes.addPath(continuousRoundedRect(rect, radius));
+        const double half = rim / 2;
+        rims.addPath(continuousRoundedRect(rect.adjusted(-half, -half, half, half), radius + half));
+        const QRectF inner = rect.adjusted(half, half, -half, -half);
+        if (!inner.isEmpty()) rims.addPath(continuousRoundedRect(inner, std::max(0.0, radius - half)));
     }
     holes.setFillRule(Qt::WindingFill);
+    rims.setFillRule(Qt::OddEvenFill);
     const QColor rimColour = withAlpha(exposure, onWhite ? 0.18 : 0.1);
     std::vector<Node> canvas{printing};
     if (!holes.isEmpty()) {
         canvas.push_back(Path(holes).fill(backlightColour));
-        canvas.push_back(Path(holes).stroke(rimColour, strokeOf(std::max(0.5, 0.12 * s))));
+        canvas.push_back(Path(rims).fill(rimColour));
     }
     layers.push_back(ZStack(std::move(canvas))
                          .alignment(Alignment::topLeading)

@@ -52,6 +52,17 @@ LoadedFace face(const QString& postScriptName)
     return faces.insert(postScriptName, loaded).value();
 }
 
+// A glyph's outline at kOutlineSize, per thread and face: loading one runs the font's own
+// instructions, which cost more than the rest of a frame's edge printing.
+QPainterPath glyphPath(const QString& fontName, const QRawFont& font, quint32 glyph)
+{
+    thread_local QHash<QString, QHash<quint32, QPainterPath>> paths;
+    QHash<quint32, QPainterPath>& ofFace = paths[fontName];
+    const auto it = ofFace.constFind(glyph);
+    if (it != ofFace.constEnd()) return it.value();
+    return ofFace.insert(glyph, font.pathForGlyph(glyph)).value();
+}
+
 double advanceScale(const FilmEdgeTextStyle& style)
 {
     return style.scalesAdvances ? style.horizontalScale : 1;
@@ -102,7 +113,7 @@ EdgeTextOutline edgeTextOutline(const QString& text, const FilmEdgeTextStyle& st
     const double scale = advanceScale(style);
     const double m = line.millimetresPerUnit;
     for (qsizetype i = 0; i < line.glyphs.size(); ++i) {
-        const QPainterPath glyph = line.font.pathForGlyph(line.glyphs[i]);
+        const QPainterPath glyph = glyphPath(style.fontName, line.font, line.glyphs[i]);
         if (glyph.isEmpty()) continue;
         // Qt's outlines already run y down from the baseline: scale, widen and place them.
         const QTransform place(style.horizontalScale * m, 0, 0, m, x + scale * line.positions[size_t(i)], baseline);
