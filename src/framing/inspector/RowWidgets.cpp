@@ -1,6 +1,7 @@
 #include "framing/inspector/RowWidgets.h"
 
 #include "framing/inspector/InspectorStyle.h"
+#include "ui/LabelText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +13,7 @@ namespace borealith::framing::inspector {
 
 LabeledRow::LabeledRow(const QString& title, QWidget* content, QWidget* parent)
     : QWidget(parent),
-      m_label(new QLabel(title, this)),
+      m_label(new QLabel(this)),
       m_content(content)
 {
     QHBoxLayout* row = style::rowLayout(this, m_label);
@@ -29,14 +30,15 @@ LabeledRow::LabeledRow(const QString& title, QWidget* content, QWidget* parent)
 
 void LabeledRow::setTitle(const QString& title)
 {
-    m_label->setText(title);
+    m_title = title;
+    m_label->setText(ui::literalLabelText(title));
     setAccessibleName(title);
     if (m_content->accessibleName().isEmpty()) m_content->setAccessibleName(title);
 }
 
 QString LabeledRow::title() const
 {
-    return m_label->text();
+    return m_title;
 }
 
 Switch::Switch(QWidget* parent) : QAbstractButton(parent)

@@ -28,6 +28,7 @@ public:
 private:
     QLabel* m_label;
     QWidget* m_content;
+    QString m_title;
 };
 
 // A small switch (the mini control size): a rounded track with a knob.

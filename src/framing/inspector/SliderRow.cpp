@@ -1,6 +1,7 @@
 #include "framing/inspector/SliderRow.h"
 
 #include "framing/inspector/InspectorStyle.h"
+#include "ui/LabelText.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -134,7 +135,7 @@ void SliderRow::apply(const SliderSpec& spec, Binding<double> binding)
 {
     m_spec = spec;
     m_binding = std::move(binding);
-    m_label->setText(spec.title);
+    m_label->setText(ui::literalLabelText(spec.title));
     setAccessibleName(spec.title);
     m_slider->setAccessibleName(spec.title);
     m_slider->setObjectName(spec.identifier);
@@ -163,7 +164,7 @@ void SliderRow::apply(const SliderSpec& spec, Binding<double> binding)
 
 QString SliderRow::title() const
 {
-    return m_label->text();
+    return m_spec.title;
 }
 
 } // namespace borealith::framing::inspector

@@ -2,6 +2,7 @@
 
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
+#include "ui/LabelText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,7 +64,7 @@ QWidget* InspectorSection::addRow(const QString& title, QWidget* control)
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(10);
-    auto* label = new QLabel(title, row);
+    auto* label = new QLabel(ui::literalLabelText(title), row);
     label->setFont(ui::Fonts::system(12));
     label->setBuddy(control);
     line->addWidget(label);

@@ -2,6 +2,7 @@
 
 #include "settings/form/ToneLabel.h"
 #include "ui/Colors.h"
+#include "ui/LabelText.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -76,7 +77,7 @@ QWidget* FormSection::addRow(const QString& title, QWidget* control, const QStri
 
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
-    auto* titleLabel = new ToneLabel(title, ToneLabel::Tone::primary, 13);
+    auto* titleLabel = new ToneLabel(control ? ui::literalLabelText(title) : title, ToneLabel::Tone::primary, 13);
     titles->addWidget(titleLabel);
     if (!secondary.isEmpty()) titles->addWidget(new ToneLabel(secondary, ToneLabel::Tone::secondary, 11));
     layout->addLayout(titles, 1);

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -359,6 +360,23 @@ TEST_F(InspectorRowsTest, EveryControlHasAnAccessibleName)
     session->editConfiguration([](auto& c) { c.ratio = framemodel::AspectRatioOption::custom; });
     choose(FramePreset::single);
     EXPECT_EQ(unnamed(), QStringList());
+}
+
+TEST_F(InspectorRowsTest, RowTitlesShowTheirAmpersandsInsteadOfTakingAShortcut)
+{
+    // A label with a buddy reads "&" as a shortcut mark: "Perforations & Background" showed as
+    // "Perforations_Background".
+    session->stores().preferences.setLanguage(l10n::AppLanguage::english);
+    session->setShowsAdvanced(true);
+    for (FramePreset preset : framemodel::kAllFramePresets) {
+        choose(preset);
+        for (QLabel* label : inspector->findChildren<QLabel*>()) {
+            if (!label->buddy()) continue;
+            const QString marks = QString(label->text()).remove(QStringLiteral("&&"));
+            EXPECT_FALSE(marks.contains(u'&'))
+                << framemodel::rawValueOf(preset).toStdString() << ": " << label->text().toStdString();
+        }
+    }
 }
 
 } // namespace
