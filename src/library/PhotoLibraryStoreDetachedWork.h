@@ -8,6 +8,8 @@
 #include "platform/tasks/CancellationError.h"
 #include "platform/tasks/MainThread.h"
 
+#include <QPointer>
+
 #include <exception>
 #include <optional>
 
@@ -17,6 +19,7 @@ template <class T>
 QCoro::Task<T> PhotoLibraryStore::runDetachedWork(std::function<T(const platform::CancellationToken&)> work,
                                                   platform::CancellationToken caller)
 {
+    const QPointer<PhotoLibraryStore> self(this);
     QUuid workID = QUuid::createUuid();
     platform::CancellationToken detached;
     // Replaces, without cancelling, any previous registration.
@@ -34,6 +37,8 @@ QCoro::Task<T> PhotoLibraryStore::runDetachedWork(std::function<T(const platform
         failure = std::current_exception();
     }
     link.reset();
+    // A store that went away while the work ran has cancelled it: nothing of it is touched.
+    if (!self) throw platform::CancellationError();
     bool cancelled = caller.isCancelled();
     finishDetachedWork(workID);
     if (cancelled) throw platform::CancellationError();

@@ -79,10 +79,15 @@ struct Window {
 PerfProbe::Report runProbe(QWidget* window, PerfMonitor& monitor, platform::TestClock& clock)
 {
     std::optional<PerfProbe::Report> report;
-    auto task = [&]() -> QCoro::Task<void> {
-        report = co_await PerfProbe::run(
-            window, [] { return qint64(42); }, monitor, clock);
-    }();
+    // The coroutine takes what it uses as parameters: a lambda's captures would live in its
+    // closure, a temporary gone once the call returns.
+    const auto probe = [](std::optional<PerfProbe::Report>* out, QWidget* window, PerfMonitor* monitor,
+                          platform::TestClock* clock) -> QCoro::Task<void> {
+        const auto memory = [] { return qint64(42); };
+        auto run = PerfProbe::run(window, memory, *monitor, *clock);
+        *out = co_await std::move(run);
+    };
+    auto task = probe(&report, window, &monitor, &clock);
     double t = 1000;
     int idle = 0;
     while (!report && idle < 1000) {

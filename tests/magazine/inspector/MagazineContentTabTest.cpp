@@ -30,7 +30,8 @@ protected:
         tab = dynamic_cast<MagazineContentTab*>(view->tab());
     }
 
-    const framemodel::MagazineTextLayer& layer(MagazineTextRole role) const
+    // A copy: the layers are a temporary list.
+    framemodel::MagazineTextLayer layer(MagazineTextRole role) const
     {
         for (const auto& each : host.cover.peek().currentLayers())
             if (each.role == role) return each;
