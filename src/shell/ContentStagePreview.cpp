@@ -11,11 +11,9 @@
 
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/PaintingPool.h"
+#include "platform/tasks/Sleep.h"
 
 #include <QPointer>
-#include <QTimer>
-
-#include <qcoro/qcorotimer.h>
 
 namespace borealith::shell {
 
@@ -29,10 +27,13 @@ QCoro::Task<void> paintStagePreviewPasses(StagePreviewInputs inputs, int target,
     const int passes[] = {kQuickPreviewLongEdge, fullPreviewLongEdge(target)};
     for (int pass = 0; pass < 2; ++pass) {
         if (pass > 0) {
-            QTimer pause;
-            pause.setSingleShot(true);
-            pause.start(kFullPreviewDelayMs);
-            co_await pause;
+            // A newer request, or the stage going away, ends the pause at once.
+            auto pause = platform::sleep(platform::seconds(kFullPreviewDelayMs / 1000.0), token);
+            try {
+                co_await std::move(pause);
+            } catch (const platform::CancellationError&) {
+                co_return;
+            }
         }
         if (token.isCancelled()) co_return;
         const int longEdge = passes[pass];

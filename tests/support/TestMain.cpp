@@ -8,8 +8,11 @@ using TestApplication = QApplication;
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #endif
+#include "platform/tasks/SerialExecutor.h"
+
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -28,5 +31,14 @@ int main(int argc, char* argv[])
 
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Work a test started and left running ends before the process does: the jobs finish, and
+    // the coroutines waiting for them resume and end instead of staying suspended for good.
+    for (int round = 0; round < 20; ++round) {
+        borealith::platform::SerialExecutor::sharedPool().waitForDone();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return result;
 }
