@@ -84,8 +84,9 @@ public:
         row->addWidget(m_well);
         m_code->setPlaceholderText(QStringLiteral("#RRGGBB"));
         m_code->setFont(style::monospacedFont(10.5));
-        // 56 wide, giving up to 12 of it when the column is narrow.
-        m_code->setMinimumWidth(44);
+        // 56 wide, giving up to 20 of it when the column is narrow: the code then scrolls, and
+        // the row's title keeps its whole text.
+        m_code->setMinimumWidth(36);
         m_code->setMaximumWidth(56);
         m_code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_code->setStyleSheet(

@@ -91,6 +91,12 @@ QHBoxLayout* rowLayout(QWidget* row, QLabel* label)
     return layout;
 }
 
+void setRowTitle(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setMinimumWidth(std::max(kLabelMinWidth, label->sizeHint().width()));
+}
+
 void applyFieldChrome(QWidget* field)
 {
     const auto rgba = [](const QColor& c) {

@@ -31,7 +31,7 @@ LabeledRow::LabeledRow(const QString& title, QWidget* content, QWidget* parent)
 void LabeledRow::setTitle(const QString& title)
 {
     m_title = title;
-    m_label->setText(ui::literalLabelText(title));
+    style::setRowTitle(m_label, ui::literalLabelText(title));
     setAccessibleName(title);
     if (m_content->accessibleName().isEmpty()) m_content->setAccessibleName(title);
 }

@@ -135,7 +135,7 @@ void SliderRow::apply(const SliderSpec& spec, Binding<double> binding)
 {
     m_spec = spec;
     m_binding = std::move(binding);
-    m_label->setText(ui::literalLabelText(spec.title));
+    style::setRowTitle(m_label, ui::literalLabelText(spec.title));
     setAccessibleName(spec.title);
     m_slider->setAccessibleName(spec.title);
     m_slider->setObjectName(spec.identifier);

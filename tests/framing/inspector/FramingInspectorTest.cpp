@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -202,6 +203,7 @@ TEST_F(InspectorTest, WidthsShowInPercentOfTheCanvasInTheAdvancedEditor)
 TEST_F(InspectorTest, AtTheNarrowestPaneNothingIsCutOff)
 {
     constexpr int kNarrowestPane = 292;
+    session->stores().preferences.setLanguage(l10n::AppLanguage::english); // the longer titles
     inspector->resize(kNarrowestPane, 700);
     inspector->show();
     for (const bool advanced : {false, true}) {
@@ -218,6 +220,13 @@ TEST_F(InspectorTest, AtTheNarrowestPaneNothingIsCutOff)
                     << framemodel::rawValueOf(preset).toStdString() << (advanced ? " advanced " : " ")
                     << shown->metaObject()->className() << " " << shown->objectName().toStdString() << " "
                     << shown->accessibleName().toStdString();
+                // A row's title is never squeezed below its text: "Imprint Colour" read "Imprint Colou".
+                const auto* label = qobject_cast<QLabel*>(shown);
+                if (label && label->buddy() && !label->wordWrap()) {
+                    EXPECT_GE(label->width(), label->sizeHint().width())
+                        << framemodel::rawValueOf(preset).toStdString() << (advanced ? " advanced " : " ")
+                        << label->text().toStdString();
+                }
             }
         }
     }
