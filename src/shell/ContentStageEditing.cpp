@@ -105,7 +105,7 @@ std::optional<QRectF> ContentViewController::stageElementRect(QPointF point)
 {
     const auto role = hitTextRole(point);
     if (!role) return std::nullopt;
-    return normalizedTextLayerRect(*role, m_stageTextLayers, m_stageCanvasSize);
+    return stageTextLayerRect(*role);
 }
 
 void ContentViewController::selectTextRole(framemodel::MagazineTextRole role, framing::FramingSession& session)
@@ -113,7 +113,7 @@ void ContentViewController::selectTextRole(framemodel::MagazineTextRole role, fr
     if (session.magazine().selectedRole != role)
         session.editMagazine([role](framemodel::MagazineConfiguration& magazine) { magazine.selectedRole = role; });
     m_stageSelectedRole = role;
-    const auto outline = normalizedTextLayerRect(role, m_stageTextLayers, m_stageCanvasSize);
+    const auto outline = stageTextLayerRect(role);
     if (outline != m_stage->selectedOutline()) m_stage->setSelectedOutline(outline);
     if (!m_model.isInspectorVisible()) m_model.setInspectorVisible(true);
 }
@@ -129,7 +129,7 @@ void ContentViewController::outlineChosenTextLayer(framemodel::MagazineTextRole 
     if (!session || session->mode() != EditorMode::magazine) return;
     m_stageSelectedRole = role;
     // A hidden layer has no frame on the cover, so no outline until it shows again.
-    const auto outline = normalizedTextLayerRect(role, m_stageTextLayers, m_stageCanvasSize);
+    const auto outline = stageTextLayerRect(role);
     if (outline != m_stage->selectedOutline()) m_stage->setSelectedOutline(outline);
 }
 

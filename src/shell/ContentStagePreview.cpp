@@ -106,7 +106,7 @@ void ContentViewController::applyStageOutline()
             if (layer.role == *selected && !layer.isHidden) keepsOutline = true;
     }
     if (keepsOutline) {
-        const auto outline = normalizedTextLayerRect(*m_stageSelectedRole, m_stageTextLayers, m_stageCanvasSize);
+        const auto outline = stageTextLayerRect(*m_stageSelectedRole);
         if (outline != m_stage->selectedOutline()) m_stage->setSelectedOutline(outline);
     } else {
         m_stageSelectedRole.reset();

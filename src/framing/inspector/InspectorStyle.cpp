@@ -2,6 +2,7 @@
 
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
+#include "ui/LabelText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -91,9 +92,9 @@ QHBoxLayout* rowLayout(QWidget* row, QLabel* label)
     return layout;
 }
 
-void setRowTitle(QLabel* label, const QString& text)
+void setRowTitle(QLabel* label, const QString& title)
 {
-    label->setText(text);
+    label->setText(ui::literalLabelText(title));
     label->setMinimumWidth(std::max(kLabelMinWidth, label->sizeHint().width()));
 }
 

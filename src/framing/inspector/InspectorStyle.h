@@ -37,8 +37,9 @@ QColor inkTextColor(const QWidget* widget);
 // The horizontal layout of a row in `row` (spacing 8, no margins) starting with `label` in the
 // row-label look: secondary text, at least 64 wide, never squeezed.
 QHBoxLayout* rowLayout(QWidget* row, QLabel* label);
-// Sets a row title's text, kept whole: the row's control gives way in a narrow column instead.
-void setRowTitle(QLabel* label, const QString& text);
+// Shows `title` as the row's title, ampersands and all, kept whole: the row's control gives way
+// in a narrow column instead.
+void setRowTitle(QLabel* label, const QString& title);
 
 // The inspector's field chrome: no bezel, 6 × 3 padding, at least 22 high, a rounded fill at
 // 6 % and a 1-pixel outline at 10 % of the primary colour. For line edits and plain text edits.

@@ -1,7 +1,6 @@
 #include "framing/inspector/RowWidgets.h"
 
 #include "framing/inspector/InspectorStyle.h"
-#include "ui/LabelText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +30,7 @@ LabeledRow::LabeledRow(const QString& title, QWidget* content, QWidget* parent)
 void LabeledRow::setTitle(const QString& title)
 {
     m_title = title;
-    style::setRowTitle(m_label, ui::literalLabelText(title));
+    style::setRowTitle(m_label, title);
     setAccessibleName(title);
     if (m_content->accessibleName().isEmpty()) m_content->setAccessibleName(title);
 }

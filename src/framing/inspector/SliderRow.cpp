@@ -1,7 +1,6 @@
 #include "framing/inspector/SliderRow.h"
 
 #include "framing/inspector/InspectorStyle.h"
-#include "ui/LabelText.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -135,7 +134,7 @@ void SliderRow::apply(const SliderSpec& spec, Binding<double> binding)
 {
     m_spec = spec;
     m_binding = std::move(binding);
-    style::setRowTitle(m_label, ui::literalLabelText(spec.title));
+    style::setRowTitle(m_label, spec.title);
     setAccessibleName(spec.title);
     m_slider->setAccessibleName(spec.title);
     m_slider->setObjectName(spec.identifier);

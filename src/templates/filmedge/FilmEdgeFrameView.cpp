@@ -130,8 +130,7 @@ Node FilmEdgeFrameView::body() const
     // The printing along each long edge, and what lies between them, is its own pair of small
     // layers: blurring layers as large as the frame cost more than drawing the marks.
     struct EdgePrinting {
-        std::vector<QPainterPath> paths;
-        std::vector<double> densities;
+        std::vector<FilmEdgePrintMark> marks; // in view coordinates
         QRectF bounds;
     };
     EdgePrinting edges[3]; // first edge, second edge, across the film
@@ -144,20 +143,19 @@ Node FilmEdgeFrameView::body() const
         const double last = layout.isVertical ? bounds.right() : bounds.bottom();
         EdgePrinting& edge = edges[last < middle ? 0 : first > middle ? 1 : 2];
         edge.bounds = edge.bounds.isNull() ? bounds : edge.bounds.united(bounds);
-        edge.paths.push_back(std::move(path));
-        edge.densities.push_back(mark.density);
+        edge.marks.push_back({std::move(path), mark.density});
     }
     const double haloBlur = std::max(0.6, 0.1 * s);
     const double markBlur = std::max(0.25, (framemodel::is135(layout.format) ? 0.022 : 0.038) * s);
     std::vector<Node> haloLayers, markLayers;
     for (const EdgePrinting& edge : edges) {
-        if (edge.paths.empty()) continue;
+        if (edge.marks.empty()) continue;
         std::vector<Node> halo, marks;
-        for (std::size_t i = 0; i < edge.paths.size(); ++i) {
+        for (const FilmEdgePrintMark& mark : edge.marks) {
             // Paths are drawn from their frame's origin: the edge's bounds.
-            const QPainterPath local = edge.paths[i].translated(-edge.bounds.topLeft());
+            const QPainterPath local = mark.path.translated(-edge.bounds.topLeft());
             halo.push_back(Path(local).fill(exposure));
-            marks.push_back(Path(local).fill(withAlpha(exposure, edge.densities[i])));
+            marks.push_back(Path(local).fill(withAlpha(exposure, mark.density)));
         }
         haloLayers.push_back(placed(ZStack(std::move(halo)).blur(haloBlur).opacity(0.32), edge.bounds));
         markLayers.push_back(placed(ZStack(std::move(marks)).blur(markBlur), edge.bounds));
