@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace borealith::browser {
 
@@ -153,7 +154,8 @@ void GridBrowserView::scrollToY(double y)
 void GridBrowserView::refreshTiles(bool force, bool deferTiers)
 {
     const QRectF visible = visibleRect();
-    if (visible.height() <= 0) return;
+    // A hidden grid loads nothing; it makes its pass when shown.
+    if (!isVisible() || visible.height() <= 0) return;
     if (!force && std::abs(visible.top() - m_lastRefreshOrigin) < 1) return;
     m_lastRefreshOrigin = visible.top();
 
@@ -190,6 +192,19 @@ void GridBrowserView::setPhotos(std::vector<photo::PhotoAsset> photos, bool rese
 void GridBrowserView::setPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos, bool resetScroll)
 {
     auto list = photos ? std::move(photos) : std::make_shared<const std::vector<photo::PhotoAsset>>();
+    if (!isVisible()) {
+        // Laid out when shown: a hidden grid loads no tiles, and a scroll reset asked for on the
+        // way stays asked for.
+        const bool reset = resetScroll || (m_pendingPhotos && m_pendingPhotos->resetScroll);
+        m_pendingPhotos = PendingPhotos{std::move(list), reset};
+        return;
+    }
+    m_pendingPhotos.reset();
+    showPhotos(std::move(list), resetScroll);
+}
+
+void GridBrowserView::showPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> list, bool resetScroll)
+{
     std::optional<QUuid> anchor;
     double offset = 0;
     if (!resetScroll) {
@@ -298,6 +313,8 @@ void GridBrowserView::setCoveredByStage(bool covered)
     m_isCoveredByStage = covered;
     m_canvas->dropAccessibilityCache();
     m_canvas->announceLayoutChange();
+    // Under the stage the browser takes no keyboard focus: Tab goes to the stage's controls.
+    setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 std::optional<GridBrowserView::Snapshot> GridBrowserView::transitionSnapshot(const QUuid& id)
@@ -337,6 +354,8 @@ void GridBrowserView::changeEvent(QEvent* event)
 void GridBrowserView::showEvent(QShowEvent* event)
 {
     QAbstractScrollArea::showEvent(event);
+    if (std::optional<PendingPhotos> pending = std::exchange(m_pendingPhotos, std::nullopt))
+        showPhotos(std::move(pending->photos), pending->resetScroll);
     applyAppearance();
 }
 

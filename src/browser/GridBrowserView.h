@@ -47,7 +47,7 @@ public:
     explicit GridBrowserView(QWidget* parent = nullptr, GridBrowserOptions options = {});
     ~GridBrowserView() override;
 
-    // The shell's operations.
+    // The shell's operations. A hidden grid keeps the newest list and lays it out once shown.
     void setPhotos(std::vector<photo::PhotoAsset> photos, bool resetScroll);
     // The same list, shared with the caller instead of copied.
     void setPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos, bool resetScroll);
@@ -107,6 +107,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    struct PendingPhotos {
+        std::shared_ptr<const std::vector<photo::PhotoAsset>> photos;
+        bool resetScroll = false;
+    };
+
+    void showPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos, bool resetScroll);
     void relayout();
     void refreshTiles(bool force, bool deferTiers);
     void clipBoundsChanged() { refreshTiles(false, false); }
@@ -130,6 +136,7 @@ private:
     TileHost m_host;
     BrowserActions m_actions;
     std::shared_ptr<const std::vector<photo::PhotoAsset>> m_photos;
+    std::optional<PendingPhotos> m_pendingPhotos; // handed while hidden
     std::vector<QString> m_keys; // each photo's placement key
     QHash<QUuid, int> m_indexByID;
     GridLayout m_layout;

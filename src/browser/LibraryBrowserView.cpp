@@ -6,6 +6,7 @@
 #include "browser/LibraryHeaderView.h"
 #include "browser/LibraryModel.h"
 #include "browser/SpatialBrowserView.h"
+#include "appcore/AppPreferences.h"
 #include "l10n/AppL10n.h"
 #include "library/PhotoLibraryStore.h"
 #include "ui/ActionButton.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+
+#include <cmath>
 
 namespace borealith::browser {
 
@@ -92,8 +95,8 @@ LibraryBrowserView::LibraryBrowserView(LibraryModel& model, QWidget* parent, Lib
         if (self) self->m_canvasLayout.mergeCenters(centers);
     };
     m_tokens.emplace_back([this] { applyPhotos(); });
-    m_tokens.emplace_back([this] { applyCanvasLayout(); });
     m_tokens.emplace_back([this] { applySelection(); });
+    m_tokens.emplace_back([this] { applyChromeVisibility(); });
     m_tokens.emplace_back([this] { applyHeader(); });
 }
 
@@ -135,38 +138,15 @@ void LibraryBrowserView::installHeader()
     m_header->modeSwitcher()->onSelect = [model](LibraryDisplayMode mode) { model->setDisplayMode(mode); };
     m_header->onQueryChange = [model](const QString& query) { model->setQuery(query); };
     m_header->infoButton()->setOnClick([model] { model->setInspectorVisible(!model->isInspectorVisible()); });
-    m_header->filterButton()->setMenuProvider([model, this] {
-        return ui::makeMenu({new ui::MenuItem(
-                                text("只看收藏"), [model] { model->setFavoritesOnly(!model->favoritesOnly()); },
-                                model->favoritesOnly())},
-                            this);
-    });
+    m_header->filterButton()->setMenuProvider([this] { return filterMenu(); });
 }
 
 void LibraryBrowserView::installFooter()
 {
     LibraryModel* model = &m_model;
     m_footer->shuffleButton()->setOnClick([model] { model->shufflePhotos(); });
-    m_footer->zoomButton()->setMenuProvider([this] {
-        return ui::makeMenu({new ui::MenuItem(text("放大"), [this] { zoomIn(); }),
-                             new ui::MenuItem(text("缩小"), [this] { zoomOut(); })},
-                            this);
-    });
-    m_footer->layoutButton()->setMenuProvider([this] {
-        const GridLayoutStyle style = m_grid->layoutStyle();
-        const bool onGrid = m_model.displayMode() == LibraryDisplayMode::grid;
-        const auto choose = [this](GridLayoutStyle chosen) {
-            return [this, chosen] {
-                m_model.setDisplayMode(LibraryDisplayMode::grid);
-                m_grid->setLayoutStyle(chosen);
-            };
-        };
-        return ui::makeMenu({new ui::MenuItem(text("网格布局"), choose(GridLayoutStyle::justified),
-                                              onGrid && style == GridLayoutStyle::justified),
-                             new ui::MenuItem(text("瀑布流"), choose(GridLayoutStyle::waterfall),
-                                              onGrid && style == GridLayoutStyle::waterfall)},
-                            this);
-    });
+    m_footer->zoomButton()->setMenuProvider([this] { return zoomMenu(); });
+    m_footer->layoutButton()->setMenuProvider([this] { return layoutMenu(); });
     m_footer->sortButton()->setMenuProvider([model, this] {
         using Order = library::PhotoSortOrder;
         const auto item = [model](const char* title, Order order) {
@@ -191,6 +171,89 @@ void LibraryBrowserView::installFooter()
     });
 }
 
+l10n::AppLanguage LibraryBrowserView::language() const
+{
+    const appcore::AppPreferences* preferences = m_model.stores().preferences;
+    return preferences ? preferences->language() : l10n::currentAppLanguage();
+}
+
+// Selection mode, then the favourites filter, which only all photos can narrow (a folder keeps
+// its own photos; the favourites collection is favourites already).
+std::unique_ptr<QMenu> LibraryBrowserView::filterMenu()
+{
+    const l10n::AppLanguage lang = language();
+    const auto tr = [lang](const QString& key) { return l10n::AppL10n::string(key, lang); };
+    LibraryModel* model = &m_model;
+    using Kind = appcore::SidebarSelection::Kind;
+    const Kind collection = m_model.selection().kind();
+    const bool onAll = collection == Kind::all;
+    const bool favorites = m_model.favoritesOnly() || collection == Kind::favorites;
+    std::vector<ui::MenuItem*> items;
+    if (!m_model.visiblePhotos().empty() || m_model.isSelecting()) {
+        const QString title = m_model.isSelecting() ? tr(L10N_KEY("完成选择")) : tr(L10N_KEY("选择照片"));
+        items.push_back((new ui::MenuItem(title, [model] { model->toggleSelectionMode(); }))
+                            ->withIdentifier(QStringLiteral("mac-select-photos")));
+        items.push_back(ui::MenuItem::separator());
+    }
+    items.push_back(new ui::MenuItem(
+        tr(L10N_KEY("全部照片")), [model] { model->setFavoritesOnly(false); }, !favorites, onAll));
+    items.push_back(new ui::MenuItem(
+        tr(L10N_KEY("仅收藏")), [model] { model->setFavoritesOnly(true); }, favorites, onAll));
+    return ui::makeMenu(items, this);
+}
+
+// The grid zooms by row height (three sizes and two steps), the spatial modes by the camera's
+// scale, shown as a percentage; every zoom keeps the middle of the view in place.
+std::unique_ptr<QMenu> LibraryBrowserView::zoomMenu()
+{
+    const l10n::AppLanguage lang = language();
+    const auto tr = [lang](const QString& key) { return l10n::AppL10n::string(key, lang); };
+    if (m_model.displayMode() != LibraryDisplayMode::grid) {
+        const qint64 percent = std::lround(m_spatial->camera().scale * 100);
+        const QString scale = l10n::AppL10n::locale(lang).toString(percent) + QLatin1Char('%');
+        return ui::makeMenu({new ui::MenuItem(tr(L10N_KEY("缩小照片墙")), [this] { zoomOut(); }),
+                             new ui::MenuItem(scale, [] {}, false, false),
+                             new ui::MenuItem(tr(L10N_KEY("放大照片墙")), [this] { zoomIn(); })},
+                            this);
+    }
+    struct Density {
+        const char* identifier;
+        QString title;
+        double rowHeight;
+    };
+    const Density densities[] = {{"compact", L10N_KEY("小"), 140},
+                                 {"comfortable", L10N_KEY("中"), 200},
+                                 {"large", L10N_KEY("大"), 300}};
+    std::vector<ui::MenuItem*> items;
+    for (const Density& density : densities) {
+        const double height = density.rowHeight;
+        const bool current = std::abs(m_grid->rowHeight() - height) <= 1;
+        items.push_back((new ui::MenuItem(
+                             tr(density.title), [this, height] { m_grid->setRowHeight(height); }, current))
+                            ->withIdentifier(QStringLiteral("mac-density-") + QLatin1String(density.identifier)));
+    }
+    items.push_back(ui::MenuItem::separator());
+    items.push_back(new ui::MenuItem(tr(L10N_KEY("放大")), [this] { zoomIn(); }));
+    items.push_back(new ui::MenuItem(tr(L10N_KEY("缩小")), [this] { zoomOut(); }));
+    return ui::makeMenu(items, this);
+}
+
+std::unique_ptr<QMenu> LibraryBrowserView::layoutMenu()
+{
+    const l10n::AppLanguage lang = language();
+    const bool onGrid = m_model.displayMode() == LibraryDisplayMode::grid;
+    const GridLayoutStyle style = m_grid->layoutStyle();
+    const auto item = [&](const QString& title, GridLayoutStyle choice, const char* identifier) {
+        return (new ui::MenuItem(
+                    l10n::AppL10n::string(title, lang), [this, choice] { m_grid->setLayoutStyle(choice); },
+                    style == choice, onGrid))
+            ->withIdentifier(QStringLiteral("mac-layout-") + QLatin1String(identifier));
+    };
+    return ui::makeMenu({item(L10N_KEY("等高行"), GridLayoutStyle::justified, "justified"),
+                         item(L10N_KEY("瀑布流"), GridLayoutStyle::waterfall, "waterfall")},
+                        this);
+}
+
 QString LibraryBrowserView::collectionKey() const
 {
     const library::PhotoLibraryStore& store = *m_model.stores().library;
@@ -199,13 +262,23 @@ QString LibraryBrowserView::collectionKey() const
         (folder ? folder->toString(QUuid::WithoutBraces) : store.selectedSampleCollectionID().value_or(QString()));
 }
 
+// Both browsers follow the model whether shown or not: the hidden one takes the newest list and
+// lays it out once it shows, so a mode switch never reveals another collection's photos. Canvas
+// positions are loaded when the canvas is first shown, seeded for photos without one, and laid
+// out again whenever the table changes (a drag's own report comes back unchanged).
 void LibraryBrowserView::applyPhotos()
 {
     // Twenty thousand records are copied only when they changed, once, and shared from there.
     const std::vector<photo::PhotoAsset>& visible = m_model.visiblePhotos();
     const LibraryDisplayMode mode = m_model.displayMode();
+    const std::optional<SpatialBrowserMode> spatial = spatialMode(mode);
     const QString collection = collectionKey();
     const std::size_t signature = photosSignature(visible);
+    const bool canvasLoaded = m_canvasLayout.isLoaded();
+    if (spatial == SpatialBrowserMode::canvas && !canvasLoaded) {
+        [[maybe_unused]] QCoro::Task<void> loading = m_canvasLayout.loadIfNeeded();
+    }
+
     const bool modeChanged = m_shownMode != mode;
     const bool collectionChanged = collection != m_shownCollection;
     const bool photosChanged = signature != m_shownSignature || !m_photos;
@@ -220,43 +293,24 @@ void LibraryBrowserView::applyPhotos()
         m_model.pruneSelection(QSet<QUuid>(ids.begin(), ids.end()));
     }
 
-    if (const std::optional<SpatialBrowserMode> spatial = spatialMode(mode)) {
-        if (modeChanged) {
-            m_grid->hide();
-            m_spatial->show();
-        }
-        m_spatial->setPersistedCenters(m_canvasLayout.centers());
-        m_spatial->setMode(*spatial, collection);
-        if (photosChanged || collectionChanged || modeChanged || m_spatial->host().liveCount() == 0)
-            m_spatial->setPhotos(m_photos);
-    } else {
-        if (modeChanged) {
-            m_spatial->hide();
-            m_grid->show();
-        }
-        if (photosChanged || collectionChanged) m_grid->setPhotos(m_photos, collectionChanged);
+    if (photosChanged || collectionChanged) m_grid->setPhotos(m_photos, collectionChanged);
+    if (spatial == SpatialBrowserMode::canvas && canvasLoaded) m_canvasLayout.seedMissingCenters(*m_photos);
+    const SpatialCenters& centers = m_canvasLayout.centers();
+    const bool centersChanged = centers != m_spatial->persistedCenters();
+    if (centersChanged) m_spatial->setPersistedCenters(centers);
+    if (modeChanged) {
+        m_grid->setVisible(!spatial);
+        m_spatial->setVisible(spatial.has_value());
     }
+    if (spatial) m_spatial->setMode(*spatial, collection);
+    if (photosChanged || collectionChanged || centersChanged || (spatial && m_spatial->host().liveCount() == 0))
+        m_spatial->setPhotos(m_photos);
+
+    m_footer->setShowsLayoutButton(!spatial);
     m_topFade->raise();
     m_bottomFade->raise();
     m_header->raise();
     m_footer->raise();
-}
-
-// Canvas positions: loaded when the canvas is first shown, seeded for photos without one, and
-// handed to the canvas whenever the table changes (a drag's own report comes back unchanged).
-void LibraryBrowserView::applyCanvasLayout()
-{
-    if (m_model.displayMode() != LibraryDisplayMode::canvas) return;
-    if (!m_canvasLayout.isLoaded()) {
-        [[maybe_unused]] QCoro::Task<void> loading = m_canvasLayout.loadIfNeeded();
-        return;
-    }
-    if (!m_photos) return;
-    m_canvasLayout.seedMissingCenters(*m_photos);
-    const SpatialCenters& centers = m_canvasLayout.centers();
-    if (centers == m_spatial->persistedCenters()) return;
-    m_spatial->setPersistedCenters(centers);
-    m_spatial->setPhotos(m_photos);
 }
 
 void LibraryBrowserView::applySelection()
@@ -282,8 +336,21 @@ void LibraryBrowserView::applyHeader()
 
 void LibraryBrowserView::setCoveredByStage(bool covered)
 {
+    m_isCoveredByStage = covered;
     m_grid->setCoveredByStage(covered);
     m_spatial->setCoveredByStage(covered);
+    applyChromeVisibility();
+}
+
+// The footer serves a collection with photos (or a selection in progress); under the stage
+// neither bar is on show, so neither is offered to the keyboard or to assistive technologies.
+void LibraryBrowserView::applyChromeVisibility()
+{
+    const bool hasPhotos = !m_model.visiblePhotos().empty();
+    const bool selecting = m_model.isSelecting();
+    const bool staged = m_model.stagePhotoID().has_value();
+    m_header->setVisible(!m_isCoveredByStage);
+    m_footer->setVisible((hasPhotos || selecting) && !staged && !m_isCoveredByStage);
 }
 
 std::optional<TransitionSnapshot> LibraryBrowserView::transitionSnapshot(const QUuid& id)

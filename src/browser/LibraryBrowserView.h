@@ -18,13 +18,17 @@
 #include "browser/BrowserActions.h"
 #include "browser/LibraryDisplayMode.h"
 #include "browser/TileLayer.h"
+#include "l10n/AppLanguage.h"
 #include "platform/observation/ObservationToken.h"
 #include "platform/tasks/Clock.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QMenu;
 
 namespace borealith::platform {
 class UserDefaults;
@@ -82,10 +86,14 @@ protected:
 private:
     void installHeader();
     void installFooter();
+    std::unique_ptr<QMenu> filterMenu();
+    std::unique_ptr<QMenu> zoomMenu();
+    std::unique_ptr<QMenu> layoutMenu();
+    l10n::AppLanguage language() const;
     void applyPhotos();
     void applySelection();
     void applyHeader();
-    void applyCanvasLayout();
+    void applyChromeVisibility();
     void placeSubviews();
     void zoom(double factor);
     QString collectionKey() const;
@@ -99,6 +107,7 @@ private:
     EdgeFadeView* m_topFade = nullptr;
     EdgeFadeView* m_bottomFade = nullptr;
     BrowserActions m_actions;
+    bool m_isCoveredByStage = false;
     std::optional<LibraryDisplayMode> m_shownMode;
     QString m_shownCollection;
     std::size_t m_shownSignature = 0;

@@ -85,6 +85,14 @@ void LibraryFooterView::updateSelection(bool isSelecting, int count, int limit)
     placeSubviews();
 }
 
+void LibraryFooterView::setShowsLayoutButton(bool shows)
+{
+    if (m_layoutButton->isHidden() != shows) return;
+    m_layoutButton->setVisible(shows);
+    m_rightPill->layout()->invalidate();
+    placeSubviews();
+}
+
 void LibraryFooterView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -43,6 +43,8 @@ public:
     // Browsing shows the two pills, selecting the batch bar; the label and the buttons follow
     // the count in both.
     void updateSelection(bool isSelecting, int count, int limit);
+    // The layout button belongs to the grid: the spatial modes hide it and the pill closes up.
+    void setShowsLayoutButton(bool shows);
 
     QSize sizeHint() const override { return {900, height}; }
     QSize minimumSizeHint() const override { return {0, height}; }

@@ -159,6 +159,8 @@ void SpatialBrowserView::probeMagnify(double delta)
 
 void SpatialBrowserView::relayout()
 {
+    m_layoutIsStale = !isVisible();
+    if (m_layoutIsStale) return;
     m_canvasPlacements.clear();
     if (mode() == SpatialBrowserMode::infinity) return;
     std::vector<QUuid> ids;
@@ -171,7 +173,7 @@ void SpatialBrowserView::relayout()
 void SpatialBrowserView::spatialPass(bool deferTierChanges)
 {
     const QSizeF viewSize = size();
-    if (viewSize.width() <= 0 || viewSize.height() <= 0) return;
+    if (!isVisible() || viewSize.width() <= 0 || viewSize.height() <= 0) return;
     m_lastPassSize = viewSize;
     m_camera.notePass();
 
@@ -216,6 +218,8 @@ void SpatialBrowserView::setCoveredByStage(bool covered)
     m_isCoveredByStage = covered;
     m_cachedAccessibility.reset();
     announceLayoutChange();
+    // Under the stage the browser takes no keyboard focus: Tab goes to the stage's controls.
+    setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 std::optional<SpatialBrowserView::Snapshot> SpatialBrowserView::transitionSnapshot(const QUuid& id)
@@ -302,6 +306,7 @@ void SpatialBrowserView::changeEvent(QEvent* event)
 void SpatialBrowserView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (m_layoutIsStale) relayout();
     applyAppearance();
 }
 

@@ -48,7 +48,8 @@ public:
     explicit SpatialBrowserView(QWidget* parent = nullptr, SpatialBrowserOptions options = {});
     ~SpatialBrowserView() override;
 
-    // The shell's operations.
+    // The shell's operations. A hidden browser takes them at once and lays the photos out, and
+    // makes its tile pass, once shown.
     void setPhotos(std::vector<photo::PhotoAsset> photos);
     // The same list, shared with the caller instead of copied.
     void setPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos);
@@ -61,6 +62,8 @@ public:
     // Zooms about the middle of the view (the shell's zoom commands: 1.25 in, 0.8 out).
     void zoom(double factor);
     void setSelection(const QSet<QUuid>& ids, bool showsSelectionChecks);
+    // Where photos were dragged to on the canvas; they take their places with the next layout
+    // (the next setPhotos or change of mode).
     void setPersistedCenters(SpatialCenters centers) { m_persistedCenters = std::move(centers); }
     const SpatialCenters& persistedCenters() const { return m_persistedCenters; }
     bool isCoveredByStage() const { return m_isCoveredByStage; }
@@ -137,6 +140,7 @@ private:
     std::optional<std::vector<std::shared_ptr<TileAccessibilityElement>>> m_cachedAccessibility;
     bool m_isCoveredByStage = false;
     SpatialCenters m_persistedCenters;
+    bool m_layoutIsStale = false; // the photos or the mode changed while hidden
     bool m_animationFrameQueued = false;
 
     // The press in progress.

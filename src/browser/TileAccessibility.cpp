@@ -42,6 +42,9 @@ public:
             state.invalid = true;
             return state;
         }
+        // A tile of a hidden browser is no longer on show, whatever its element still says.
+        state.invisible = !m_canvas || !m_canvas->isVisible();
+        state.offscreen = state.invisible;
         state.focusable = false;
         state.selectable = true;
         state.selected = element->isSelected;
@@ -95,18 +98,18 @@ public:
         for (const auto& [element, id] : m_ids) QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return int(canvas()->accessibilityChildren().size()); }
+    int childCount() const override { return int(elements().size()); }
 
     QAccessibleInterface* child(int index) const override
     {
-        const auto& elements = canvas()->accessibilityChildren();
+        const auto& elements = this->elements();
         if (index < 0 || index >= int(elements.size())) return nullptr;
         return interfaceFor(elements[std::size_t(index)]);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto& elements = canvas()->accessibilityChildren();
+        const auto& elements = this->elements();
         for (std::size_t i = 0; i < elements.size(); ++i)
             if (interfaceFor(elements[i]) == child) return int(i);
         return -1;
@@ -114,13 +117,20 @@ public:
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        for (const auto& element : canvas()->accessibilityChildren())
+        for (const auto& element : elements())
             if (element->screenFrame.contains(QPointF(x, y))) return interfaceFor(element);
         return nullptr;
     }
 
 private:
     TileAccessibleWidget* canvas() const { return static_cast<TileAccessibleWidget*>(widget()); }
+
+    // A browser that is not on show (the other display mode's) has no tiles to offer.
+    const std::vector<std::shared_ptr<TileAccessibilityElement>>& elements() const
+    {
+        static const std::vector<std::shared_ptr<TileAccessibilityElement>> none;
+        return canvas()->isVisible() ? canvas()->accessibilityChildren() : none;
+    }
 
     // One registered interface per element object, for as long as the element lives.
     QAccessibleInterface* interfaceFor(const std::shared_ptr<TileAccessibilityElement>& element) const
@@ -163,6 +173,13 @@ void installTileAccessibility()
 TileAccessibleWidget::TileAccessibleWidget(QWidget* parent) : QWidget(parent)
 {
     installTileAccessibility();
+}
+
+bool TileAccessibleWidget::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) announceLayoutChange();
+    return handled;
 }
 
 void TileAccessibleWidget::announceLayoutChange()

@@ -23,6 +23,10 @@ public:
     virtual const std::vector<std::shared_ptr<TileAccessibilityElement>>& accessibilityChildren() = 0;
     // Tells assistive technologies that the children changed as a whole.
     void announceLayoutChange();
+
+protected:
+    // A browser going out of (or into) view takes its tiles with it.
+    bool event(QEvent* event) override;
 };
 
 } // namespace borealith::browser

@@ -282,7 +282,7 @@ TEST_F(GridViewTest, SnapshotsScrollPhotosNearAnEdgeIntoView)
     EXPECT_EQ(view->visibleRect().top(), top);
 }
 
-TEST_F(GridViewTest, PassesUseTheWindowsPixelDensity)
+TEST_F(GridViewTest, AHiddenGridLoadsNothingUntilShownAtTheWindowsPixelDensity)
 {
     make();
     show(10);
@@ -294,8 +294,17 @@ TEST_F(GridViewTest, PassesUseTheWindowsPixelDensity)
     browser::GridBrowserView hidden(nullptr, options);
     hidden.resize(800, 600);
     hidden.setPhotos(photos, true);
+    hidden.setRowHeight(300);
+    hidden.scrollToY(400);
+    EXPECT_FALSE(hidden.host().lastPass());
+    EXPECT_EQ(hidden.host().liveCount(), 0);
+    EXPECT_TRUE(hidden.photos().empty());
+    hidden.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hidden));
+    EXPECT_EQ(hidden.photos().size(), photos.size());
     ASSERT_TRUE(hidden.host().lastPass());
-    EXPECT_EQ(hidden.host().lastPass()->pixelsPerUnit, 2);
+    EXPECT_EQ(hidden.host().lastPass()->pixelsPerUnit, hidden.devicePixelRatioF());
+    EXPECT_GT(hidden.host().liveCount(), 0);
 }
 
 TEST_F(GridViewTest, MemoryPressureKeepsWhatIsOnScreen)

@@ -4,6 +4,7 @@
 
 #include "LibraryModelFixture.h"
 #include "ScreenshotPhotos.h"
+#include "shell/MenuDescription.h"
 #include "browser/CanvasLayoutStore.h"
 #include "browser/GridBrowserView.h"
 #include "browser/LibraryBrowserView.h"
@@ -12,10 +13,14 @@
 #include "browser/SpatialBrowserView.h"
 #include "l10n/AppL10n.h"
 #include "ui/ActionButton.h"
+#include "ui/ChromeButton.h"
+#include "ui/MenuItem.h"
 #include "ui/PillView.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -25,7 +30,7 @@ using namespace borealith::testing;
 using browser::LibraryDisplayMode;
 
 class LibraryBrowserViewTest : public LibraryModelTest {
-protected:
+public: // the table rows below act on the fixture
     TileWorld world;
     std::unique_ptr<browser::LibraryModel> model;
     std::unique_ptr<browser::CanvasLayoutStore> canvasLayout;
@@ -35,12 +40,13 @@ protected:
     std::vector<photo::PhotoAsset> photos;
     QList<QList<QUuid>> framed;
 
-    void show(std::vector<photo::PhotoAsset> shown)
+    void show(std::vector<photo::PhotoAsset> shown, LibraryDisplayMode startMode = LibraryDisplayMode::grid)
     {
         photos = std::move(shown);
         world.thumbnails.answersAtOnce = true;
         makeStore(photos);
         model = makeModel();
+        model->setDisplayMode(startMode); // as a relaunch in that mode
         canvasLayout = std::make_unique<browser::CanvasLayoutStore>(temp.path() + "/canvas.json", QString("[]"),
                                                                     harness.defaults.get());
         cameras.emplace(*harness.defaults, platform::LaunchArguments({"borealith"}), cameraMemory);
@@ -63,6 +69,35 @@ protected:
     {
         view.reset();
         LibraryModelTest::TearDown();
+    }
+
+    void switchTo(LibraryDisplayMode mode)
+    {
+        model->setDisplayMode(mode);
+        settle();
+        if (mode == LibraryDisplayMode::canvas) {
+            ASSERT_TRUE(spinUntil([&] { return canvasLayout->isLoaded(); }, 5000));
+            settle();
+        }
+    }
+
+    // The ids the browser on show lays out, and the ids the model says are visible.
+    std::vector<QUuid> shownIDs() const
+    {
+        std::vector<QUuid> ids;
+        if (model->displayMode() == LibraryDisplayMode::grid) {
+            const auto& frames = view->grid()->layout().frames;
+            for (std::size_t i = 0; i < frames.size(); ++i) ids.push_back(view->grid()->photos()[i].id);
+        } else {
+            for (const photo::PhotoAsset& photo : view->spatial()->photos()) ids.push_back(photo.id);
+        }
+        return ids;
+    }
+    std::vector<QUuid> visibleIDs() const
+    {
+        std::vector<QUuid> ids;
+        for (const photo::PhotoAsset& photo : model->visiblePhotos()) ids.push_back(photo.id);
+        return ids;
     }
 };
 
@@ -148,6 +183,245 @@ TEST_F(LibraryBrowserViewTest, SearchNarrowsThePhotosOnShow)
     settle();
     EXPECT_EQ(model->query(), "P1");
     EXPECT_EQ(view->grid()->photos().size(), 3u); // P1, P10, P11
+}
+
+// Whatever changes while a browser is hidden, it shows the model's photos once it is shown.
+struct HiddenChange {
+    const char* name;
+    LibraryDisplayMode startMode; // the mode the app was quit in
+    LibraryDisplayMode changeIn; // where the change is made
+    std::function<void(browser::LibraryModel&)> change;
+    LibraryDisplayMode finalMode;
+};
+
+class BrowsersFollowTheModel : public LibraryBrowserViewTest, public ::testing::WithParamInterface<HiddenChange> {};
+
+TEST_P(BrowsersFollowTheModel, TheBrowserOnShowHoldsTheVisiblePhotos)
+{
+    const HiddenChange& step = GetParam();
+    show(sizedPhotos(12), step.startMode);
+    switchTo(step.changeIn);
+    step.change(*model);
+    settle();
+    switchTo(step.finalMode);
+    ASSERT_FALSE(visibleIDs().empty());
+    EXPECT_EQ(shownIDs(), visibleIDs());
+    EXPECT_GT(view->grid()->isVisible() ? view->grid()->host().liveCount() : view->spatial()->host().liveCount(), 0);
+}
+
+const auto noChange = [](browser::LibraryModel&) {};
+INSTANTIATE_TEST_SUITE_P(
+    LibraryBrowserViewTest, BrowsersFollowTheModel,
+    ::testing::Values(
+        HiddenChange{"AnotherCollectionPickedOnTheCanvas", LibraryDisplayMode::grid, LibraryDisplayMode::canvas,
+                     [](browser::LibraryModel& m) { m.select(appcore::SidebarSelection::favorites()); },
+                     LibraryDisplayMode::grid},
+        HiddenChange{"ASearchTypedOnTheWall", LibraryDisplayMode::grid, LibraryDisplayMode::infinity,
+                     [](browser::LibraryModel& m) { m.setQuery("P1"); }, LibraryDisplayMode::grid},
+        HiddenChange{"ASearchTypedInTheGrid", LibraryDisplayMode::canvas, LibraryDisplayMode::grid,
+                     [](browser::LibraryModel& m) { m.setQuery("P1"); }, LibraryDisplayMode::canvas},
+        HiddenChange{"RelaunchedOnTheCanvas", LibraryDisplayMode::canvas, LibraryDisplayMode::canvas, noChange,
+                     LibraryDisplayMode::grid},
+        HiddenChange{"RelaunchedOnTheWall", LibraryDisplayMode::infinity, LibraryDisplayMode::infinity, noChange,
+                     LibraryDisplayMode::grid}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LibraryBrowserViewTest, AHiddenBrowserLaysOutNothingUntilShown)
+{
+    show(sizedPhotos(12));
+    switchTo(LibraryDisplayMode::infinity);
+    model->setQuery("P1");
+    settle();
+    // The hidden grid keeps what it laid out and loads no tiles for the new list.
+    EXPECT_EQ(view->grid()->layout().frames.size(), 12u);
+    switchTo(LibraryDisplayMode::grid);
+    EXPECT_EQ(view->grid()->layout().frames.size(), 3u);
+}
+
+TEST_F(LibraryBrowserViewTest, StoredCanvasPositionsArePlacedOnTheFirstVisit)
+{
+    const std::vector<photo::PhotoAsset> list = sizedPhotos(6);
+    {
+        // An earlier session showed the canvas (which seeded every photo) and dragged one photo.
+        browser::CanvasLayoutStore earlier(temp.path() + "/canvas.json", QString("[]"), harness.defaults.get());
+        run(earlier.loadIfNeeded());
+        earlier.seedMissingCenters(list);
+        earlier.mergeCenters({{list[2].id, {5000, -7000}}});
+        earlier.flushPendingWrites();
+    }
+    show(list);
+    switchTo(LibraryDisplayMode::canvas);
+    const auto& placements = view->spatial()->canvasPlacements();
+    const auto dragged = std::find_if(placements.begin(), placements.end(),
+                                      [&](const browser::SpatialPhotoPlacement& p) { return p.photoID == list[2].id; });
+    ASSERT_NE(dragged, placements.end());
+    EXPECT_EQ(dragged->frame.center(), QPointF(5000, -7000));
+}
+
+// A browser that is not on show, or lies under the stage, offers nothing to a screen reader or
+// to the Tab key.
+struct CoveredState {
+    const char* name;
+    std::function<void(LibraryBrowserViewTest&)> reach;
+};
+
+class OutOfSightBrowsers : public LibraryBrowserViewTest, public ::testing::WithParamInterface<CoveredState> {};
+
+std::vector<QWidget*> tabStops(QWidget& root)
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* widget : root.findChildren<QWidget*>())
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) stops.push_back(widget);
+    return stops;
+}
+
+int accessibleTiles(QWidget* browser)
+{
+    QWidget* surface = browser;
+    if (auto* grid = qobject_cast<browser::GridBrowserView*>(browser)) surface = grid->viewport();
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(surface);
+    int shown = 0;
+    for (int i = 0; i < group->childCount(); ++i)
+        if (!group->child(i)->state().invisible) ++shown;
+    return shown;
+}
+
+TEST_P(OutOfSightBrowsers, OnlyTheBrowserOnShowOffersItsTiles)
+{
+    show(sizedPhotos(8));
+    GetParam().reach(*this);
+    const bool covered = view->grid()->isCoveredByStage();
+    QWidget* onShow = view->currentBrowser();
+    QWidget* hidden = onShow == view->grid() ? static_cast<QWidget*>(view->spatial()) : view->grid();
+    EXPECT_EQ(accessibleTiles(hidden), 0);
+    EXPECT_EQ(accessibleTiles(onShow) > 0, !covered);
+    if (covered) EXPECT_TRUE(tabStops(*view).empty()) << tabStops(*view).front()->objectName().toStdString();
+    else EXPECT_FALSE(tabStops(*view).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LibraryBrowserViewTest, OutOfSightBrowsers,
+    ::testing::Values(CoveredState{"GridThenCanvasThenGrid",
+                                   [](LibraryBrowserViewTest& t) {
+                                       t.switchTo(LibraryDisplayMode::canvas);
+                                       t.switchTo(LibraryDisplayMode::grid);
+                                   }},
+                      CoveredState{"GridThenWall", [](LibraryBrowserViewTest& t) { t.switchTo(LibraryDisplayMode::infinity); }},
+                      CoveredState{"StageOverTheGrid",
+                                   [](LibraryBrowserViewTest& t) {
+                                       t.model->setStagePhotoID(t.photos[0].id);
+                                       t.view->setCoveredByStage(true);
+                                       drainEvents();
+                                   }},
+                      CoveredState{"StageOverTheCanvas",
+                                   [](LibraryBrowserViewTest& t) {
+                                       t.switchTo(LibraryDisplayMode::canvas);
+                                       t.model->setStagePhotoID(t.photos[0].id);
+                                       t.view->setCoveredByStage(true);
+                                       drainEvents();
+                                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The header's filter menu and the footer's zoom and layout menus, as they open in each state.
+struct ChromeMenuCase {
+    const char* name;
+    std::function<void(LibraryBrowserViewTest&)> arrange;
+    std::function<ui::ChromeButton*(browser::LibraryBrowserView&)> button;
+    QStringList rows; // keys; " ✓" checked, " (off)" disabled, "—" a separator, digits as they stand
+};
+
+class ChromeMenus : public LibraryBrowserViewTest, public ::testing::WithParamInterface<ChromeMenuCase> {};
+
+QStringList translated(const QStringList& rows)
+{
+    QStringList out;
+    for (const QString& row : rows) {
+        QString key = row;
+        QString marks;
+        for (const QString& mark : {QStringLiteral(" ✓"), QStringLiteral(" (off)")})
+            if (key.contains(mark)) {
+                key.remove(mark);
+                marks += mark;
+            }
+        const bool literal = key == QStringLiteral("—") || key.endsWith(QLatin1Char('%'));
+        out << (literal ? key : l10n::AppL10n::string(key, l10n::currentAppLanguage())) + marks;
+    }
+    return out;
+}
+
+TEST_P(ChromeMenus, OpenWithTheirStateMarked)
+{
+    show(sizedPhotos(8));
+    GetParam().arrange(*this);
+    settle();
+    QMenu* menu = GetParam().button(*view)->openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(describe(*menu), translated(GetParam().rows));
+    menu->close();
+}
+
+ui::ChromeButton* filterButton(browser::LibraryBrowserView& v) { return v.header()->filterButton(); }
+ui::ChromeButton* zoomButton(browser::LibraryBrowserView& v) { return v.footer()->zoomButton(); }
+ui::ChromeButton* layoutButton(browser::LibraryBrowserView& v) { return v.footer()->layoutButton(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    LibraryBrowserViewTest, ChromeMenus,
+    ::testing::Values(
+        ChromeMenuCase{"FilterInAllPhotos", [](LibraryBrowserViewTest&) {}, filterButton,
+                       {"选择照片", "—", "全部照片 ✓", "仅收藏"}},
+        ChromeMenuCase{"FilterWithFavoritesOnly", [](LibraryBrowserViewTest& t) { t.model->setFavoritesOnly(true); },
+                       filterButton, {"选择照片", "—", "全部照片", "仅收藏 ✓"}},
+        ChromeMenuCase{"FilterInTheFavoritesCollection",
+                       [](LibraryBrowserViewTest& t) { t.model->select(appcore::SidebarSelection::favorites()); },
+                       filterButton, {"选择照片", "—", "全部照片 (off)", "仅收藏 ✓ (off)"}},
+        ChromeMenuCase{"FilterWhileSelecting", [](LibraryBrowserViewTest& t) { t.model->toggleSelectionMode(); },
+                       filterButton, {"完成选择", "—", "全部照片 ✓", "仅收藏"}},
+        ChromeMenuCase{"FilterWithNothingVisible", [](LibraryBrowserViewTest& t) { t.model->setQuery("nothing"); },
+                       filterButton, {"全部照片 ✓", "仅收藏"}},
+        ChromeMenuCase{"ZoomInTheGrid", [](LibraryBrowserViewTest&) {}, zoomButton,
+                       {"小", "中 ✓", "大", "—", "放大", "缩小"}},
+        ChromeMenuCase{"ZoomInALargeGrid", [](LibraryBrowserViewTest& t) { t.view->grid()->setRowHeight(300.6); },
+                       zoomButton, {"小", "中", "大 ✓", "—", "放大", "缩小"}},
+        ChromeMenuCase{"ZoomOnTheCanvas", [](LibraryBrowserViewTest& t) { t.switchTo(LibraryDisplayMode::canvas); },
+                       zoomButton, {"缩小照片墙", "100% (off)", "放大照片墙"}},
+        ChromeMenuCase{"ZoomOnAFarCanvas",
+                       [](LibraryBrowserViewTest& t) {
+                           t.switchTo(LibraryDisplayMode::canvas);
+                           t.view->spatial()->setCamera(0, 0, 0.125);
+                       },
+                       zoomButton, {"缩小照片墙", "13% (off)", "放大照片墙"}},
+        ChromeMenuCase{"ZoomOnTheWall", [](LibraryBrowserViewTest& t) { t.switchTo(LibraryDisplayMode::infinity); },
+                       zoomButton, {"缩小照片墙", "100% (off)", "放大照片墙"}},
+        ChromeMenuCase{"LayoutOfAWaterfallGrid",
+                       [](LibraryBrowserViewTest& t) { t.view->grid()->setLayoutStyle(browser::GridLayoutStyle::waterfall); },
+                       layoutButton, {"等高行", "瀑布流 ✓"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LibraryBrowserViewTest, TheMenusActOnTheBrowserOnShow)
+{
+    show(sizedPhotos(8));
+    const auto choose = [](ui::ChromeButton* button, int row) {
+        QMenu* menu = button->openMenu();
+        static_cast<ui::MenuItem*>(menu->actions().at(row))->run();
+        menu->close();
+        drainEvents();
+    };
+    choose(view->footer()->zoomButton(), 0); // small
+    EXPECT_EQ(view->grid()->rowHeight(), 140);
+    choose(view->footer()->layoutButton(), 1);
+    EXPECT_EQ(view->grid()->layoutStyle(), browser::GridLayoutStyle::waterfall);
+    choose(view->header()->filterButton(), 3); // favourites only
+    EXPECT_TRUE(model->favoritesOnly());
+    choose(view->header()->filterButton(), 0);
+    EXPECT_TRUE(model->isSelecting());
+
+    switchTo(LibraryDisplayMode::canvas);
+    EXPECT_TRUE(view->footer()->layoutButton()->isHidden());
+    const double scale = view->spatial()->camera().scale;
+    choose(view->footer()->zoomButton(), 2);
+    EXPECT_DOUBLE_EQ(view->spatial()->camera().scale, scale * 1.25);
+    switchTo(LibraryDisplayMode::grid);
+    EXPECT_FALSE(view->footer()->layoutButton()->isHidden());
 }
 
 // The whole browser with real photos, for a person to look at (BOREALITH_SHOT_DIR).
