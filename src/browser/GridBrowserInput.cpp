@@ -3,6 +3,7 @@
 #include "browser/GridCanvasView.h"
 #include "browser/PhotoClipboard.h"
 #include "browser/PhotoMenus.h"
+#include "browser/WheelTravel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,15 +13,6 @@
 #include <cmath>
 
 namespace borealith::browser {
-
-namespace {
-
-// Points of row-height change per wheel line while zooming, as the platform's line deltas count.
-constexpr double kLineZoomDelta = 8;
-constexpr double kZoomDeltaScale = 300;
-constexpr double kLineScrollDistance = 40;
-
-} // namespace
 
 bool GridBrowserView::viewportEvent(QEvent* event)
 {
@@ -41,15 +33,12 @@ bool GridBrowserView::viewportEvent(QEvent* event)
 void GridBrowserView::wheelEvent(QWheelEvent* event)
 {
     setPointer(event->position());
-    const bool precise = !event->pixelDelta().isNull();
-    const double lines = event->angleDelta().y() / 120.0 * QApplication::wheelScrollLines();
     if (event->modifiers() & Qt::ControlModifier) {
-        const double delta = precise ? event->pixelDelta().y() : lines * kLineZoomDelta;
-        setRowHeight(m_rowHeight * std::exp(delta / kZoomDeltaScale), event->position());
+        setRowHeight(m_rowHeight * WheelTravel::zoomFactor(*event), event->position());
         event->accept();
         return;
     }
-    const double distance = precise ? event->pixelDelta().y() : lines * kLineScrollDistance;
+    const double distance = WheelTravel::scrollDistance(*event).y();
     if (distance == 0) {
         event->ignore();
         return;

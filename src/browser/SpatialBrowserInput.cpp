@@ -8,6 +8,7 @@
 
 #include "browser/PhotoClipboard.h"
 #include "browser/PhotoMenus.h"
+#include "browser/WheelTravel.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -24,8 +25,6 @@ namespace borealith::browser {
 
 namespace {
 
-constexpr double kLineWheelFactor = 8; // points per wheel line
-constexpr double kWheelZoomDivisor = 300;
 constexpr double kDraggedDepth = 2;
 
 double distance(QPointF a, QPointF b)
@@ -47,16 +46,9 @@ double finiteClamped(double value)
 
 void SpatialBrowserView::wheelEvent(QWheelEvent* event)
 {
-    const bool precise = !event->pixelDelta().isNull();
-    const double factor = precise ? 1 : kLineWheelFactor;
-    const QPointF delta = precise ? QPointF(event->pixelDelta()) : QPointF(event->angleDelta()) / 120.0;
-    SpatialCamera next;
-    if (event->modifiers() & Qt::ControlModifier) {
-        const double zoom = std::exp(delta.y() * factor / kWheelZoomDivisor);
-        next = camera().zoomed(zoom, event->position(), size());
-    } else {
-        next = camera().panned(delta * factor);
-    }
+    const SpatialCamera next = event->modifiers() & Qt::ControlModifier
+        ? camera().zoomed(WheelTravel::zoomFactor(*event), event->position(), size())
+        : camera().panned(WheelTravel::scrollDistance(*event));
     setCamera(next.centerX, next.centerY, next.scale);
     event->accept();
 }

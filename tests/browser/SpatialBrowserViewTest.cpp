@@ -3,7 +3,11 @@
 #include "browser/SpatialBrowserView.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -274,12 +278,12 @@ TEST_F(SpatialBrowserViewTest, TheWheelPansAndWithControlZoomsAboutThePointer)
     QWheelEvent zoom(anchor, view->mapToGlobal(anchor), QPoint(0, 0), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view.get(), &zoom);
-    EXPECT_NEAR(view->camera().scale, std::exp(8.0 / 300), 1e-12);
+    EXPECT_NEAR(view->camera().scale, std::exp(QApplication::wheelScrollLines() * 8.0 / 300), 1e-12);
     EXPECT_NEAR(view->planePoint(anchor).x(), plane.x(), 1e-9);
     EXPECT_NEAR(view->planePoint(anchor).y(), plane.y(), 1e-9);
 
     view->probeMagnify(0.25);
-    EXPECT_NEAR(view->camera().scale, std::exp(8.0 / 300) * 1.25, 1e-12);
+    EXPECT_NEAR(view->camera().scale, std::exp(QApplication::wheelScrollLines() * 8.0 / 300) * 1.25, 1e-12);
 }
 
 TEST_F(SpatialBrowserViewTest, ASnapshotBringsAFarCanvasPhotoToTheMiddle)
@@ -322,6 +326,56 @@ TEST_F(SpatialBrowserViewTest, CamerasAreKeptPerModeAndCollection)
     EXPECT_EQ(view->camera(), (SpatialCamera{120, 40, 2}));
     EXPECT_TRUE(defaults->dataValue(spatialCameraDefaultsKey("canvas|all|")).has_value());
 }
+
+// The wheel moves the canvas and the wall as far as it scrolls the grid: 40 points per scroll
+// line (three lines a notch by default), the device's pixels where it gives them, and with Ctrl
+// a zoom of e^(8 points per line, or the pixels, / 300).
+struct WheelCase {
+    const char* name;
+    QPoint pixels;
+    QPoint angle;
+    Qt::KeyboardModifiers modifiers;
+    QPointF travelNotches; // notches the content moves (positive: down, right)
+    QPointF travelPoints; // and view points
+    double zoomNotches; // notches zoomed in
+    double zoomPoints; // and points
+};
+
+class SpatialWheel : public SpatialBrowserViewTest,
+                     public ::testing::WithParamInterface<std::tuple<SpatialBrowserMode, WheelCase>> {};
+
+TEST_P(SpatialWheel, MovesAsFarAsTheGridScrolls)
+{
+    const auto& [mode, wheel] = GetParam();
+    show(40, mode);
+    const double lines = QApplication::wheelScrollLines();
+    const QPointF travel = wheel.travelNotches * lines * 40 + wheel.travelPoints;
+    const double zoom = std::exp((wheel.zoomNotches * lines * 8 + wheel.zoomPoints) / 300);
+    const SpatialCamera before = view->camera();
+    QWheelEvent event(QPointF(400, 300), view->mapToGlobal(QPointF(400, 300)), wheel.pixels, wheel.angle,
+                      Qt::NoButton, wheel.modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.get(), &event);
+    const SpatialCamera after = view->camera();
+    EXPECT_NEAR(after.scale / before.scale, zoom, 1e-9);
+    if (zoom == 1) {
+        EXPECT_NEAR((before.centerX - after.centerX) * before.scale, travel.x(), 1e-9);
+        EXPECT_NEAR((before.centerY - after.centerY) * before.scale, travel.y(), 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpatialBrowserViewTest, SpatialWheel,
+    ::testing::Combine(::testing::Values(SpatialBrowserMode::canvas, SpatialBrowserMode::infinity),
+                       ::testing::Values(WheelCase{"NotchDown", {}, {0, -120}, {}, {0, -1}, {}, 0, 0},
+                                         WheelCase{"NotchSideways", {}, {120, 0}, {}, {1, 0}, {}, 0, 0},
+                                         WheelCase{"TouchpadPixels", {12, -30}, {12, -30}, {}, {}, {12, -30}, 0, 0},
+                                         WheelCase{"ControlNotchUp", {}, {0, 120}, Qt::ControlModifier, {}, {}, 1, 0},
+                                         WheelCase{"ControlTouchpadPixels", {0, 60}, {0, 60}, Qt::ControlModifier, {},
+                                                   {}, 0, 60})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == SpatialBrowserMode::canvas ? "Canvas" : "Wall") +
+            std::get<1>(info.param).name;
+    });
 
 } // namespace
 } // namespace borealith::browser
