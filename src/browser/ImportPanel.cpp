@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -33,11 +34,14 @@ QString photoFilter()
 ImportPanel::ImportPanel(QWidget* parent) : QFileDialog(parent)
 {
     setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::ReadOnly);
+    if (auto* newFolder = findChild<QToolButton*>(QStringLiteral("newFolderButton"))) newFolder->hide();
     setFileMode(QFileDialog::ExistingFiles);
     setAcceptMode(QFileDialog::AcceptOpen);
     setNameFilters({photoFilter(), QStringLiteral("* (*)")});
     setDirectory(ui::picturesFolder());
-    setLabelText(QFileDialog::Accept, l10n::AppL10n::string(QStringLiteral("导入"), l10n::currentAppLanguage()));
+    m_acceptTitle = l10n::AppL10n::string(QStringLiteral("导入"), l10n::currentAppLanguage());
+    setLabelText(QFileDialog::Accept, m_acceptTitle);
     setWindowTitle(QStringLiteral("选择照片文件、目录，或混合选择"));
     setObjectName(QStringLiteral("import-panel"));
 
@@ -46,21 +50,25 @@ ImportPanel::ImportPanel(QWidget* parent) : QFileDialog(parent)
             view->setSelectionMode(QAbstractItemView::ExtendedSelection);
             if (view->selectionModel())
                 connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                        &ImportPanel::keepAcceptEnabled);
+                        &ImportPanel::keepAcceptButton);
         }
     }
     if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        connect(edit, &QLineEdit::textChanged, this, &ImportPanel::keepAcceptEnabled);
-    connect(this, &QFileDialog::directoryEntered, this, &ImportPanel::keepAcceptEnabled);
-    connect(this, &QFileDialog::currentChanged, this, &ImportPanel::keepAcceptEnabled);
-    QTimer::singleShot(0, this, &ImportPanel::keepAcceptEnabled);
+        connect(edit, &QLineEdit::textChanged, this, &ImportPanel::keepAcceptButton);
+    connect(this, &QFileDialog::directoryEntered, this, &ImportPanel::keepAcceptButton);
+    connect(this, &QFileDialog::currentChanged, this, &ImportPanel::keepAcceptButton);
+    QTimer::singleShot(0, this, &ImportPanel::keepAcceptButton);
 }
 
-void ImportPanel::keepAcceptEnabled()
+void ImportPanel::keepAcceptButton()
 {
-    // The dialog disables Open while nothing is selected; here that chooses the current folder.
+    // The dialog disables its button while nothing is selected and renames it "Open" on a
+    // folder; here both import (the current folder, the selected folder), so it stays as it is.
     if (auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
-        if (QPushButton* open = buttons->button(QDialogButtonBox::Open)) open->setEnabled(true);
+        if (QPushButton* button = buttons->button(QDialogButtonBox::Open)) {
+            button->setEnabled(true);
+            button->setText(m_acceptTitle);
+        }
 }
 
 QAbstractItemView* ImportPanel::activeView() const
@@ -81,8 +89,22 @@ QStringList ImportPanel::selectedPaths() const
     return paths;
 }
 
+// The dialog never writes a folder's name into the name field, so a folder there was typed.
+bool ImportPanel::enterTypedFolder()
+{
+    auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = edit ? edit->text().trimmed() : QString();
+    if (typed.isEmpty()) return false;
+    const QFileInfo info(QDir(directory()).filePath(QDir::fromNativeSeparators(typed)));
+    if (!info.isDir()) return false;
+    setDirectory(info.absoluteFilePath());
+    edit->clear();
+    return true;
+}
+
 void ImportPanel::accept()
 {
+    if (enterTypedFolder()) return;
     QStringList chosen = selectedPaths();
     if (chosen.isEmpty()) {
         const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

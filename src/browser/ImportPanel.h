@@ -3,8 +3,10 @@
 // The panel in which the user picks what to import: photo files, folders, or both at once. One
 // dialog takes files and folders together, so it is the toolkit's own file dialog (the desktop's
 // native one cannot mix them): selected files are chosen as files, selected folders as folders,
-// and with nothing selected, Open (or Return) chooses the folder the user has navigated into or
-// the path typed, as the desktop's folder choosers do. Main thread only.
+// and with nothing selected, Import (or Return) chooses the folder the user has navigated into
+// or the file typed, as the desktop's folder choosers do. A typed folder is entered, as in every
+// file chooser. The panel only reads: it offers no new folder, renaming or deleting, and its
+// button says "Import" whatever is selected. Main thread only.
 
 #include <QFileDialog>
 #include <QStringList>
@@ -26,8 +28,10 @@ public:
 private:
     QAbstractItemView* activeView() const;
     QStringList selectedPaths() const;
-    void keepAcceptEnabled();
+    void keepAcceptButton();
+    bool enterTypedFolder();
 
+    QString m_acceptTitle;
     QStringList m_chosen;
 };
 

@@ -96,6 +96,12 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
     if (token.isCancelled()) co_return; // a cancelled import ends quietly
 
     if (plan.folders.size() == 1 && plan.looseFiles.isEmpty()) {
+        // A folder without a photo is reported and not switched to: the library keeps showing
+        // what it showed, instead of an unrecorded folder no sidebar row stands for.
+        if (plan.folders.front().photoFiles.isEmpty()) {
+            m_importError.set(kNoSupportedPhotos);
+            co_return;
+        }
         auto adding = addDirectory(plan.folders.front().path, token);
         co_await std::move(adding);
         co_return;

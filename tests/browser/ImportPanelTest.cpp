@@ -2,6 +2,7 @@
 // is selected.
 
 #include "browser/ImportPanel.h"
+#include "l10n/AppL10n.h"
 #include "imaging/AsyncTestSupport.h"
 #include "platform/defaults/UserDefaults.h"
 #include "support/TempFolder.h"
@@ -14,8 +15,11 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -105,15 +109,53 @@ TEST_F(ImportPanelTest, WithNothingSelectedTheCurrentFolderIsChosen)
     EXPECT_EQ(panel->chosenPaths(), QStringList{QDir(root).filePath("Trip")});
 }
 
-TEST_F(ImportPanelTest, ATypedFolderIsChosen)
+TEST_F(ImportPanelTest, ATypedFolderIsEnteredNotImported)
 {
     select({});
     auto* edit = panel->findChild<QLineEdit*>("fileNameEdit");
-    edit->setText(QDir(root).filePath("Studio"));
-    view()->selectionModel()->clearSelection();
-    panel->accept();
+    edit->setFocus();
+    QTest::keyClicks(edit, "Studio");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_NE(panel->result(), QDialog::Accepted);
+    EXPECT_EQ(QDir(panel->directory()).canonicalPath(), QDir(root).filePath("Studio"));
+    EXPECT_TRUE(edit->text().isEmpty());
+    // Return again imports the folder now on show.
+    QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_EQ(panel->result(), QDialog::Accepted);
     EXPECT_EQ(panel->chosenPaths(), QStringList{QDir(root).filePath("Studio")});
+}
+
+// Whatever is selected or typed, the button says what it does.
+TEST_F(ImportPanelTest, TheImportButtonKeepsItsTitle)
+{
+    const QString title = l10n::AppL10n::string(QStringLiteral("导入"), l10n::currentAppLanguage());
+    auto* edit = panel->findChild<QLineEdit*>("fileNameEdit");
+    const std::vector<std::function<void()>> steps = {
+        [&] { select({"Trip"}); },
+        [&] { select({"a.jpg"}); },
+        [&] { select({"Trip", "a.jpg"}); },
+        [&] {
+            select({});
+            edit->setFocus();
+            QTest::keyClicks(edit, "Stu");
+        },
+        [&] { panel->setDirectory(QDir(root).filePath("Trip")); },
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i]();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(importButton()->text(), title) << "step " << i;
+        EXPECT_TRUE(importButton()->isEnabled()) << "step " << i;
+    }
+}
+
+TEST_F(ImportPanelTest, OffersNoNewFolder)
+{
+    const auto* newFolder = panel->findChild<QToolButton*>("newFolderButton");
+    ASSERT_NE(newFolder, nullptr);
+    EXPECT_FALSE(newFolder->isVisible());
+    EXPECT_TRUE(panel->testOption(QFileDialog::ReadOnly));
 }
 
 TEST_F(ImportPanelTest, CancellingChoosesNothing)

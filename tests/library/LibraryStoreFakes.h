@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -206,7 +207,12 @@ struct StoreHarness {
             ImportPlan plan;
             for (const auto& path : paths) {
                 if (QFileInfo(path).isDir()) {
-                    plan.folders.push_back({QFileInfo(path).canonicalFilePath(), {}});
+                    QStringList photoFiles;
+                    QDirIterator walk(path, QDir::Files, QDirIterator::Subdirectories);
+                    while (walk.hasNext())
+                        if (const QString file = walk.next(); PhotoFormats::isSupportedFileName(file))
+                            photoFiles << QFileInfo(file).canonicalFilePath();
+                    plan.folders.push_back({QFileInfo(path).canonicalFilePath(), photoFiles});
                 } else if (QFileInfo(path).isFile() && PhotoFormats::isSupportedFileName(path)) {
                     plan.looseFiles << QFileInfo(path).canonicalFilePath();
                 }

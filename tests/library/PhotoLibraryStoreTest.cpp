@@ -286,6 +286,23 @@ TEST_F(StoreTest, ImportsEndInTheRightView)
     EXPECT_EQ(store->selectedDirectoryID(), store->directories().front().id);
 }
 
+TEST_F(StoreTest, AnImportedFolderWithoutPhotosLeavesTheLibraryAsItWas)
+{
+    writePhotos(temp.path() + "/A", 2);
+    writeFile(temp.path() + "/emptydir/notes.txt");
+    auto store = harness.make();
+    run(store->importItems({temp.path() + "/A"}));
+    const auto shown = store->selectedDirectoryID();
+    ASSERT_TRUE(shown);
+
+    run(store->importItems({temp.path() + "/emptydir"}));
+    EXPECT_EQ(store->importError(), QStringLiteral("该目录中没有找到受支持的照片或 RAW 文件。"));
+    EXPECT_EQ(store->selectedDirectoryID(), shown);
+    EXPECT_EQ(store->folderName(), QStringLiteral("A"));
+    EXPECT_EQ(store->photos().size(), 2u);
+    EXPECT_EQ(store->directories().size(), 1u);
+}
+
 TEST_F(StoreTest, ACancelledImportEndsQuietly)
 {
     writeFile(temp.path() + "/IMG_1.jpg");
