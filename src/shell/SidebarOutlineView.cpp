@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QUrl>
 
 namespace borealith::shell {
@@ -36,6 +37,16 @@ std::unique_ptr<QMenu> SidebarOutlineView::menuAt(const QPoint& position) const
     const QModelIndex row = indexAt(position);
     if (!row.isValid() || !m_menuProvider) return nullptr;
     return m_menuProvider(row);
+}
+
+void SidebarOutlineView::mousePressEvent(QMouseEvent* event)
+{
+    // The row's menu acts on the row: selecting it would switch the library to it first.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
 }
 
 void SidebarOutlineView::contextMenuEvent(QContextMenuEvent* event)

@@ -105,6 +105,30 @@ TEST_F(SidebarTest, ContextMenusByRowKind)
     EXPECT_EQ(view.tree().roots().size(), 3u); // the sample section leaves with its last row
 }
 
+TEST_F(SidebarTest, ARightClickOpensTheRowsMenuWithoutSwitchingToIt)
+{
+    makeModel();
+    const QUuid trip = addFolder("Trip", 2);
+    const QUuid home = addFolder("Home", 3);
+    auto& view = makeSidebar();
+    view.resize(260, 600);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    settle();
+    const QPoint onTrip = view.outline()->visualRect(rowOf(SidebarSelection::directory(trip))).center();
+    QTest::mousePress(view.outline()->viewport(), Qt::RightButton, {}, onTrip);
+    QTest::mouseRelease(view.outline()->viewport(), Qt::RightButton, {}, onTrip);
+    settle();
+    for (QMenu* open : view.findChildren<QMenu*>()) open->close();
+    EXPECT_EQ(model->selection(), SidebarSelection::directory(home));
+    EXPECT_EQ(*store->selectedDirectoryID(), home);
+    EXPECT_EQ(view.outline()->currentIndex(), rowOf(SidebarSelection::directory(home)));
+    const auto menu = view.outline()->menuAt(onTrip);
+    ASSERT_NE(menu, nullptr);
+    menu->actions()[1]->trigger(); // shows Trip, not the folder on show
+    EXPECT_EQ(revealed, QStringList{QFileInfo(temp.path() + "/Trip").canonicalFilePath()});
+}
+
 TEST_F(SidebarTest, LibraryMenuChecksTheSelectionAndListsFolders)
 {
     makeModel();
