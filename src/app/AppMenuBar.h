@@ -1,53 +1,54 @@
 #pragma once
 
-// The menu bar of a main window: File, View, Photos and Help, every item with its shortcut and
-// its enabling rule. Items act on the window they belong to, through its command context (flags,
-// counts and the actions its panes install), through its shell (import, export, the panes, the
-// palette, the display modes, copying and pasting frame settings) or through the app (settings,
-// updates, quit). Enabled states and titles follow the context as it changes.
+// The menu bar of a main window: File, Edit, View, Photos and Help. Every item is one of the
+// window's commands (the shell declares them once; the palette and the context menus show the
+// same ones), so its title, key and enabled state are the command's own. Menus re-read the
+// commands' state as they open.
 //
-//   window->setMenuBar(new AppMenuBar(*window, app));
+//   window->setMenuBar(new AppMenuBar(shell->commandActions(), preferences, window));
 //
 // Main thread only.
 
 #include "platform/observation/ObservationToken.h"
 
 #include <QMenuBar>
+#include <QStringList>
 
 #include <vector>
 
 class QAction;
 
-namespace borealith::app {
+namespace borealith::appcore {
+class AppPreferences;
+}
 
-class BorealithApp;
-class MainWindow;
+namespace borealith::ui {
+class CommandActions;
+}
+
+namespace borealith::app {
 
 class AppMenuBar : public QMenuBar {
     Q_OBJECT
 public:
-    AppMenuBar(MainWindow& window, BorealithApp& app);
+    // `actions` are the window's commands; menu titles follow the preferences' language.
+    AppMenuBar(ui::CommandActions& actions, appcore::AppPreferences& preferences, QWidget* parent = nullptr);
     ~AppMenuBar() override;
 
-    // The item whose object name is `identifier` ("menu-add-directory", …), for tests.
-    QAction* action(const QString& identifier) const;
-    // Rebuilds the sort and thumbnail-size submenus from the context (done each time they open).
-    void refreshSubmenus();
+    // The item of a command ("sidebar", "sort-filenameAscending", …), for tests.
+    QAction* action(const QString& commandID) const;
+    // A menu or submenu by its identifier ("menu-edit", "menu-sort", …).
+    QMenu* menu(const QString& identifier) const;
 
 private:
-    QAction* add(QMenu* menu, const QString& identifier, const QString& titleKey, const QKeySequence& keys,
-                 std::function<void()> run);
-    void buildFileMenu();
-    void buildViewMenu();
-    void buildPhotosMenu();
-    void buildHelpMenu();
-    void applyState();
-    void requestBatchEditor();
+    QMenu* addCommandMenu(QWidget* parent, const QString& identifier, const QString& titleKey,
+                          const QStringList& commandIDs);
+    void applyTitles();
+    void applySubmenuStates();
 
-    MainWindow& m_window;
-    BorealithApp& m_app;
-    QMenu* m_sortMenu = nullptr;
-    QMenu* m_densityMenu = nullptr;
+    ui::CommandActions& m_actions;
+    appcore::AppPreferences& m_preferences;
+    std::vector<QMenu*> m_submenus;
     std::vector<platform::ObservationToken> m_tokens;
 };
 

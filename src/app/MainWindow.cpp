@@ -52,7 +52,7 @@ MainWindow::MainWindow(BorealithApp& app) : m_app(app)
     m_shell = new shell::ShellViewController(stores, std::move(options), this);
     m_shell->setOpenSettings([&app] { app.showSettings(); });
     setCentralWidget(m_shell);
-    m_menus = new AppMenuBar(*this, app);
+    m_menus = new AppMenuBar(m_shell->commandActions(), app.preferences(), this);
     setMenuBar(m_menus);
 }
 

@@ -1,5 +1,6 @@
 #include "browser/LibraryFooterView.h"
 
+#include "appcore/commands/CommandShortcuts.h"
 #include "l10n/AppL10n.h"
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
@@ -47,7 +48,8 @@ LibraryFooterView::LibraryFooterView(QWidget* parent) : QWidget(parent)
     m_selectionLabel->setObjectName(QStringLiteral("mac-selection-count"));
     m_selectionLabel->setFont(ui::Fonts::system(13, QFont::DemiBold));
     m_batchButton = new ui::ActionButton(text("批量添加边框"), QStringLiteral("start-batch-frame"));
-    m_batchButton->setShortcut(QKeySequence(Qt::Key_Return));
+    m_batchButton->setShortcut(
+        appcore::commandShortcuts(QStringLiteral("stage-frame"), appcore::KeyScope::selectionBar).value(0));
     m_contactSheetButton = new ui::ActionButton(text("胶片索引"), QStringLiteral("start-contact-sheet"));
     m_contactSheetButton->setProminent(false);
     m_doneButton = new ui::ActionButton(text("完成"), QStringLiteral("finish-selection"));

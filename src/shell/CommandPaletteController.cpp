@@ -2,72 +2,37 @@
 
 #include "shell/CommandPaletteView.h"
 
+#include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QLineEdit>
-#include <QPainterPath>
-#include <QRegion>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace borealith::shell {
-
-namespace {
-
-// The palette's window: a popup, so a click anywhere outside it closes it, as does the window
-// losing focus. It reports every way it goes away.
-class PalettePanel : public QWidget {
-public:
-    PalettePanel(QWidget* parent, std::function<void(QWidget*)> onHidden)
-        : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
-          m_onHidden(std::move(onHidden))
-    {
-        setAttribute(Qt::WA_TranslucentBackground);
-        setAttribute(Qt::WA_DeleteOnClose);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        // Without a compositor a translucent window shows black where it is not painted: the
-        // window itself takes the palette's rounded shape.
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 20, 20);
-        setMask(QRegion(shape.toFillPolygon().toPolygon()));
-    }
-
-    void hideEvent(QHideEvent* event) override
-    {
-        QWidget::hideEvent(event);
-        if (m_onHidden) std::exchange(m_onHidden, nullptr)(this);
-    }
-
-private:
-    std::function<void(QWidget*)> m_onHidden;
-};
-
-} // namespace
 
 CommandPaletteController::~CommandPaletteController()
 {
     closePalette();
 }
 
-QPoint CommandPaletteController::panelOrigin(const QRect& parentFrame)
+QPoint CommandPaletteController::panelOrigin(const QRect& windowRect)
 {
-    return {parentFrame.center().x() + 1 - CommandPaletteView::size.width() / 2, parentFrame.top() + 110};
+    return {windowRect.center().x() + 1 - CommandPaletteView::size.width() / 2, windowRect.top() + 110};
 }
 
 void CommandPaletteController::presentPalette(QWidget* parentWindow, std::vector<PaletteCommand> commands)
 {
     closePalette();
     if (!parentWindow) return;
-    auto* panel = new PalettePanel(parentWindow, [this](QWidget* hidden) { panelHidden(hidden); });
+    QWidget* window = parentWindow->window();
+    m_focusBefore = QApplication::focusWidget();
+    auto* panel = new QWidget(window);
     panel->setObjectName(QStringLiteral("command-palette-window"));
-    panel->setWindowTitle(QStringLiteral("Borealith"));
     auto* view = new CommandPaletteView(
         std::move(commands),
         [self = QPointer(this)](const PaletteCommand& command) {
-            // Closed first, so the main window has its focus back when the command runs.
+            // Closed first, so the window has its focus back when the command runs.
             if (self) self->closePalette();
             if (command.run) command.run();
         },
@@ -79,19 +44,45 @@ void CommandPaletteController::presentPalette(QWidget* parentWindow, std::vector
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
     panel->setFixedSize(CommandPaletteView::size);
-    panel->move(panelOrigin(parentWindow->window()->frameGeometry()));
+    auto* shadow = new QGraphicsDropShadowEffect(panel);
+    shadow->setBlurRadius(40);
+    shadow->setOffset(0, 10);
+    shadow->setColor(QColor(0, 0, 0, 70));
+    panel->setGraphicsEffect(shadow);
     m_panel = panel;
     m_view = view;
-    m_parent = parentWindow->window();
+    m_parent = window;
+    placePanel();
     panel->show();
-    panel->activateWindow();
-    view->searchField()->setFocus();
+    panel->raise();
+    view->searchField()->setFocus(Qt::PopupFocusReason);
+    window->installEventFilter(this);
+    qApp->installEventFilter(this);
+}
+
+void CommandPaletteController::placePanel()
+{
+    if (m_panel && m_parent) m_panel->move(panelOrigin(m_parent->rect()));
 }
 
 void CommandPaletteController::closePalette()
 {
     if (!m_panel) return;
-    m_panel->close(); // hides (reported to panelHidden) and deletes it
+    qApp->removeEventFilter(this);
+    if (m_parent) m_parent->removeEventFilter(this);
+    QWidget* panel = m_panel;
+    m_panel = nullptr;
+    m_view = nullptr;
+    const bool hadFocus = panel->isAncestorOf(QApplication::focusWidget());
+    panel->hide();
+    panel->deleteLater();
+    // The focus goes back where it was before the palette opened.
+    if (hadFocus) {
+        if (m_focusBefore && m_focusBefore->isVisible())
+            m_focusBefore->setFocus(Qt::PopupFocusReason);
+        else if (m_parent)
+            m_parent->setFocus(Qt::PopupFocusReason);
+    }
 }
 
 bool CommandPaletteController::isShown() const
@@ -99,13 +90,33 @@ bool CommandPaletteController::isShown() const
     return m_panel && m_panel->isVisible();
 }
 
-void CommandPaletteController::panelHidden(QWidget* panel)
+bool CommandPaletteController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (panel != m_panel) return;
-    m_panel = nullptr;
-    m_view = nullptr;
-    panel->deleteLater();
-    if (m_parent) m_parent->activateWindow();
+    if (!m_panel) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // A click outside the palette closes it and does nothing else.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget == m_panel || m_panel->isAncestorOf(widget)) return false;
+        if (widget->window() != m_parent) return false;
+        closePalette();
+        return true;
+    }
+    case QEvent::FocusIn: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == m_parent && widget != m_panel && !m_panel->isAncestorOf(widget))
+            closePalette();
+        return false;
+    }
+    case QEvent::WindowDeactivate:
+        if (watched == m_parent) closePalette();
+        return false;
+    case QEvent::Resize:
+        if (watched == m_parent) placePanel();
+        return false;
+    default: return false;
+    }
 }
 
 } // namespace borealith::shell

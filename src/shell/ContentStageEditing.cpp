@@ -1,6 +1,5 @@
 // Editing on the stage while framing: its context menu, the hover and selection of a cover's
-// text layers, moving the photo in its frame and a text layer on the cover, and the commands the
-// stage adds to the palette.
+// text layers, moving the photo in its frame and a text layer on the cover.
 
 #include "shell/ContentViewController.h"
 
@@ -8,7 +7,6 @@
 #include "appcore/AppPreferences.h"
 #include "browser/DesktopWorkspace.h"
 #include "browser/LibraryModel.h"
-#include "framemodel/FrameTemplateFamily.h"
 #include "framing/FramingSession.h"
 #include "library/PhotoLibraryStore.h"
 #include "ui/MenuItem.h"
@@ -188,62 +186,6 @@ void ContentViewController::cancelStageDrag()
     m_textDragStart.reset();
     // A click on a text layer selects it and asks the inspector to focus its text.
     if (const auto& session = m_model.framing()) session->setMagazineFocusRequest(session->magazineFocusRequest() + 1);
-}
-
-std::vector<PaletteCommand> ContentViewController::stagePaletteCommands()
-{
-    if (!m_stage->isPresented()) return {};
-    QPointer self(this);
-    std::vector<PaletteCommand> commands;
-    if (!m_model.framing()) {
-        commands.push_back({QStringLiteral("stage-frame"), L10N_KEY("添加边框"), QString(),
-                            QStringLiteral("square.on.square"), QStringLiteral("frame border exif"),
-                            QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText), [self] {
-                                if (self) self->toggleFraming();
-                            }});
-    }
-    commands.push_back({QStringLiteral("stage-next"), L10N_KEY("下一张"), QString(), QStringLiteral("chevron.right"),
-                        QStringLiteral("next"), QStringLiteral("→"), [self] {
-                            if (self) self->stepStage(1);
-                        }});
-    commands.push_back({QStringLiteral("stage-previous"), L10N_KEY("上一张"), QString(), QStringLiteral("chevron.left"),
-                        QStringLiteral("previous"), QStringLiteral("←"), [self] {
-                            if (self) self->stepStage(-1);
-                        }});
-    commands.push_back({QStringLiteral("stage-close"), L10N_KEY("返回图库"), QString(),
-                        QStringLiteral("square.grid.2x2"), QStringLiteral("close back"), QStringLiteral("Esc"), [self] {
-                            if (!self || !self->m_stage->isPresented()) return;
-                            self->m_inspectorOpenedFromStage = false;
-                            self->closeStage();
-                        }});
-    if (!m_model.framing()) return commands;
-
-    for (const framemodel::FrameTemplateFamily& family : framemodel::FrameTemplateFamily::catalog()) {
-        for (const framemodel::FrameTemplateVariant& variant : family.variants) {
-            const framemodel::FramePreset preset = variant.preset;
-            commands.push_back({QStringLiteral("template-frame-") + framemodel::rawValueOf(preset),
-                                framemodel::FrameTemplateFamily::displayTitle(preset), family.subtitle,
-                                QStringLiteral("square.on.square"),
-                                QStringLiteral("template frame ") + family.subtitle + QLatin1Char(' ') +
-                                    framemodel::englishTitle(preset),
-                                QString(), [self, preset] {
-                                    if (!self) return;
-                                    if (const auto& session = self->m_model.framing()) session->applyPreset(preset);
-                                }});
-        }
-    }
-    const QString layout = l10n::AppL10n::string(L10N_KEY("排版"), m_model.stores().preferences->language());
-    for (const auto& [templ, raw] : platform::json::EnumTraits<framemodel::MagazineTemplate>::values) {
-        const framemodel::MagazineTemplate cover = templ;
-        commands.push_back({QStringLiteral("template-magazine-") + framemodel::rawValueOf(cover),
-                            framemodel::displayName(cover), layout, QStringLiteral("square.on.square"),
-                            QStringLiteral("template magazine"), QString(), [self, cover] {
-                                if (!self) return;
-                                if (const auto& session = self->m_model.framing())
-                                    session->selectItem(framing::TemplateItem::magazine(cover));
-                            }});
-    }
-    return commands;
 }
 
 } // namespace borealith::shell

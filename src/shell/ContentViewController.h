@@ -12,7 +12,7 @@
 //   ContentBrowserHosting.cpp   browser, empty state, progress
 //   ContentStage.cpp            opening and closing the stage and its handlers
 //   ContentFraming.cpp          framing mode
-//   ContentStageEditing.cpp     the stage's menu, drags and hit tests, its palette commands
+//   ContentStageEditing.cpp     the stage's menu, drags and hit tests
 //   ContentStagePreview.cpp     the framed preview renders
 //   ContentCommandState.cpp     the command context and zoom
 // Main thread only.
@@ -21,7 +21,6 @@
 #include "library/PhotoGridDensity.h"
 #include "platform/observation/ObservationToken.h"
 #include "platform/tasks/CancellationToken.h"
-#include "shell/PaletteCommand.h"
 #include "shell/StageGeometry.h"
 #include "shell/StageHost.h"
 
@@ -75,8 +74,6 @@ public:
     // Escape outside the stage: hides the inspector, else ends selection mode; false when there
     // was nothing to do (and always while the stage is open, which has its own keys).
     bool handleEscape();
-    // The commands the stage adds to the palette; empty while no stage is open.
-    std::vector<PaletteCommand> stagePaletteCommands();
 
     // Footer actions: frame the selection, its contact sheet, leave selection mode.
     void startBatch();

@@ -1,6 +1,6 @@
 // The framing inspector in the inspector pane: made for each framing session with the recipe and
-// metadata panels and the magazine inspector as its hooks, and the window's undo history (undone
-// and redone with Ctrl+Z and Ctrl+Shift+Z).
+// metadata panels, the magazine inspector and the window's commands as its hooks, and the
+// window's undo history (the Edit menu's undo and redo).
 
 #include "shell/ShellViewController.h"
 
@@ -13,8 +13,8 @@
 #include "magazine/inspector/MagazineInspectorView.h"
 #include "shell/ContentViewController.h"
 #include "shell/InspectorViewController.h"
+#include "ui/CommandActions.h"
 
-#include <QAction>
 #include <QDialog>
 
 namespace borealith::shell {
@@ -50,26 +50,13 @@ void ShellViewController::installFramingInspector()
             };
             return new magazine::MagazineInspectorView(std::move(binding));
         };
+        hooks.fillCommandMenu = [self](QMenu* menu, const QStringList& ids) {
+            if (self && self->m_actions) self->m_actions->fillMenu(menu, ids);
+        };
         auto* inspector = new framing::inspector::FramingInspector(std::move(session), std::move(hooks));
         if (self) inspector->setUndoManager(self->m_undoManager);
         return inspector;
     });
-
-    // Text fields keep their own Ctrl+Z: a focused editor takes the shortcut first.
-    auto* undo = new QAction(this);
-    undo->setObjectName(QStringLiteral("shell-undo"));
-    undo->setShortcut(QKeySequence::Undo);
-    connect(undo, &QAction::triggered, this, [this] {
-        if (m_undoManager->canUndo()) m_undoManager->undo();
-    });
-    auto* redo = new QAction(this);
-    redo->setObjectName(QStringLiteral("shell-redo"));
-    redo->setShortcuts({QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    connect(redo, &QAction::triggered, this, [this] {
-        if (m_undoManager->canRedo()) m_undoManager->redo();
-    });
-    addAction(undo);
-    addAction(redo);
 }
 
 } // namespace borealith::shell

@@ -2,6 +2,7 @@
 
 #include "appcore/AppCommandContext.h"
 #include "appcore/AppPreferences.h"
+#include "appcore/commands/CommandShortcuts.h"
 #include "browser/LibraryModel.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/LaunchArguments.h"
@@ -13,6 +14,7 @@
 #include "shell/MemoryPressureBroadcaster.h"
 #include "shell/SidebarViewController.h"
 #include "ui/AppearanceBinding.h"
+#include "ui/CommandActions.h"
 #include "ui/Motion.h"
 #include "ui/WindowDefaults.h"
 
@@ -53,10 +55,13 @@ ShellViewController::ShellViewController(browser::AppStores stores, ShellOptions
     setObjectName(QStringLiteral("mac-shell"));
     m_model = std::make_unique<browser::LibraryModel>(stores);
     m_sidebar = new SidebarViewController(*m_model, m_options.chooseImportPaths);
-    m_content = new ContentViewController(*m_model);
+    m_content = new ContentViewController(*m_model, m_options.makeSession, m_options.stage);
     m_inspector = new InspectorViewController(*m_model);
     installFramingInspector();
     buildSplitView();
+    declareCommands();
+    m_actions = new ui::CommandActions(m_commands, this,
+                                       [preferences = stores.preferences] { return preferences->language(); });
 
     m_sidebar->setOnOpenSettings([self = QPointer(this)] {
         if (self) self->openSettings();
@@ -85,6 +90,9 @@ ShellViewController::~ShellViewController()
 {
     m_tokens.clear();
     if (m_widthsWrite) m_widthsWrite->flush();
+    // The actions read the panes and the commands: they go first.
+    delete m_actions;
+    m_actions = nullptr;
     // The panes go before the model they observe.
     delete m_splitter;
     m_splitter = nullptr;
@@ -209,9 +217,13 @@ void ShellViewController::showEvent(QShowEvent* event)
 
 void ShellViewController::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_content->handleEscape()) {
-        event->accept();
-        return;
+    // A key that nothing in the window took.
+    if (const auto id = appcore::commandForKey(event->keyCombination(), appcore::KeyScope::unhandled)) {
+        if (const appcore::Command* command = m_commands.fixed(*id); command && command->enabledFor()) {
+            command->perform();
+            event->accept();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

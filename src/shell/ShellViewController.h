@@ -4,7 +4,8 @@
 // window's library model and the three panes. It keeps each pane's collapsed state in step with
 // the model's visibility flags (animated, 0.2 s), remembers the pane widths under
 // "borealith.mac.shell.v3", applies the chosen appearance to its window, answers Escape and the
-// toggle commands, builds the command palette's list and opens the palette.
+// toggle commands, declares the window's commands (ShellCommands.cpp, ShellPhotoCommands.cpp)
+// and their actions, builds the command palette's list from them and opens the palette.
 //
 //   auto* shell = new ShellViewController(stores, {chooseImportPaths});
 //   window->setCentralWidget(shell);
@@ -13,8 +14,10 @@
 // The menus reach the most recently made shell through current(). Main thread only.
 
 #include "appcore/SidebarSelection.h"
+#include "appcore/commands/CommandRegistry.h"
 #include "browser/AppStores.h"
 #include "browser/LibraryDisplayMode.h"
+#include "photo/PhotoAsset.h"
 #include "platform/observation/ObservationToken.h"
 #include "platform/observation/SettledWrite.h"
 #include "shell/PaletteCommand.h"
@@ -34,8 +37,9 @@ class LibraryModel;
 }
 
 namespace borealith::framing {
+class FramingSession;
 class UndoManager;
-}
+} // namespace borealith::framing
 
 namespace borealith::platform {
 class UserDefaults;
@@ -43,7 +47,8 @@ class UserDefaults;
 
 namespace borealith::ui {
 class AppearanceBinding;
-}
+class CommandActions;
+} // namespace borealith::ui
 
 namespace borealith::updates {
 class Updater;
@@ -53,6 +58,7 @@ namespace borealith::shell {
 
 class CommandPaletteController;
 class ContentViewController;
+class StageHost;
 class InspectorViewController;
 class SidebarViewController;
 
@@ -62,8 +68,12 @@ struct ShellOptions {
     platform::UserDefaults* defaults = nullptr; // the standard defaults when none
     // The process's updater, whose state the sidebar's update indicator shows; none in tests.
     updates::Updater* updater = nullptr;
-    // Run by a click on the update indicator.
+    // Run by a click on the update indicator and the update command.
     std::function<void()> checkForUpdates;
+    // The stage and the framing sessions of the content pane; the real ones when none (tests).
+    std::function<std::shared_ptr<framing::FramingSession>(const QList<QUuid>& targets, const QUuid& current)>
+        makeSession;
+    StageHost* stage = nullptr; // owned by the content pane
 };
 
 class ShellViewController : public QWidget {
@@ -85,6 +95,9 @@ public:
     SidebarViewController* sidebar() const { return m_sidebar; }
     ContentViewController* content() const { return m_content; }
     InspectorViewController* inspector() const { return m_inspector; }
+    // The window's commands and their actions (the menu bar shows these).
+    const appcore::CommandRegistry& commands() const { return m_commands; }
+    ui::CommandActions& commandActions() const { return *m_actions; }
     QSplitter* splitter() const { return m_splitter; }
 
     void setOpenSettings(std::function<void()> openSettings) { m_openSettings = std::move(openSettings); }
@@ -97,8 +110,7 @@ public:
     void importFromPanel();
     // Closes the palette when it is shown, else opens it with a fresh list.
     void togglePalette();
-    // The palette's list: the stage's commands, display modes, collections, folders, the fixed
-    // commands and the sort orders.
+    // The palette's list: the window's commands that the palette offers now, in their order.
     std::vector<PaletteCommand> makePaletteCommands();
 
     // True while a pane's collapse or expansion animates (the model is not updated from it).
@@ -118,7 +130,17 @@ private:
     void splitterMoved();
     void restoreWidths();
     void applyAppearance();
-    void selectFromPalette(const appcore::SidebarSelection& selection);
+
+    // The window's commands (ShellCommands.cpp, ShellPhotoCommands.cpp).
+    void declareCommands();
+    void declarePhotoCommands();
+    void declarePhotoCopyCommand();
+    std::vector<appcore::Command> templateCommands();
+    std::vector<appcore::Command> folderCommands();
+    void frame(const appcore::CommandTarget& target);
+    // The photos a command acts on: its target, else the staged photo, else the selection.
+    QList<QUuid> photosFor(const appcore::CommandTarget& target) const;
+    std::vector<photo::PhotoAsset> photoAssets(const QList<QUuid>& ids) const;
 
     browser::AppStores m_stores;
     ShellOptions m_options;
@@ -138,6 +160,8 @@ private:
     bool m_didConfigureWindow = false;
     std::unique_ptr<platform::SettledWrite<QList<int>>> m_widthsWrite;
     std::shared_ptr<framing::UndoManager> m_undoManager; // the window's undo history
+    appcore::CommandRegistry m_commands;
+    ui::CommandActions* m_actions = nullptr;
     std::vector<platform::ObservationToken> m_tokens;
 };
 

@@ -33,4 +33,10 @@ QString rawValueOf(library::PhotoSortOrder order)
     return QString::fromLatin1(raw.data(), qsizetype(raw.size()));
 }
 
+QString rawValueOf(library::PhotoGridDensity density)
+{
+    const std::string_view raw = platform::json::rawValue(density);
+    return QString::fromLatin1(raw.data(), qsizetype(raw.size()));
+}
+
 } // namespace borealith::ui

@@ -26,5 +26,6 @@ QString sortOrderTitleKey(library::PhotoSortOrder order);
 QString gridDensityTitleKey(library::PhotoGridDensity density);
 // The stored raw value ("captureDateDescending", "compact", …).
 QString rawValueOf(library::PhotoSortOrder order);
+QString rawValueOf(library::PhotoGridDensity density);
 
 } // namespace borealith::ui

@@ -109,5 +109,5 @@ TEST(CommandPaletteController, PresentingAgainReplacesThePaletteAndEscapeCloses)
 
 TEST(CommandPaletteController, SitsCentredAndBelowTheWindowTop)
 {
-    EXPECT_EQ(CommandPaletteController::panelOrigin(QRect(100, 50, 1200, 800)), QPoint(100 + 600 - 220, 50 + 110));
+    EXPECT_EQ(CommandPaletteController::panelOrigin(QRect(0, 0, 1200, 800)), QPoint(600 - 220, 110));
 }

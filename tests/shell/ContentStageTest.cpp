@@ -49,13 +49,6 @@ protected:
         services.reset();
         ShellTest::TearDown();
     }
-
-    QStringList paletteIDs()
-    {
-        QStringList ids;
-        for (const auto& command : content->stagePaletteCommands()) ids << command.id;
-        return ids;
-    }
 };
 
 } // namespace
@@ -153,26 +146,6 @@ TEST_F(StageTest, ASidebarChoiceLeavesTheStageAndFraming)
     settle();
     EXPECT_FALSE(stage->presented);
     EXPECT_EQ(model->framing(), nullptr);
-}
-
-TEST_F(StageTest, PaletteCommandsOfTheStage)
-{
-    EXPECT_TRUE(paletteIDs().isEmpty());
-    content->openStage(photos[0], std::nullopt, std::nullopt);
-    EXPECT_EQ(paletteIDs(), (QStringList{"stage-frame", "stage-next", "stage-previous", "stage-close"}));
-    content->toggleFraming();
-    const QStringList framing = paletteIDs();
-    EXPECT_EQ(framing.size(), 3 + 28 + 12);
-    EXPECT_EQ(framing.mid(0, 4),
-              (QStringList{"stage-next", "stage-previous", "stage-close", "template-frame-no_frame"}));
-    EXPECT_TRUE(framing.contains(QStringLiteral("template-magazine-pastoralNotes")));
-    EXPECT_FALSE(framing.contains(QStringLiteral("stage-frame")));
-
-    // "stage-close" closes at once, even with an inspector opened from the stage.
-    content->toggleInspectorFromStage();
-    for (const auto& command : content->stagePaletteCommands())
-        if (command.id == "stage-close") command.run();
-    EXPECT_FALSE(stage->presented);
 }
 
 TEST_F(StageTest, StageMenuByFramingState)

@@ -190,7 +190,6 @@ ExportSection::ExportSection(QWidget* parent)
     connect(m_share, &QPushButton::clicked, this, [this] { m_context.session->startExport(true); });
     buttons->addWidget(m_share);
     m_export->setObjectName(QStringLiteral("export-framed-photo"));
-    m_export->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     connect(m_export, &QAbstractButton::clicked, this, [this] { m_context.session->startExport(false); });
     buttons->addWidget(m_export, 1);
     column->addLayout(buttons);

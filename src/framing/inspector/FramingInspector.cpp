@@ -151,7 +151,7 @@ void FramingInspector::rebuild()
 {
     FramingSession* session = m_session.get();
     InspectorContext context{session, session->stores().preferences.language(), m_hooks.showRecipes,
-                             m_hooks.showOverrides};
+                             m_hooks.showOverrides, m_hooks.fillCommandMenu};
     m_header->refresh(context);
     m_export->refresh(context);
 

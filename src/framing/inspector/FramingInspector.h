@@ -44,6 +44,8 @@ public:
         std::function<void()> showOverrides;
         // The magazine studio's inspector for the session, shown in magazine mode (embedded).
         std::function<QWidget*(std::shared_ptr<FramingSession>)> magazineInspector;
+        // Fills a menu with the window's commands of these ids (the header's "more" menu).
+        std::function<void(QMenu*, const QStringList& commandIDs)> fillCommandMenu;
     };
 
     explicit FramingInspector(std::shared_ptr<FramingSession> session, Hooks hooks = {}, QWidget* parent = nullptr);

@@ -6,7 +6,11 @@
 #include "l10n/AppL10n.h"
 #include "framing/FramingSession.h"
 
+#include <QStringList>
+
 #include <functional>
+
+class QMenu;
 
 namespace borealith::framing::inspector {
 
@@ -15,6 +19,8 @@ struct InspectorContext {
     l10n::AppLanguage language = l10n::AppLanguage::simplifiedChinese;
     std::function<void()> showRecipes;
     std::function<void()> showOverrides;
+    // Fills a menu with the window's commands of these ids.
+    std::function<void(QMenu*, const QStringList& commandIDs)> fillCommandMenu;
 
     QString tr(const QString& key) const { return l10n::AppL10n::string(key, language); }
     framemodel::FrameConfiguration configuration() const { return session->configuration(); }

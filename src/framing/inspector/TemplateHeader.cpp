@@ -5,7 +5,6 @@
 #include "framing/inspector/InspectorStyle.h"
 #include "ui/Fonts.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -38,8 +37,6 @@ TemplateHeader::TemplateHeader(QWidget* parent)
       m_recipes(new QPushButton(this)),
       m_more(new QToolButton(this)),
       m_menu(new QMenu(this)),
-      m_copy(new QAction(this)),
-      m_paste(new QAction(this)),
       m_variants(new InkSegmentedPicker(24, this))
 {
     auto* column = new QVBoxLayout(this);
@@ -79,21 +76,12 @@ TemplateHeader::TemplateHeader(QWidget* parent)
     titleRow->addWidget(m_more);
     column->addLayout(titleRow);
 
-    m_copy->setObjectName(QStringLiteral("copy-frame-settings"));
-    m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    m_paste->setObjectName(QStringLiteral("paste-frame-settings"));
-    m_paste->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
-    for (QAction* action : {m_copy, m_paste}) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        m_menu->addAction(action);
-    }
-    connect(m_copy, &QAction::triggered, this, [this] { m_context.session->copySettings(); });
-    connect(m_paste, &QAction::triggered, this, [this] {
-        if (FramingSession::copiedSettings()) m_context.session->pasteSettings();
+    // The window's own commands, so their keys and enabling are the menu bar's.
+    connect(m_menu, &QMenu::aboutToShow, this, [this] {
+        m_menu->clear();
+        if (m_context.fillCommandMenu)
+            m_context.fillCommandMenu(m_menu, {QStringLiteral("copy-frame"), QStringLiteral("paste-frame")});
     });
-    // The copied settings are not observed: the paste item reads them when the menu opens.
-    connect(m_menu, &QMenu::aboutToShow, this,
-            [this] { m_paste->setEnabled(FramingSession::copiedSettings().has_value()); });
     connect(m_recipes, &QPushButton::clicked, this, [this] {
         if (m_context.showRecipes) m_context.showRecipes();
     });
@@ -121,10 +109,6 @@ void TemplateHeader::refresh(const InspectorContext& context)
     m_recipes->setToolTip(context.tr(L10N_KEY("把当前设置存为配方，或管理已存的配方")));
     m_more->setAccessibleName(context.tr(L10N_KEY("更多设置")));
     m_more->setToolTip(context.tr(L10N_KEY("拷贝或粘贴边框设置")));
-    m_copy->setText(context.tr(L10N_KEY("拷贝设置")));
-    m_paste->setText(context.tr(L10N_KEY("粘贴设置")));
-    m_paste->setEnabled(FramingSession::copiedSettings().has_value());
-    if (parentWidget() && !parentWidget()->actions().contains(m_copy)) parentWidget()->addActions({m_copy, m_paste});
 
     const auto& family = framemodel::FrameTemplateFamily::family(context.preset());
     const bool showsVariants = session->mode() == framemodel::EditorMode::frame && family.variants.size() >= 2;

@@ -28,8 +28,8 @@ public:
     QPushButton* recipesButton() const { return m_recipes; }
     QToolButton* moreButton() const { return m_more; }
     InkSegmentedPicker* variantPicker() const { return m_variants; }
-    QAction* copyAction() const { return m_copy; }
-    QAction* pasteAction() const { return m_paste; }
+    // The "more" menu: the window's copy and paste of frame settings, filled as it opens.
+    QMenu* moreMenu() const { return m_menu; }
 
 private:
     QLabel* m_title;
@@ -37,8 +37,6 @@ private:
     QPushButton* m_recipes;
     QToolButton* m_more;
     QMenu* m_menu;
-    QAction* m_copy;
-    QAction* m_paste;
     InkSegmentedPicker* m_variants;
     InspectorContext m_context;
 };

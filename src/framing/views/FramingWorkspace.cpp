@@ -1,5 +1,6 @@
 #include "framing/views/FramingWorkspace.h"
 
+#include "appcore/commands/CommandShortcuts.h"
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "framing/FramingSession.h"
@@ -97,7 +98,9 @@ void FramingWorkspace::wireBars(StageView::ImageLoader thumbnails)
     m_strip->setOnClearRecents([this] { m_session->stores().recipes.clearRecentTemplates(); });
     m_strip->setOnUnhandledKey([this](QKeyEvent* event) { return m_actions.key && m_actions.key(event); });
     m_strip->setOnUnhandledKeyUp([this, call](QKeyEvent* event) {
-        if (event->key() == Qt::Key_Backslash && !event->isAutoRepeat()) call(m_actions.compare, false);
+        const bool compareKey =
+            appcore::isCommandKey(Qt::Key(event->key()), QStringLiteral("stage-compare"), appcore::KeyScope::stage);
+        if (compareKey && !event->isAutoRepeat()) call(m_actions.compare, false);
     });
 
     std::weak_ptr<FramingSession> weak = m_session;

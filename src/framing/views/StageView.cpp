@@ -1,5 +1,6 @@
 #include "framing/views/StageView.h"
 
+#include "appcore/commands/CommandShortcuts.h"
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "framing/views/StageMetrics.h"
@@ -527,26 +528,25 @@ void StageView::hideEvent(QHideEvent* event)
 
 bool StageView::handleKeyDown(QKeyEvent* event)
 {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const std::optional<QString> command = appcore::commandForKey(event->keyCombination(), appcore::KeyScope::stage);
+    if (!command) return false;
     const bool repeat = event->isAutoRepeat();
-    switch (event->key()) {
-    case Qt::Key_G:
+    if (*command == QLatin1String("stage-library")) {
         if (!repeat && m_callbacks.onLibraryRequest) m_callbacks.onLibraryRequest();
-        return true;
-    case Qt::Key_Z:
-    case Qt::Key_Space:
+    } else if (*command == QLatin1String("stage-zoom")) {
         if (!repeat) toggleZoom();
-        return true;
-    case Qt::Key_Backslash:
+    } else if (*command == QLatin1String("stage-compare")) {
         if (!repeat) setComparing(true);
-        return true;
-    case Qt::Key_Escape:
+    } else if (*command == QLatin1String("stage-close")) {
         if (m_callbacks.onCloseRequest) m_callbacks.onCloseRequest();
-        return true;
-    case Qt::Key_Left: stepPhoto(-1); return true;
-    case Qt::Key_Right: stepPhoto(1); return true;
-    default: return false;
+    } else if (*command == QLatin1String("stage-previous")) {
+        stepPhoto(-1);
+    } else if (*command == QLatin1String("stage-next")) {
+        stepPhoto(1);
+    } else {
+        return false;
     }
+    return true;
 }
 
 void StageView::keyPressEvent(QKeyEvent* event)
@@ -558,7 +558,9 @@ void StageView::keyReleaseEvent(QKeyEvent* event)
 {
     // X11 auto-repeat sends a release before every repeated press: only the real release ends
     // the hold.
-    if (event->key() == Qt::Key_Backslash && !event->isAutoRepeat()) {
+    const bool compareKey =
+        appcore::isCommandKey(Qt::Key(event->key()), QStringLiteral("stage-compare"), appcore::KeyScope::stage);
+    if (compareKey && !event->isAutoRepeat()) {
         setComparing(false);
         return;
     }

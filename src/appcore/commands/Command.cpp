@@ -1,0 +1,38 @@
+#include "appcore/commands/Command.h"
+
+#include "l10n/AppL10n.h"
+
+namespace borealith::appcore {
+
+QString CommandTitle::translated(l10n::AppLanguage language) const
+{
+    if (arguments.empty()) return l10n::AppL10n::string(key, language);
+    return l10n::AppL10n::formatWithArguments(key, language, arguments);
+}
+
+CommandTitle Command::titleFor(const CommandTarget& target) const
+{
+    return title ? title(target) : CommandTitle{titleKey, {}};
+}
+
+bool Command::offeredFor(const CommandTarget& target) const
+{
+    return !isOffered || isOffered(target);
+}
+
+bool Command::enabledFor(const CommandTarget& target) const
+{
+    return !isEnabled || isEnabled(target);
+}
+
+bool Command::checked() const
+{
+    return isChecked && isChecked();
+}
+
+void Command::perform(const CommandTarget& target) const
+{
+    if (run && enabledFor(target)) run(target);
+}
+
+} // namespace borealith::appcore

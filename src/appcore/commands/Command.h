@@ -1,0 +1,79 @@
+#pragma once
+
+// One command of a main window: what it is called, where it is offered, when it can run and what
+// it does. The window declares each command once in its registry; the menu bar, the command
+// palette and the context menus show the same command, and its keys come from the shortcut table
+// (CommandShortcuts.h) under the same id.
+//
+// A command acts on a target: the photos a context menu was opened on, or no photos for what the
+// window shows (the photo on the stage, else the selection).
+//
+//   registry.add({.id = "sidebar", .titleKey = L10N_KEY("显示/隐藏侧栏"), .symbol = "sidebar.left",
+//                 .keywords = "sidebar", .places = CommandPlace::menuBar | CommandPlace::palette,
+//                 .run = [model](auto&&) { model->setSidebarVisible(!model->isSidebarVisible()); }});
+
+#include "l10n/AppL10nFormatter.h"
+#include "l10n/AppLanguage.h"
+
+#include <QFlags>
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <vector>
+
+namespace borealith::appcore {
+
+// The photos a command acts on; empty for what the window shows.
+using CommandTarget = QList<QUuid>;
+
+// Where a command is offered.
+enum class CommandPlace : unsigned {
+    menuBar = 1 << 0,
+    palette = 1 << 1,
+    photoMenu = 1 << 2, // a browser's menu for one photo or a selection
+    stageMenu = 1 << 3, // the stage's menu
+    framingMenu = 1 << 4, // the framing inspector's "more" menu
+};
+Q_DECLARE_FLAGS(CommandPlaces, CommandPlace)
+Q_DECLARE_OPERATORS_FOR_FLAGS(CommandPlaces)
+
+// A title: a translation key, and the values its placeholders take ("拷贝 %d 张", 3).
+struct CommandTitle {
+    QString key;
+    std::vector<l10n::FormatArgument> arguments;
+
+    QString translated(l10n::AppLanguage language) const;
+};
+
+struct Command {
+    QString id{}; // kebab-case, unique in the window; also the key of its shortcuts
+    QString titleKey{}; // the title when `title` is not given
+    QString symbol{}; // drawn at the start of a palette row
+    QString keywords{}; // the palette finds the command by them (words separated by spaces)
+    QString subtitleKey{}; // the palette row's tooltip
+    CommandPlaces places{};
+    // A title that depends on the state or the target.
+    std::function<CommandTitle(const CommandTarget&)> title{};
+    // Whether the palette and context menus offer it now (the menu bar always does).
+    std::function<bool(const CommandTarget&)> isOffered{};
+    // Whether it can run now; a command that cannot does nothing.
+    std::function<bool(const CommandTarget&)> isEnabled{};
+    // A check mark beside it (sort orders, thumbnail sizes).
+    std::function<bool()> isChecked{};
+    // Entries of a submenu it opens instead of running ("open with" and its applications).
+    std::function<std::vector<Command>(const CommandTarget&)> submenu{};
+    QIcon icon{}; // beside the title in a menu
+    std::function<void(const CommandTarget&)> run{};
+
+    CommandTitle titleFor(const CommandTarget& target = {}) const;
+    bool offeredFor(const CommandTarget& target = {}) const;
+    bool enabledFor(const CommandTarget& target = {}) const;
+    bool checked() const;
+    // Runs the command when it is enabled for the target.
+    void perform(const CommandTarget& target = {}) const;
+};
+
+} // namespace borealith::appcore
