@@ -5,6 +5,7 @@
 #include "platform/launch/QuitOnSignals.h"
 #include "platform/observation/SettledWrite.h"
 #include "templates/TemplateFamilies.h"
+#include "ui/ApplicationBehaviours.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("borealith"),
                          QIcon(borealith::platform::ResourceLocator::path(QStringLiteral("desktop/borealith.svg")))));
+    borealith::ui::installApplicationBehaviours();
     borealith::platform::quitOnTerminationSignals();
     borealith::composition::TemplateBuilders::install(borealith::templates::templateFamilies());
     borealith::magazine::installMagazineCoverComposition();

@@ -134,7 +134,7 @@ QString exportButtonTitle(const FramingSession& session, l10n::AppLanguage langu
 ExportSection::ExportSection(QWidget* parent)
     : QWidget(parent),
       m_menuButton(new ExportMenuButton(this)),
-      m_menu(new QMenu(this)),
+      m_menu(new QMenu(m_menuButton)), // the menu's opener, where the keyboard goes back to
       m_summary(new QLabel(this)),
       m_progressRow(new QWidget(this)),
       m_progress(new QProgressBar(m_progressRow)),
@@ -201,6 +201,7 @@ void ExportSection::refresh(const InspectorContext& context)
     const FramingSession& session = *context.session;
     m_menuButton->setText(exportMenuTitle(session, context.language));
     m_menuButton->setAccessibleName(m_menuButton->text());
+    m_menu->setAccessibleName(context.tr(L10N_KEY("导出去向")));
     m_menuButton->setToolTip(context.tr(L10N_KEY("导出去向：一次设好比例和尺寸")));
     m_summary->setText(outputSummary(session, context.language));
     m_summary->setAccessibleName(m_summary->text());

@@ -36,7 +36,7 @@ TemplateHeader::TemplateHeader(QWidget* parent)
       m_subtitle(new QLabel(this)),
       m_recipes(new QPushButton(this)),
       m_more(new QToolButton(this)),
-      m_menu(new QMenu(this)),
+      m_menu(new QMenu(m_more)), // the menu's opener, where the keyboard goes back to
       m_variants(new InkSegmentedPicker(24, this))
 {
     auto* column = new QVBoxLayout(this);
@@ -108,6 +108,7 @@ void TemplateHeader::refresh(const InspectorContext& context)
     m_recipes->setAccessibleName(m_recipes->text());
     m_recipes->setToolTip(context.tr(L10N_KEY("把当前设置存为配方，或管理已存的配方")));
     m_more->setAccessibleName(context.tr(L10N_KEY("更多设置")));
+    m_menu->setAccessibleName(m_more->accessibleName());
     m_more->setToolTip(context.tr(L10N_KEY("拷贝或粘贴边框设置")));
 
     const auto& family = framemodel::FrameTemplateFamily::family(context.preset());

@@ -1,0 +1,16 @@
+#include "ui/ApplicationBehaviours.h"
+
+#include "ui/ColumnWheelPolicy.h"
+#include "ui/FocusReturn.h"
+#include "ui/PopupAccessibility.h"
+
+namespace borealith::ui {
+
+void installApplicationBehaviours()
+{
+    ColumnWheelPolicy::install();
+    FocusReturn::install();
+    PopupAccessibility::install();
+}
+
+} // namespace borealith::ui

@@ -1,0 +1,126 @@
+#include "ui/FocusReturn.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <map>
+#include <vector>
+
+namespace borealith::ui::FocusReturn {
+
+namespace {
+
+// Where the keyboard was when a dialog or popup opened: the window, and the focused widget
+// followed by its containers up to the window (the opener's, when nothing had the focus).
+struct Origin {
+    QPointer<QWidget> window;
+    std::vector<QPointer<QWidget>> chain;
+};
+
+bool opensOver(const QWidget* widget)
+{
+    return widget->isWindow() && (qobject_cast<const QDialog*>(widget) || widget->windowType() == Qt::Popup);
+}
+
+bool usable(const QWidget* widget, const QWidget* window)
+{
+    return widget && widget->isVisible() && widget->isEnabled() && widget->window() == window;
+}
+
+bool takesFocus(const QWidget* widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// `container` itself when it takes the focus, else its first control in the focus chain.
+QWidget* firstFocusable(QWidget* container)
+{
+    if (takesFocus(container)) return container;
+    for (QWidget* next = container->nextInFocusChain(); next && next != container; next = next->nextInFocusChain())
+        if (container->isAncestorOf(next) && takesFocus(next) && next->isVisible() && next->isEnabled()) return next;
+    return nullptr;
+}
+
+Origin originOf(QWidget* opened)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == opened) focus = nullptr;
+    QWidget* start = focus ? focus : opened->parentWidget();
+    Origin origin;
+    origin.window = start ? start->window() : QApplication::activeWindow();
+    if (!origin.window || origin.window == opened) return {};
+    for (QWidget* widget = start; widget && widget != origin.window; widget = widget->parentWidget())
+        origin.chain.emplace_back(widget);
+    return origin;
+}
+
+void giveBack(const Origin& origin)
+{
+    QWidget* window = origin.window;
+    if (!window || !window->isVisible()) return;
+    // Another dialog or popup is up (a menu item opened a dialog, a submenu closed into its
+    // menu): the focus goes back when that one closes.
+    const QWidget* popup = QApplication::activePopupWidget();
+    const QWidget* modal = QApplication::activeModalWidget();
+    if ((popup && popup != window) || (modal && modal != window)) return;
+    if (!window->isActiveWindow()) window->activateWindow();
+
+    QWidget* current = window->focusWidget();
+    const bool currentUsable = usable(current, window);
+    QWidget* first = origin.chain.empty() ? nullptr : origin.chain.front().data();
+    QWidget* target = nullptr;
+    if (usable(first, window)) {
+        // A focus the closing action moved elsewhere on purpose stays there.
+        if (!currentUsable || current == first) target = takesFocus(first) ? first : firstFocusable(first);
+    } else if (!currentUsable) {
+        for (const QPointer<QWidget>& container : origin.chain)
+            if (usable(container, window) && (target = firstFocusable(container))) break;
+    }
+    if (target && !target->hasFocus()) target->setFocus(Qt::PopupFocusReason);
+}
+
+class Filter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        // A window's spontaneous show and hide come from the window system (mapped, minimised)
+        // after the widget's own; only the widget's own open and close it.
+        if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!opensOver(widget)) return false;
+        if (type == QEvent::Show) {
+            if (!m_open.contains(widget))
+                connect(widget, &QObject::destroyed, this, [this, widget] { m_open.erase(widget); });
+            m_open[widget] = originOf(widget);
+        } else if (auto it = m_open.find(widget); it != m_open.end()) {
+            // After the dialog's or menu's own action, which runs once it is hidden.
+            QTimer::singleShot(0, this, [origin = it->second] { giveBack(origin); });
+            it->second = {};
+        }
+        return false;
+    }
+
+private:
+    std::map<const QObject*, Origin> m_open;
+};
+
+} // namespace
+
+void install()
+{
+    static QPointer<Filter> filter;
+    if (filter || !qApp) return;
+    filter = new Filter(qApp);
+    qApp->installEventFilter(filter);
+}
+
+} // namespace borealith::ui::FocusReturn
