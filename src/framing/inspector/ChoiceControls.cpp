@@ -1,6 +1,7 @@
 #include "framing/inspector/ChoiceControls.h"
 
 #include "framing/inspector/InspectorStyle.h"
+#include "ui/ChosenState.h"
 #include "ui/Fonts.h"
 
 #include <QAbstractButton>
@@ -23,9 +24,9 @@ public:
 
     void setSelected(bool on)
     {
+        ui::showChosen(this, on);
         if (on == selected) return;
         selected = on;
-        setAccessibleDescription(on ? QStringLiteral("selected") : QString());
         update();
     }
 

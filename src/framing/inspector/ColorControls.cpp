@@ -1,6 +1,7 @@
 #include "framing/inspector/ColorControls.h"
 
 #include "framing/inspector/InspectorStyle.h"
+#include "ui/ChosenState.h"
 
 #include <QColorDialog>
 #include <QPainter>
@@ -56,15 +57,16 @@ void paintSwatch(QPainter& painter, const QWidget* widget, const QRectF& frame, 
 SwatchButton::SwatchButton(double diameter, QWidget* parent) : QAbstractButton(parent), m_diameter(diameter)
 {
     setCursor(Qt::PointingHandCursor);
+    ui::showChosen(this, false);
     setFixedSize(sizeHint());
 }
 
 void SwatchButton::setColor(const QColor& color, bool selected)
 {
+    ui::showChosen(this, selected);
     if (color == m_color && selected == m_selected) return;
     m_color = color;
     m_selected = selected;
-    setAccessibleDescription(selected ? QStringLiteral("selected") : QString());
     update();
 }
 

@@ -102,8 +102,6 @@ public:
             const bool selected = current.toUpper() == swatch->objectName();
             swatch->setColor(composition::colorFromHex(swatch->objectName()), selected);
             swatch->setAccessibleName(l10n::AppL10n::format(L10N_KEY("颜色 %@"), language, swatch->objectName()));
-            swatch->setAccessibleDescription(
-                l10n::AppL10n::string(selected ? L10N_KEY("已选择") : L10N_KEY("未选择"), language));
         }
         m_well->setAccessibleName(l10n::AppL10n::format(L10N_KEY("自定义%@颜色"), language, title));
         m_well->setBinding({[hex] { return composition::colorFromHex(hex.get()); },

@@ -9,6 +9,7 @@
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
 #include "ui/Motion.h"
+#include "ui/TabOrder.h"
 
 #include <algorithm>
 
@@ -195,6 +196,7 @@ void FramingInspector::rebuild()
                           {{EditorPart::advanced}, true, true, true, false}, QStringLiteral("advanced-editor/"),
                           context.language));
     m_stack->reconcile(sections);
+    ui::TabOrder::followTree(m_scroll->widget());
 
     const auto item = session->selectedItem();
     reactToScrolling(item.id(), session->showsAdvanced());

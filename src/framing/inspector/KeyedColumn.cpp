@@ -17,6 +17,7 @@ void KeyedColumn::reconcile(const std::vector<ViewSpec>& specs)
     std::map<QString, QWidget*> old(m_children.begin(), m_children.end());
     std::vector<std::pair<QString, QWidget*>> next;
     next.reserve(specs.size());
+    bool created = false;
     for (const ViewSpec& spec : specs) {
         QWidget* widget = nullptr;
         if (auto it = old.find(spec.key); it != old.end()) {
@@ -25,6 +26,7 @@ void KeyedColumn::reconcile(const std::vector<ViewSpec>& specs)
         } else {
             widget = spec.create();
             widget->setParent(this);
+            created = true;
         }
         if (spec.update) spec.update(widget);
         next.emplace_back(spec.key, widget);
@@ -45,6 +47,16 @@ void KeyedColumn::reconcile(const std::vector<ViewSpec>& specs)
     for (const auto& [key, widget] : next)
         if (widget->isHidden()) widget->show();
     m_children = std::move(next);
+    if (created || !sameOrder) followOrderOnScreen();
+}
+
+void KeyedColumn::followOrderOnScreen()
+{
+    // The accessibility tree lists a widget's children in the order of the object tree, which
+    // keeps the order they were made in: a row reused in another place, or made after rows it
+    // stands above, is moved to its place on screen there too. (Rows do not overlap, so the
+    // stacking this also sets changes nothing drawn.)
+    for (const auto& [key, widget] : m_children) widget->raise();
 }
 
 QWidget* KeyedColumn::child(const QString& key) const

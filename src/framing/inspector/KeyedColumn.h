@@ -36,6 +36,8 @@ public:
     const std::vector<std::pair<QString, QWidget*>>& children() const { return m_children; }
 
 private:
+    void followOrderOnScreen();
+
     QVBoxLayout* m_layout;
     std::vector<std::pair<QString, QWidget*>> m_children;
 };

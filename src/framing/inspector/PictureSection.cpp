@@ -82,6 +82,7 @@ public:
                 button->setAccessibleName(context.tr(swatch.name));
                 button->setToolTip(context.tr(swatch.name));
                 m_row->insertWidget(int(i), button);
+                button->stackUnder(m_well); // read before the well and the code, as shown
                 QObject::connect(button, &QAbstractButton::clicked, button,
                                  [session, hex = swatch.hex] { session->setBackgroundColorHex(hex); });
                 m_swatches.push_back(button);

@@ -1,6 +1,7 @@
 #include "magazine/inspector/ColorSwatchButton.h"
 
 #include "magazine/StudioColors.h"
+#include "ui/ChosenState.h"
 
 #include <QPainter>
 
@@ -24,9 +25,9 @@ ColorSwatchButton::ColorSwatchButton(const QString& hex, const QString& accessib
 {
     setFixedHeight(kSide);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setCheckable(true);
     setAccessibleName(accessibleName);
     setCursor(Qt::PointingHandCursor);
+    ui::showChosen(this, false);
 }
 
 QSize ColorSwatchButton::minimumSizeHint() const
@@ -34,10 +35,9 @@ QSize ColorSwatchButton::minimumSizeHint() const
     return {kNarrowestSide, kSide};
 }
 
-void ColorSwatchButton::setSelected(bool selected, const QString& stateText)
+void ColorSwatchButton::setSelected(bool selected)
 {
-    setChecked(selected);
-    setAccessibleDescription(stateText);
+    ui::showChosen(this, selected);
 }
 
 void ColorSwatchButton::paintEvent(QPaintEvent*)

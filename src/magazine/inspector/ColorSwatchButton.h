@@ -3,7 +3,7 @@
 // One colour of the style tab: a 26-point disc in a 44-point button, ringed in the selection
 // tint while it is the selected layer's colour. In a narrow inspector the button gives up width
 // down to what the ring needs. Its accessible name is "颜色 " and the hex text;
-// it is checked (and described as "已选择") while selected.
+// it is checked while selected, as a radio button of the colours.
 
 #include <QAbstractButton>
 #include <QColor>
@@ -15,8 +15,8 @@ public:
     ColorSwatchButton(const QString& hex, const QString& accessibleName, QColor tint, QWidget* parent = nullptr);
 
     const QString& hex() const { return m_hex; }
-    // Shows the ring or not; `stateText` is what assistive technologies read as its value.
-    void setSelected(bool selected, const QString& stateText);
+    // Shows the ring or not.
+    void setSelected(bool selected);
 
     QSize sizeHint() const override { return {44, 44}; }
     QSize minimumSizeHint() const override;

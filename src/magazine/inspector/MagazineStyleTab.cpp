@@ -155,7 +155,7 @@ void MagazineStyleTab::refresh(const framemodel::MagazineConfiguration& configur
     m_alignment->setSelection(framemodel::rawValueOf(layer->alignment));
     for (ColorSwatchButton* swatch : m_swatches) {
         const bool selected = swatch->hex() == layer->colorHex; // exact text: letter case counts
-        swatch->setSelected(selected, text(selected ? L10N_KEY("已选择") : L10N_KEY("未选择")));
+        swatch->setSelected(selected);
     }
     m_x->setValue(layer->x);
     m_y->setValue(layer->y);

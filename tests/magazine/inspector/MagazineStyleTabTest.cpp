@@ -10,6 +10,7 @@
 #include "magazine/inspector/StepSlider.h"
 #include "magazine/inspector/TextFontGrid.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -103,9 +104,10 @@ TEST_F(MagazineStyleTabTest, SwatchesMarkOnlyTheExactColourText)
         ASSERT_NO_FATAL_FAILURE(open(cover));
         for (int i = 0; i < int(tab->swatches().size()); ++i) {
             const ColorSwatchButton* swatch = tab->swatches()[std::size_t(i)];
-            EXPECT_EQ(swatch->isChecked(), i == row.marked) << row.stored << " " << i;
-            EXPECT_EQ(swatch->accessibleDescription(),
-                      i == row.marked ? QStringLiteral("已选择") : QStringLiteral("未选择"));
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<ColorSwatchButton*>(swatch));
+            EXPECT_EQ(read->state().checked, i == row.marked) << row.stored << " " << i;
+            EXPECT_EQ(read->role(), QAccessible::RadioButton);
+            EXPECT_EQ(read->text(QAccessible::Description), QString()) << "the state, not a word, tells the choice";
         }
     }
     EXPECT_EQ(tab->swatches()[3]->accessibleName(), QStringLiteral("颜色 #D96B3B"));
