@@ -15,9 +15,10 @@ namespace {
 
 bool standsInScrollingColumn(const QWidget* control)
 {
-    for (const QWidget* ancestor = control->parentWidget(); ancestor && !ancestor->isWindow();
-         ancestor = ancestor->parentWidget())
+    for (const QWidget* ancestor = control->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
         if (qobject_cast<const QAbstractScrollArea*>(ancestor)) return true;
+        if (ancestor->isWindow()) break;
+    }
     return false;
 }
 
@@ -39,7 +40,7 @@ protected:
             if ((control->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus) control->setFocusPolicy(Qt::StrongFocus);
             return false;
         }
-        if (control->hasFocus() || !standsInScrollingColumn(control)) return false;
+        if (!standsInScrollingColumn(control)) return false;
         // Left unaccepted and filtered out, the event goes on to the parents, up to the column's
         // viewport, which scrolls.
         event->ignore();

@@ -4,6 +4,8 @@
 
 #include "ContactSheetModelHarness.h"
 #include "imaging/AsyncTestSupport.h"
+#include "support/ColumnWheel.h"
+#include "ui/ColumnWheelPolicy.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -185,3 +188,23 @@ TEST(ContactSheetWindow, EscapeAndASuccessfulExportCloseTheWindow)
 }
 
 } // namespace
+
+// A wheel passing over the pickers, fields and switches of the settings column scrolls it and
+// changes nothing of the sheet.
+TEST(ContactSheetWindow, TheWheelOverAnyControlScrollsTheSettingsAndChangesNothing)
+{
+    borealith::ui::ColumnWheelPolicy::install();
+    OpenWindow open(37);
+    open.waitForPreview(2);
+    auto* column = open.window->findChild<QScrollArea*>("contact-sheet-settings");
+    ASSERT_NE(column, nullptr);
+    open.window->resize(open.window->minimumSize());
+    QApplication::processEvents();
+    ContactSheetConfiguration before = open.model().configuration();
+    const QStringList faults = borealith::testing::controlsThatTookTheWheel(*column, [&] {
+        const bool changed = !(open.model().configuration() == before);
+        before = open.model().configuration();
+        return changed;
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}

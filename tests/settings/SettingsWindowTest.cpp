@@ -1,8 +1,11 @@
 #include "SettingsFixture.h"
 
+#include "support/ColumnWheel.h"
 #include "ui/Appearance.h"
+#include "ui/ColumnWheelPolicy.h"
 
 #include <QCoroTimer>
+#include <QScrollArea>
 
 using namespace borealith;
 using namespace borealith::testing;
@@ -131,4 +134,36 @@ TEST_F(SettingsFixture, TheCheckButtonWaitsWhileACheckRuns)
     EXPECT_TRUE(QTest::qWaitFor([&] { return slowStore.state().kind == updates::VersionCheckState::Kind::current; }));
     settle();
     EXPECT_TRUE(check->isEnabled());
+}
+
+// A wheel passing over the pickers, sliders and switches of any page scrolls the page and
+// stores nothing.
+TEST_F(SettingsFixture, TheWheelOverAnyControlScrollsThePageAndStoresNothing)
+{
+    ui::ColumnWheelPolicy::install();
+    open();
+    const auto stored = [this] {
+        QStringList all;
+        for (const QString& key : defaults->keys())
+            all.append(key + "=" + QString::fromStdString(defaults->object(key)->dump()));
+        return all;
+    };
+    auto* column = window->findChild<QScrollArea*>();
+    ASSERT_NE(column, nullptr);
+    for (const SettingsDestination destination : settings::kAllSettingsDestinations) {
+        window->select(destination);
+        settle();
+        window->resize(window->minimumSize().width(), window->minimumSize().height());
+        column->resize(column->width(), column->widget()->sizeHint().height() / 2); // every page scrolls
+        settle();
+        QStringList before = stored();
+        const QStringList faults = controlsThatTookTheWheel(*column, [&] {
+            const QStringList now = stored();
+            const bool changed = now != before;
+            before = now;
+            return changed;
+        });
+        EXPECT_TRUE(faults.isEmpty()) << settings::rawValue(destination).toStdString() << ":\n"
+                                      << faults.join('\n').toStdString();
+    }
 }

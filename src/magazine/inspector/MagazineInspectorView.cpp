@@ -12,6 +12,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/SymbolIcons.h"
+#include "ui/TabOrder.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -147,6 +148,7 @@ void MagazineInspectorView::showTab()
     case Section::output: m_tab = new MagazineOutputTab(m_binding, m_language, this); break;
     }
     m_layout->addWidget(m_tab);
+    ui::TabOrder::followTree(this); // the new tab's controls come after the switcher
     m_switcher->setSelection(rawValueOf(m_section));
     platform::withoutObservationTracking([this] { refresh(m_binding.configuration()); });
 }

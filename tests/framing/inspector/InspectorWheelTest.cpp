@@ -64,7 +64,9 @@ TEST_F(InspectorWheelTest, TheWheelOverAnyControlScrollsTheColumnAndChangesNothi
     }
 }
 
-TEST_F(InspectorWheelTest, AFocusedControlTakesTheWheel)
+// Qt hands the focus on by itself (a row going away, a window activated): a focused control
+// passes the wheel on too.
+TEST_F(InspectorWheelTest, EvenAFocusedControlLeavesTheWheelToTheColumn)
 {
     inspector->resize(292, 420);
     inspector->show();
@@ -76,8 +78,8 @@ TEST_F(InspectorWheelTest, AFocusedControlTakesTheWheel)
     width->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([width] { return width->hasFocus(); }, 2000));
     const double before = session->frameWidthPercent();
-    EXPECT_FALSE(wheelScrollsColumn(*inspector->scrollArea(), *width));
-    EXPECT_NE(session->frameWidthPercent(), before);
+    EXPECT_TRUE(wheelScrollsColumn(*inspector->scrollArea(), *width));
+    EXPECT_EQ(session->frameWidthPercent(), before);
 }
 
 } // namespace

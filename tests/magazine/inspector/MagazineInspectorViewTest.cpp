@@ -6,11 +6,14 @@
 #include "magazine/inspector/MagazineContentTab.h"
 #include "magazine/inspector/MagazineInspectorTab.h"
 #include "magazine/inspector/SegmentedPicker.h"
+#include "support/ColumnWheel.h"
+#include "ui/ColumnWheelPolicy.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStyle>
 #include <QTest>
@@ -131,6 +134,29 @@ TEST_F(MagazineInspectorViewTest, EveryTabFitsTheNarrowestInspectorColumn)
     for (Section section : {Section::content, Section::style, Section::photo, Section::output}) {
         view.setSection(section);
         EXPECT_LE(view.minimumSizeHint().width(), column) << int(section);
+    }
+}
+
+// In the framing inspector's scrolling column, a wheel passing over any control of any tab
+// scrolls the column and writes nothing.
+TEST_F(MagazineInspectorViewTest, TheWheelOverAnyControlScrollsTheColumnAndWritesNothing)
+{
+    ui::ColumnWheelPolicy::install();
+    QScrollArea column;
+    column.setWidgetResizable(true);
+    auto* view = new MagazineInspectorView(host.binding());
+    column.setWidget(view);
+    column.show();
+    for (Section section : {Section::content, Section::style, Section::photo, Section::output}) {
+        view->setSection(section);
+        column.resize(292, view->sizeHint().height() / 2); // every tab scrolls
+        testing::settle();
+        const QStringList faults = borealith::testing::controlsThatTookTheWheel(column, [this] {
+            const bool wrote = !host.writes.empty();
+            host.writes.clear();
+            return wrote;
+        });
+        EXPECT_TRUE(faults.isEmpty()) << int(section) << ":\n" << faults.join('\n').toStdString();
     }
 }
 
