@@ -33,7 +33,18 @@ protected:
     void SetUp() override { ui::installApplicationBehaviours(); }
 
     std::shared_ptr<FramingSession> session = makeSession();
-    std::unique_ptr<FramingInspector> inspector = std::make_unique<FramingInspector>(session);
+    std::unique_ptr<FramingInspector> inspector = std::make_unique<FramingInspector>(session, hooks());
+
+    // The window fills the "more" menu with its commands.
+    static FramingInspector::Hooks hooks()
+    {
+        FramingInspector::Hooks hooks;
+        hooks.fillCommandMenu = [](QMenu* menu, const QStringList&) {
+            menu->addAction(QStringLiteral("拷贝设置"));
+            menu->addAction(QStringLiteral("粘贴设置"));
+        };
+        return hooks;
+    }
     QAction* undo = new QAction(inspector.get());
     int undone = 0;
 
