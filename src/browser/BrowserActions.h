@@ -3,16 +3,18 @@
 // The callbacks through which the browsers and their photo menus act on the library. The window
 // shell builds one over the library model, the library store and its own navigation and installs
 // a copy in each browser; until it does, every action does nothing, `isSelecting` answers false,
-// `selectedIDs` an empty list and `photo` none.
+// `selectedIDs` an empty list, `photo` none and `photoMenu` no menu.
 
 #include "photo/PhotoAsset.h"
 
 #include <QImage>
 #include <QList>
+#include <QMenu>
 #include <QRectF>
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace borealith::browser {
@@ -44,6 +46,10 @@ struct BrowserActions {
     std::function<void(const QList<QUuid>&, bool)> setFavorite = [](const QList<QUuid>&, bool) {};
     std::function<std::optional<photo::PhotoAsset>(const QUuid&)> photo = [](const QUuid&) {
         return std::optional<photo::PhotoAsset>();
+    };
+    // The context menu of these photos (the window's photo commands), made for `parent`.
+    std::function<std::unique_ptr<QMenu>(const QList<QUuid>&, QWidget* parent)> photoMenu = [](auto&&...) {
+        return std::unique_ptr<QMenu>();
     };
 };
 

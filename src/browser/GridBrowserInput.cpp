@@ -1,12 +1,9 @@
 #include "browser/GridBrowserView.h"
 
 #include "browser/GridCanvasView.h"
-#include "browser/PhotoClipboard.h"
 #include "browser/PhotoMenus.h"
 #include "browser/WheelTravel.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QNativeGestureEvent>
 #include <QWheelEvent>
 
@@ -60,15 +57,6 @@ bool GridBrowserView::event(QEvent* event)
     return QAbstractScrollArea::event(event);
 }
 
-void GridBrowserView::keyPressEvent(QKeyEvent* event)
-{
-    if (event->matches(QKeySequence::Copy)) {
-        copySelection();
-        return;
-    }
-    QAbstractScrollArea::keyPressEvent(event);
-}
-
 TileLayer* GridBrowserView::tileAt(QPointF viewportPoint) const
 {
     TileLayer* tile = m_host.tileAtPoint(canvasPoint(viewportPoint));
@@ -111,32 +99,21 @@ void GridBrowserView::handleClick(QPointF point, Qt::KeyboardModifiers modifiers
     }
 }
 
-void GridBrowserView::copySelection()
-{
-    std::vector<photo::PhotoAsset> photos;
-    for (const QUuid& id : m_actions.selectedIDs())
-        if (std::optional<photo::PhotoAsset> photo = m_actions.photo(id)) photos.push_back(std::move(*photo));
-    if (photos.empty()) {
-        QApplication::beep();
-        return;
-    }
-    [[maybe_unused]] QCoro::Task<void> copying = copyPhotosToClipboard(std::move(photos));
-}
-
 std::unique_ptr<QMenu> GridBrowserView::menu(QPointF point)
 {
     TileLayer* tile = tileAt(point);
     if (!tile) return nullptr;
-    const photo::PhotoAsset& clicked = *tile->photo();
-    const QList<QUuid> selected = m_actions.selectedIDs();
-    if (selected.size() >= 2 && selected.contains(clicked.id)) {
-        std::vector<photo::PhotoAsset> photos;
-        for (const QUuid& id : selected)
-            if (std::optional<photo::PhotoAsset> photo = m_actions.photo(id)) photos.push_back(std::move(*photo));
-        return makeBatchPhotoMenu(photos, m_actions, this);
-    }
-    return makePhotoMenu(
-        clicked, tile, m_actions, [this] { refreshTiles(true, false); }, this);
+    return m_actions.photoMenu(photoMenuTarget(tile->photo()->id, m_actions), this);
+}
+
+bool GridBrowserView::hasFailedThumbnail(const QUuid& id) const
+{
+    return browser::hasFailedThumbnail(m_host, id);
+}
+
+void GridBrowserView::reloadThumbnail(const QUuid& id)
+{
+    if (browser::reloadThumbnail(m_host, id)) refreshTiles(true, false);
 }
 
 void GridBrowserView::accessibilityPress(const QUuid& id)

@@ -5,12 +5,12 @@
 // computed layout, the row height and the style; keeps the wall steady while the list, the style
 // or the zoom changes (the photo under the pointer, or the first visible photo, stays put);
 // remembers the row height and the style; turns every scroll step into a tile pass; highlights
-// the tile under the pointer; and turns clicks, long presses, the copy command and the context
-// menu into library actions through its BrowserActions.
+// the tile under the pointer; and turns clicks, long presses and the context menu into library
+// actions through its BrowserActions (the window's copy command copies the selection).
 //
 // The window shell creates it, installs its actions, feeds it photos and the selection, zooms it
 // and covers it with the stage. Layout, scrolling and passes live in GridBrowserView.cpp; pointer,
-// keys, menus and accessibility presses in GridBrowserInput.cpp. Main thread only.
+// menus and accessibility presses in GridBrowserInput.cpp. Main thread only.
 
 #include "browser/BrowserActions.h"
 #include "browser/GridLayout.h"
@@ -91,8 +91,11 @@ public:
     bool photoExists(QPointF point) const;
     void beginSelection(QPointF point);
     void handleClick(QPointF point, Qt::KeyboardModifiers modifiers);
-    void copySelection();
+    // The window's photo menu for the photo under the point (or the selection it belongs to).
     std::unique_ptr<QMenu> menu(QPointF point);
+    // A photo whose thumbnail failed to load, and asking for it again.
+    bool hasFailedThumbnail(const QUuid& id) const;
+    void reloadThumbnail(const QUuid& id);
     void accessibilityPress(const QUuid& id);
     // Opens the photo on the stage as a click on its tile does; false when the grid lacks it.
     bool openPhoto(const QUuid& id);
@@ -102,7 +105,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

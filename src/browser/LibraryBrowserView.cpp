@@ -13,6 +13,7 @@
 #include "ui/ChromeButton.h"
 #include "ui/MenuItem.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -298,10 +299,7 @@ void LibraryBrowserView::applyPhotos()
     const SpatialCenters& centers = m_canvasLayout.centers();
     const bool centersChanged = centers != m_spatial->persistedCenters();
     if (centersChanged) m_spatial->setPersistedCenters(centers);
-    if (modeChanged) {
-        m_grid->setVisible(!spatial);
-        m_spatial->setVisible(spatial.has_value());
-    }
+    if (modeChanged) showBrowser(spatial ? static_cast<QWidget*>(m_spatial) : m_grid);
     if (spatial) m_spatial->setMode(*spatial, collection);
     if (photosChanged || collectionChanged || centersChanged || (spatial && m_spatial->host().liveCount() == 0))
         m_spatial->setPhotos(m_photos);
@@ -362,6 +360,32 @@ std::optional<TransitionSnapshot> LibraryBrowserView::transitionSnapshot(const Q
 QWidget* LibraryBrowserView::currentBrowser() const
 {
     return m_model.displayMode() == LibraryDisplayMode::grid ? static_cast<QWidget*>(m_grid) : m_spatial;
+}
+
+// The browser that goes away hands its keyboard focus to the one that comes, so a mode switch
+// never leaves the keys to whatever Qt finds next in the Tab chain (a mode segment, say).
+void LibraryBrowserView::showBrowser(QWidget* shown)
+{
+    QWidget* hidden = shown == m_grid ? static_cast<QWidget*>(m_spatial) : m_grid;
+    QWidget* focus = QApplication::focusWidget();
+    const bool hadFocus = focus && (focus == hidden || hidden->isAncestorOf(focus));
+    shown->setVisible(true);
+    if (hadFocus) shown->setFocus(Qt::OtherFocusReason);
+    hidden->setVisible(false);
+}
+
+bool LibraryBrowserView::hasFailedThumbnail(const QUuid& id) const
+{
+    return m_model.displayMode() == LibraryDisplayMode::grid ? m_grid->hasFailedThumbnail(id)
+                                                             : m_spatial->hasFailedThumbnail(id);
+}
+
+void LibraryBrowserView::reloadThumbnail(const QUuid& id)
+{
+    if (m_model.displayMode() == LibraryDisplayMode::grid)
+        m_grid->reloadThumbnail(id);
+    else
+        m_spatial->reloadThumbnail(id);
 }
 
 void LibraryBrowserView::zoom(double factor)

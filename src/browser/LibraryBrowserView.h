@@ -79,6 +79,9 @@ public:
     SpatialBrowserView* spatial() const { return m_spatial; }
     // The browser of the model's display mode.
     QWidget* currentBrowser() const;
+    // A thumbnail that failed to load in the browser on show, and asking for it again.
+    bool hasFailedThumbnail(const QUuid& id) const;
+    void reloadThumbnail(const QUuid& id);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -95,6 +98,7 @@ private:
     void applyHeader();
     void applyChromeVisibility();
     void placeSubviews();
+    void showBrowser(QWidget* shown);
     void zoom(double factor);
     QString collectionKey() const;
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <functional>
+
 namespace borealith::browser {
 
 namespace {
@@ -45,7 +47,16 @@ public:
         setCursor(Qt::PointingHandCursor);
     }
 
+    // Runs when the segment is checked by anything but a click: an assistive "toggle" checks the
+    // radio button without clicking it, and is a choice all the same.
+    std::function<void()> onCheckedWithoutClick;
+
 protected:
+    void checkStateSet() override
+    {
+        QRadioButton::checkStateSet();
+        if (isChecked() && onCheckedWithoutClick) onCheckedWithoutClick();
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -83,15 +94,21 @@ ModeSwitcher::ModeSwitcher(QWidget* parent) : QWidget(parent)
         connect(segment, &QAbstractButton::clicked, this, [this, mode] {
             if (onSelect) onSelect(mode);
         });
+        segment->onCheckedWithoutClick = [this, mode] {
+            if (!m_isShowingMode && onSelect) onSelect(mode);
+        };
         m_segments[i] = segment;
     }
-    m_segments[0]->setChecked(true);
+    setSelectedMode(allLibraryDisplayModes[0]);
 }
 
 void ModeSwitcher::setSelectedMode(LibraryDisplayMode mode)
 {
     QAbstractButton* wanted = segment(mode);
-    if (!wanted->isChecked()) wanted->setChecked(true);
+    if (wanted->isChecked()) return;
+    m_isShowingMode = true;
+    wanted->setChecked(true);
+    m_isShowingMode = false;
 }
 
 std::optional<LibraryDisplayMode> ModeSwitcher::selectedMode() const

@@ -3,8 +3,9 @@
 // The display-mode switcher of the library header: three segments ("网格", "画布", "无限")
 // drawn in the ink style, a soft track with a dark capsule under the selected one. Each segment
 // is an accessible radio button of the group "显示模式" ("mac-library-mode-picker") named after
-// its label, with the identifier "mac-mode-" and the mode's raw value; a click or an assistive
-// press reports the mode through onSelect, also when it is the one already selected. The
+// its label, with the identifier "mac-mode-" and the mode's raw value; a click, the keyboard or an
+// assistive press or toggle reports the mode through onSelect (a click also when it is the one
+// already selected). The
 // switcher stores nothing: its owner selects the segment of the model's mode. Main thread only.
 
 #include "browser/LibraryDisplayMode.h"
@@ -43,6 +44,7 @@ protected:
 
 private:
     std::array<ModeSegment*, 3> m_segments{};
+    bool m_isShowingMode = false; // a segment checked by setSelectedMode is no choice
 };
 
 } // namespace borealith::browser

@@ -1,43 +1,45 @@
 #pragma once
 
-// The context menus of the browsers: one for a single photo, one for a selection of several.
-// Each item captures, when the menu is built, a copy of the browser's actions and the photos it
-// acts on, so later changes of the library do not alter an open menu. Main thread only.
+// What the browsers' photo menus need of the browser side. The menus themselves are the
+// window's commands (the shell declares them and builds each menu from them); a browser only says
+// which photos a right click means, and serves the commands that reach into it: the applications
+// that can open a file and the reload of a thumbnail that failed. Main thread only.
 
 #include "browser/BrowserActions.h"
-#include "photo/PhotoAsset.h"
 
-#include <QMenu>
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QUuid>
 
-#include <functional>
-#include <memory>
 #include <vector>
-
-class QWidget;
-
-namespace borealith::ui {
-class MenuItem;
-}
 
 namespace borealith::browser {
 
+class TileHost;
 class TileLayer;
 
-// The single-photo menu. `afterReload` runs once a failed thumbnail was discarded for reloading
-// (the browser asks its tiles again).
-std::unique_ptr<QMenu> makePhotoMenu(const photo::PhotoAsset& photo, TileLayer* tile, const BrowserActions& actions,
-                                     std::function<void()> afterReload = {}, QWidget* parent = nullptr);
+// The photos a context menu on `clicked` acts on: the selection when it holds two or more known
+// photos and the clicked one among them, else the clicked photo alone.
+QList<QUuid> photoMenuTarget(const QUuid& clicked, const BrowserActions& actions);
 
-// The menu for several selected photos, in selection order.
-std::unique_ptr<QMenu> makeBatchPhotoMenu(const std::vector<photo::PhotoAsset>& photos, const BrowserActions& actions,
-                                          QWidget* parent = nullptr);
+// One application of "用其他应用打开".
+struct OpenWithChoice {
+    QString applicationID;
+    QString name;
+    QIcon icon;
+    bool isDefault = false;
+};
 
-// "用其他应用打开" with the first 12 applications that can open the file; none when no
-// application can.
-ui::MenuItem* makeOpenWithMenuItem(const QString& path);
+// The first 12 applications that can open the file, in the desktop's order; empty when none can.
+std::vector<OpenWithChoice> openWithChoices(const QString& path);
 
 // Forgets the thumbnail broker's failures of the photo at every tier, then drops the tile's
 // image so that the next pass asks for it again.
 void reloadThumbnail(const photo::PhotoAsset& photo, TileLayer* tile);
+// The same for the host's tile of a photo; false when the host has no tile of it.
+bool reloadThumbnail(TileHost& host, const QUuid& id);
+// Whether the host's tile of a photo failed to load its thumbnail.
+bool hasFailedThumbnail(const TileHost& host, const QUuid& id);
 
 } // namespace borealith::browser

@@ -2,17 +2,14 @@
 // pointer, a press on a canvas photo drags it (or the whole selection it belongs to) and reports
 // the new centres on release, a press on empty canvas draws a marquee that selects what it
 // touches, on the wall any drag pans; a click opens or selects, a long press starts selecting;
-// the context menu and the copy command act on the photo or the selection.
+// the context menu acts on the photo or the selection.
 
 #include "browser/SpatialBrowserView.h"
 
-#include "browser/PhotoClipboard.h"
 #include "browser/PhotoMenus.h"
 #include "browser/WheelTravel.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
@@ -64,15 +61,6 @@ bool SpatialBrowserView::event(QEvent* event)
         }
     }
     return TileAccessibleWidget::event(event);
-}
-
-void SpatialBrowserView::keyPressEvent(QKeyEvent* event)
-{
-    if (event->matches(QKeySequence::Copy)) {
-        copySelection();
-        return;
-    }
-    TileAccessibleWidget::keyPressEvent(event);
 }
 
 void SpatialBrowserView::mousePressEvent(QMouseEvent* event)
@@ -269,22 +257,17 @@ std::unique_ptr<QMenu> SpatialBrowserView::menu(QPointF viewPoint)
 {
     TileLayer* tile = m_host.tileAtPoint(planePoint(viewPoint));
     if (!tile || !tile->photo()) return nullptr;
-    const photo::PhotoAsset& clicked = *tile->photo();
-    const QList<QUuid> selected = m_actions.selectedIDs();
-    if (selected.size() >= 2 && selected.contains(clicked.id))
-        return makeBatchPhotoMenu(selectedPhotos(), m_actions, this);
-    return makePhotoMenu(
-        clicked, tile, m_actions, [this] { spatialPass(false); }, this);
+    return m_actions.photoMenu(photoMenuTarget(tile->photo()->id, m_actions), this);
 }
 
-void SpatialBrowserView::copySelection()
+bool SpatialBrowserView::hasFailedThumbnail(const QUuid& id) const
 {
-    std::vector<photo::PhotoAsset> photos = selectedPhotos();
-    if (photos.empty()) {
-        QApplication::beep();
-        return;
-    }
-    [[maybe_unused]] QCoro::Task<void> copying = copyPhotosToClipboard(std::move(photos));
+    return browser::hasFailedThumbnail(m_host, id);
+}
+
+void SpatialBrowserView::reloadThumbnail(const QUuid& id)
+{
+    if (browser::reloadThumbnail(m_host, id)) spatialPass(false);
 }
 
 } // namespace borealith::browser

@@ -329,12 +329,4 @@ void SpatialBrowserView::leaveEvent(QEvent*)
     m_host.setHoveredKey(std::nullopt);
 }
 
-std::vector<photo::PhotoAsset> SpatialBrowserView::selectedPhotos() const
-{
-    std::vector<photo::PhotoAsset> photos;
-    for (const QUuid& id : m_actions.selectedIDs())
-        if (std::optional<photo::PhotoAsset> photo = m_actions.photo(id)) photos.push_back(std::move(*photo));
-    return photos;
-}
-
 } // namespace borealith::browser

@@ -11,7 +11,7 @@
 // The window shell creates one and reuses it for both modes: it assigns the stored centres,
 // calls setMode with the display mode and the collection's key, then setPhotos; it installs the
 // actions and onCentersChanged, the selection, and covers it with the stage. View logic lives in
-// SpatialBrowserView.cpp; pointer, wheel, pinch, menus and copy in SpatialBrowserInput.cpp.
+// SpatialBrowserView.cpp; pointer, wheel, pinch and menus in SpatialBrowserInput.cpp.
 // Main thread only.
 
 #include "browser/BrowserActions.h"
@@ -87,6 +87,9 @@ public:
     const std::vector<photo::PhotoAsset>& photos() const { return *m_photos; }
     const std::vector<SpatialPhotoPlacement>& canvasPlacements() const { return m_canvasPlacements; }
     TileHost& host() { return m_host; }
+    // A photo whose thumbnail failed to load, and asking for it again.
+    bool hasFailedThumbnail(const QUuid& id) const;
+    void reloadThumbnail(const QUuid& id);
 
     // Plane and view coordinates.
     QPointF planePoint(QPointF viewPoint) const;
@@ -109,7 +112,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void relayout();
@@ -118,7 +120,6 @@ private:
     void applyAppearance();
     void updateHover(QPointF viewPoint);
     void accessibilityPress(const QUuid& id);
-    std::vector<photo::PhotoAsset> selectedPhotos() const;
     // SpatialBrowserInput.cpp
     void dragStep(QPointF point);
     void moveCanvasPlacements(const std::vector<int>& indices, QPointF delta);
@@ -126,7 +127,6 @@ private:
     void finishDrag();
     void endDrag();
     void click(Qt::KeyboardModifiers modifiers);
-    void copySelection();
     std::unique_ptr<QMenu> menu(QPointF viewPoint);
 
     platform::Clock& m_clock;

@@ -118,6 +118,10 @@ browser::BrowserActions ContentViewController::makeBrowserActions()
         if (!self) return std::nullopt;
         return self->m_model.stores().library->photo(id);
     };
+    actions.photoMenu = [self](const QList<QUuid>& ids, QWidget* parent) -> std::unique_ptr<QMenu> {
+        if (!self || !self->m_contextMenus.photos) return nullptr;
+        return self->m_contextMenus.photos(ids, parent);
+    };
     return actions;
 }
 

@@ -3,16 +3,11 @@
 
 #include "shell/ContentViewController.h"
 
-#include "l10n/AppL10n.h"
-#include "appcore/AppPreferences.h"
-#include "browser/DesktopWorkspace.h"
 #include "browser/LibraryModel.h"
 #include "framing/FramingSession.h"
 #include "library/PhotoLibraryStore.h"
-#include "ui/MenuItem.h"
 
 #include <QMenu>
-#include <QPointer>
 
 namespace borealith::shell {
 
@@ -40,48 +35,8 @@ void ContentViewController::setCurrentPhotoPosition(framing::FramingSession& ses
 std::unique_ptr<QMenu> ContentViewController::makeStageMenu()
 {
     const auto staged = m_model.stagePhotoID();
-    if (!staged) return nullptr;
-    const auto photo = m_model.stores().library->photo(*staged);
-    if (!photo) return nullptr;
-    const auto language = m_model.stores().preferences->language();
-    const auto tr = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
-    QPointer self(this);
-    std::vector<ui::MenuItem*> items;
-    if (const std::shared_ptr<framing::FramingSession> session = m_model.framing()) {
-        std::weak_ptr<framing::FramingSession> weak = session;
-        items.push_back(new ui::MenuItem(tr(L10N_KEY("完成边框")), [self] {
-            if (self) self->exitFraming();
-        }));
-        items.push_back(ui::MenuItem::separator());
-        items.push_back(new ui::MenuItem(tr(L10N_KEY("拷贝边框设置")), [weak] {
-            if (auto kept = weak.lock()) kept->copySettings();
-        }));
-        items.push_back(new ui::MenuItem(
-            tr(L10N_KEY("粘贴边框设置")),
-            [weak] {
-                if (auto kept = weak.lock()) kept->pasteSettings();
-            },
-            false, framing::FramingSession::copiedSettings().has_value()));
-        if (isOffCentre(storedPhotoPosition(currentPhotoPosition(*session))))
-            items.push_back(new ui::MenuItem(tr(L10N_KEY("照片居中")), [self] {
-                if (self) self->centerStagePhoto();
-            }));
-    } else {
-        items.push_back(new ui::MenuItem(tr(L10N_KEY("添加边框")), [self] {
-            if (self) self->toggleFraming();
-        }));
-    }
-    items.push_back(ui::MenuItem::separator());
-    const QUuid id = photo->id;
-    items.push_back(new ui::MenuItem(tr(photo->isFavorite ? L10N_KEY("取消收藏") : L10N_KEY("收藏")), [self, id] {
-        if (self) self->m_model.stores().library->toggleFavorite(id);
-    }));
-    if (photo->fileURL) {
-        const QString path = photo->filePath();
-        items.push_back(
-            new ui::MenuItem(tr(L10N_KEY("在文件管理器中显示")), [path] { browser::revealInFileManager({path}); }));
-    }
-    return ui::makeMenu(items, this);
+    if (!staged || !m_model.stores().library->photo(*staged) || !m_contextMenus.stage) return nullptr;
+    return m_contextMenus.stage(this);
 }
 
 void ContentViewController::centerStagePhoto()
@@ -173,9 +128,12 @@ void ContentViewController::moveStageDrag(QPointF translation)
     setCurrentPhotoPosition(*session, draggedPhotoPosition(*m_photoDragStartPosition, translation, *m_stagePhotoSlot));
 }
 
+// A drag leaves the keyboard on the stage, where it was pressed, so Ctrl+Z undoes the drag at
+// once instead of the typing in the inspector's text field.
 void ContentViewController::endStageDrag()
 {
-    cancelStageDrag();
+    m_photoDragStartPosition.reset();
+    m_textDragStart.reset();
     if (const auto& session = m_model.framing()) session->commitUndoCheckpoint(); // one step per drag
 }
 

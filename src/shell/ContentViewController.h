@@ -96,7 +96,15 @@ public:
     void exitFraming();
     void toggleFraming();
 
-    // The stage's menu, hit test and drags.
+    // The context menus of the browsers' photos and of the stage: the window's commands, laid
+    // out by the shell, which installs them; until it does there are none.
+    struct ContextMenus {
+        std::function<std::unique_ptr<QMenu>(const QList<QUuid>& photos, QWidget* parent)> photos;
+        std::function<std::unique_ptr<QMenu>(QWidget* parent)> stage;
+    };
+    void setContextMenus(ContextMenus menus) { m_contextMenus = std::move(menus); }
+
+    // The stage's menu (none without a known photo on it), hit test and drags.
     std::unique_ptr<QMenu> makeStageMenu();
     std::optional<QRectF> stageElementRect(QPointF point);
     bool beginStageDrag(QPointF point);
@@ -185,6 +193,7 @@ private:
 
     browser::LibraryModel& m_model;
     SessionFactory m_makeSession;
+    ContextMenus m_contextMenus;
     std::unique_ptr<StageHost> m_ownedStage;
     StageHost* m_stage;
     framing::FramingWorkspace* m_workspace = nullptr; // while framing

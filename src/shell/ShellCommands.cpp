@@ -1,7 +1,15 @@
 // The window's commands, each declared once: the menu bar, the command palette, the context
-// menus and the keys all show these (their keys are in appcore/commands/CommandShortcuts.cpp).
-// The palette lists them in the order declared here; the commands that act on photos from the
-// context menus are in ShellPhotoCommands.cpp.
+// menus and the keys all show these. Where each part lives:
+//   appcore/commands/Command.h, CommandRegistry.h   what a command is, and the window's list
+//   appcore/commands/CommandShortcuts.cpp           every key, by command id and where it works
+//   ui/CommandActions                               the Qt actions and menu items made from them
+//   app/AppMenuBar.cpp                              the menu bar's layout, by command id
+//   shell/ShellPaletteCommands.cpp                  the palette's list, in the order declared here
+//   shell/ShellPhotoCommands.cpp                    the commands on photos, and the layouts of the
+//                                                   browsers' photo menus and the stage's menu
+// A new command is added here (or there, for photos) with the places that offer it; its key, if
+// any, goes into the shortcut table under the same id. Nothing else declares a title, a key or an
+// enabling rule for it.
 
 #include "shell/ShellViewController.h"
 
@@ -175,16 +183,27 @@ void ShellViewController::declareCommands()
                     .run = weakly([&model] { model.shufflePhotos(); })});
 
     // Photos: selecting.
+    // From a photo's menu: start selecting with that photo; otherwise enter or leave selecting.
     m_commands.add({.id = QStringLiteral("select"),
                     .titleKey = L10N_KEY("选择照片"),
                     .symbol = QStringLiteral("checkmark.circle"),
                     .keywords = QStringLiteral("select batch"),
-                    .places = inMenuAndPalette,
-                    .title = [&model](auto&&) -> CommandTitle {
-                        return {model.isSelecting() ? L10N_KEY("完成选择") : L10N_KEY("选择照片"), {}};
+                    .places = inMenuAndPalette | CommandPlace::photoMenu,
+                    .title = [&model](const CommandTarget& target) -> CommandTitle {
+                        const bool finishes = target.isEmpty() && model.isSelecting();
+                        return {finishes ? L10N_KEY("完成选择") : L10N_KEY("选择照片"), {}};
                     },
-                    .isEnabled = [&context](auto&&) { return context.canToggleSelection(); },
-                    .run = weakly([&context] { appcore::AppCommandContext::perform(context.toggleSelection()); })});
+                    .isOffered = [](const CommandTarget& target) { return target.size() <= 1; },
+                    .isEnabled = [&context](const CommandTarget& target) {
+                        return !target.isEmpty() || context.canToggleSelection();
+                    },
+                    .run = [self, &model, &context](const CommandTarget& target) {
+                        if (!self) return;
+                        if (target.isEmpty())
+                            appcore::AppCommandContext::perform(context.toggleSelection());
+                        else if (!model.selectedIDs().contains(target.first()))
+                            model.toggleSelection(target.first()); // selecting starts with it
+                    }});
     m_commands.add({.id = QStringLiteral("favorites-only"),
                     .titleKey = L10N_KEY("仅收藏"),
                     .symbol = QStringLiteral("star"),

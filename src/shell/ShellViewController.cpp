@@ -62,6 +62,7 @@ ShellViewController::ShellViewController(browser::AppStores stores, ShellOptions
     declareCommands();
     m_actions = new ui::CommandActions(m_commands, this,
                                        [preferences = stores.preferences] { return preferences->language(); });
+    installContextMenus();
 
     m_sidebar->setOnOpenSettings([self = QPointer(this)] {
         if (self) self->openSettings();

@@ -5,7 +5,8 @@
 // the model's visibility flags (animated, 0.2 s), remembers the pane widths under
 // "borealith.mac.shell.v3", applies the chosen appearance to its window, answers Escape and the
 // toggle commands, declares the window's commands (ShellCommands.cpp, ShellPhotoCommands.cpp)
-// and their actions, builds the command palette's list from them and opens the palette.
+// and their actions, builds the command palette's list and the context menus from them and
+// opens the palette.
 //
 //   auto* shell = new ShellViewController(stores, {chooseImportPaths});
 //   window->setCentralWidget(shell);
@@ -137,10 +138,15 @@ private:
     void declarePhotoCopyCommand();
     std::vector<appcore::Command> templateCommands();
     std::vector<appcore::Command> folderCommands();
+    std::vector<appcore::Command> openWithCommands(const appcore::CommandTarget& target) const;
+    // The browsers' photo menus and the stage's menu, laid out from the commands.
+    void installContextMenus();
     void frame(const appcore::CommandTarget& target);
     // The photos a command acts on: its target, else the staged photo, else the selection.
     QList<QUuid> photosFor(const appcore::CommandTarget& target) const;
     std::vector<photo::PhotoAsset> photoAssets(const QList<QUuid>& ids) const;
+    // The photo a command acts on when it acts on exactly one.
+    std::optional<photo::PhotoAsset> onePhoto(const appcore::CommandTarget& target) const;
 
     browser::AppStores m_stores;
     ShellOptions m_options;

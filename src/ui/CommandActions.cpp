@@ -113,7 +113,11 @@ MenuItem* CommandActions::makeItem(const appcore::Command& command, const appcor
     if (command.submenu) {
         std::vector<MenuItem*> entries;
         for (const appcore::Command& entry : command.submenu(target))
-            if (entry.offeredFor(target)) entries.push_back(makeItem(entry, target));
+            if (MenuItem* made = entry.offeredFor(target) ? makeItem(entry, target) : nullptr) entries.push_back(made);
+        if (entries.empty()) { // nothing to choose from: no item at all
+            delete item;
+            return nullptr;
+        }
         QMenu* submenu = ui::makeMenu(entries).release();
         submenu->setTitle(title);
         item->setMenu(submenu);

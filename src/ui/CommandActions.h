@@ -54,7 +54,7 @@ public:
     const std::vector<QAction*>& actions() const { return m_actions; }
 
     // A menu item for a command acting on `target`, with its state as of now; null when the
-    // command is unknown or not offered for the target.
+    // command is unknown, not offered for the target, or opens a submenu with nothing in it.
     MenuItem* menuItem(const QString& id, const appcore::CommandTarget& target = {}) const;
     // A menu of the commands `ids` acting on `target`, "-" marking a separator; commands not
     // offered are left out, and so are separators that would stand first, last or twice.
@@ -76,6 +76,7 @@ protected:
 
 private:
     QAction* makeAction(const appcore::Command& command);
+    // Null for a submenu with no entries.
     MenuItem* makeItem(const appcore::Command& command, const appcore::CommandTarget& target) const;
     std::vector<MenuItem*> menuItems(const QStringList& ids, const appcore::CommandTarget& target) const;
     bool keyBeatsTextField(QKeyCombination key) const;

@@ -6,12 +6,12 @@
 #include "imaging/AsyncTestSupport.h"
 #include "platform/defaults/UserDefaults.h"
 #include "support/TempFolder.h"
-#include "ui/MenuItem.h"
 
 #include <QDir>
 #include <QFile>
-#include <QMenu>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST_F(DesktopWorkspaceTest, ANameFullOfShellCharactersStaysOneArgument)
     EXPECT_FALSE(browser::openFileWithApplication(path, "borealith-no-such-application.desktop"));
 }
 
-TEST_F(DesktopWorkspaceTest, TheSubmenuListsTwelveWithTheDefaultMarked)
+TEST_F(DesktopWorkspaceTest, TwelveChoicesWithTheDefaultMarked)
 {
     for (int i = 0; i < 14; ++i)
         install(QString("borealith-test-viewer-%1.desktop").arg(i, 2, 10, QChar('0')),
@@ -98,25 +98,22 @@ TEST_F(DesktopWorkspaceTest, TheSubmenuListsTwelveWithTheDefaultMarked)
                 browser::defaultApplicationForFile(path) == "borealith-test-viewer-03.desktop";
         },
         5000));
-    std::unique_ptr<ui::MenuItem> item(browser::makeOpenWithMenuItem(path));
-    ASSERT_TRUE(item);
-    EXPECT_EQ(item->text(), "用其他应用打开");
-    ASSERT_TRUE(item->menu());
-    const QList<QAction*> entries = item->menu()->actions();
-    EXPECT_EQ(entries.size(), 12);
-    QStringList titles;
-    for (QAction* entry : entries) titles << entry->text();
-    EXPECT_TRUE(titles.contains("Viewer 03（默认）"));
+    const std::vector<browser::OpenWithChoice> choices = browser::openWithChoices(path);
+    EXPECT_EQ(choices.size(), 12u);
+    const auto chosen = std::find_if(choices.begin(), choices.end(), [](const auto& choice) { return choice.isDefault; });
+    ASSERT_NE(chosen, choices.end());
+    EXPECT_EQ(chosen->name, "Viewer 03");
+    EXPECT_EQ(std::count_if(choices.begin(), choices.end(), [](const auto& choice) { return choice.isDefault; }), 1);
 }
 
-TEST_F(DesktopWorkspaceTest, AFileNoApplicationOpensGetsNoItem)
+TEST_F(DesktopWorkspaceTest, AFileNoApplicationOpensHasNoChoices)
 {
     const QString path = temp.file("notes.borealith-unknown-type");
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(QByteArray(64, '\x01'));
     file.close();
-    EXPECT_EQ(browser::makeOpenWithMenuItem(path), nullptr);
+    EXPECT_TRUE(browser::openWithChoices(path).empty());
 }
 
 } // namespace

@@ -1,17 +1,13 @@
 // The grid's canvas as a person and a screen reader use it: clicks with and without modifier
-// keys, long presses, the context menus, copying and the accessible tiles.
+// keys, long presses, the context menus and the accessible tiles.
 
 #include "GridViewFixture.h"
 
 #include "l10n/AppL10n.h"
-#include "browser/PhotoMenus.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QMimeData>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -33,12 +29,6 @@ protected:
         std::vector<QString> names;
         for (const auto& [name, id] : log.calls) names.push_back(name);
         return names;
-    }
-    QStringList menuTitles(QMenu& menu) const
-    {
-        QStringList titles;
-        for (QAction* action : menu.actions()) titles << (action->isSeparator() ? "-" : action->text());
-        return titles;
     }
 };
 
@@ -150,43 +140,30 @@ TEST_F(GridCanvasTest, ModifierPressesNeverStartALongPress)
     EXPECT_EQ(calledNames(), (std::vector<QString>{"extend", "toggle"}));
 }
 
-TEST_F(GridCanvasTest, WhichContextMenu)
+// A right click on a photo asks for the menu of the selection it belongs to, else of the photo.
+TEST_F(GridCanvasTest, WhichPhotosAContextMenuActsOn)
 {
-    platform::UserDefaults::standard().setString("language", "zh-Hans");
     struct Case {
         QList<QUuid> selected;
         int clicked;
-        QString first; // the menu's first item
+        QList<QUuid> target;
     };
     const std::vector<Case> cases = {
-        {{photos[4].id}, 4, "打开"},
-        {{photos[4].id, photos[5].id}, 4, "拷贝 2 张"},
-        {{photos[4].id, photos[5].id, QUuid::createUuid()}, 5, "拷贝 2 张"}, // unknown ids dropped
-        {{photos[4].id, photos[5].id}, 9, "打开"},
+        {{photos[4].id}, 4, {photos[4].id}},
+        {{photos[4].id, photos[5].id}, 4, {photos[4].id, photos[5].id}},
+        {{photos[4].id, photos[5].id, QUuid::createUuid()}, 5, {photos[4].id, photos[5].id}}, // unknown ids dropped
+        {{photos[4].id, photos[5].id}, 9, {photos[9].id}},
     };
     for (const Case& c : cases) {
         log.selected = c.selected;
-        const std::unique_ptr<QMenu> menu = view->menu(centreOf(c.clicked));
-        ASSERT_TRUE(menu);
-        EXPECT_EQ(menu->actions().front()->text(), c.first);
+        EXPECT_TRUE(view->menu(centreOf(c.clicked)));
+        ASSERT_FALSE(log.menuTargets.empty());
+        EXPECT_EQ(log.menuTargets.back(), c.target);
     }
     const QRectF first = view->layout().frames[0];
+    const std::size_t asked = log.menuTargets.size();
     EXPECT_FALSE(view->menu(QPointF(first.right() + 7, first.center().y())));
-    platform::UserDefaults::standard().remove("language");
-}
-
-TEST_F(GridCanvasTest, CopyingTheSelectionPutsFilesOnTheClipboard)
-{
-    QGuiApplication::clipboard()->setText("before");
-    view->setFocus();
-    QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier); // nothing selected: the alert sound
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
-
-    log.selected = {photos[1].id, QUuid::createUuid(), photos[2].id};
-    QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
-    ASSERT_TRUE(spinUntil([] { return QGuiApplication::clipboard()->mimeData()->hasUrls(); }, 2000));
-    const QList<QUrl> urls = QGuiApplication::clipboard()->mimeData()->urls();
-    EXPECT_EQ(urls, (QList<QUrl>{*photos[1].fileURL, *photos[2].fileURL}));
+    EXPECT_EQ(log.menuTargets.size(), asked);
 }
 
 TEST_F(GridCanvasTest, TheTilesAreAccessibleButtonsThatOpenTheirPhoto)

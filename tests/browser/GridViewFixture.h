@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <QMenu>
+
 #include <gtest/gtest.h>
 
 namespace borealith::testing {
@@ -23,6 +25,7 @@ struct ActionLog {
     QList<QUuid> selected;
     bool selecting = false;
     std::map<QUuid, photo::PhotoAsset> photos;
+    std::vector<QList<QUuid>> menuTargets; // the photos of each context menu asked for
 
     browser::BrowserActions actions()
     {
@@ -44,6 +47,10 @@ struct ActionLog {
         a.photo = [this](const QUuid& id) {
             const auto found = photos.find(id);
             return found == photos.end() ? std::nullopt : std::optional(found->second);
+        };
+        a.photoMenu = [this](const QList<QUuid>& ids, QWidget* parent) {
+            menuTargets.push_back(ids);
+            return std::make_unique<QMenu>(parent);
         };
         return a;
     }

@@ -119,7 +119,7 @@ TEST_F(HeaderTest, TheSwitcherKeepsItsSizeInANarrowHeaderAndTheSearchFieldItsMin
               header->modeSwitcher()->geometry().left() - 12);
 }
 
-TEST_F(HeaderTest, EverySegmentPressReportsItsModeAlsoTheSelectedOne)
+TEST_F(HeaderTest, EverySegmentPressOrToggleReportsItsModeAlsoTheSelectedOne)
 {
     std::vector<LibraryDisplayMode> picked;
     ModeSwitcher* switcher = header->modeSwitcher();
@@ -138,9 +138,15 @@ TEST_F(HeaderTest, EverySegmentPressReportsItsModeAlsoTheSelectedOne)
               (std::vector<LibraryDisplayMode>{LibraryDisplayMode::grid, LibraryDisplayMode::canvas,
                                                LibraryDisplayMode::infinity}));
     EXPECT_EQ(switcher->selectedMode(), LibraryDisplayMode::infinity);
+    // An assistive toggle, which checks a radio button without clicking it, chooses too.
+    QAccessible::queryAccessibleInterface(switcher->segment(LibraryDisplayMode::canvas))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(picked.back(), LibraryDisplayMode::canvas);
+    EXPECT_EQ(picked.size(), 4u);
     // The owner's selection reports nothing.
     switcher->setSelectedMode(LibraryDisplayMode::grid);
-    EXPECT_EQ(picked.size(), 3u);
+    EXPECT_EQ(picked.size(), 4u);
     EXPECT_EQ(switcher->segment(LibraryDisplayMode::canvas)->objectName(), "mac-mode-canvas");
 }
 

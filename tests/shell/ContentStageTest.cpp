@@ -1,5 +1,4 @@
 #include "shell/FakeStage.h"
-#include "shell/MenuDescription.h"
 #include "shell/ShellFixture.h"
 
 #include "shell/FakeFramingServices.h"
@@ -11,13 +10,11 @@
 #include "ui/ChromeButton.h"
 
 #include <QLabel>
-#include <QMenu>
 #include <QTest>
 
 using namespace borealith;
 using namespace borealith::shell;
 using appcore::SidebarSelection;
-using borealith::testing::describe;
 
 namespace {
 
@@ -146,23 +143,6 @@ TEST_F(StageTest, ASidebarChoiceLeavesTheStageAndFraming)
     settle();
     EXPECT_FALSE(stage->presented);
     EXPECT_EQ(model->framing(), nullptr);
-}
-
-TEST_F(StageTest, StageMenuByFramingState)
-{
-    content->openStage(photos[0], std::nullopt, std::nullopt);
-    EXPECT_EQ(describe(*content->makeStageMenu()), (QStringList{"添加边框", "—", "收藏", "在文件管理器中显示"}));
-    content->toggleFraming();
-    EXPECT_EQ(describe(*content->makeStageMenu()),
-              (QStringList{"完成边框", "—", "拷贝边框设置", "粘贴边框设置 (off)", "—", "收藏", "在文件管理器中显示"}));
-    auto& session = *model->framing();
-    ContentViewController::setCurrentPhotoPosition(session, {0.3, 0});
-    session.copySettings();
-    const QStringList moved = describe(*content->makeStageMenu());
-    EXPECT_TRUE(moved.contains(QStringLiteral("粘贴边框设置")));
-    EXPECT_TRUE(moved.contains(QStringLiteral("照片居中")));
-    content->centerStagePhoto();
-    EXPECT_FALSE(session.configuration().photoPosition.has_value());
 }
 
 TEST_F(StageTest, WithoutPreviewGeometryNoDragStartsAndTinyOffsetsReadAsCentred)

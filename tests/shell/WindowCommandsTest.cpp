@@ -1,24 +1,29 @@
 // The window's commands as a person meets them: each key bound once where it works, the palette
-// built from the commands, and the keys that used to be swallowed or bound twice.
-#include "shell/FakeFramingServices.h"
-#include "shell/FakeStage.h"
-#include "shell/ShellFixture.h"
+// built from the commands, and the keys that used to be swallowed or bound twice, or lost to
+// focus left behind.
+#include "shell/WindowFixture.h"
 
 #include "appcore/commands/CommandShortcuts.h"
+#include "browser/LibraryBrowserView.h"
+#include "browser/LibraryHeaderView.h"
 #include "browser/LibraryModel.h"
+#include "browser/ModeSwitcher.h"
 #include "framing/FramingSession.h"
+#include "magazine/MagazineCompositionView.h"
 #include "platform/defaults/UserDefaults.h"
 #include "shell/CommandPaletteController.h"
 #include "shell/ContentViewController.h"
 #include "shell/ShellViewController.h"
 #include "ui/CommandActions.h"
-#include "ui/DesktopSettings.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include <map>
@@ -30,78 +35,7 @@ using appcore::KeyScope;
 
 namespace {
 
-class WindowCommandsTest : public borealith::testing::ShellTest {
-protected:
-    std::unique_ptr<borealith::testing::FakeFramingServices> services;
-    borealith::testing::FakeStage* stage = nullptr;
-    std::unique_ptr<ShellViewController> shell;
-    QList<QUuid> photos;
-
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        ui::DesktopSettings::shared().setForTesting(std::nullopt, /*animations*/ false);
-        makeModel();
-        addFolder("Trip", 4);
-        services = std::make_unique<borealith::testing::FakeFramingServices>(*store, *preferences, *recipes);
-        browser::AppStores stores = model->stores();
-        model.reset(); // the shell makes the window's own model
-        ShellOptions options;
-        options.defaults = harness.defaults.get();
-        options.chooseImportPaths = [](QWidget*) { return QStringList{}; };
-        options.makeSession = [this](const QList<QUuid>& targets, const QUuid& current) {
-            return services->session(targets, current);
-        };
-        options.stage = stage = new borealith::testing::FakeStage;
-        shell = std::make_unique<ShellViewController>(stores, options);
-        shell->resize(1400, 800);
-        shell->show();
-        shell->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shell.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shell->content()->shownPhotoIDs().size() == 4; }, 5000));
-        photos = shell->content()->shownPhotoIDs();
-        settle();
-    }
-    void TearDown() override
-    {
-        shell.reset();
-        services.reset();
-        ui::DesktopSettings::shared().setForTesting(std::nullopt, true);
-        ShellTest::TearDown();
-    }
-
-    browser::LibraryModel& library() const { return shell->model(); }
-    ContentViewController& content() const { return *shell->content(); }
-
-    void openStage() { content().openStage(photos[0], std::nullopt, std::nullopt); }
-    void startFraming()
-    {
-        openStage();
-        content().toggleFraming();
-        settle();
-    }
-
-    QStringList paletteIDs() const
-    {
-        QStringList ids;
-        for (const PaletteCommand& command : shell->makePaletteCommands()) ids << command.id;
-        return ids;
-    }
-    void runPaletteCommand(const QString& id) const
-    {
-        for (const PaletteCommand& command : shell->makePaletteCommands())
-            if (command.id == id) return command.run();
-        ADD_FAILURE() << "no palette command " << id.toStdString();
-    }
-    // Presses keys where the focus is, as a person at the keyboard does.
-    static void press(QKeyCombination keys)
-    {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
-        settle();
-    }
-};
+using WindowCommandsTest = borealith::testing::WindowTest;
 
 QString keyName(const QKeySequence& keys)
 {
@@ -306,4 +240,71 @@ TEST_F(WindowCommandsTest, ChoosingASortOrderSortsKeepsAndTicksIt)
     // Kept where the window's library keeps its choices.
     EXPECT_EQ(platform::UserDefaults::standard().stringValue(browser::LibraryDefaultsKeys::sortOrder),
               QStringLiteral("filenameDescending"));
+}
+
+// A drag of a cover's text layer leaves the keyboard on the stage, even when the inspector's
+// text had it before: Ctrl+Z then undoes the drag, not the typing.
+TEST_F(WindowCommandsTest, CtrlZUndoesACoverDragAtOnce)
+{
+    using framemodel::MagazineTextRole;
+    magazine::installMagazineCoverComposition();
+    QImage source(600, 400, QImage::Format_RGB32);
+    source.fill(Qt::darkCyan);
+    services->renderer.previews[photos[0]] = source;
+    startFraming();
+    auto& session = *library().framing();
+    session.setMode(framemodel::EditorMode::magazine);
+    session.commitUndoCheckpoint();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content().stageTextLayerRect(MagazineTextRole::title).has_value(); },
+                                5000));
+    const auto titleLayer = [&] {
+        for (const framemodel::MagazineTextLayer& layer : session.magazine().currentLayers())
+            if (layer.role == MagazineTextRole::title) return layer;
+        return framemodel::MagazineTextLayer{};
+    };
+    const QPointF before(titleLayer().x, titleLayer().y);
+    const QPointF title = content().stageTextLayerRect(MagazineTextRole::title)->center();
+
+    // A click on the layer hands the keyboard to its text in the inspector.
+    stage->setFocusPolicy(Qt::StrongFocus);
+    stage->setFocus(Qt::MouseFocusReason); // as the stage does on every press
+    ASSERT_TRUE(content().beginStageDrag(title));
+    content().cancelStageDrag();
+    settle();
+    ASSERT_NE(QApplication::focusWidget(), stage);
+
+    // A drag: pressed on the stage, moved, released.
+    stage->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(content().beginStageDrag(title));
+    content().moveStageDrag({0.1, 0.05});
+    content().endStageDrag();
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), stage);
+    ASSERT_NE(QPointF(titleLayer().x, titleLayer().y), before);
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(QPointF(titleLayer().x, titleLayer().y), before);
+}
+
+// Switching the display mode with the mouse leaves the keyboard on the photos: no segment keeps
+// it (nor draws a focus ring), and Ctrl+C copies the selection.
+TEST_F(WindowCommandsTest, CtrlCCopiesAfterAMouseModeSwitch)
+{
+    browser::LibraryBrowserView& libraryView = *content().browser();
+    libraryView.currentBrowser()->setFocus(Qt::MouseFocusReason);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    press(Qt::CTRL | Qt::Key_C); // nothing selected: nothing copied
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    library().setSelection({photos[1], photos[2]});
+    QAbstractButton* canvas = libraryView.header()->modeSwitcher()->segment(browser::LibraryDisplayMode::canvas);
+    QTest::mouseClick(canvas, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(library().displayMode(), browser::LibraryDisplayMode::canvas);
+    EXPECT_FALSE(canvas->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), libraryView.currentBrowser());
+
+    press(Qt::CTRL | Qt::Key_C);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->mimeData()->hasUrls(); }, 5000));
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->urls(),
+              (QList<QUrl>{*store->photo(photos[1])->fileURL, *store->photo(photos[2])->fileURL}));
 }

@@ -1,0 +1,188 @@
+// The context menus of the browsers' photos and of the stage: every entry is one of the window's
+// commands, with the command's title and key, doing what the command does; and every command is
+// offered somewhere.
+#include "shell/MenuDescription.h"
+#include "shell/WindowFixture.h"
+
+#include "appcore/commands/CommandShortcuts.h"
+#include "browser/BrowserActions.h"
+#include "browser/LibraryBrowserView.h"
+#include "framing/FramingSession.h"
+#include "library/PhotoLibraryStore.h"
+#include "ui/CommandActions.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include <set>
+
+using namespace borealith;
+using appcore::CommandPlace;
+using borealith::testing::describe;
+
+namespace {
+
+class ContextMenusTest : public borealith::testing::WindowTest {
+protected:
+    std::unique_ptr<QMenu> photoMenu(const QList<QUuid>& ids)
+    {
+        return content().makeBrowserActions().photoMenu(ids, shell.get());
+    }
+    // The menu as shown, without the applications a file opens with (the machine's own).
+    static QStringList rows(const QMenu& menu)
+    {
+        QStringList shown = describe(menu);
+        shown.removeAll(QStringLiteral("用其他应用打开"));
+        return shown;
+    }
+    static QAction* item(const QMenu& menu, const QString& command)
+    {
+        for (QAction* action : menu.actions())
+            if (ui::CommandActions::commandOf(action) == command) return action;
+        ADD_FAILURE() << "no item " << command.toStdString();
+        return nullptr;
+    }
+    QString fileOf(const QUuid& id) const { return store->photo(id)->filePath(); }
+};
+
+} // namespace
+
+TEST_F(ContextMenusTest, ThePhotoMenuActsOnItsPhoto)
+{
+    // The fixture's files are no images: their thumbnails fail, and the menu offers a reload.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content().browser()->hasFailedThumbnail(photos[1]); }, 5000));
+    std::unique_ptr<QMenu> menu = photoMenu({photos[1]});
+    EXPECT_EQ(rows(*menu), (QStringList{"重新加载缩略图", "—", "打开", "添加边框", "—", "拷贝", "拷贝文件路径",
+                                        "拷贝拍摄参数", "—", "收藏", "在访达中显示", "—", "选择照片"}));
+    EXPECT_EQ(item(*menu, "copy")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    item(*menu, "copy-path")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), fileOf(photos[1]));
+    item(*menu, "favorite")->trigger();
+    EXPECT_TRUE(store->photo(photos[1])->isFavorite);
+    EXPECT_TRUE(rows(*photoMenu({photos[1]})).contains(QStringLiteral("取消收藏")));
+    item(*menu, "select")->trigger();
+    settle();
+    EXPECT_TRUE(library().isSelecting());
+    EXPECT_EQ(library().selectedIDs(), QList<QUuid>{photos[1]});
+
+    // Chosen from a fresh menu, as each right click makes one.
+    item(*photoMenu({photos[2]}), "open")->trigger();
+    settle();
+    ASSERT_TRUE(stage->presented);
+    EXPECT_EQ(library().stagePhotoID(), photos[2]);
+}
+
+TEST_F(ContextMenusTest, TheMenuOfSeveralPhotosCountsThem)
+{
+    struct Case {
+        int favorites; // of three
+        QStringList rows;
+        bool favoritesAfter;
+    };
+    const std::vector<Case> cases = {
+        {2,
+         {"拷贝 3 张", "收藏 3 张", "在访达中显示 3 张", "—", "批量添加边框（3 张）", "胶片索引（3 张）"},
+         true},
+        {3,
+         {"拷贝 3 张", "取消收藏 3 张", "在访达中显示 3 张", "—", "批量添加边框（3 张）", "胶片索引（3 张）"},
+         false},
+    };
+    const QList<QUuid> three = photos.mid(0, 3);
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i)
+            if (store->photo(three[i])->isFavorite != (i < c.favorites)) store->toggleFavorite(three[i]);
+        std::unique_ptr<QMenu> menu = photoMenu(three);
+        EXPECT_EQ(rows(*menu), c.rows);
+        item(*menu, "favorite")->trigger();
+        for (const QUuid& id : three) EXPECT_EQ(store->photo(id)->isFavorite, c.favoritesAfter);
+    }
+
+    // Framing several photos opens the batch editor on them.
+    item(*photoMenu(three), "stage-frame")->trigger();
+    settle();
+    ASSERT_NE(library().framing(), nullptr);
+    EXPECT_EQ(library().framing()->targetIDs(), three);
+}
+
+TEST_F(ContextMenusTest, TheStageMenuFollowsFraming)
+{
+    openStage();
+    EXPECT_EQ(describe(*content().makeStageMenu()), (QStringList{"添加边框", "—", "收藏", "在访达中显示"}));
+    content().toggleFraming();
+    EXPECT_EQ(describe(*content().makeStageMenu()),
+              (QStringList{"完成边框", "—", "拷贝边框设置", "粘贴边框设置 (off)", "—", "收藏", "在访达中显示"}));
+    auto& session = *library().framing();
+    shell::ContentViewController::setCurrentPhotoPosition(session, {0.3, 0});
+    session.copySettings();
+    std::unique_ptr<QMenu> moved = content().makeStageMenu();
+    EXPECT_EQ(describe(*moved), (QStringList{"完成边框", "—", "拷贝边框设置", "粘贴边框设置", "照片居中", "—",
+                                            "收藏", "在访达中显示"}));
+    // The menus show the window's keys of the commands they share with the menu bar.
+    EXPECT_EQ(item(*moved, "copy-frame")->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+
+    item(*moved, "center-photo")->trigger();
+    EXPECT_FALSE(session.configuration().photoPosition.has_value());
+    item(*moved, "favorite")->trigger();
+    EXPECT_TRUE(store->photo(photos[0])->isFavorite);
+    item(*moved, "finish-framing")->trigger();
+    settle();
+    EXPECT_EQ(library().framing(), nullptr);
+    EXPECT_TRUE(stage->presented);
+}
+
+// Every entry of every context menu, in every state that changes them, is a command of the
+// window meant for that menu, titled as the command; and every command meant for a context
+// menu shows in one.
+TEST_F(ContextMenusTest, EveryEntryIsAWindowCommandAndEveryContextCommandIsShown)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content().browser()->hasFailedThumbnail(photos[0]); }, 5000));
+    std::map<CommandPlace, std::set<QString>> shown;
+    const auto walk = [&](const QMenu& menu, CommandPlace place, const QList<QUuid>& target) {
+        for (const QAction* entry : menu.actions()) {
+            if (entry->isSeparator()) continue;
+            const QString id = ui::CommandActions::commandOf(entry);
+            const std::optional<appcore::Command> command = shell->commands().find(id);
+            ASSERT_TRUE(command.has_value()) << "an entry that is no command: " << entry->text().toStdString();
+            EXPECT_TRUE(command->places.testFlag(place)) << id.toStdString();
+            EXPECT_EQ(entry->text(), command->titleFor(target).translated(preferences->language())) << id.toStdString();
+            EXPECT_EQ(entry->shortcut(), appcore::commandShortcuts(id).value(0)) << id.toStdString();
+            // A submenu's entries are made by its command.
+            if (entry->menu()) {
+                EXPECT_TRUE(command->submenu) << id.toStdString();
+            }
+            shown[place].insert(id);
+        }
+    };
+    const auto photosMenus = [&] {
+        walk(*photoMenu({photos[0]}), CommandPlace::photoMenu, {photos[0]});
+        walk(*photoMenu(photos.mid(0, 2)), CommandPlace::photoMenu, photos.mid(0, 2));
+    };
+    photosMenus();
+    openStage();
+    walk(*content().makeStageMenu(), CommandPlace::stageMenu, {});
+    content().toggleFraming();
+    auto& session = *library().framing();
+    shell::ContentViewController::setCurrentPhotoPosition(session, {0.3, 0});
+    walk(*content().makeStageMenu(), CommandPlace::stageMenu, {});
+
+    for (const appcore::Command* command : shell->commands().fixedCommands()) {
+        for (const CommandPlace place : {CommandPlace::photoMenu, CommandPlace::stageMenu}) {
+            if (!command->places.testFlag(place) || shown[place].count(command->id)) continue;
+            // A submenu with nothing in it is left out: no application opens the fixture's files.
+            if (command->submenu && command->submenu({photos[0]}).empty()) continue;
+            ADD_FAILURE() << command->id.toStdString() << " is in no context menu";
+        }
+    }
+}
+
+// A command no menu, palette or context menu shows is one only its keys run.
+TEST_F(ContextMenusTest, EveryCommandIsOfferedSomewhere)
+{
+    for (const appcore::Command* command : shell->commands().fixedCommands()) {
+        if (command->places.toInt() != 0) continue;
+        EXPECT_TRUE(appcore::commandKeyScope(command->id).has_value())
+            << command->id.toStdString() << " is offered nowhere and has no key";
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// A main window as a person meets it: the shell over the test stores, a folder of four photos
+// shown, a stage that answers at once and framing sessions over fake services. Keys are pressed
+// where the focus is.
+
+#include "shell/FakeFramingServices.h"
+#include "shell/FakeStage.h"
+#include "shell/ShellFixture.h"
+
+#include "browser/LibraryModel.h"
+#include "shell/ContentViewController.h"
+#include "shell/PaletteCommand.h"
+#include "shell/ShellViewController.h"
+#include "ui/DesktopSettings.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+namespace borealith::testing {
+
+class WindowTest : public ShellTest {
+protected:
+    std::unique_ptr<FakeFramingServices> services;
+    FakeStage* stage = nullptr;
+    std::unique_ptr<shell::ShellViewController> shell;
+    QList<QUuid> photos;
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ui::DesktopSettings::shared().setForTesting(std::nullopt, /*animations*/ false);
+        makeModel();
+        addFolder("Trip", 4);
+        services = std::make_unique<FakeFramingServices>(*store, *preferences, *recipes);
+        browser::AppStores stores = model->stores();
+        model.reset(); // the shell makes the window's own model
+        shell::ShellOptions options;
+        options.defaults = harness.defaults.get();
+        options.chooseImportPaths = [](QWidget*) { return QStringList{}; };
+        options.makeSession = [this](const QList<QUuid>& targets, const QUuid& current) {
+            return services->session(targets, current);
+        };
+        options.stage = stage = new FakeStage;
+        shell = std::make_unique<shell::ShellViewController>(stores, options);
+        shell->resize(1400, 800);
+        shell->show();
+        shell->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shell.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shell->content()->shownPhotoIDs().size() == 4; }, 5000));
+        photos = shell->content()->shownPhotoIDs();
+        settle();
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        services.reset();
+        ui::DesktopSettings::shared().setForTesting(std::nullopt, true);
+        ShellTest::TearDown();
+    }
+
+    browser::LibraryModel& library() const { return shell->model(); }
+    shell::ContentViewController& content() const { return *shell->content(); }
+
+    void openStage() { content().openStage(photos[0], std::nullopt, std::nullopt); }
+    void startFraming()
+    {
+        openStage();
+        content().toggleFraming();
+        settle();
+    }
+
+    QStringList paletteIDs() const
+    {
+        QStringList ids;
+        for (const shell::PaletteCommand& command : shell->makePaletteCommands()) ids << command.id;
+        return ids;
+    }
+    void runPaletteCommand(const QString& id) const
+    {
+        for (const shell::PaletteCommand& command : shell->makePaletteCommands())
+            if (command.id == id) return command.run();
+        ADD_FAILURE() << "no palette command " << id.toStdString();
+    }
+    // Presses keys where the focus is, as a person at the keyboard does.
+    static void press(QKeyCombination keys)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+        settle();
+    }
+};
+
+} // namespace borealith::testing
