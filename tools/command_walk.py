@@ -1,208 +1,232 @@
 #!/usr/bin/python3
-"""Tries the main window's commands as a new user would, each three ways: chosen from the menu
-bar, typed as its shortcut, and run from the command palette (Ctrl+K, its title typed, Return).
-For each command it notes what the window shows before and after (read from the accessibility
-tree, as a screen reader would), puts the window back, and reports where the three ways differ
-or did nothing. A screenshot is taken after every run.
+"""Tries the main window's commands as a new user would, each the ways it is offered: chosen from
+the menu bar, typed as its shortcut, and run from the command palette (Ctrl+K, its title typed,
+Return). Before each try the window is put back in the same state; what it shows afterwards is
+read from its accessibility tree, as a screen reader would. A command passes when every way
+changed what it should and all ways left the window alike. A screenshot follows every try.
 
-    /usr/bin/python3 tools/command_walk.py [--app build/release/borealith] [--shots DIR] [--lang zh-Hans|en]
+    /usr/bin/python3 tools/command_walk.py [--app build/release/borealith] [--shots DIR]
 
-Needs what ../shared/tools/uidriver.py needs (Xvfb, at-spi2-core, python3-pyatspi, xdotool,
-ImageMagick). Exits with 1 when a command misbehaves.
+The app runs on the UI-test fixture library in a private home, in English (the texts below).
+Needs what ../shared/tools/uidriver.py needs. Exits with 1 when a command misbehaves.
 """
-import argparse, json, os, sys, time
+import argparse, os, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "shared", "tools"))
 sys.path.insert(0, "/work/shared/tools")
 from uidriver import App  # noqa: E402
 
-# The texts of the window in each language the walk knows.
-TEXTS = {
-    "zh-Hans": {
-        "view": "显示", "photos": "照片", "edit": "编辑", "sort": "照片排序",
-        "grid": "网格", "canvas": "画布", "infinity": "无限",
-        "sidebar": "显示/隐藏侧栏", "inspector": "显示/隐藏检查器", "palette": "快速操作…",
-        "select": "选择照片", "finish": "完成", "byNameAZ": "文件名 · A–Z", "byNameZA": "文件名 · Z–A",
-        "newest": "拍摄时间 · 新到旧", "zoomIn": "放大", "zoomOut": "缩小", "fit": "适合窗口",
-        "modePicker": "显示模式", "paletteField": "搜索操作或跳转…", "frame": "添加边框",
-        "undo": "撤销", "redo": "重做", "favoritesOnly": "仅收藏",
-    },
-    "en": {
-        "view": "View", "photos": "Photos", "edit": "Edit", "sort": "Sort Photos",
-        "grid": "Grid", "canvas": "Canvas", "infinity": "Infinite",
-        "sidebar": "Show/Hide Sidebar", "inspector": "Show/Hide Inspector", "palette": "Quick Actions…",
-        "select": "Select Photos", "finish": "Done", "byNameAZ": "Filename · A–Z", "byNameZA": "Filename · Z–A",
-        "newest": "Capture Time · Newest First", "zoomIn": "Zoom In", "zoomOut": "Zoom Out", "fit": "Fit to Window",
-        "modePicker": "Display Mode", "paletteField": "Search actions or jump to…", "frame": "Add Frame",
-        "undo": "Undo", "redo": "Redo", "favoritesOnly": "Favorites Only",
-    },
-}
-
 
 class Walk:
-    def __init__(self, app, texts, shots):
-        self.app, self.t, self.shots = app, texts, shots
-        self.failures, self.lines, self.shot = [], [], 0
+    def __init__(self, app, shots):
+        self.app, self.shots = app, shots
+        self.failures, self.shot = [], 0
 
-    # -- what the window shows ---------------------------------------------------
-    def checked_mode(self):
-        for mode in ("grid", "canvas", "infinity"):
-            for radio in self.app.all(self.t[mode], role="radio button"):
-                if "checked" in radio.states():
-                    return mode
-        return None
-
-    def has(self, name, role=None):
-        return any(e.extents()[2] > 0 for e in self.app.all(name, role=role, limit=5) if self._showing(e))
-
+    # -- what the window shows ------------------------------------------------------------
     @staticmethod
-    def _showing(element):
+    def showing(element):
         try:
             return "showing" in element.states()
         except Exception:
             return False
 
-    def sidebar_shown(self):
-        return any(self._showing(e) for e in self.app.all(role="tree", limit=5))
+    def shown(self, name=None, role=None, contains=None):
+        return any(self.showing(e) for e in self.app.all(name, role=role, contains=contains, limit=20))
 
-    def inspector_shown(self):
-        return any(self._showing(e) for e in self.app.all(contains="检查器" if "检查器" in self.t["inspector"] else "Inspector", role="panel", limit=5)) or \
-            any(self._showing(e) for e in self.app.all(name="inspector", limit=5))
+    def menu_item(self, *path):
+        """A menu bar item, found through its menus whether they are open or not."""
+        scope = None
+        for title in path:
+            scope = self.app.find(title, role="menu item", within=scope)
+        return scope
 
-    def tile_names(self, count=4):
-        names = []
-        for tile in self.app.all(role="push button", limit=400):
-            if "." in tile.name and self._showing(tile):
-                names.append(tile.name)
-        return tuple(names[:count])
+    def checked(self, *path):
+        return "checked" in self.menu_item(*path).states()
+
+    def mode(self):
+        return next((m for m in ("Grid", "Canvas", "Infinity")
+                     if "checked" in self.app.find(m, role="radio button").states()), None)
+
+    def tiles(self):
+        """The photos on screen, in reading order."""
+        tiles = [(t.extents(), t) for t in self.app.all(role="push button", limit=2000)
+                 if ".JPG" in t.name.upper() and self.showing(t)]
+        return [t for e, t in sorted(tiles, key=lambda pair: (pair[0][1], pair[0][0])) if e[2] > 0]
+
+    def first_tiles(self):
+        return tuple(t.name for t in self.tiles()[:3])
 
     def tile_width(self):
-        for tile in self.app.all(role="push button", limit=400):
-            if "." in tile.name and self._showing(tile):
-                return tile.extents()[2]
-        return None
+        tiles = self.tiles()
+        return tiles[0].extents()[2] if tiles else None
 
-    def palette_open(self):
-        return any(self._showing(e) for e in self.app.all(self.t["paletteField"], role="text", limit=3)) or \
-            any(self._showing(e) for e in self.app.all(role="text", limit=50) if "command-palette" in (e.description or ""))
-
-    def selecting(self):
-        return self.has(self.t["finish"], role="push button")
-
-    # -- the three ways ---------------------------------------------------------
-    def by_menu(self, path):
-        self.app.key("Escape")
-        top = self.app.find(path[0], role="menu")
-        top.click()
+    # -- the ways to run a command ---------------------------------------------------------
+    def by_menu(self, *path):
+        self.app.find(path[0], role="menu item").click()
         for title in path[1:]:
-            item = self.app.wait(title, role="menu item" if title == path[-1] else None, timeout=5)
-            item.click()
+            self.app.idle(0.3)
+            self.menu_item(*path[: path.index(title) + 1]).click()
         self.app.idle(0.6)
 
     def by_key(self, chord):
         self.app.key(chord)
         self.app.idle(0.6)
 
-    def by_palette(self, title):
+    def by_palette(self, query, downs=0):
+        """Types `query` into the palette and runs the row `downs` below the first."""
         self.app.key("ctrl+k")
-        self.app.idle(0.4)
-        self.app.type(title)
+        self.app.idle(0.5)
+        self.app.type(query)
+        for _ in range(downs):
+            self.app.key("Down")
         self.app.key("Return")
-        self.app.idle(0.6)
+        self.app.idle(0.8)
 
-    def screenshot(self, label):
-        if not self.shots:
-            return
-        self.shot += 1
-        path = os.path.join(self.shots, f"{self.shot:02d}-{label}.png")
-        self.app.screenshot(path)
-
-    # -- one command ------------------------------------------------------------
-    def command(self, name, probe, ways, reset, expect=None):
-        """Runs the command each way from the state `reset` makes; `expect` says what the probe
-        should read afterwards (a function of the probe before), else only a change is asked."""
-        results = {}
+    # -- one command ---------------------------------------------------------------------------
+    def command(self, name, probe, ways, reset, expect):
+        """Runs the command each way from the state `reset` makes; `expect(before, after)` says
+        whether the window changed as it should. Every way must also leave the same state."""
+        results, afters = {}, set()
         for way, run in ways.items():
-            reset()
+            self.reset(reset)
             before = probe()
             try:
                 run()
-            except Exception as error:  # a missing item or control is a failure of the walk
-                results[way] = ("failed", str(error))
+                after = probe()
+            except Exception as error:
+                results[way] = (False, f"failed: {error}")
                 continue
-            after = probe()
-            self.screenshot(f"{name}-{way}")
-            ok = (after == expect(before)) if expect else (after != before)
-            results[way] = ("ok" if ok else "no effect", f"{before!r} -> {after!r}")
-        afters = {r[1].split(" -> ")[-1] for r in results.values() if r[0] == "ok"}
-        same = len(afters) <= 1
-        verdict = "ok" if same and all(r[0] == "ok" for r in results.values()) else "DIFFERS"
-        if verdict != "ok":
+            if self.shots:
+                self.shot += 1
+                self.app.screenshot(os.path.join(self.shots, f"{self.shot:02d}-{name}-{way}.png"))
+            afters.add(repr(after))
+            results[way] = (bool(expect(before, after)), f"{before!r} -> {after!r}")
+        ok = all(passed for passed, _ in results.values()) and len(afters) <= 1
+        if not ok:
             self.failures.append(name)
-        self.lines.append(f"{verdict:8} {name:16} " + "; ".join(f"{w}: {r[0]} ({r[1]})" for w, r in results.items()))
-        print(self.lines[-1], flush=True)
-        reset()
+        print(f"{'ok' if ok else 'FAILED':7} {name:14} " + "; ".join(f"{w}: {r}" for w, (_, r) in results.items()),
+              flush=True)
+        self.reset(reset)
+
+    def reset(self, reset):
+        try:
+            reset()
+        except Exception as error:
+            print(f"        (could not put the window back: {error})", flush=True)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--app", default="build/release/borealith")
     parser.add_argument("--shots")
-    parser.add_argument("--lang", default="zh-Hans", choices=sorted(TEXTS))
     args = parser.parse_args()
     if args.shots:
         os.makedirs(args.shots, exist_ok=True)
-    t = TEXTS[args.lang]
-    home = None
-    argv = [args.app, "-BorealithUITestFixtureLibrary", "-AppleLanguages", f"({args.lang})"]
-    with App(argv, home=home, timeout=40) as app:
-        # The language the walk reads, kept where the app keeps its preferences.
-        app.wait(t["modePicker"], timeout=40)
-        app.idle(2)
-        walk = Walk(app, t, args.shots)
+    with App([args.app, "-BorealithUITestFixtureLibrary"], env={"LANGUAGE": "en", "LANG": "en_US.UTF-8"},
+             timeout=60) as app:
+        app.wait("Display Mode", timeout=60)
+        app.idle(3)
+        walk = Walk(app, args.shots)
+        c = walk.command
 
-        def mode(which):
-            return lambda: app.find(t[which], role="radio button").click()
+        def choose_mode(mode):
+            return lambda: walk.mode() != mode and app.find(mode, role="radio button").click()
 
-        for which, key in (("canvas", "ctrl+2"), ("infinity", "ctrl+3"), ("grid", "ctrl+1")):
-            start = "grid" if which != "grid" else "canvas"
-            walk.command(f"mode-{which}", walk.checked_mode,
-                         {"menu": lambda w=which: walk.by_menu([t["view"], t[w]]),
-                          "key": lambda k=key: walk.by_key(k),
-                          "palette": lambda w=which: walk.by_palette(t[w])},
-                         reset=mode(start), expect=lambda _b, w=which: w)
+        for mode, key, other in (("Canvas", "ctrl+2", "Grid"), ("Infinity", "ctrl+3", "Grid"), ("Grid", "ctrl+1", "Canvas")):
+            c(f"mode-{mode.lower()}", walk.mode,
+              {"menu": lambda m=mode: walk.by_menu("View", m), "key": lambda k=key: walk.by_key(k),
+               "palette": lambda m=mode: walk.by_palette(m)},
+              reset=choose_mode(other), expect=lambda _, after, m=mode: after == m)
 
-        def toggle_back(probe, chord, wanted):
-            def reset():
-                if probe() != wanted:
-                    walk.by_key(chord)
-            return reset
+        def sidebar():
+            return walk.shown("Sidebar", role="tree")
+        c("sidebar", sidebar,
+          {"menu": lambda: walk.by_menu("View", "Show/Hide Sidebar"), "key": lambda: walk.by_key("ctrl+s"),
+           "palette": lambda: walk.by_palette("Show/Hide Sidebar")},
+          reset=lambda: sidebar() or walk.by_key("ctrl+s"), expect=lambda before, after: after == (not before))
 
-        walk.command("sidebar", walk.sidebar_shown,
-                     {"menu": lambda: walk.by_menu([t["view"], t["sidebar"]]),
-                      "key": lambda: walk.by_key("ctrl+s"),
-                      "palette": lambda: walk.by_palette(t["sidebar"])},
-                     reset=toggle_back(walk.sidebar_shown, "ctrl+s", True), expect=lambda b: not b)
-        walk.command("select", walk.selecting,
-                     {"menu": lambda: walk.by_menu([t["photos"], t["select"]]),
-                      "palette": lambda: walk.by_palette(t["select"])},
-                     reset=lambda: walk.selecting() and walk.app.find(t["finish"], role="push button").click(),
-                     expect=lambda b: not b)
-        walk.command("palette", walk.palette_open,
-                     {"menu": lambda: walk.by_menu([t["view"], t["palette"]]),
-                      "key": lambda: walk.by_key("ctrl+k")},
-                     reset=lambda: walk.palette_open() and walk.by_key("Escape"), expect=lambda b: True)
-        walk.command("sort-name", walk.tile_names,
-                     {"menu": lambda: walk.by_menu([t["view"], t["sort"], t["byNameZA"]]),
-                      "palette": lambda: walk.by_palette(t["byNameZA"])},
-                     reset=lambda: walk.by_palette(t["byNameAZ"]))
-        walk.command("zoom-in", walk.tile_width,
-                     {"menu": lambda: walk.by_menu([t["view"], t["zoomIn"]]),
-                      "key": lambda: walk.by_key("ctrl+plus")},
-                     reset=lambda: walk.by_menu([t["view"], t["fit"]]) if False else None)
+        def inspector():
+            panes = app.all("Library Information", role="filler", limit=3) + app.all("Photo Information", role="filler", limit=3)
+            # The pane, not the header's button of the same name.
+            return any(walk.showing(p) and p.extents()[2] > 100 for p in panes)
+        c("inspector", inspector,
+          {"menu": lambda: walk.by_menu("View", "Show/Hide Inspector"), "key": lambda: walk.by_key("ctrl+alt+i"),
+           "palette": lambda: walk.by_palette("Show/Hide Inspector")},
+          reset=lambda: not inspector() or walk.by_key("ctrl+alt+i"), expect=lambda before, after: after == (not before))
 
-        print(json.dumps({"failures": walk.failures}, ensure_ascii=False))
+        def palette_shown():
+            return walk.shown(contains="Search actions")
+        c("palette", palette_shown,
+          {"menu": lambda: walk.by_menu("View", "Quick Actions…"), "key": lambda: walk.by_key("ctrl+k")},
+          reset=lambda: palette_shown() and walk.by_key("Escape"), expect=lambda before, after: after and not before)
+
+        choose_mode("Grid")()
+        app.idle(1)
+
+        def sort():
+            return walk.checked("View", "Sort Photos", "File Name · Z–A"), walk.first_tiles()
+        c("sort-name", sort,
+          {"menu": lambda: walk.by_menu("View", "Sort Photos", "File Name · Z–A"),
+           "palette": lambda: walk.by_palette("file name", downs=1)},
+          reset=lambda: walk.by_menu("View", "Sort Photos", "File Name · A–Z"),
+          expect=lambda before, after: after[0] and after[1] != before[1] and list(after[1]) == sorted(after[1], reverse=True))
+
+        def selecting():
+            photos = walk.app.find("Photos", role="menu item")
+            return bool(walk.app.all("Done Selecting", role="menu item", within=photos, limit=1))
+        c("select", selecting,
+          {"menu": lambda: walk.by_menu("Photos", "Select Photos"), "palette": lambda: walk.by_palette("Select Photos")},
+          reset=lambda: selecting() and walk.by_menu("Photos", "Done Selecting"), expect=lambda before, after: after == (not before))
+
+        c("zoom-in", walk.tile_width,
+          {"menu": lambda: walk.by_menu("View", "Zoom In"), "key": lambda: walk.by_key("ctrl+equal")},
+          reset=lambda: (walk.by_menu("View", "Thumbnail Size", "Small"), walk.by_menu("View", "Thumbnail Size", "Medium")),
+          expect=lambda before, after: before and after and after > before)
+
+        # On the stage: framing, and the history of a frame's settings.
+        def enabled(*path):
+            return "enabled" in walk.menu_item(*path).states()
+
+        def open_stage():
+            if not walk.shown("Back to Library", role="push button"):
+                walk.tiles()[0].click()
+                app.idle(1.5)
+
+        def not_framing():
+            open_stage()
+            if enabled("File", "Export…"):
+                walk.by_key("ctrl+e")  # on the stage the same command ends framing
+        c("frame", lambda: enabled("File", "Export…"),
+          {"menu": lambda: walk.by_menu("Photos", "Add Frame"), "key": lambda: walk.by_key("ctrl+e"),
+           "palette": lambda: walk.by_palette("Add Frame")},
+          reset=not_framing, expect=lambda before, after: after and not before)
+
+        def history_item(verb):
+            edit = app.find("Edit", role="menu item")
+            return next(e.name for e in app.all(role="menu item", within=edit, limit=50) if e.name.startswith(verb))
+
+        def undo_title():
+            # Read as the menu shows it: its titles are brought up to date as it opens.
+            app.find("Edit", role="menu item").click()
+            app.idle(0.5)
+            title = history_item("Redo")
+            app.key("Escape")
+            return title
+
+        def with_a_step():
+            open_stage()
+            if not enabled("File", "Export…"):
+                walk.by_key("ctrl+e")
+                app.idle(1.5)
+            walk.by_palette("film")
+            app.idle(1.5)
+        c("undo", undo_title,
+          {"menu": lambda: walk.by_menu("Edit", history_item("Undo")),
+           "key": lambda: walk.by_key("ctrl+z")},
+          reset=with_a_step, expect=lambda before, after: before == "Redo" and after != "Redo")
+
         app.quit()
+    print("failures:", ", ".join(walk.failures) or "none")
     return 1 if walk.failures else 0
 
 
