@@ -3,6 +3,7 @@
 #include "magazine/MagazineCompositionView.h"
 #include "platform/files/ResourceLocator.h"
 #include "platform/launch/QuitOnSignals.h"
+#include "platform/memory/AllocatorArenas.h"
 #include "platform/observation/SettledWrite.h"
 #include "templates/TemplateFamilies.h"
 #include "ui/ApplicationBehaviours.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[])
 {
+    borealith::platform::limitAllocatorArenas();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Borealith"));
     QApplication::setOrganizationName(QStringLiteral("Borealith"));

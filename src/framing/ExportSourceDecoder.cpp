@@ -12,12 +12,14 @@ namespace borealith::framing {
 int ExportSourceDecoder::slotsFor(int cores)
 {
     if (cores <= 0) cores = QThread::idealThreadCount();
-    return std::clamp(cores / 3, 1, 3);
+    return std::max(cores - 2, 1);
 }
 
-ExportSourceDecoder::ExportSourceDecoder(int slots, imaging::PhotoImageLoader::Decoders decoders)
+ExportSourceDecoder::ExportSourceDecoder(int slots, imaging::PhotoImageLoader::Decoders decoders,
+                                         DrawnDecoder drawnDecoder)
     : m_limiter(std::max(slots, 1)),
-      m_decoders(std::move(decoders))
+      m_decoders(std::move(decoders)),
+      m_drawnDecoder(std::move(drawnDecoder))
 {}
 
 render::ExportSourceLoader ExportSourceDecoder::loader(std::shared_ptr<ExportSourceDecoder> decoder)
@@ -25,6 +27,41 @@ render::ExportSourceLoader ExportSourceDecoder::loader(std::shared_ptr<ExportSou
     return [decoder](photo::PhotoAsset photo, int decodeSize, platform::CancellationToken token) {
         return decoder->decode(std::move(photo), decodeSize, token);
     };
+}
+
+render::DrawnExportSourceLoader ExportSourceDecoder::drawnLoader(std::shared_ptr<ExportSourceDecoder> decoder)
+{
+    return [decoder](photo::PhotoAsset photo, platform::ImageSource::DrawnSizeFor drawnSize,
+                     platform::CancellationToken token) {
+        return decoder->decodeDrawn(std::move(photo), std::move(drawnSize), token);
+    };
+}
+
+QCoro::Task<std::optional<platform::ImageSource::DrawnImage>>
+ExportSourceDecoder::decodeDrawn(photo::PhotoAsset photo, platform::ImageSource::DrawnSizeFor drawnSize,
+                                 platform::CancellationToken token)
+{
+    const QString path = photo.filePath();
+    if (path.isEmpty() || !drawnSize || !m_drawnDecoder) co_return std::nullopt;
+    auto acquire = m_limiter.acquire(imaging::PhotoImageLoadPriority::userInitiated, token);
+    const bool granted = co_await std::move(acquire);
+    if (granted && token.isCancelled()) m_limiter.release();
+    if (!granted || token.isCancelled()) co_return std::nullopt;
+
+    // The cores shared among the decodes running now (this one counted).
+    const int threads = std::max(1, QThread::idealThreadCount() / std::max(1, m_limiter.activeDecodes()));
+    std::optional<platform::ImageSource::DrawnImage> image;
+    try {
+        auto job = [decoder = m_drawnDecoder, path, drawnSize = std::move(drawnSize), token, threads] {
+            return decoder(path, drawnSize, [token] { return token.isCancelled(); }, threads);
+        };
+        image = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), job, token);
+    } catch (...) {
+        image.reset();
+    }
+    m_limiter.release();
+    if (token.isCancelled()) co_return std::nullopt;
+    co_return image;
 }
 
 QCoro::Task<std::optional<QImage>> ExportSourceDecoder::decode(photo::PhotoAsset photo, int decodeSize,

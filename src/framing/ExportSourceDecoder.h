@@ -7,7 +7,10 @@
 // sources exist at once (and so the memory a batch takes).
 //
 // Each photo of an export is decoded exactly once, so nothing is shared or cached here: the
-// decoders are the image loader's own (libvips or LibRaw first, the fallback reader second).
+// decoders are the image loader's own (libvips or LibRaw first, the fallback reader second). A
+// framed export first asks for the photo straight at the size it is drawn at (libvips shrinking
+// and resizing while it decodes, see ImageSource::drawnThumbnail), which takes a fraction of the
+// memory of a whole frame.
 
 #include "imaging/ImageIODecodeLimiter.h"
 #include "imaging/PhotoImageLoader.h"
@@ -19,24 +22,36 @@ namespace borealith::framing {
 
 class ExportSourceDecoder {
 public:
-    // Decodes running at once for a machine with `cores` processors: a third of them, 1 to 3.
+    using DrawnDecoder = std::function<std::optional<platform::ImageSource::DrawnImage>(
+        const QString& path, const platform::ImageSource::DrawnSizeFor& drawnSize,
+        const platform::ImageSource::CancelCheck& cancelled, int threads)>;
+
+    // Decodes running at once for a machine with `cores` processors: all but two of them (the
+    // main thread and the encodes keep those busy), at least one.
     static int slotsFor(int cores);
 
     explicit ExportSourceDecoder(
         int slots = slotsFor(0),
-        imaging::PhotoImageLoader::Decoders decoders = imaging::PhotoImageLoader::Decoders::standard());
+        imaging::PhotoImageLoader::Decoders decoders = imaging::PhotoImageLoader::Decoders::standard(),
+        DrawnDecoder drawnDecoder = platform::ImageSource::drawnThumbnail);
 
-    // The loader the export renders call; it keeps this decoder alive while it is in use.
+    // The loaders the export renders call; they keep this decoder alive while in use.
     static render::ExportSourceLoader loader(std::shared_ptr<ExportSourceDecoder> decoder);
+    static render::DrawnExportSourceLoader drawnLoader(std::shared_ptr<ExportSourceDecoder> decoder);
 
     QCoro::Task<std::optional<QImage>> decode(photo::PhotoAsset photo, int decodeSize,
                                               platform::CancellationToken token);
+    // The photo at the size `drawnSize` answers; none when declined or not decodable that way.
+    QCoro::Task<std::optional<platform::ImageSource::DrawnImage>>
+    decodeDrawn(photo::PhotoAsset photo, platform::ImageSource::DrawnSizeFor drawnSize,
+                platform::CancellationToken token);
 
     int slots() const { return m_limiter.maximumConcurrentDecodes(); }
 
 private:
     imaging::ImageIODecodeLimiter m_limiter;
     imaging::PhotoImageLoader::Decoders m_decoders;
+    DrawnDecoder m_drawnDecoder;
 };
 
 } // namespace borealith::framing

@@ -62,8 +62,8 @@ public:
 
 // The app's renders. Export sources are decoded `decodeSlots` photos at a time (see
 // ExportSourceDecoder.h; 0 picks a number for the machine), and a batch keeps `photosInFlight`
-// photos in flight (0: two more than it decodes at once, one rendering on the main thread and
-// one encoding; 1: one photo at a time).
+// photos in flight (0: two more than it decodes at once, one painting and one encoding; 1: one
+// photo at a time).
 class StandardFramingRenderer final : public FramingRenderer {
 public:
     static constexpr int kPhotosBeyondDecodes = 2;
@@ -95,6 +95,7 @@ public:
 
 private:
     render::ExportSourceLoader m_loadSource;
+    render::DrawnExportSourceLoader m_loadDrawnSource;
     int m_photosInFlight = 1;
 };
 

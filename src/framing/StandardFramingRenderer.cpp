@@ -12,7 +12,8 @@ StandardFramingRenderer::StandardFramingRenderer(int decodeSlots, int photosInFl
     auto decoder =
         std::make_shared<ExportSourceDecoder>(decodeSlots > 0 ? decodeSlots : ExportSourceDecoder::slotsFor(0));
     m_photosInFlight = photosInFlight > 0 ? photosInFlight : decoder->slots() + kPhotosBeyondDecodes;
-    m_loadSource = ExportSourceDecoder::loader(std::move(decoder));
+    m_loadSource = ExportSourceDecoder::loader(decoder);
+    m_loadDrawnSource = ExportSourceDecoder::drawnLoader(std::move(decoder));
 }
 
 StandardFramingRenderer& StandardFramingRenderer::shared()
@@ -35,8 +36,8 @@ QCoro::Task<render::RenderedExport>
 StandardFramingRenderer::renderFramed(photo::PhotoAsset photo, framemodel::FrameConfiguration configuration,
                                       framemodel::ExportConfiguration exportSettings, platform::CancellationToken token)
 {
-    auto job =
-        render::renderFramedExport(std::move(photo), std::move(configuration), exportSettings, token, m_loadSource);
+    auto job = render::renderFramedExport(std::move(photo), std::move(configuration), exportSettings, token,
+                                          m_loadSource, m_loadDrawnSource);
     render::RenderedExport file = co_await std::move(job);
     co_return file;
 }

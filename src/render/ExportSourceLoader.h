@@ -5,6 +5,7 @@
 // export-image broker; tests and benchmarks hand in their own.
 
 #include "photo/PhotoAsset.h"
+#include "platform/imageio/ImageSource.h"
 #include "platform/tasks/CancellationToken.h"
 
 #include <QImage>
@@ -18,6 +19,12 @@ namespace borealith::render {
 
 using ExportSourceLoader = std::function<QCoro::Task<std::optional<QImage>>(photo::PhotoAsset photo, int decodeSize,
                                                                             platform::CancellationToken token)>;
+
+// How an export gets its photo decoded straight at the size it is drawn at: `drawnSize` (called
+// on a worker thread) is handed the photo's upright size and answers the size it needs; none
+// when it declines or the photo cannot be decoded that way, and the export then loads it whole.
+using DrawnExportSourceLoader = std::function<QCoro::Task<std::optional<platform::ImageSource::DrawnImage>>(
+    photo::PhotoAsset photo, platform::ImageSource::DrawnSizeFor drawnSize, platform::CancellationToken token)>;
 
 // The shared image loader's export images: one attempt, 30 seconds, user-initiated priority,
 // keyed by the photo's identity and "pixels-" with the decode size. Main thread.

@@ -22,7 +22,7 @@ namespace borealith::render {
 QCoro::Task<QImage> loadExportSource(photo::PhotoAsset photo, framemodel::ExportConfiguration exportSettings,
                                      platform::CancellationToken token, ExportSourceLoader loadSource);
 
-// Checks the token on the encoder's strand, encodes, and names the result.
+// Checks the token on the encoding worker, encodes, and names the result.
 QCoro::Task<RenderedExport> encodeExport(QImage image, framemodel::ExportConfiguration exportSettings,
                                          std::optional<FrameSourceProperties> sourceProperties,
                                          framemodel::ResolvedFrameMetadata metadata, QString filename,

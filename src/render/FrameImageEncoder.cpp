@@ -119,13 +119,13 @@ std::optional<FrameSourceProperties> FrameImageEncoder::readSourcePropertiesNow(
 QCoro::Task<QByteArray> FrameImageEncoder::encode(FrameEncodingRequest request, platform::CancellationToken token)
 {
     auto job = [request = std::move(request)] { return encodeNow(request); };
-    return platform::awaitJob(m_executor, job, token);
+    return platform::awaitJob(platform::SerialExecutor::sharedPool(), job, token);
 }
 
 QCoro::Task<std::optional<FrameSourceProperties>> FrameImageEncoder::readSourceProperties(FrameSourceMetadata source)
 {
     auto job = [source = std::move(source)] { return readSourcePropertiesNow(source); };
-    return platform::awaitJob(m_executor, job);
+    return platform::awaitJob(platform::SerialExecutor::sharedPool(), job);
 }
 
 QCoro::Task<std::optional<FrameSourceProperties>> sourceProperties(photo::PhotoAsset photo,

@@ -2,14 +2,15 @@
 
 // The process-wide encoder of exported images: turns an upright rendered bitmap into file bytes
 // carrying the metadata that the user's policy keeps, and reads the source photos' metadata.
-// Every encode and every source read of the process runs one at a time on its strand.
+// Encodes and source reads run on the worker pool, several at once: a batch keeps a few photos
+// in flight, and one encode at a time would leave most cores idle while they wait for it. How
+// many run at once is bounded by the photos a batch keeps in flight.
 
 #include "framemodel/ExportFormat.h"
 #include "framemodel/ResolvedFrameMetadata.h"
 #include "photo/PhotoAsset.h"
 #include "platform/imageio/ImageDestinationMetadata.h"
 #include "platform/tasks/CancellationToken.h"
-#include "platform/tasks/SerialExecutor.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -45,25 +46,22 @@ class FrameImageEncoder {
 public:
     static FrameImageEncoder& shared();
 
-    // Checks `token` on the strand, then encodes; throws FrameRenderError(encodeFailed) or
+    // Checks `token` on the worker, then encodes; throws FrameRenderError(encodeFailed) or
     // CancellationError.
     QCoro::Task<QByteArray> encode(FrameEncodingRequest request, platform::CancellationToken token = {});
     QCoro::Task<std::optional<FrameSourceProperties>> readSourceProperties(FrameSourceMetadata source);
 
-    // The synchronous cores, run on the strand.
+    // The synchronous cores, run on a worker.
     static QByteArray encodeNow(const FrameEncodingRequest& request);
     static std::optional<FrameSourceProperties> readSourcePropertiesNow(const FrameSourceMetadata& source);
 
     // What the policy writes over the source's metadata; none under removeAll (the file then
     // carries no metadata at all).
     static std::optional<platform::imageio::MetadataStamp> destinationStamp(const FrameEncodingRequest& request);
-
-private:
-    platform::SerialExecutor m_executor{QStringLiteral("FrameImageEncoder")};
 };
 
 // The source properties an export of `photo` carries under `policy`: none under removeAll
-// (the source is not even opened), else read from the photo's file on the encoder's strand.
+// (the source is not even opened), else read from the photo's file on a worker.
 QCoro::Task<std::optional<FrameSourceProperties>> sourceProperties(photo::PhotoAsset photo,
                                                                    framemodel::MetadataExportPolicy policy);
 

@@ -2,8 +2,7 @@
 
 // The three export operations: one photo and its settings in, encoded files in memory out.
 // Each loads the photo at a size derived from the wanted long edge, renders its composition off
-// screen on the main thread, and encodes on the image encoder's strand with the metadata the
-// policy keeps. Cancellation ends them with CancellationError, which callers take as a quiet end;
+// screen, and encodes it with the metadata the policy keeps. Cancellation ends them with CancellationError, which callers take as a quiet end;
 // everything else is a FrameRenderError. Nothing is written anywhere: callers write the files.
 //
 // Call from the main thread; name the task before awaiting it:
@@ -25,12 +24,16 @@
 
 namespace borealith::render {
 
-// The framed photo: "<stem>_framed.<format>". Canvases of 8000 pixels or more on their longer
-// side are rendered in tiles of 4096.
+// The framed photo: "<stem>_framed.<format>", painted on a worker thread. Canvases of 8000
+// pixels or more on their longer side are rendered in tiles of 4096. With `loadDrawn`, a canvas
+// of a set long edge first asks for the photo decoded straight at the size it is drawn at (the
+// canvas then measured from the photo's whole size), and loads it at the decode size only when
+// that is declined.
 QCoro::Task<RenderedExport> renderFramedExport(photo::PhotoAsset photo, framemodel::FrameConfiguration configuration,
                                                framemodel::ExportConfiguration exportSettings,
                                                platform::CancellationToken token = {},
-                                               ExportSourceLoader loadSource = standardExportSourceLoader());
+                                               ExportSourceLoader loadSource = standardExportSourceLoader(),
+                                               DrawnExportSourceLoader loadDrawn = {});
 
 // The cards of a sequence, "<stem>_01.<format>" onwards, all or none; the single output mode
 // gives the framed photo. A cancel while the source loads ends quietly too.

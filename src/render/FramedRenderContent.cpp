@@ -2,10 +2,12 @@
 
 #include "composition/FrameCompositionView.h"
 #include "composition/PositionableFrameImage.h"
-#include "platform/tasks/MainThread.h"
 #include "render/ExportSizing.h"
 #include "render/FrameCanvasSize.h"
 #include "view/Layout.h"
+
+#include <cmath>
+#include <numeric>
 
 namespace borealith::render {
 
@@ -34,25 +36,61 @@ QSize canvasSize(QSize imagePixels, const photo::PhotoAsset& photo, const framem
     return frameCanvasSize(imagePixels, shape, longEdge);
 }
 
+namespace {
+
+// Where the slot of the composition of `image` sits on `canvas`; none when no slot reports.
+std::optional<composition::FramePhotoViewport> photoViewport(const QImage& image, const photo::PhotoAsset& photo,
+                                                             const framemodel::FrameConfiguration& configuration,
+                                                             QSize canvas)
+{
+    composition::FramePhotoViewportProbe probe;
+    // The slot reports its viewport while it is laid out; painting would add nothing.
+    const composition::ScopedFramePhotoViewportProbe installed(&probe);
+    const view::Node content = view::ZStack({framedCanvas(makeFramedRenderView(image, photo, configuration), canvas)});
+    (void)view::layout(content, QSizeF(canvas));
+    return probe.viewport;
+}
+
+// A small black picture of the photo's proportions: exactly them when the sides share a large
+// enough divisor, else as near as 2048 pixels on the long side allow (the drawn size is then
+// taken from the photo's own size, so only the slot's place could move by a fraction).
+QImage standIn(QSize photo)
+{
+    constexpr int kLongSide = 2048;
+    const int divisor = std::gcd(photo.width(), photo.height());
+    QSize size(photo.width() / divisor, photo.height() / divisor);
+    if (std::max(size.width(), size.height()) > kLongSide) size = photo.scaled(kLongSide, kLongSide, Qt::KeepAspectRatio);
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGBX8888);
+    image.fill(Qt::black);
+    return image;
+}
+
+} // namespace
+
+std::optional<QSize> drawnPhotoPixels(QSize sourceSize, const photo::PhotoAsset& photo,
+                                      const framemodel::FrameConfiguration& configuration, QSize canvas)
+{
+    if (sourceSize.isEmpty() || canvas.isEmpty()) return std::nullopt;
+    const std::optional<composition::FramePhotoViewport> viewport =
+        photoViewport(standIn(sourceSize), photo, configuration, canvas);
+    if (!viewport) return std::nullopt;
+    const QSizeF drawn = viewport->drawnSize(QSizeF(sourceSize));
+    const QSize pixels(int(std::lround(drawn.width())), int(std::lround(drawn.height())));
+    if (pixels.isEmpty()) return std::nullopt;
+    return pixels;
+}
+
 std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const photo::PhotoAsset& photo,
                                                const framemodel::FrameConfiguration& configuration, QSizeF sourceSize)
 {
-    platform::assertMainThread();
     const QSize probeCanvas = canvasSize(image.size(), photo, configuration, kNativeResolutionProbeLongEdge);
-    composition::FramePhotoViewportProbe probe;
-    {
-        // The slot reports its viewport while it is laid out; painting would add nothing.
-        const composition::ScopedFramePhotoViewportProbe installed(&probe);
-        const view::Node content =
-            view::ZStack({framedCanvas(makeFramedRenderView(image, photo, configuration), probeCanvas)});
-        (void)view::layout(content, QSizeF(probeCanvas));
-    }
-    if (!probe.viewport) return std::nullopt;
+    const std::optional<composition::FramePhotoViewport> probed = photoViewport(image, photo, configuration, probeCanvas);
+    if (!probed) return std::nullopt;
     if (!(sourceSize.width() > 0) || !(sourceSize.height() > 0)) return std::nullopt;
     // The exact fitted (or filled) size: the viewport's own drawn size also stretches a fitted photo
     // by the fraction of a pixel that a canvas rounded to whole pixels leaves beside it, which at
     // the probe's size would cost the photo a pixel at its own.
-    const composition::FramePhotoViewport& viewport = *probe.viewport;
+    const composition::FramePhotoViewport& viewport = *probed;
     return nativeResolutionLongEdge(
         sourceSize.width(),
         drawnPhotoSize(viewport.rect.size(), sourceSize, viewport.fitsPhoto, viewport.zoomScale).width());

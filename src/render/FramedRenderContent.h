@@ -33,8 +33,14 @@ QSize canvasSize(QSize imagePixels, const photo::PhotoAsset& photo, const framem
 
 // The canvas long edge at which the photo of `sourceSize` pixels is drawn at its own width, found
 // by laying the composition out at a 2048-pixel long edge; none when the template places no
-// movable photo or the sizes say nothing. Main thread.
+// movable photo or the sizes say nothing. Any thread.
 std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const photo::PhotoAsset& photo,
                                                const framemodel::FrameConfiguration& configuration, QSizeF sourceSize);
+
+// The whole pixels the photo covers on `canvas` when its upright size is `sourceSize`: the
+// composition laid out (not painted) around a stand-in of the photo's proportions. None when the
+// template places no movable photo. Any thread.
+std::optional<QSize> drawnPhotoPixels(QSize sourceSize, const photo::PhotoAsset& photo,
+                                      const framemodel::FrameConfiguration& configuration, QSize canvas);
 
 } // namespace borealith::render

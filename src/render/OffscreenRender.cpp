@@ -1,9 +1,7 @@
 #include "render/OffscreenRender.h"
 
-#include "platform/tasks/MainThread.h"
 #include "render/FrameRenderError.h"
 #include "render/TileWalk.h"
-#include "render/YieldToEventLoop.h"
 #include "view/Layout.h"
 #include "view/Render.h"
 
@@ -78,20 +76,6 @@ QImage renderTiledNow(const view::Node& content, QSizeF canvas, int tileSize, co
         paintTile(layout, tile, bitmap);
     }
     return bitmap;
-}
-
-QCoro::Task<QImage> renderTiled(view::Node content, QSizeF canvas, int tileSize, platform::CancellationToken token)
-{
-    platform::assertMainThread();
-    const QSize pixels = tiledCanvasSize(canvas);
-    QImage bitmap = makeBitmap(pixels);
-    const view::LayoutResult layout = view::layout(content, QSizeF(pixels));
-    for (const QRect& tile : tileWalk(pixels, tileSize)) {
-        token.throwIfCancelled();
-        paintTile(layout, tile, bitmap);
-        co_await YieldToEventLoop{};
-    }
-    co_return bitmap;
 }
 
 } // namespace borealith::render

@@ -2,6 +2,8 @@
 
 #include "view/Painter.h"
 
+#include "platform/memory/LargeImage.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -21,7 +23,9 @@ QImage renderLayout(const LayoutResult& layout, const RenderOptions& options)
     const double w = std::ceil(layout.canvasSize.width() * scale - 1e-9);
     const double h = std::ceil(layout.canvasSize.height() * scale - 1e-9);
     if (!(w >= 1 && h >= 1) || w > 1e5 || h > 1e5) return {};
-    QImage image(int(w), int(h), options.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // Large canvases (exports) on huge pages: faulting in fresh 4 KiB pages costs more than painting.
+    QImage image = platform::allocateLargeImage(QSize(int(w), int(h)), options.opaque ? QImage::Format_RGB32
+                                                                                       : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};
     image.fill(options.opaque ? Qt::black : Qt::transparent);
     // 2835 dots per metre reads as exactly 72 dpi, so fonts draw 1 point to 1 pixel.

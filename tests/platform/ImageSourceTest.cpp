@@ -262,6 +262,60 @@ TEST_F(ImageSourceTest, CancellationStopsTheDecodeEarly)
     EXPECT_LT(polls.load(), fullPolls.load() / 2);
 }
 
+// An export that needs fewer pixels than the photo has gets it decoded at exactly the size it is
+// drawn at; the question is asked with the upright size, and the answer is the upright size too.
+TEST_F(ImageSourceTest, DrawnThumbnailComesAtExactlyTheAnsweredSize)
+{
+    struct Row {
+        const char* file;
+        QSize upright, wanted;
+        QColor topLeft, bottomRight;
+    };
+    const Row rows[] = {
+        {"plain.jpg", {600, 400}, {451, 299}, Qt::red, Qt::blue},
+        {"plain.jpg", {600, 400}, {600, 400}, Qt::red, Qt::blue}, // the whole size, decoded as it is
+        {"rotated.jpg", {400, 600}, {200, 300}, Qt::red, Qt::blue},
+        {"orientation3.jpg", {600, 400}, {300, 200}, Qt::blue, Qt::red},
+        {"plain.tif", {600, 400}, {120, 80}, Qt::red, Qt::blue},
+        {"photo.heic", {600, 400}, {300, 200}, Qt::red, Qt::blue},
+        {"p3.jpg", {64, 64}, {20, 20}, QColor(200, 100, 50), QColor(200, 100, 50)},
+        {"large.tif", {4000, 3000}, {1000, 750}, QColor(199, 199, 199), QColor(199, 199, 199)},
+    };
+    for (const Row& row : rows) {
+        QSize asked;
+        const auto drawn = ImageSource::drawnThumbnail(path(row.file), [&](QSize upright) -> std::optional<QSize> {
+            asked = upright;
+            return row.wanted;
+        });
+        ASSERT_TRUE(drawn) << row.file;
+        EXPECT_EQ(asked, row.upright) << row.file;
+        EXPECT_EQ(drawn->sourceSize, row.upright) << row.file;
+        EXPECT_EQ(drawn->image.size(), row.wanted) << row.file;
+        EXPECT_EQ(drawn->image.format(), QImage::Format_RGBX8888) << row.file;
+        if (row.topLeft != QColor(199, 199, 199)) {
+            EXPECT_TRUE(near(pixel(drawn->image, 0.05, 0.05), row.topLeft)) << row.file;
+            EXPECT_TRUE(near(pixel(drawn->image, 0.95, 0.95), row.bottomRight)) << row.file;
+        } else {
+            EXPECT_TRUE(near(pixel(drawn->image, 0.5, 0.99), row.bottomRight, 4)) << row.file; // the last rows
+        }
+    }
+}
+
+// What the drawn decode leaves to the usual one: a declined size, an enlargement, camera RAW, an
+// orientation only a legacy text holds, and every damaged or unreadable file.
+TEST_F(ImageSourceTest, DrawnThumbnailDeclinesWhatItCannotDecodeExactly)
+{
+    const auto half = [](QSize upright) -> std::optional<QSize> { return upright / 2; };
+    EXPECT_FALSE(ImageSource::drawnThumbnail(path("plain.jpg"), [](QSize) { return std::optional<QSize>(); }));
+    EXPECT_FALSE(ImageSource::drawnThumbnail(path("plain.jpg"), [](QSize) { return std::optional(QSize(601, 400)); }));
+    EXPECT_FALSE(ImageSource::drawnThumbnail(path("plain.jpg"), {}));
+    for (const char* name : {"raw.dng", "legacy-text.png", "truncated.jpg", "corrupt.png", "huge.tif", "rejected.cr2",
+                             "empty.jpg", "missing.jpg", "last-byte-missing.tif", "large-last-byte-missing.tif",
+                             "profiled-last-byte-missing.jpg", "bit-flipped.tif"})
+        EXPECT_FALSE(ImageSource::drawnThumbnail(path(name), half)) << name;
+    EXPECT_FALSE(ImageSource::drawnThumbnail(path("big.png"), half, [] { return true; }));
+}
+
 TEST_F(ImageSourceTest, RawFileNamesAreRecognisedByExtension)
 {
     EXPECT_TRUE(isRawFileName("/a/IMG_1.CR3"));

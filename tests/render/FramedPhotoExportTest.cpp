@@ -1,6 +1,7 @@
 #include "render/FramedPhotoExport.h"
 
 #include "platform/imageio/ImageSource.h"
+#include "platform/imageops/ImageOps.h"
 #include "platform/tasks/CancellationError.h"
 #include "render/FrameImageEncoder.h"
 #include "render/FrameRenderError.h"
@@ -44,6 +45,27 @@ struct FakeSource {
             if (std::max(size.width(), size.height()) <= decodeSize) co_return picture;
             co_return picture.scaled(size.scaled(decodeSize, decodeSize, Qt::KeepAspectRatio), Qt::IgnoreAspectRatio,
                                      Qt::SmoothTransformation);
+        };
+    }
+};
+
+// Hands out the whole picture resized to the size the export answers, as a decoder that scales
+// while it decodes would; remembers the question and the answer.
+struct FakeDrawnSource {
+    QImage picture;
+    bool declines = false;
+    std::optional<QSize> askedWith{};
+    std::optional<QSize> answered{};
+
+    DrawnExportSourceLoader loader()
+    {
+        return [this](photo::PhotoAsset, platform::ImageSource::DrawnSizeFor drawnSize,
+                      platform::CancellationToken) -> QCoro::Task<std::optional<platform::ImageSource::DrawnImage>> {
+            askedWith = picture.size();
+            answered = drawnSize(picture.size());
+            if (declines || !answered) co_return std::nullopt;
+            co_return platform::ImageSource::DrawnImage{platform::imageops::resized(picture, *answered),
+                                                        picture.size()};
         };
     }
 };
@@ -291,6 +313,61 @@ TEST(RenderFramedExport, LargeExportsAreTiledWithoutSeams)
         differingRows +=
             std::memcmp(tiled.constScanLine(y), onePass.constScanLine(y), size_t(tiled.bytesPerLine())) != 0;
     EXPECT_EQ(differingRows, 0);
+}
+
+// Decoding the photo straight at the size it is drawn at gives the file decoding it whole does:
+// the same name and canvas, and the same pixels but for resampling noise.
+TEST(RenderFramedExport, ThePhotoDecodedAtItsDrawnSizeGivesTheSameFile)
+{
+    const QImage picture = testing::exportFixturePicture(1800, 1200);
+    for (const FramePreset preset : {FramePreset::border, FramePreset::galleryLabel, FramePreset::original}) {
+        const photo::PhotoAsset photo = photoNamed("IMG_3.jpg", 1800, 1200);
+        const framemodel::ExportConfiguration s = settings(ExportFormat::png, 1000);
+        FakeSource whole{picture};
+        auto plainJob = renderFramedExport(photo, frame(preset), s, {}, whole.loader());
+        const RenderedExport plain = testing::awaitTask(std::move(plainJob));
+
+        FakeSource unused;
+        FakeDrawnSource drawn{picture};
+        auto drawnJob = renderFramedExport(photo, frame(preset), s, {}, unused.loader(), drawn.loader());
+        const RenderedExport file = testing::awaitTask(std::move(drawnJob));
+        EXPECT_EQ(unused.askedDecodeSize, std::nullopt);
+        EXPECT_EQ(drawn.askedWith, picture.size());
+        ASSERT_TRUE(drawn.answered);
+        EXPECT_LE(drawn.answered->width(), 1000);
+
+        EXPECT_EQ(file.filename, plain.filename);
+        const QImage a = decoded(plain), b = decoded(file);
+        ASSERT_EQ(a.size(), b.size());
+        int differing = 0;
+        for (int y = 0; y < a.height(); y += 7)
+            for (int x = 0; x < a.width(); x += 7)
+                differing += !testing::sameColour(a.pixelColor(x, y), b.pixelColor(x, y), 3);
+        EXPECT_EQ(differing, 0) << framemodel::englishTitle(preset).toStdString();
+    }
+}
+
+// The photo's own size is measured from the decoded photo, and a declined size is loaded whole.
+TEST(RenderFramedExport, TheWholePhotoIsLoadedWhenTheDrawnSizeCannotServe)
+{
+    const QImage picture = testing::exportFixturePicture(1800, 1200);
+    {
+        FakeSource whole{picture};
+        FakeDrawnSource drawn{picture};
+        auto job = renderFramedExport(photoNamed("a.jpg", 1800, 1200), frame(FramePreset::border),
+                                      settings(ExportFormat::png, 0), {}, whole.loader(), drawn.loader());
+        EXPECT_EQ(decoded(testing::awaitTask(std::move(job))).width(), 1892);
+        EXPECT_EQ(drawn.askedWith, std::nullopt);
+        EXPECT_EQ(whole.askedDecodeSize, 3600); // twice the recorded 1800 pixels
+    }
+    {
+        FakeSource whole{picture};
+        FakeDrawnSource drawn{picture, true};
+        auto job = renderFramedExport(photoNamed("a.jpg", 1800, 1200), frame(FramePreset::border),
+                                      settings(ExportFormat::png, 1000), {}, whole.loader(), drawn.loader());
+        EXPECT_EQ(decoded(testing::awaitTask(std::move(job))).width(), 1000);
+        EXPECT_EQ(whole.askedDecodeSize, 2400);
+    }
 }
 
 } // namespace

@@ -61,9 +61,8 @@ TEST(OffscreenRender, ACancelStopsBeforeTheNextTile)
 {
     platform::CancellationToken token;
     token.cancel();
-    EXPECT_THROW(testing::awaitTask(renderTiled(view::Color(Qt::white), QSizeF(600, 600), 256, token)),
-                 platform::CancellationError);
-    const QImage image = testing::awaitTask(renderTiled(view::Color(Qt::white), QSizeF(600, 600), 256, {}));
+    EXPECT_THROW(renderTiledNow(view::Color(Qt::white), QSizeF(600, 600), 256, token), platform::CancellationError);
+    const QImage image = renderTiledNow(view::Color(Qt::white), QSizeF(600, 600), 256, {});
     EXPECT_EQ(image.pixel(599, 599), qRgb(255, 255, 255));
 }
 

@@ -153,17 +153,12 @@ std::optional<vips::VImage> lazyThumbnail(const QByteArray& bytes, int maxPixelS
     return lazyThumbnail(VipsReadSource::fromMemory(bytes), maxPixelSize, applyOrientation);
 }
 
-std::optional<vips::VImage> lazyThumbnail(const VipsReadSource& read, int maxPixelSize, bool applyOrientation)
-{
-    if (!ensureVipsStarted() || !vipsRecognises(read)) return std::nullopt;
-    // The header alone tells the declared size; refuse absurd ones before any pixel is decoded.
-    const vips::VImage header =
-        vips::VImage::new_from_source(read.source(), "", vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
-    if (qint64(header.width()) * qint64(header.height()) > maximumSourcePixels) return std::nullopt;
+namespace {
 
+// The thumbnail's options for the source whose header is `header`, beyond its size.
+vips::VOption* thumbnailOptions(const vips::VImage& header, bool applyOrientation)
+{
     vips::VOption* options = vips::VImage::option()
-                                 ->set("height", maxPixelSize)
-                                 ->set("size", VIPS_SIZE_DOWN)
                                  ->set("no_rotate", !applyOrientation)
                                  // The thumbnail hands only its option string to the loader: a
                                  // truncated file must fail, not show grey.
@@ -175,12 +170,67 @@ std::optional<vips::VImage> lazyThumbnail(const VipsReadSource& read, int maxPix
     } else if (header.interpretation() == VIPS_INTERPRETATION_CMYK) {
         options->set("import_profile", "cmyk")->set("export_profile", "srgb");
     }
-    const int legacyOrientation = applyOrientation ? legacyTextOrientation(header) : 1;
+    return options;
+}
+
+// The header of a source vips may read, refused when its declared size is absurd (before any
+// pixel is decoded).
+std::optional<vips::VImage> trustedHeader(const VipsReadSource& read)
+{
+    if (!ensureVipsStarted() || !vipsRecognises(read)) return std::nullopt;
+    vips::VImage header =
+        vips::VImage::new_from_source(read.source(), "", vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
+    if (qint64(header.width()) * qint64(header.height()) > maximumSourcePixels) return std::nullopt;
+    return header;
+}
+
+} // namespace
+
+std::optional<vips::VImage> lazyThumbnail(const VipsReadSource& read, int maxPixelSize, bool applyOrientation)
+{
+    const std::optional<vips::VImage> header = trustedHeader(read);
+    if (!header) return std::nullopt;
+    vips::VOption* options =
+        thumbnailOptions(*header, applyOrientation)->set("height", maxPixelSize)->set("size", VIPS_SIZE_DOWN);
+    const int legacyOrientation = applyOrientation ? legacyTextOrientation(*header) : 1;
     vips::VImage thumbnail = vips::VImage::thumbnail_source(read.source(), maxPixelSize, options);
     if (legacyOrientation == 1) return thumbnail;
     thumbnail = thumbnail.copy();
     thumbnail.set(VIPS_META_ORIENTATION, legacyOrientation);
     return thumbnail.autorot();
+}
+
+std::optional<DrawnImage> drawnThumbnail(const VipsReadSource& read, const DrawnSizeFor& drawnSize,
+                                         const CancelCheck& cancelled, int threads)
+{
+    std::optional<DrawnImage> drawn;
+    guarded([&]() -> std::optional<QImage> {
+        const std::optional<vips::VImage> header = trustedHeader(read);
+        if (!header || legacyTextOrientation(*header) != 1) return std::nullopt;
+        const bool swapped = vips_image_get_orientation_swap(header->get_image());
+        const QSize upright = swapped ? QSize(header->height(), header->width()) : QSize(header->width(), header->height());
+        const std::optional<QSize> wanted = drawnSize(upright);
+        // Only ever fewer pixels: a photo drawn larger than it is decodes whole.
+        if (!wanted || wanted->isEmpty() || wanted->width() > upright.width() || wanted->height() > upright.height() ||
+            (cancelled && cancelled()))
+            return std::nullopt;
+        // The size is that of the upright picture: vips turns the box itself for a turned photo.
+        vips::VOption* options =
+            thumbnailOptions(*header, true)->set("height", wanted->height())->set("size", VIPS_SIZE_FORCE);
+        vips::VImage drawnImage = vips::VImage::thumbnail_source(read.source(), wanted->width(), options);
+        // Several photos decode side by side in a batch: each takes only its share of vips'
+        // threads, which keeps their buffers (and the memory they hold) in proportion.
+        if (threads > 0) {
+            drawnImage = drawnImage.copy();
+            drawnImage.set(VIPS_META_CONCURRENCY, threads);
+        }
+        std::optional<QImage> pixels = materialise(drawnImage, cancelled);
+        // A part that failed to decode may have come out black instead of failing the whole.
+        if (!pixels || read.loadFailed()) return std::nullopt;
+        drawn = DrawnImage{*pixels, upright};
+        return pixels;
+    });
+    return drawn;
 }
 
 std::optional<QImage> vipsThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled)
@@ -221,6 +271,19 @@ std::optional<QByteArray> readSource(const files::RegularFile& file)
 }
 
 } // namespace detail
+
+std::optional<DrawnImage> drawnThumbnail(const QString& path, const DrawnSizeFor& drawnSize,
+                                         const CancelCheck& cancelled, int threads)
+{
+    if (!drawnSize || isRawFileName(path) || !ensureVipsStarted()) return std::nullopt;
+    const std::optional<files::RegularFile> file = files::RegularFile::open(path);
+    if (!file) return std::nullopt;
+    if (file->size() > largestSourceReadWhole)
+        return detail::drawnThumbnail(detail::VipsReadSource::fromFile(*file), drawnSize, cancelled, threads);
+    const std::optional<QByteArray> bytes = detail::readSource(*file);
+    if (!bytes || (cancelled && cancelled())) return std::nullopt;
+    return detail::drawnThumbnail(detail::VipsReadSource::fromMemory(*bytes), drawnSize, cancelled, threads);
+}
 
 std::optional<QImage> thumbnailFromData(const QByteArray& bytes, int maxPixelSize, const QString& fileName,
                                         const CancelCheck& cancelled)

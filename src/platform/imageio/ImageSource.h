@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -42,6 +43,24 @@ std::optional<QImage> thumbnailFromData(const QByteArray& bytes, int maxPixelSiz
 // The fallback for files the decoder above cannot handle: a RAW file's embedded preview, else
 // Qt's image reader (orientation applied). Same size rules.
 std::optional<QImage> fallbackThumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled = {});
+
+// A photo decoded straight at the size it is drawn at, and the upright size of the whole photo.
+struct DrawnImage {
+    QImage image;
+    QSize sourceSize;
+};
+// Answers, from the photo's upright size, the exact size it is wanted at; none to decline.
+using DrawnSizeFor = std::function<std::optional<QSize>(QSize uprightSource)>;
+
+// For an output that needs far fewer pixels than the photo has: `drawnSize` is asked with the
+// photo's upright size (read from its header) and the photo comes back at exactly the size it
+// answers. libvips shrinks while decoding where that still covers the size (a JPEG at 1/2, 1/4
+// or 1/8) and streams the rest through its resize, so the whole frame is never held in memory.
+// Nothing when `drawnSize` declines, for camera RAW files and a PNG whose orientation only a
+// legacy text holds, and on any failure: the caller then decodes the usual way. `threads` (0:
+// libvips' own number) bounds the threads the decode runs on.
+std::optional<DrawnImage> drawnThumbnail(const QString& path, const DrawnSizeFor& drawnSize,
+                                         const CancelCheck& cancelled = {}, int threads = 0);
 
 } // namespace ImageSource
 

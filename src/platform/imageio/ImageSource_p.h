@@ -26,6 +26,10 @@ vips::VImage shrinkToFit(const vips::VImage& image, int maxPixelSize);
 std::optional<vips::VImage> lazyThumbnail(const QByteArray& bytes, int maxPixelSize, bool applyOrientation);
 std::optional<vips::VImage> lazyThumbnail(const VipsReadSource& read, int maxPixelSize, bool applyOrientation);
 
+// drawnThumbnail from a source vips reads (the source must outlive the call).
+std::optional<DrawnImage> drawnThumbnail(const VipsReadSource& read, const DrawnSizeFor& drawnSize,
+                                         const CancelCheck& cancelled, int threads);
+
 // The vips path, computed: nothing when vips cannot decode the bytes, or when a loader met
 // damaged data in any part of them.
 std::optional<QImage> vipsThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled);
