@@ -1,6 +1,7 @@
 #include "perf/PerfProbeScript.h"
 
 #include "imaging/CacheCostLedger.h"
+#include "perf/PerfExportBatch.h"
 #include "perf/PerfMonitor.h"
 #include "perf/PerfProbe.h"
 #include "perf/PerfProbeDrivers.h"
@@ -8,6 +9,7 @@
 #include "perf/PerfProbeHooks.h"
 #include "perf/PerfProcessInfo.h"
 #include "platform/launch/LaunchArguments.h"
+#include "platform/tasks/Clock.h"
 #include "platform/tasks/Sleep.h"
 
 #include <QAbstractScrollArea>
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace borealith::perf::PerfProbe {
@@ -50,6 +54,8 @@ constexpr WheelRow kWheelRows[] = {
 constexpr double kWheelDuration = 3.0;
 constexpr int kStageCycles = 4;
 constexpr double kStageCycleSeconds = 2.0; // the waits of one cycle
+constexpr double kExportScrollSeconds = 2.0;
+constexpr double kExportPhaseLimitSeconds = 120.0;
 constexpr int kPinchSteps = 60;
 constexpr double kPinchDelta = 0.035;
 
@@ -84,6 +90,7 @@ public:
             co_await stageScreenshots();
         }
         co_await pinchZoom();
+        co_await exportPhase();
         co_await complete();
         co_return m_report;
     }
@@ -201,6 +208,56 @@ private:
         co_await runGesture(m_monitor, MagnifyStep(zoomable, kPinchSteps, kPinchDelta));
         co_await runGesture(m_monitor, MagnifyStep(zoomable, kPinchSteps, -kPinchDelta));
         capture(QStringLiteral("pinch-zoom"), 0, 2.0);
+    }
+
+    // A batch of 24-megapixel photos exports while the grid scrolls down and up and the stage
+    // opens, pages and closes, until the batch is done.
+    QCoro::Task<void> exportPhase()
+    {
+        const int count = int(std::clamp<qint64>(
+            platform::LaunchArguments::current().integerAfter(flag(kPerfExportPhotosFlag)).value_or(0), 0, 96));
+        if (count == 0) co_return;
+        QAbstractScrollArea* scrollArea = largestScrollableScrollView(m_run.content);
+        const QStringList photos = co_await PerfExportBatch::preparePhotos(count);
+        if (photos.isEmpty()) {
+            note(QStringLiteral("export batch: the photos could not be drawn"));
+            co_return;
+        }
+        PerfExportBatch batch;
+        m_monitor.resetPhase();
+        const platform::Clock::TimePoint began = m_clock.now();
+        const auto elapsed = [&] { return std::chrono::duration<double>(m_clock.now() - began).count(); };
+        if (!batch.start(photos)) {
+            note(QStringLiteral("export batch: could not start"));
+            co_return;
+        }
+        double seconds = 0;
+        int round = 0;
+        while (batch.isRunning() && seconds < kExportPhaseLimitSeconds) {
+            if (scrollArea) {
+                const double direction = round % 2 == 0 ? 1 : -1;
+                co_await runGesture(m_monitor, ScrollStep(scrollArea, 2400 * direction, kExportScrollSeconds));
+            } else {
+                co_await wait(kExportScrollSeconds);
+            }
+            if (openStageHook && closeStageHook && openStageHook()) {
+                co_await wait(0.4);
+                if (stepStageHook) stepStageHook(+1);
+                co_await wait(0.4);
+                closeStageHook();
+            }
+            ++round;
+            seconds = elapsed();
+        }
+        while (batch.isRunning() && seconds < kExportPhaseLimitSeconds) {
+            co_await wait(0.1);
+            seconds = elapsed();
+        }
+        capture(QStringLiteral("export-batch"), 0, seconds);
+        note(QStringLiteral("export batch: %1 of %2 photos written in %3 s%4")
+                 .arg(QString::number(batch.writtenPhotos()), QString::number(photos.size()),
+                      QString::number(seconds, 'f', 1),
+                      batch.notice().isEmpty() ? QString() : QStringLiteral(", notice: ") + batch.notice()));
     }
 
     QCoro::Task<void> complete()
