@@ -4,6 +4,7 @@
 #include "browser/InfinityLayout.h"
 #include "browser/TilePainter.h"
 #include "l10n/AppL10n.h"
+#include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/MainThread.h"
 #include "ui/Colors.h"
 
@@ -157,17 +158,63 @@ void SpatialBrowserView::probeMagnify(double delta)
     zoom(1 + delta);
 }
 
+namespace {
+
+struct CanvasPlan {
+    std::vector<SpatialPhotoPlacement> placements;
+    SpatialPhotoIndex index;
+};
+
+CanvasPlan planCanvas(const std::vector<photo::PhotoAsset>& photos, const std::vector<double>& ratios,
+                      const SpatialCenters& centers)
+{
+    std::vector<QUuid> ids;
+    ids.reserve(photos.size());
+    for (const photo::PhotoAsset& photo : photos) ids.push_back(photo.id);
+    CanvasPlan plan;
+    plan.placements = canvasLayout(ids, ratios, centers);
+    plan.index = SpatialPhotoIndex::build(plan.placements, SpatialPhotoIndex::defaultBinSize);
+    return plan;
+}
+
+} // namespace
+
 void SpatialBrowserView::relayout()
 {
     m_layoutIsStale = !isVisible();
     if (m_layoutIsStale) return;
-    m_canvasPlacements.clear();
-    if (mode() == SpatialBrowserMode::infinity) return;
-    std::vector<QUuid> ids;
-    ids.reserve(m_photos->size());
-    for (const photo::PhotoAsset& photo : *m_photos) ids.push_back(photo.id);
-    m_canvasPlacements = canvasLayout(ids, m_aspectRatios, m_persistedCenters);
-    m_canvasIndex = SpatialPhotoIndex::build(m_canvasPlacements, SpatialPhotoIndex::defaultBinSize);
+    const std::uint64_t generation = ++m_layoutGeneration;
+    if (mode() == SpatialBrowserMode::infinity) {
+        m_canvasPlacements.clear();
+        m_laidOutPhotos.reset();
+        return;
+    }
+    // New centres for the photos on show (the stored ones arriving, a drag): the canvas keeps its
+    // places until the new ones land, and a large library's layout is worked out off the main
+    // thread. Other photos are laid out at once, so no tile ever shows another photo's place.
+    const bool samePhotos = m_laidOutPhotos == m_photos && !m_canvasPlacements.empty();
+    if (!samePhotos || m_photos->size() < kAsyncLayoutPhotoCount) {
+        CanvasPlan plan = planCanvas(*m_photos, m_aspectRatios, m_persistedCenters);
+        m_canvasPlacements = std::move(plan.placements);
+        m_canvasIndex = std::move(plan.index);
+        m_laidOutPhotos = m_photos;
+        return;
+    }
+    [[maybe_unused]] QCoro::Task<void> laying = layOutOffMainThread(generation);
+}
+
+QCoro::Task<void> SpatialBrowserView::layOutOffMainThread(std::uint64_t generation)
+{
+    auto plan = [photos = m_photos, ratios = m_aspectRatios, centers = m_persistedCenters] {
+        return planCanvas(*photos, ratios, centers);
+    };
+    QPointer<SpatialBrowserView> self(this);
+    CanvasPlan laidOut = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), plan);
+    // A newer layout, another mode or another list of photos since: this one is out of date.
+    if (!self || generation != m_layoutGeneration || mode() != SpatialBrowserMode::canvas) co_return;
+    m_canvasPlacements = std::move(laidOut.placements);
+    m_canvasIndex = std::move(laidOut.index);
+    spatialPass(false);
 }
 
 void SpatialBrowserView::spatialPass(bool deferTierChanges)

@@ -25,6 +25,9 @@
 #include <QSet>
 #include <QUuid>
 
+#include <qcoro/qcorotask.h>
+
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -129,6 +132,10 @@ private:
     void click(Qt::KeyboardModifiers modifiers);
     std::unique_ptr<QMenu> menu(QPointF viewPoint);
 
+    // Libraries this large get their canvas laid out on a worker when only the centres change.
+    static constexpr std::size_t kAsyncLayoutPhotoCount = 2000;
+    QCoro::Task<void> layOutOffMainThread(std::uint64_t generation);
+
     platform::Clock& m_clock;
     TileHost m_host;
     BrowserActions m_actions;
@@ -141,6 +148,8 @@ private:
     bool m_isCoveredByStage = false;
     SpatialCenters m_persistedCenters;
     bool m_layoutIsStale = false; // the photos or the mode changed while hidden
+    std::uint64_t m_layoutGeneration = 0; // counts layouts asked for; a late one that is not the last is dropped
+    std::shared_ptr<const std::vector<photo::PhotoAsset>> m_laidOutPhotos; // the list the placements are of
     bool m_animationFrameQueued = false;
 
     // The press in progress.

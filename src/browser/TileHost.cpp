@@ -219,7 +219,12 @@ void TileHost::settleTiers()
 {
     if (!m_lastPass) return;
     const TilePass& pass = *m_lastPass;
+    // Faces are only painted on screen: the tiles kept around it give theirs up once a scroll
+    // has paused, so faces never cost more than about two screens of tiles.
+    const double margin = pass.visibleRect.height() / 2;
+    const QRectF keepsFaces = pass.visibleRect.adjusted(-margin, -margin, margin, margin);
     for (const auto& tile : m_live) {
+        if (!tile->frame().intersects(keepsFaces)) tile->releaseFace();
         if (tile->loadedTier() < 1 || !tile->frame().intersects(pass.materializeRect)) continue;
         const int tier = tierFor(tile->frame(), pass);
         if (tier == tile->loadedTier()) continue;

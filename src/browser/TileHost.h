@@ -4,7 +4,8 @@
 // wants on screen or close to it, in one container: after every pass it reuses the tiles it has,
 // makes missing ones from a pool of recycled tiles, recycles those that left, keeps selection,
 // favourite and hover decorations current, asks each tile for an image of the right tier, and
-// 0.4 s after the last pass settles the tiers of tiles that show an image. It also answers hit
+// 0.4 s after the last pass settles the tiers of tiles that show an image and drops the drawn
+// faces of tiles far from the visible area. It also answers hit
 // tests and lookups, builds the accessibility elements of the visible tiles, gives up images
 // under memory pressure and writes the tile counters.
 //

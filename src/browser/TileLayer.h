@@ -120,6 +120,8 @@ public:
     const QImage* face(QSize pixels, double radius) const;
     // The face drawn last for the current image, of any size, or null.
     const QImage* latestFace() const { return m_face.latest(m_image); }
+    // Gives up the drawn face (the image stays); the next paint draws it again.
+    void releaseFace() { m_face.clear(); }
 
     TileContainer* container() const { return m_container; }
     void setContainer(TileContainer* container) { m_container = container; }

@@ -1,8 +1,8 @@
 #include "ui/PillView.h"
 
+#include "ui/CachedDropShadowEffect.h"
 #include "ui/Colors.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,7 +18,8 @@ PillView::PillView(const QList<QWidget*>& views, int spacing, int inset, QWidget
     for (QWidget* view : views) m_row->addWidget(view);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    auto* shadow = new QGraphicsDropShadowEffect(this);
+    // Blurred once per look, not with every frame of the view scrolling beneath.
+    auto* shadow = new CachedDropShadowEffect(this);
     shadow->setColor(QColor(0, 0, 0, qRound(0.14 * 255)));
     shadow->setBlurRadius(20);
     shadow->setOffset(0, 3);

@@ -139,6 +139,29 @@ TEST_F(SpatialBrowserViewTest, TheWallRepeatsPhotosInCellsAndHasNoCanvasPlacemen
     EXPECT_EQ(planeCentre(0), QPointF(1000, 1000));
 }
 
+// New centres for a large library on show (the stored ones arriving) are laid out on a worker:
+// the canvas keeps its places until the new ones land, then shows them.
+TEST_F(SpatialBrowserViewTest, NewCentresForALargeLibraryAreLaidOutOffTheMainThread)
+{
+    show(2500);
+    auto list = std::make_shared<const std::vector<photo::PhotoAsset>>(photos);
+    view->setPhotos(list);
+    ASSERT_EQ(view->canvasPlacements().size(), 2500u);
+    const QPointF before = planeCentre(0);
+    ASSERT_NE(before, QPointF(5000, 5000));
+
+    view->setPersistedCenters({{photos[0].id, {5000, 5000}}});
+    view->setPhotos(list);
+    EXPECT_EQ(planeCentre(0), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return planeCentre(0) == QPointF(5000, 5000); }, 10000));
+    EXPECT_EQ(view->canvasPlacements().size(), 2500u);
+
+    // Another list is laid out at once, whatever its size.
+    view->setPersistedCenters({{photos[0].id, {7000, 7000}}});
+    view->setPhotos(std::make_shared<const std::vector<photo::PhotoAsset>>(photos));
+    EXPECT_EQ(planeCentre(0), QPointF(7000, 7000));
+}
+
 TEST_F(SpatialBrowserViewTest, AResizeMakesAPassAndAnUnchangedLayoutNone)
 {
     show(5);

@@ -193,6 +193,29 @@ TEST_F(TileHostTest, PassesCloseTogetherGiveOneSettlePass)
     EXPECT_EQ(world.thumbnails.requests.size(), 2u);
 }
 
+// Once scrolling pauses, tiles far from the visible area give up their drawn faces (not their
+// images): faces cost about two screens of tiles however far the view has scrolled.
+TEST_F(TileHostTest, TheSettlePassDropsFacesFarFromTheVisibleArea)
+{
+    world.queuesFaceDrawings = true;
+    host = std::make_unique<TileHost>(world.environment());
+    host->setPhotos(tilePhotos(1000));
+    host->applyPass(column(0, 20, rows(0, 3), rows(0, 19)));
+    world.thumbnails.answerAll();
+    for (TileLayer* tile : host->liveTiles()) (void)tile->face(QSize(100, 100), 4);
+    world.drawFaces();
+    ASSERT_NE(host->liveTile("0")->latestFace(), nullptr);
+
+    host->applyPass(column(0, 20, rows(16, 19), rows(0, 19)));
+    EXPECT_NE(host->liveTile("0")->latestFace(), nullptr); // kept while scrolling
+    world.clock.advance(platform::seconds(TileHost::settleSeconds));
+    EXPECT_EQ(host->liveTile("0")->latestFace(), nullptr);
+    EXPECT_EQ(host->liveTile("13")->latestFace(), nullptr);
+    EXPECT_FALSE(host->liveTile("0")->image().isNull());
+    EXPECT_NE(host->liveTile("15")->latestFace(), nullptr); // within half a screen
+    EXPECT_NE(host->liveTile("18")->latestFace(), nullptr);
+}
+
 TEST_F(TileHostTest, HoverMovesScaleAndDepth)
 {
     host->applyPass(column(0, 3, rows(0, 2), rows(0, 2)));
