@@ -76,7 +76,7 @@ std::optional<Arguments> parse(const QStringList& arguments)
 class OutputFolder : public ContactSheetExportPanels {
 public:
     explicit OutputFolder(QString folder) : m_folder(std::move(folder)) {}
-    std::optional<QString> chooseSaveFile(const QString& fileName) override
+    std::optional<QString> chooseSaveFile(const QString& fileName, const render::ExportTargetRules&) override
     {
         return render::uniqueExportPath(fileName, m_folder);
     }

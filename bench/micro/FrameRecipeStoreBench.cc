@@ -96,7 +96,10 @@ class NoPanels final : public render::BatchExportDirectoryChooser,
                        public framing::FileRevealer {
 public:
     std::optional<QString> chooseDirectory(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseSaveFile(const QString&, const QString&, const render::ExportTargetRules&) override
+    {
+        return std::nullopt;
+    }
     bool show(std::shared_ptr<render::ShareSession>) override { return false; }
     QString reveal(const QString&) override { return {}; }
 };

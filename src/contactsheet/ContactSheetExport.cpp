@@ -72,12 +72,12 @@ QCoro::Task<QList<RenderedExport>> renderContactSheetExports(ContactSheetExportR
 }
 
 QCoro::Task<bool> writeContactSheetExports(QList<RenderedExport> files, ContactSheetExportPanels& panels,
-                                           QList<QString> sourcePaths, CancellationToken token)
+                                           render::ExportTargetRules rules, CancellationToken token)
 {
     if (files.size() == 1) {
-        const std::optional<QString> target = panels.chooseSaveFile(files.first().filename);
+        const std::optional<QString> target = panels.chooseSaveFile(files.first().filename, rules);
         if (!target || target->isEmpty()) co_return false;
-        render::writeSavedExport(files.first(), *target, sourcePaths);
+        render::writeSavedExport(files.first(), *target, rules);
         panels.reveal({*target});
         co_return true;
     }
@@ -95,14 +95,15 @@ QCoro::Task<ContactSheetExportOutcome> runContactSheetExport(ContactSheetExportR
                                                              l10n::AppLanguage language, CancellationToken token)
 {
     auto localized = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
-    QList<QString> sourcePaths;
-    for (const photo::PhotoAsset& photo : request.photos) sourcePaths.append(photo.filePath());
+    render::ExportTargetRules rules;
+    for (const photo::PhotoAsset& photo : request.photos) rules.sourcePaths.append(photo.filePath());
+    rules.isLibraryFile = request.isLibraryFile;
     try {
         auto render = renderContactSheetExports(std::move(request), std::move(images), token);
         QList<RenderedExport> files = co_await std::move(render);
         // The window may be gone: its dialogs with it.
         token.throwIfCancelled();
-        auto write = writeContactSheetExports(std::move(files), panels, std::move(sourcePaths), token);
+        auto write = writeContactSheetExports(std::move(files), panels, std::move(rules), token);
         const bool written = co_await std::move(write);
         co_return ContactSheetExportOutcome{written, std::nullopt};
     } catch (const CancellationError&) {
@@ -112,7 +113,7 @@ QCoro::Task<ContactSheetExportOutcome> runContactSheetExport(ContactSheetExportR
         co_return ContactSheetExportOutcome{false, localized(error.message())};
     } catch (const render::FrameRenderError& error) {
         co_return ContactSheetExportOutcome{false, localized(error.message())};
-    } catch (const render::SaveTargetIsSourceError& error) {
+    } catch (const render::ExportTargetRefusedError& error) {
         co_return ContactSheetExportOutcome{false, localized(error.message())};
     } catch (const std::exception& error) {
         // The system's own description of a failed write, shown as it is.

@@ -13,6 +13,7 @@
 #include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
 #include "render/BatchExportDirectoryChooser.h"
+#include "render/ExportTarget.h"
 #include "render/RenderedExport.h"
 
 #include <QImage>
@@ -39,8 +40,9 @@ int exportDecodesInFlight(int cores = 0);
 // through their own).
 class ContactSheetExportPanels : public render::BatchExportDirectoryChooser {
 public:
-    // A save dialog proposing `fileName` (JPEG only, new folders allowed); none when dismissed.
-    virtual std::optional<QString> chooseSaveFile(const QString& fileName) = 0;
+    // A save dialog proposing `fileName` (JPEG only, new folders allowed) that refuses a file
+    // `rules` forbid replacing; none when dismissed.
+    virtual std::optional<QString> chooseSaveFile(const QString& fileName, const render::ExportTargetRules& rules) = 0;
     // Shows the files selected in the file manager.
     virtual void reveal(const QList<QString>& paths) = 0;
 };
@@ -50,6 +52,8 @@ struct ContactSheetExportRequest {
     ContactSheetConfiguration configuration;
     std::vector<photo::PhotoAsset> photos; // in sheet order
     ContactSheetDefaults defaults;
+    // True for a file of the library, which the export never replaces (none: no library).
+    std::function<bool(const QString& path)> isLibraryFile;
 };
 
 // The frame image of a sheet index at a pixel size, or none.
@@ -62,14 +66,14 @@ QCoro::Task<QList<render::RenderedExport>> renderContactSheetExports(ContactShee
                                                                      ContactSheetExportImages images,
                                                                      platform::CancellationToken token);
 
-// Writes the files: one through the save dialog (replacing the chosen file atomically, never a
-// source photo), several into a chosen folder. True when written and revealed; false when the
+// Writes the files: one through the save dialog (replacing the chosen file atomically only when
+// `rules` allow it), several into a chosen folder. True when written and revealed; false when the
 // save dialog was dismissed. Throws BatchExportError (cancelled when the folder dialog was
-// dismissed), SaveTargetIsSourceError, std::runtime_error, or CancellationError when `token` is
+// dismissed), ExportTargetRefusedError, std::runtime_error, or CancellationError when `token` is
 // cancelled before a file of the folder is written or before the files are revealed (the panels
 // may be gone by then).
 QCoro::Task<bool> writeContactSheetExports(QList<render::RenderedExport> files, ContactSheetExportPanels& panels,
-                                           QList<QString> sourcePaths, platform::CancellationToken token = {});
+                                           render::ExportTargetRules rules, platform::CancellationToken token = {});
 
 // How an export ended: `written` when the files are on disk (the window then closes);
 // otherwise `notice` holds the failure to show, none for a quiet end (a dismissed dialog or a

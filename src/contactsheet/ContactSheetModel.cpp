@@ -10,6 +10,8 @@
 #include "platform/tasks/MainThread.h"
 #include "platform/tasks/Sleep.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 namespace borealith::contactsheet {
@@ -163,7 +165,10 @@ void ContactSheetModel::startExport()
 
 QCoro::Task<void> ContactSheetModel::runExport(CancellationToken token)
 {
-    ContactSheetExportRequest request{configuration(), photos(), defaults()};
+    ContactSheetExportRequest request{configuration(), photos(), defaults(), {}};
+    request.isLibraryFile = [library = QPointer<library::PhotoLibraryStore>(&m_services.library)](const QString& path) {
+        return library && library->holdsFile(path);
+    };
     ContactSheetExportImages images = ContactSheetImages::exportImages(m_services.images, request.photos);
     ContactSheetExportOutcome outcome;
     if (m_panels) {

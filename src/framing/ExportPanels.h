@@ -8,6 +8,7 @@
 //   - the file manager that reveals what an export wrote.
 
 #include "render/BatchExportDirectoryChooser.h"
+#include "render/ExportTarget.h"
 #include "render/SharePresenter.h"
 
 #include <QString>
@@ -20,8 +21,10 @@ class ExportSavePanel {
 public:
     virtual ~ExportSavePanel() = default;
     // Runs a modal save panel offering only `contentType` (a MIME name), proposing `filename`
-    // and allowing new folders; the chosen file path, or none when the user cancels.
-    virtual std::optional<QString> chooseSaveFile(const QString& filename, const QString& contentType) = 0;
+    // and allowing new folders; the chosen file path, or none when the user cancels. A file that
+    // `rules` forbid replacing is refused there with the reason, and another name offered.
+    virtual std::optional<QString> chooseSaveFile(const QString& filename, const QString& contentType,
+                                                  const render::ExportTargetRules& rules) = 0;
 };
 
 class FileRevealer {

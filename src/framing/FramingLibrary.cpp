@@ -22,4 +22,9 @@ QCoro::Task<void> LibraryStoreFraming::markFramed(photo::PhotoAsset photo)
     co_await std::move(mark);
 }
 
+bool LibraryStoreFraming::holdsFile(const QString& path) const
+{
+    return m_store.holdsFile(path);
+}
+
 } // namespace borealith::framing

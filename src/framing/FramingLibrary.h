@@ -28,6 +28,9 @@ public:
     virtual QCoro::Task<void> loadMetadata(QUuid id) = 0;
     // Records that the photo was exported framed; reports its own failures, never throws.
     virtual QCoro::Task<void> markFramed(photo::PhotoAsset photo) = 0;
+    // True when `path` is a file of the library (main thread), which no export may replace. A
+    // library of loose photos holds no other file than them.
+    virtual bool holdsFile(const QString& /*path*/) const { return false; }
 };
 
 // The library store of the app behind the session's interface.
@@ -38,6 +41,7 @@ public:
     std::optional<photo::PhotoAsset> photo(const QUuid& id) const override;
     QCoro::Task<void> loadMetadata(QUuid id) override;
     QCoro::Task<void> markFramed(photo::PhotoAsset photo) override;
+    bool holdsFile(const QString& path) const override;
 
 private:
     library::PhotoLibraryStore& m_store;

@@ -81,8 +81,8 @@ private:
             if (error.which() != render::BatchExportError::Case::cancelled) session().setNotice(error.message());
         } catch (const render::FrameRenderError& error) {
             session().setNotice(error.message());
-        } catch (const render::SaveTargetIsSourceError& error) {
-            session().setNotice(error.message());
+        } catch (const render::ExportTargetRefusedError& error) {
+            session().setNotice(l10n::AppL10n::string(error.message(), session().language()));
         } catch (const ShareFailed&) {
             session().setNotice(render::ShareUnavailableError().message());
         } catch (const NothingWritten&) {
@@ -163,22 +163,27 @@ private:
 
     bool saveSingleExport(const render::RenderedExport& output)
     {
+        const render::ExportTargetRules rules = targetRules();
         const std::optional<QString> target =
-            session().m_services.panels.savePanel.chooseSaveFile(output.filename, output.contentType);
+            session().m_services.panels.savePanel.chooseSaveFile(output.filename, output.contentType, rules);
         if (!target) return false;
-        render::writeSavedExport(output, *target, sourcePaths());
+        render::writeSavedExport(output, *target, rules);
         session().setRevealURL(*target);
         session().setNotice(
             l10n::AppL10n::format(QStringLiteral("已导出到 %@"), session().language(), lastPathComponent(*target)));
         return true;
     }
 
-    QList<QString> sourcePaths() const
+    // What the chosen file may not be: a photo being exported or any photo of the library.
+    render::ExportTargetRules targetRules() const
     {
-        QList<QString> paths;
+        render::ExportTargetRules rules;
         for (const QUuid& id : m_plan->targetIDs)
-            if (auto photo = m_session->m_stores.library.photo(id)) paths.append(photo->filePath());
-        return paths;
+            if (auto photo = m_session->m_stores.library.photo(id)) rules.sourcePaths.append(photo->filePath());
+        rules.isLibraryFile = [session = m_session](const QString& path) {
+            return session->m_stores.library.holdsFile(path);
+        };
+        return rules;
     }
 
     void finishRun()

@@ -2,13 +2,14 @@
 
 #include "photo/PhotoFormat.h"
 #include "library/store/CanonicalPath.h"
+#include "library/store/FolderWalk.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace borealith::library::ImportPlanner {
 
@@ -75,22 +76,19 @@ std::vector<QString> photoFiles(const QString& folder, const platform::Cancellat
 {
     const QString root = canonicalPath(folder);
     if (!QFileInfo(root).isDir()) return {};
+    // The scan's own walk: hidden entries skipped, links never followed (a link to a photo of the
+    // folder is that photo, listed once), the depth bounded. Every size is listed: the scan that
+    // follows tells the user which files are too large.
+    FolderWalkLimits limits;
+    limits.maximumFileBytes = std::numeric_limits<qint64>::max();
+    const auto& supported = photo::PhotoFormats::supportedExtensions();
+    FolderWalkResult walk = walkFolder(
+        root, [&](const QString& extension) { return supported.contains(extension); },
+        [&] { return token.isCancelled(); }, limits);
     std::vector<QString> collected;
-    QSet<QString> seen;
-    // Without QDir::Hidden hidden files are skipped and hidden folders are not entered; without
-    // FollowSymlinks linked folders are not entered, so link loops cannot trap the walk.
-    QDirIterator it(root, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        if (token.isCancelled()) break;
-        const QString path = it.next();
-        if (!hasSupportedExtension(path)) continue; // before any query of the file system
-        const QString canonical = canonicalPath(path);
-        if (!QFileInfo(canonical).isFile()) continue;
-        if (!pathLiesInside(canonical, root)) continue;
-        if (seen.contains(canonical)) continue;
-        seen.insert(canonical);
-        collected.push_back(canonical);
-    }
+    collected.reserve(walk.files.size());
+    const QString prefix = root == QLatin1String("/") ? root : root + QLatin1Char('/');
+    for (const FolderWalkEntry& entry : walk.files) collected.push_back(prefix + entry.relativePath);
     sortByFoldedPath(collected);
     return collected;
 }

@@ -42,11 +42,11 @@ std::vector<Candidate> candidates(const std::vector<QString>& paths);
 std::optional<Candidate> candidate(const QString& path);
 
 // Merges places, drops nested folders and covered files, enumerates each root folder. A
-// cancelled token ends enumeration early and returns what was found until then.
+// cancelled token ends enumeration early: the folders not yet walked list no files.
 Plan plan(const std::vector<Candidate>& candidates, const platform::CancellationToken& token = {});
 
-// The supported photo files inside `folder` at any depth: hidden entries skipped, links leading
-// out of the folder ignored, each file once.
+// The supported photo files inside `folder` down to the scan's depth limit (FolderWalk): hidden
+// entries and symbolic links skipped, each file once.
 std::vector<QString> photoFiles(const QString& folder, const platform::CancellationToken& token = {});
 
 // Every photo file of a plan once: the folders' files in order, then the loose files.

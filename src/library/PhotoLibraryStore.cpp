@@ -1,6 +1,7 @@
 #include "library/PhotoLibraryStore.h"
 
 #include "photo/PhotoFormat.h"
+#include "library/store/CanonicalPath.h"
 #include "library/store/PhotoDirectoryList.h"
 #include "library/PhotoLibraryStoreDetachedWork.h"
 
@@ -86,6 +87,24 @@ std::optional<photo::PhotoAsset> PhotoLibraryStore::photo(const QUuid& id) const
     auto it = m_photoIndexByID.constFind(id);
     if (it == m_photoIndexByID.constEnd()) return std::nullopt;
     return m_photos.get()[*it];
+}
+
+bool PhotoLibraryStore::holdsFile(const QString& path) const
+{
+    const QString canonical = canonicalPath(path);
+    for (const PhotoDirectory& folder : m_directories.peek())
+        if (!folder.path.isEmpty() && (canonical == folder.path || pathLiesInside(canonical, folder.path))) return true;
+    for (const QString& folder : m_transientDirectoryURLs.peek())
+        if (pathLiesInside(canonical, canonicalPath(folder))) return true;
+    // Photos shown without a folder of their own (imported files), also reached through a link;
+    // only a photo with the same name is resolved, so a large library costs no file system calls.
+    const QString name = QFileInfo(canonical).fileName();
+    for (const photo::PhotoAsset& photo : m_photos.peek()) {
+        const QString file = photo.filePath();
+        if (file.isEmpty()) continue;
+        if (file == path || (QFileInfo(file).fileName() == name && canonicalPath(file) == canonical)) return true;
+    }
+    return false;
 }
 
 QString PhotoLibraryStore::searchText(const photo::PhotoAsset& photo)

@@ -35,6 +35,10 @@ namespace borealith::library {
 
 enum class PhotoLibraryFilter { all, raw, favorites, framed };
 
+// What an import error is about: a folder or files that could not be added, a folder that is not
+// connected, or files a scan left out while adding the rest.
+enum class ImportErrorKind { couldNotAdd, notConnected, filesLeftOut };
+
 struct PhotoIndexProgress {
     qint64 completed = 0;
     qint64 total = 0;
@@ -73,6 +77,8 @@ public:
     imaging::PhotoThumbnailCacheStats thumbnailCacheStats() const { return m_thumbnailCacheStats.get(); }
     std::optional<QString> storageActionMessage() const { return m_storageActionMessage.get(); }
     std::optional<QString> importError() const { return m_importError.get(); }
+    // What the import error is about, which its alert's title says.
+    ImportErrorKind importErrorKind() const { return m_importErrorKind.get(); }
     const QSet<QString>& favoritePhotoKeys() const { return m_favoritePhotoKeys.get(); }
     const QSet<QString>& hiddenSampleCollectionIDs() const { return m_hiddenSampleCollectionIDs.get(); }
     std::optional<QUuid> directoryChangeMonitorID() const { return m_directoryChangeMonitorID.get(); }
@@ -85,6 +91,9 @@ public:
 
     // Queries.
     std::optional<photo::PhotoAsset> photo(const QUuid& id) const;
+    // True when `path` (after resolving links) lies in one of the library's folders or is one of
+    // the photos shown: a file no export may replace.
+    bool holdsFile(const QString& path) const;
     // The shown photos, filtered, searched and sorted; kept until the photos, the filter, the query
     // or the order change, so counting them or asking again costs nothing. A caller that keeps
     // the list copies it.
@@ -171,7 +180,8 @@ private:
     QCoro::Task<void> publishDirectoryPhotos(std::vector<photo::PhotoAsset> photos, QString folderPath,
                                              QUuid directoryID);
     QString notConnectedMessage(const QString& name) const;
-    QString unnamedFilesMessage(qint64 count) const;
+    QString skippedFilesMessage(const FolderScanSkips& skipped) const;
+    void reportImportError(QString message, ImportErrorKind kind = ImportErrorKind::couldNotAdd);
     void endTransientImport();
 
     void persistFavorites();
@@ -196,6 +206,7 @@ private:
     platform::Observable<imaging::PhotoThumbnailCacheStats> m_thumbnailCacheStats;
     platform::Observable<std::optional<QString>> m_storageActionMessage;
     platform::Observable<std::optional<QString>> m_importError;
+    platform::Observable<ImportErrorKind> m_importErrorKind{ImportErrorKind::couldNotAdd};
     platform::Observable<QHash<QUuid, QString>> m_transientDirectoryURLs;
     platform::Observable<QSet<QString>> m_favoritePhotoKeys;
 
@@ -219,8 +230,8 @@ private:
     std::unique_ptr<ImportAccess> m_transientImportScopes;
     bool m_changeDuringLooseImport = false;
     bool m_lastScanChangedIndex = true; // the last scan wrote its folder's index
-    qint64 m_lastScanUnnamedFiles = 0; // photo files the last scan left out for their names
-    QHash<QString, qint64> m_toldUnnamedFiles; // by folder path: the count the user was last told
+    FolderScanSkips m_lastScanSkips; // what the last scan left out
+    QHash<QString, FolderScanSkips> m_toldSkips; // by folder path: what the user was last told
 };
 
 // Favourites applied to loaded photos: a photo already marked stays marked; any other is marked

@@ -3,6 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "l10n/AppL10nFormatter.h"
 #include "library/store/CanonicalPath.h"
+#include "library/store/FolderWalk.h"
 #include "library/store/PhotoDirectoryList.h"
 #include "platform/signpost/Signposter.h"
 
@@ -12,11 +13,13 @@
 namespace borealith::library {
 
 namespace {
-const QString kNoSupportedPhotos = QStringLiteral("该目录中没有找到受支持的照片或 RAW 文件。");
+const QString kNoSupportedPhotos = L10N_KEY("该目录中没有找到受支持的照片或 RAW 文件。");
 const QString kUnnamedFiles =
     L10N_KEY("有 %lld 个照片文件的名称不是有效的 UTF-8 文本，未能加入图库。请重命名这些文件。");
+const QString kOversizedFiles = L10N_KEY("有 %lld 个照片文件大于 %lld GB，无法读取，未能加入图库。");
+const QString kTooDeepFolders = L10N_KEY("有 %lld 个目录嵌套超过 %lld 层，其中的照片未能加入图库。");
 const QString kNotConnected =
-    QStringLiteral("目录“%@”未连接（例如存储卡或外置硬盘已移除）。重新连接后再选择它；已建立的索引会保留。");
+    L10N_KEY("目录“%@”未连接（例如存储卡或外置硬盘已移除）。重新连接后再选择它；已建立的索引会保留。");
 } // namespace
 
 void PhotoLibraryStore::endTransientImport()
@@ -32,10 +35,27 @@ QString PhotoLibraryStore::notConnectedMessage(const QString& name) const
     return text.replace(QStringLiteral("%@"), name);
 }
 
-QString PhotoLibraryStore::unnamedFilesMessage(qint64 count) const
+QString PhotoLibraryStore::skippedFilesMessage(const FolderScanSkips& skipped) const
 {
-    const QString text = m_services.localize ? m_services.localize(kUnnamedFiles) : kUnnamedFiles;
-    return l10n::AppL10nFormatter::format(text, {count});
+    const auto localized = [this](const QString& key) { return m_services.localize ? m_services.localize(key) : key; };
+    const FolderWalkLimits limits;
+    QStringList sentences;
+    if (skipped.unnamedFiles > 0)
+        sentences << l10n::AppL10nFormatter::format(localized(kUnnamedFiles), {skipped.unnamedFiles});
+    if (skipped.oversizedFiles > 0)
+        sentences << l10n::AppL10nFormatter::format(localized(kOversizedFiles),
+                                                    {skipped.oversizedFiles, limits.maximumFileBytes >> 30});
+    if (skipped.tooDeepFolders > 0)
+        sentences << l10n::AppL10nFormatter::format(localized(kTooDeepFolders),
+                                                    {skipped.tooDeepFolders, qint64(limits.maximumDepth)});
+    return sentences.join(QLatin1Char('\n'));
+}
+
+void PhotoLibraryStore::reportImportError(QString message, ImportErrorKind kind)
+{
+    // The kind first: whoever observes the message reads its kind with it.
+    m_importErrorKind.set(kind);
+    m_importError.set(std::move(message));
 }
 
 QCoro::Task<void> PhotoLibraryStore::addDirectory(QString path, platform::CancellationToken token)
@@ -92,8 +112,10 @@ QCoro::Task<void> PhotoLibraryStore::addDirectory(QString path, platform::Cancel
             if (!self) co_return;
         } else {
             setPhotos({});
-            m_importError.set(m_lastScanUnnamedFiles > 0 ? unnamedFilesMessage(m_lastScanUnnamedFiles)
-                                                         : kNoSupportedPhotos);
+            if (m_lastScanSkips.any())
+                reportImportError(skippedFilesMessage(m_lastScanSkips), ImportErrorKind::filesLeftOut);
+            else
+                reportImportError(kNoSupportedPhotos);
         }
     }
     endDirectoryOperation(operationID, token);

@@ -1,5 +1,6 @@
 // Opening stored folders, importing chosen or dropped items, rebuilding and removing folders.
 #include "library/PhotoLibraryStore.h"
+#include "l10n/AppL10n.h"
 #include "library/FileNameOrder.h"
 #include "library/PhotoLibraryStoreDetachedWork.h"
 #include "library/store/CanonicalPath.h"
@@ -13,9 +14,9 @@ namespace borealith::library {
 
 namespace {
 const QString kLibraryTitle = QStringLiteral("图库");
-const QString kNeedsPermission = QStringLiteral("无法访问该目录。请使用“添加目录”重新授权。");
-const QString kNoSupportedPhotos = QStringLiteral("该目录中没有找到受支持的照片或 RAW 文件。");
-const QString kNothingImported = QStringLiteral("没有找到受支持的照片文件或目录。");
+const QString kNeedsPermission = L10N_KEY("无法访问该目录。请使用“添加目录”重新授权。");
+const QString kNoSupportedPhotos = L10N_KEY("该目录中没有找到受支持的照片或 RAW 文件。");
+const QString kNothingImported = L10N_KEY("没有找到受支持的照片文件或目录。");
 } // namespace
 
 QCoro::Task<bool> PhotoLibraryStore::openDirectory(QUuid id, platform::CancellationToken token)
@@ -35,15 +36,19 @@ QCoro::Task<bool> PhotoLibraryStore::openDirectory(QUuid id, platform::Cancellat
 
     auto url = resolveDirectoryPath(folder);
     if (!url) {
-        if (isCurrentDirectoryOperation(operationID, id, false, token))
-            m_importError.set(isDirectoryReachable(folder) ? kNeedsPermission : notConnectedMessage(folder.name));
+        if (isCurrentDirectoryOperation(operationID, id, false, token)) {
+            if (isDirectoryReachable(folder))
+                reportImportError(kNeedsPermission);
+            else
+                reportImportError(notConnectedMessage(folder.name), ImportErrorKind::notConnected);
+        }
         endDirectoryOperation(operationID, token);
         co_return false;
     }
     if (!QFileInfo::exists(*url)) {
         m_transientDirectoryURLs.mutate([&](auto& urls) { urls.remove(id); });
         if (isCurrentDirectoryOperation(operationID, id, false, token))
-            m_importError.set(notConnectedMessage(folder.name));
+            reportImportError(notConnectedMessage(folder.name), ImportErrorKind::notConnected);
         endDirectoryOperation(operationID, token);
         co_return false;
     }
@@ -73,7 +78,7 @@ QCoro::Task<bool> PhotoLibraryStore::openDirectory(QUuid id, platform::Cancellat
         m_folderName.set(folder.name);
         m_selectedDirectoryID.set(id);
         updateDirectoryPhotoCount(0, id);
-        m_importError.set(kNoSupportedPhotos);
+        reportImportError(kNoSupportedPhotos);
         endDirectoryOperation(operationID, token);
         co_return true;
     }
@@ -99,7 +104,7 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
         // A folder without a photo is reported and not switched to: the library keeps showing
         // what it showed, instead of an unrecorded folder no sidebar row stands for.
         if (plan.folders.front().photoFiles.isEmpty()) {
-            m_importError.set(kNoSupportedPhotos);
+            reportImportError(kNoSupportedPhotos);
             co_return;
         }
         auto adding = addDirectory(plan.folders.front().path, token);
@@ -107,7 +112,7 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
         co_return;
     }
     if (plan.folders.empty() && plan.looseFiles.isEmpty()) {
-        m_importError.set(kNothingImported);
+        reportImportError(kNothingImported);
         co_return;
     }
 
@@ -163,7 +168,7 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
     }
     if (collected.empty()) {
         if (scopes) scopes->endAll();
-        m_importError.set(kNothingImported);
+        reportImportError(kNothingImported);
         setPhotos({});
         m_selectedDirectoryID.set(std::nullopt);
         m_folderName.set(kLibraryTitle);

@@ -2,6 +2,7 @@
 // fingerprint, new and changed files read four at a time with growing publications, and the
 // save under the operation's generation.
 #include "library/PhotoLibraryStore.h"
+#include "l10n/AppL10n.h"
 #include "library/PhotoLibraryStoreDetachedWork.h"
 #include "library/store/IndexPipeline.h"
 #include "library/store/ScanSchedule.h"
@@ -18,7 +19,8 @@
 namespace borealith::library {
 
 namespace {
-const QString kSaveFailed = QStringLiteral("无法保存目录索引。请检查磁盘空间或文件权限。");
+const QString kSaveFailed = L10N_KEY("无法保存目录索引。请检查磁盘空间或文件权限。");
+const QString kNeedsPermission = L10N_KEY("无法访问该目录。请使用“添加目录”重新授权。");
 } // namespace
 
 QCoro::Task<std::optional<std::vector<photo::PhotoAsset>>>
@@ -131,15 +133,15 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
     if (found.status == FolderEnumeration::Status::cancelled) co_return Result();
     if (found.status == FolderEnumeration::Status::unreadable) {
         // Nothing could be listed: that is not an empty folder. Keep the stored index.
-        m_importError.set(QStringLiteral("无法访问该目录。请使用“添加目录”重新授权。"));
+        reportImportError(kNeedsPermission);
         co_return Result();
     }
-    // Files the index cannot name are told once per folder, again only when their number changes
+    // Files the scan left out are told once per folder, again only when their numbers change
     // (a rescan after every change in the folder would otherwise repeat the same alert).
-    m_lastScanUnnamedFiles = found.unnamedFiles;
-    if (m_toldUnnamedFiles.value(folderPath) != found.unnamedFiles) {
-        m_toldUnnamedFiles.insert(folderPath, found.unnamedFiles);
-        if (found.unnamedFiles > 0) m_importError.set(unnamedFilesMessage(found.unnamedFiles));
+    m_lastScanSkips = found.skipped;
+    if (m_toldSkips.value(folderPath) != found.skipped) {
+        m_toldSkips.insert(folderPath, found.skipped);
+        if (found.skipped.any()) reportImportError(skippedFilesMessage(found.skipped), ImportErrorKind::filesLeftOut);
     }
 
     FingerprintPartition partition;
@@ -208,7 +210,7 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
 
     // A folder that vanished during the walk looks empty: never save that over its index.
     if (!QFileInfo(folderPath).isDir()) {
-        m_importError.set(notConnectedMessage(QFileInfo(folderPath).fileName()));
+        reportImportError(notConnectedMessage(QFileInfo(folderPath).fileName()), ImportErrorKind::notConnected);
         co_return Result();
     }
 
@@ -222,7 +224,7 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
             if (saved == IndexStorage::SaveResult::staleOperation) co_return Result();
         } catch (const std::exception&) {
             if (self) {
-                m_importError.set(kSaveFailed);
+                reportImportError(kSaveFailed);
                 m_indexingProgress.set(std::nullopt);
             }
             co_return Result();

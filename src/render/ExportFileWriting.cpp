@@ -1,5 +1,8 @@
 #include "render/ExportFileWriting.h"
 
+#include "render/ExportTarget.h"
+#include "render/ExportTemporary.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,20 +31,6 @@ QString errnoText()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        written += n;
-    }
-    return ::fsync(fd) == 0 || errno == EINVAL;
-}
-
 } // namespace
 
 QString uniqueExportPath(const QString& filename, const QString& folder)
@@ -64,21 +53,9 @@ QString uniqueExportPath(const QString& filename, const QString& folder)
 
 NewFileResult writeNewFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const QFileInfo target(path);
-    const QByteArray temporary = QFile::encodeName(target.absolutePath() + QStringLiteral("/.borealith-export-XXXXXX"));
-    QByteArray templ = temporary;
-    const int fd = ::mkstemp(templ.data());
-    if (fd < 0) {
-        if (error) *error = errnoText();
-        return NewFileResult::failed;
-    }
-    ::fchmod(fd, 0644);
-    const bool written = writeAll(fd, bytes);
-    if (::close(fd) != 0 || !written) {
-        if (error) *error = errnoText();
-        ::unlink(templ.constData());
-        return NewFileResult::failed;
-    }
+    const std::optional<QString> temporary = writeExportTemporary(QFileInfo(path).absolutePath(), bytes, error);
+    if (!temporary) return NewFileResult::failed;
+    const QByteArray templ = QFile::encodeName(*temporary);
     const QByteArray native = QFile::encodeName(path);
     // RENAME_NOREPLACE moves the complete file into place only when the name is free.
     if (::renameat2(AT_FDCWD, templ.constData(), AT_FDCWD, native.constData(), RENAME_NOREPLACE) == 0)
@@ -106,7 +83,8 @@ NewFileResult writeNewFileAtomically(const QString& path, const QByteArray& byte
             if (error) *error = errnoText();
             return NewFileResult::failed;
         }
-        const bool ok = writeAll(out, bytes);
+        markAsExport(out);
+        const bool ok = writeAllAndSync(out, bytes);
         if (::close(out) != 0 || !ok) {
             if (error) *error = errnoText();
             ::unlink(native.constData());
@@ -120,8 +98,21 @@ NewFileResult writeNewFileAtomically(const QString& path, const QByteArray& byte
     return NewFileResult::failed;
 }
 
+bool replaceFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const std::optional<QString> temporary = writeExportTemporary(QFileInfo(path).absolutePath(), bytes, error);
+    if (!temporary) return false;
+    const QByteArray templ = QFile::encodeName(*temporary);
+    // rename() replaces the directory entry: a link at `path` is replaced, never its target.
+    if (::rename(templ.constData(), QFile::encodeName(path).constData()) == 0) return true;
+    if (error) *error = errnoText();
+    ::unlink(templ.constData());
+    return false;
+}
+
 QString writeExportWithoutReplacing(const QString& filename, const QString& folder, const QByteArray& bytes)
 {
+    sweepStaleExportTemporaries(folder);
     // Each clash means another writer took the name since it was tested: take the next one.
     for (int attempt = 0; attempt < 1100; ++attempt) {
         const QString path = uniqueExportPath(filename, folder);

@@ -3,12 +3,17 @@
 #include "render/ExportFileNaming.h"
 #include "render/ExportSizing.h"
 #include "render/FrameRenderError.h"
+#include "platform/imageio/ImageSource.h"
 
 namespace borealith::render {
 
 QCoro::Task<QImage> loadExportSource(photo::PhotoAsset photo, framemodel::ExportConfiguration exportSettings,
                                      platform::CancellationToken token, ExportSourceLoader loadSource)
 {
+    // No decoder reads so many pixels: say so, rather than blame the folder's permissions.
+    if (double(photo.metadata.pixelWidth) * double(photo.metadata.pixelHeight) >
+        double(platform::ImageSource::maximumSourcePixels))
+        throw FrameRenderError(FrameRenderError::Case::sourceTooLarge);
     const qint64 target = exportSourceTarget(exportSettings, photo.metadata.pixelWidth, photo.metadata.pixelHeight);
     const int decodeSize = int(exportDecodeSize(target));
     std::optional<QImage> image;

@@ -11,7 +11,8 @@ namespace borealith::render {
 
 class FrameRenderError : public std::exception {
 public:
-    enum class Case { sourceUnavailable, renderFailed, encodeFailed };
+    // sourceTooLarge: the photo has more pixels than the app decodes (ImageSource::maximumSourcePixels).
+    enum class Case { sourceUnavailable, sourceTooLarge, renderFailed, encodeFailed };
 
     explicit FrameRenderError(Case which, QString cause = {}) : m_case(which), m_cause(std::move(cause)) {}
 

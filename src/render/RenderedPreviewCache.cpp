@@ -2,6 +2,7 @@
 
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
+#include "platform/files/RegularFile.h"
 #include "platform/tasks/AwaitJob.h"
 
 #include <QBuffer>
@@ -15,6 +16,10 @@
 namespace borealith::render {
 
 namespace {
+// Template previews are a few hundred pixels wide: anything far beyond is not one of ours.
+constexpr qint64 kLargestPreviewFileBytes = qint64(16) << 20;
+constexpr int kLargestPreviewEdge = 4096;
+
 qint64 costOf(const QImage& image)
 {
     return qint64(image.bytesPerLine()) * image.height();
@@ -70,9 +75,18 @@ std::optional<QImage> RenderedPreviewCache::imageNow(const RenderedPreviewCacheK
         m_entries.splice(m_entries.begin(), m_entries, found.value());
         return m_entries.front().image;
     }
-    const QString path = filePath(key);
-    if (!QFileInfo::exists(path)) return std::nullopt;
-    QImageReader reader(path, "jpeg");
+    // Opened as a photo is: a FIFO, a device, a folder or a link in the cache folder is a miss
+    // and never blocks, and a file larger than any preview is not read.
+    const auto file = platform::files::RegularFile::open(filePath(key), platform::files::RegularFile::Links::refuse);
+    if (!file) return std::nullopt;
+    std::optional<QByteArray> bytes = file->readAll(kLargestPreviewFileBytes);
+    if (!bytes) return std::nullopt;
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kLargestPreviewEdge || size.height() > kLargestPreviewEdge)
+        return std::nullopt;
     QImage image = reader.read(); // decoded now, not at first draw
     if (image.isNull()) return std::nullopt; // the file stays for the trim
     remember(stem, image);

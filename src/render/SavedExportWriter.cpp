@@ -1,6 +1,7 @@
 #include "render/SavedExportWriter.h"
 
-#include "platform/files/FileIO.h"
+#include "render/ExportFileWriting.h"
+#include "render/ExportTemporary.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,44 +11,35 @@
 
 namespace borealith::render {
 
-namespace {
-constexpr const char* kRefusal = "不能用导出副本覆盖原始照片。";
-
-std::optional<std::pair<dev_t, ino_t>> fileIdentity(const QString& path)
+QString ExportTargetRefusedError::message() const
 {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
-    return std::make_pair(info.st_dev, info.st_ino);
-}
-} // namespace
-
-QString SaveTargetIsSourceError::message() const
-{
-    return QString::fromUtf8(kRefusal);
+    return refusalMessage(m_which);
 }
 
-const char* SaveTargetIsSourceError::what() const noexcept
+const char* ExportTargetRefusedError::what() const noexcept
 {
-    return kRefusal;
+    return "the export may not replace the chosen file";
 }
 
-bool isSourcePhoto(const QString& target, const QList<QString>& sourcePaths)
+void writeSavedExport(const RenderedExport& output, const QString& target, const ExportTargetRules& rules)
 {
-    const auto targetIdentity = fileIdentity(target);
-    const QString targetPath = QFileInfo(target).absoluteFilePath();
-    for (const QString& source : sourcePaths) {
-        if (source.isEmpty()) continue;
-        if (QFileInfo(source).absoluteFilePath() == targetPath) return true;
-        if (targetIdentity && fileIdentity(source) == targetIdentity) return true;
+    sweepStaleExportTemporaries(QFileInfo(target).absolutePath());
+    // A file that appears between the check and the write is checked again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (const auto refusal = refusalToReplace(target, rules)) throw ExportTargetRefusedError(*refusal);
+        QString error;
+        struct stat info {};
+        if (::lstat(QFile::encodeName(target).constData(), &info) == 0) {
+            if (!replaceFileAtomically(target, output.data, &error)) throw std::runtime_error(error.toStdString());
+            return;
+        }
+        switch (writeNewFileAtomically(target, output.data, &error)) {
+        case NewFileResult::created: return;
+        case NewFileResult::exists: continue;
+        case NewFileResult::failed: throw std::runtime_error(error.toStdString());
+        }
     }
-    return false;
-}
-
-void writeSavedExport(const RenderedExport& output, const QString& target, const QList<QString>& sourcePaths)
-{
-    if (isSourcePhoto(target, sourcePaths)) throw SaveTargetIsSourceError();
-    QString error;
-    if (!platform::files::writeAtomically(target, output.data, &error)) throw std::runtime_error(error.toStdString());
+    throw ExportTargetRefusedError(ExportTargetRefusal::notAnExport);
 }
 
 } // namespace borealith::render

@@ -31,6 +31,17 @@ constexpr int kTopBandHeight = 52;
 // Where the library header's title starts with the sidebar shown, and with it hidden (the show
 // sidebar button then stands before it).
 constexpr int kHeaderInset = 20, kHeaderInsetBesideButton = 60;
+
+// A folder that went away and files a scan left out are not failures to add to the library.
+QString importErrorTitle(library::ImportErrorKind kind)
+{
+    switch (kind) {
+    case library::ImportErrorKind::couldNotAdd: return L10N_KEY("无法添加图库");
+    case library::ImportErrorKind::notConnected: return L10N_KEY("目录未连接");
+    case library::ImportErrorKind::filesLeftOut: return L10N_KEY("部分文件未加入图库");
+    }
+    return L10N_KEY("无法添加图库");
+}
 } // namespace
 
 ContentViewController::ContentViewController(browser::LibraryModel& model, SessionFactory makeSession, StageHost* stage,
@@ -223,9 +234,8 @@ void ContentViewController::applyImportError()
     if (!error || m_isShowingImportError || !window() || !window()->isVisible()) return;
     m_isShowingImportError = true;
     const auto language = m_model.stores().preferences->language();
-    auto* alert =
-        new QMessageBox(QMessageBox::Warning, l10n::AppL10n::string(L10N_KEY("无法添加图库"), language),
-                        l10n::AppL10n::string(L10N_KEY("无法添加图库"), language), QMessageBox::NoButton, window());
+    const QString title = l10n::AppL10n::string(importErrorTitle(store.importErrorKind()), language);
+    auto* alert = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, window());
     alert->setInformativeText(l10n::AppL10n::string(*error, language));
     alert->addButton(l10n::AppL10n::string(L10N_KEY("好"), language), QMessageBox::AcceptRole);
     alert->setWindowModality(Qt::WindowModal);

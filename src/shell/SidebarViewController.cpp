@@ -15,10 +15,12 @@
 #include "ui/Colors.h"
 #include "ui/MenuItem.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace borealith::shell {
@@ -26,6 +28,8 @@ namespace borealith::shell {
 namespace {
 using appcore::SidebarSelection;
 using ui::MenuItem;
+
+constexpr std::chrono::seconds kReachabilityInterval{3};
 } // namespace
 
 SidebarViewController::SidebarViewController(browser::LibraryModel& model, ImportChooser chooseImportPaths,
@@ -41,6 +45,16 @@ SidebarViewController::SidebarViewController(browser::LibraryModel& model, Impor
     buildView();
     m_tokens.emplace_back([this] { rebuildTree(); });
     m_tokens.emplace_back([this] { syncSelectionFromModel(); });
+
+    auto* reachability = new QTimer(this);
+    reachability->setInterval(kReachabilityInterval);
+    connect(reachability, &QTimer::timeout, this, [this] {
+        if (isVisible()) recheckReachability();
+    });
+    reachability->start();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) recheckReachability();
+    });
 }
 
 SidebarViewController::~SidebarViewController() = default;
@@ -136,8 +150,11 @@ void SidebarViewController::rebuildTree()
     SidebarTreeInputs inputs;
     inputs.language = m_model.stores().preferences->language();
     inputs.counts = m_model.counts();
-    for (const library::PhotoDirectory& folder : store.directories())
+    m_reachability.clear();
+    for (const library::PhotoDirectory& folder : store.directories()) {
         inputs.directories.push_back({folder, store.isDirectoryReachable(folder)});
+        m_reachability.push_back(inputs.directories.back().isReachable);
+    }
     inputs.samples = store.visibleSampleCollections();
     m_tree.rebuild(inputs);
 
@@ -147,6 +164,14 @@ void SidebarViewController::rebuildTree()
     installSectionButtons();
     m_isApplyingSelection = false;
     syncSelectionFromModel();
+}
+
+void SidebarViewController::recheckReachability()
+{
+    library::PhotoLibraryStore& store = *m_model.stores().library;
+    std::vector<bool> now;
+    for (const library::PhotoDirectory& folder : store.directories()) now.push_back(store.isDirectoryReachable(folder));
+    if (now != m_reachability) rebuildTree();
 }
 
 void SidebarViewController::installSectionButtons()

@@ -76,6 +76,10 @@ public:
 
     void rebuildTree();
     void syncSelectionFromModel();
+    // Rebuilds the tree when a folder came back or went away since it was built: a card or disk
+    // is not watched by the library, so this runs when the app becomes active and every few
+    // seconds while the sidebar is shown.
+    void recheckReachability();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,6 +99,7 @@ private:
     LibrarySwitcherButton* m_switcher = nullptr;
     updates::UpdateIndicator* m_updateButton = nullptr;
     bool m_isApplyingSelection = false;
+    std::vector<bool> m_reachability; // of the folders as the tree shows them
     std::vector<platform::ObservationToken> m_tokens;
 };
 

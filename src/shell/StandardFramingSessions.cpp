@@ -28,9 +28,10 @@ public:
 
 class ActiveWindowSavePanel final : public framing::ExportSavePanel {
 public:
-    std::optional<QString> chooseSaveFile(const QString& filename, const QString& contentType) override
+    std::optional<QString> chooseSaveFile(const QString& filename, const QString& contentType,
+                                          const render::ExportTargetRules& rules) override
     {
-        return framing::ExportSaveDialog(QApplication::activeWindow()).chooseSaveFile(filename, contentType);
+        return framing::ExportSaveDialog(QApplication::activeWindow()).chooseSaveFile(filename, contentType, rules);
     }
 };
 

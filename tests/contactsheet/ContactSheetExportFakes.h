@@ -16,7 +16,7 @@ struct FakeExportPanels : contactsheet::ContactSheetExportPanels {
     QStringList folderTitles;
     QList<QList<QString>> revealed;
 
-    std::optional<QString> chooseSaveFile(const QString& fileName) override
+    std::optional<QString> chooseSaveFile(const QString& fileName, const render::ExportTargetRules&) override
     {
         proposedNames.append(fileName);
         return saveAnswer;

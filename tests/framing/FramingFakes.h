@@ -186,7 +186,8 @@ public:
 
 class FakeSavePanel final : public ExportSavePanel {
 public:
-    std::optional<QString> chooseSaveFile(const QString& filename, const QString& contentType) override
+    std::optional<QString> chooseSaveFile(const QString& filename, const QString& contentType,
+                                          const render::ExportTargetRules&) override
     {
         requests.append({filename, contentType});
         return answer;

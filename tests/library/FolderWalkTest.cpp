@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +106,58 @@ TEST(FolderWalk, ReportsUnreadableSubfolders)
     ::chmod((temp.path() + "/locked").toUtf8().constData(), 0755);
     EXPECT_EQ(paths(result), QStringList{"b.jpg"});
     EXPECT_EQ(result.unreadableFolders, std::vector<QString>{QStringLiteral("locked")});
+}
+
+// A folder nested far deeper than any library: the walk enters it down to its limit, keeps one
+// folder open per level (so neither its stack nor its descriptors run out), lists the photos
+// above the limit and counts the folder it did not enter.
+TEST(FolderWalk, StopsAtTheDepthLimitAndCountsWhatItLeftOut)
+{
+    borealith::testing::TempFolder temp;
+    const FolderWalkLimits limits; // the app's own
+    const int levels = limits.maximumDepth + 40;
+    int fd = ::open(QFile::encodeName(temp.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (int level = 1; level <= levels; ++level) {
+        ASSERT_EQ(::mkdirat(fd, "d", 0700), 0) << level;
+        const int child = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        ASSERT_GE(child, 0) << level;
+        fd = child;
+        // A photo at the deepest level walked and one right below it.
+        if (level == limits.maximumDepth || level == limits.maximumDepth + 1) {
+            const int photo = ::openat(fd, "p.jpg", O_WRONLY | O_CREAT, 0600);
+            ASSERT_GE(photo, 0);
+            ::close(photo);
+        }
+    }
+    ::close(fd);
+
+    const FolderWalkResult result = walkFolder(temp.path(), acceptsPhotos, nullptr);
+    EXPECT_EQ(result.status, FolderWalkResult::Status::complete);
+    ASSERT_EQ(result.files.size(), 1u);
+    EXPECT_EQ(result.files.front().relativePath.count(QStringLiteral("d/")), limits.maximumDepth);
+    EXPECT_EQ(result.tooDeepFolders, 1);
+    EXPECT_TRUE(result.unreadableFolders.empty());
+
+    // Cancelling deep down ends the walk at once.
+    int polls = 0;
+    const FolderWalkResult cancelled = walkFolder(temp.path(), acceptsPhotos, [&] { return ++polls > 30; });
+    EXPECT_EQ(cancelled.status, FolderWalkResult::Status::cancelled);
+}
+
+// A sparse 20 GB "JPEG" costs no disk space and is never handed to a reader: it is counted.
+TEST(FolderWalk, LeavesOutFilesLargerThanAnyPhotoAndCountsThem)
+{
+    borealith::testing::TempFolder temp;
+    touch(temp.path() + "/small.jpg");
+    QFile huge(temp.path() + "/huge.jpg");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(20) << 30));
+    huge.close();
+    const FolderWalkResult result = walkFolder(temp.path(), acceptsPhotos, nullptr);
+    EXPECT_EQ(paths(result), QStringList{"small.jpg"});
+    EXPECT_EQ(result.oversizedFiles, 1);
 }
 
 } // namespace

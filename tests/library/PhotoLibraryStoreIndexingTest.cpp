@@ -1,6 +1,7 @@
 // The scan of a folder through the store: publications, progress, reuse of unchanged records,
 // bad input, and operations that overtake each other.
 #include "LibraryStoreFakes.h"
+#include "library/store/FolderWalk.h"
 #include "platform/signpost/Signposter.h"
 #include "support/TempFolder.h"
 
@@ -131,7 +132,7 @@ TEST_F(IndexingTest, AFolderThatCannotBeListedKeepsItsIndexAndSaysSo)
     // The walk fails, as for an unreadable folder: that is no reason to forget its photos.
     auto services = harness.services();
     services.photoFileEnumerator = [](const QString&, const borealith::platform::CancellationToken&) {
-        return FolderEnumeration{FolderEnumeration::Status::unreadable, {}, {}};
+        return FolderEnumeration{FolderEnumeration::Status::unreadable, {}, {}, {}};
     };
     PhotoLibraryStore failing({}, *harness.defaults, services, harness.options());
     EXPECT_FALSE(run(failing.openDirectory(id)));
@@ -152,6 +153,7 @@ TEST_F(IndexingTest, AFolderRemovedFromDiskIsReportedAsNotConnectedAndKeepsItsIn
     EXPECT_FALSE(run(fresh->openDirectory(id)));
     ASSERT_TRUE(fresh->importError());
     EXPECT_TRUE(fresh->importError()->contains(QStringLiteral("Trip")));
+    EXPECT_EQ(fresh->importErrorKind(), borealith::library::ImportErrorKind::notConnected);
     EXPECT_EQ(harness.index->files[id].second.size(), 3u);
     EXPECT_FALSE(fresh->isImporting());
 }
@@ -206,6 +208,7 @@ TEST_F(IndexingTest, PhotosWhoseNamesCannotBeIndexedAreToldOncePerCount)
     EXPECT_EQ(store->photos().size(), 1u);
     const QString told = QStringLiteral("有 2 个照片文件的名称不是有效的 UTF-8 文本，未能加入图库。请重命名这些文件。");
     EXPECT_EQ(store->importError(), told);
+    EXPECT_EQ(store->importErrorKind(), borealith::library::ImportErrorKind::filesLeftOut);
 
     // A rescan finding the same files does not repeat the alert; a changed number does.
     store->setImportError(std::nullopt);
@@ -227,6 +230,28 @@ TEST_F(IndexingTest, AFolderOfOnlyUnnamedPhotosSaysWhyItIsEmpty)
     EXPECT_TRUE(store->directories().empty());
     EXPECT_EQ(store->importError(),
               QStringLiteral("有 1 个照片文件的名称不是有效的 UTF-8 文本，未能加入图库。请重命名这些文件。"));
+}
+
+// A folder nested too deep and a file larger than any photo: the photos around them are added and
+// the user is told, in one alert of its own, what was left out and why.
+TEST_F(IndexingTest, WhatTheScanLeftOutIsToldWithTheReasons)
+{
+    writePhotos(folder(), 2);
+    QFile huge(folder() + "/huge.jpg");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(20) << 30)); // sparse: no disk space
+    huge.close();
+    QString deep = folder();
+    for (int level = 0; level <= borealith::library::FolderWalkLimits{}.maximumDepth; ++level) deep += "/d";
+    writeFile(deep + "/lost.jpg");
+
+    auto store = harness.make();
+    run(store->addDirectory(folder()));
+    EXPECT_EQ(store->photos().size(), 2u);
+    EXPECT_EQ(harness.reads->count(), 2); // the huge file is never read
+    EXPECT_EQ(store->importErrorKind(), borealith::library::ImportErrorKind::filesLeftOut);
+    EXPECT_EQ(store->importError(), QStringLiteral("有 1 个照片文件大于 4 GB，无法读取，未能加入图库。\n"
+                                                   "有 1 个目录嵌套超过 64 层，其中的照片未能加入图库。"));
 }
 
 TEST_F(IndexingTest, NamesWithUpperCaseExtensionsAndSubfoldersAreListed)

@@ -237,6 +237,20 @@ TEST(RenderFramedExport, FailuresAndCancels)
             EXPECT_EQ(error.which(), FrameRenderError::Case::sourceUnavailable);
         }
     }
+    {
+        // A valid 600 MP photo is more than any decoder takes: "too large", not a permissions problem.
+        FakeSource source;
+        source.picture = testing::flatPhoto(90, 60);
+        auto job = renderFramedExport(photoNamed("a.jpg", 30000, 20000), frame(FramePreset::border),
+                                      settings(ExportFormat::jpeg, 600), {}, source.loader());
+        try {
+            testing::awaitTask(std::move(job));
+            ADD_FAILURE() << "no error";
+        } catch (const FrameRenderError& error) {
+            EXPECT_EQ(error.which(), FrameRenderError::Case::sourceTooLarge);
+            EXPECT_EQ(error.message(), QStringLiteral("照片太大，无法导出：超过 5 亿像素。"));
+        }
+    }
     for (const bool pictureArrives : {false, true}) {
         FakeSource source;
         if (pictureArrives) source.picture = testing::flatPhoto(90, 60);

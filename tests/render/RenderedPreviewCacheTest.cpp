@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace borealith::render {
 namespace {
 
@@ -153,6 +159,44 @@ TEST(RenderedPreviewCache, TrimDeletesOldestJpgFilesDownToTheTarget)
     EXPECT_TRUE(QFileInfo::exists(folder.file("c.jpg")));
     EXPECT_TRUE(QFileInfo::exists(folder.file("other.png")));
     EXPECT_TRUE(QFileInfo::exists(folder.file(".hidden.jpg")));
+}
+
+// A FIFO, a folder or a link to an endless device where a preview file should be: each is a miss,
+// and the read ends instead of waiting for a writer or reading for ever.
+TEST(RenderedPreviewCache, WhatIsNotARegularFileAtACachePathIsAMissThatNeverBlocks)
+{
+    enum class Kind { fifo, folder, endlessDevice, linkToPreview };
+    for (const Kind kind : {Kind::fifo, Kind::folder, Kind::endlessDevice, Kind::linkToPreview}) {
+        TempFolder folder;
+        ASSERT_TRUE(QDir().mkpath(folder.file("previews")));
+        RenderedPreviewCache cache(folder.file("previews"));
+        const auto key = keyFor("file:/hostile.jpg");
+        const QByteArray path = QFile::encodeName(cache.filePath(key));
+        switch (kind) {
+        case Kind::fifo: ASSERT_EQ(::mkfifo(path.constData(), 0600), 0); break;
+        case Kind::folder: ASSERT_EQ(::mkdir(path.constData(), 0700), 0); break;
+        case Kind::endlessDevice: ASSERT_EQ(::symlink("/dev/zero", path.constData()), 0); break;
+        case Kind::linkToPreview: {
+            // A real preview, reached through a link the cache never writes.
+            RenderedPreviewCache other(folder.file("elsewhere"));
+            other.storeNow(picture(Qt::blue), key);
+            ASSERT_EQ(::symlink(QFile::encodeName(other.filePath(key)).constData(), path.constData()), 0);
+            break;
+        }
+        }
+        std::promise<bool> found;
+        std::future<bool> done = found.get_future();
+        std::thread reader([&] { found.set_value(cache.imageNow(key).has_value()); });
+        const bool finished = done.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        if (!finished) {
+            // Free the reader so the test can end: a writer opening the FIFO releases its open().
+            const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        reader.join();
+        ASSERT_TRUE(finished) << "the read blocked, case " << int(kind);
+        EXPECT_FALSE(done.get()) << "case " << int(kind);
+    }
 }
 
 } // namespace

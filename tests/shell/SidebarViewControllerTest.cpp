@@ -230,3 +230,24 @@ TEST_F(SidebarTest, DropsImportLocalFilesAndFoldersOnly)
     ASSERT_EQ(store->directories().size(), 1u);
     EXPECT_EQ(store->directories()[0].name, QStringLiteral("Dropped"));
 }
+
+// A card taken out and put back at the same place: the folder shows as not connected, then
+// connected again, without a restart.
+TEST_F(SidebarTest, AFolderThatComesBackIsConnectedAgain)
+{
+    makeModel();
+    const QUuid id = addFolder("Card", 2);
+    auto& view = makeSidebar();
+    settle();
+    const auto note = [&] { return view.tree().itemNode(SidebarSelection::directory(id))->note; };
+    EXPECT_FALSE(note());
+
+    const QString path = temp.path() + "/Card";
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    view.recheckReachability();
+    EXPECT_EQ(note(), QStringLiteral("未连接"));
+
+    borealith::testing::writePhotos(path, 2);
+    view.recheckReachability();
+    EXPECT_FALSE(note());
+}

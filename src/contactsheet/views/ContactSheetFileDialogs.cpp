@@ -2,29 +2,27 @@
 
 #include "l10n/AppL10n.h"
 #include "framing/views/BatchExportFolderDialog.h"
+#include "framing/views/ExportFileDialog.h"
 #include "framing/views/SharePickerMenu.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QStandardPaths>
 
 namespace borealith::contactsheet {
 
-std::optional<QString> ContactSheetFileDialogs::chooseSaveFile(const QString& fileName)
+std::optional<QString> ContactSheetFileDialogs::chooseSaveFile(const QString& fileName,
+                                                               const render::ExportTargetRules& rules)
 {
-    QFileDialog dialog(m_parent, l10n::AppL10n::string(QStringLiteral("导出胶片索引"), m_language));
+    framing::ExportFileDialog dialog(m_parent, l10n::AppL10n::string(QStringLiteral("导出胶片索引"), m_language),
+                                     rules);
     dialog.setObjectName(QStringLiteral("contact-sheet-save-dialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("JPEG (*.jpg *.jpeg)"));
     dialog.setDefaultSuffix(QStringLiteral("jpg"));
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     dialog.setDirectory(QDir(pictures).exists() ? pictures : QDir::homePath());
     dialog.selectFile(fileName);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
-    return chosen.first();
+    return dialog.chosenFile();
 }
 
 std::optional<QString> ContactSheetFileDialogs::chooseDirectory(const QString& title, const QString& confirmLabel)

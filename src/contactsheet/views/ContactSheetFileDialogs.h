@@ -15,7 +15,7 @@ class ContactSheetFileDialogs : public ContactSheetExportPanels {
 public:
     ContactSheetFileDialogs(QWidget* parent, l10n::AppLanguage language) : m_parent(parent), m_language(language) {}
 
-    std::optional<QString> chooseSaveFile(const QString& fileName) override;
+    std::optional<QString> chooseSaveFile(const QString& fileName, const render::ExportTargetRules& rules) override;
     std::optional<QString> chooseDirectory(const QString& title, const QString& confirmLabel) override;
     void reveal(const QList<QString>& paths) override;
 

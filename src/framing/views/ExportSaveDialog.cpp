@@ -2,26 +2,23 @@
 
 #include "l10n/AppL10n.h"
 #include "ui/WindowDefaults.h"
+#include "framing/views/ExportFileDialog.h"
 #include "framing/views/SharePickerMenu.h"
 
-#include <QFileDialog>
 
 namespace borealith::framing {
 
-std::optional<QString> ExportSaveDialog::chooseSaveFile(const QString& filename, const QString& contentType)
+std::optional<QString> ExportSaveDialog::chooseSaveFile(const QString& filename, const QString& contentType,
+                                                        const render::ExportTargetRules& rules)
 {
     const l10n::AppLanguage language = l10n::currentAppLanguage();
-    QFileDialog dialog(m_parent, l10n::AppL10n::string(QStringLiteral("导出"), language));
+    ExportFileDialog dialog(m_parent, l10n::AppL10n::string(QStringLiteral("导出"), language), rules);
     dialog.setObjectName(QStringLiteral("export-save-dialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setMimeTypeFilters({contentType});
     dialog.setDirectory(ui::picturesFolder());
     dialog.selectFile(filename);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
-    return chosen.first();
+    return dialog.chosenFile();
 }
 
 QString FileManagerRevealer::reveal(const QString& path)

@@ -1,7 +1,8 @@
 #pragma once
 
 // The save panel of a single exported file: a modal save dialog offering the file's own format
-// only, proposing its name, allowing new folders and asking before replacing a file.
+// only, proposing its name, allowing new folders, refusing a file the export may not replace and
+// asking before replacing an earlier export.
 
 #include "framing/ExportPanels.h"
 
@@ -13,7 +14,8 @@ namespace borealith::framing {
 class ExportSaveDialog : public ExportSavePanel {
 public:
     explicit ExportSaveDialog(QWidget* parent = nullptr) : m_parent(parent) {}
-    std::optional<QString> chooseSaveFile(const QString& filename, const QString& contentType) override;
+    std::optional<QString> chooseSaveFile(const QString& filename, const QString& contentType,
+                                          const render::ExportTargetRules& rules) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace borealith::library {
 
@@ -32,74 +33,115 @@ QString lowerExtension(const QString& name)
     return name.mid(dot + 1).toLower();
 }
 
+// One open folder of the walk: its entries are read one at a time, deeper folders pushed on top.
+struct OpenFolder {
+    DirHandle dir;
+    QString prefix; // its relative path
+    bool named = true; // false below a folder whose name cannot be decoded: files are only counted
+    int depth = 0; // the root is 0
+};
+
 class Walker {
 public:
     Walker(const std::function<bool(const QString&)>& accepts, const std::function<bool()>& isCancelled,
-           FolderWalkResult& result)
+           const FolderWalkLimits& limits, FolderWalkResult& result)
         : m_accepts(accepts),
           m_isCancelled(isCancelled),
+          m_limits(limits),
           m_result(result)
     {}
 
-    // Walks the open folder `fd` (taken over) whose relative path is `prefix`; below a folder
-    // whose name cannot be decoded (`named` false) files are only counted.
-    bool walk(int fd, const QString& prefix, bool named = true)
+    // Walks the open root folder `fd` (taken over) without recursion: at most one descriptor per
+    // level is open, and the levels are bounded, so neither the stack nor the descriptors can
+    // run out on a folder nested thousands deep. False when the root cannot be read.
+    bool walk(int fd)
+    {
+        std::vector<OpenFolder> open;
+        if (!push(open, fd, QString(), true, 0)) return false;
+        while (!open.empty()) {
+            if (m_isCancelled && m_isCancelled()) {
+                m_result.status = FolderWalkResult::Status::cancelled;
+                return true;
+            }
+            OpenFolder& top = open.back();
+            dirent* entry = ::readdir(top.dir.get());
+            if (!entry) {
+                open.pop_back();
+                continue;
+            }
+            visit(open, *entry);
+        }
+        return true;
+    }
+
+private:
+    bool push(std::vector<OpenFolder>& open, int fd, QString prefix, bool named, int depth)
     {
         DirHandle dir(::fdopendir(fd));
         if (!dir) {
             ::close(fd);
             return false;
         }
-        while (dirent* entry = ::readdir(dir.get())) {
-            if (m_isCancelled && m_isCancelled()) {
-                m_result.status = FolderWalkResult::Status::cancelled;
-                return true;
-            }
-            const char* name = entry->d_name;
-            if (name[0] == '.') continue; // hidden, "." and ".."
-            std::size_t length = std::strlen(name);
-            const bool nameable = named && isValidUtf8Name(name, length);
-            QString decoded = QFile::decodeName(QByteArray::fromRawData(name, qsizetype(length)));
-            QString relative = prefix.isEmpty() ? decoded : prefix + QLatin1Char('/') + decoded;
-
-            unsigned char type = entry->d_type;
-            struct stat info {};
-            bool haveInfo = false;
-            if (type == DT_UNKNOWN) {
-                if (::fstatat(::dirfd(dir.get()), name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-                haveInfo = true;
-                type = S_ISREG(info.st_mode) ? DT_REG : S_ISDIR(info.st_mode) ? DT_DIR : DT_LNK;
-            }
-            if (type == DT_DIR) {
-                int child = ::openat(::dirfd(dir.get()), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-                if ((child < 0 || !walk(child, relative, nameable)) && nameable)
-                    m_result.unreadableFolders.push_back(relative);
-                if (m_result.status == FolderWalkResult::Status::cancelled) return true;
-                continue;
-            }
-            if (type != DT_REG) continue; // links, devices, sockets
-            if (!m_accepts(lowerExtension(decoded))) continue;
-            if (!nameable) {
-                ++m_result.unnamedFiles;
-                continue;
-            }
-            if (!haveInfo && ::fstatat(::dirfd(dir.get()), name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-            double seconds = double(info.st_mtim.tv_sec) + double(info.st_mtim.tv_nsec) / 1e9;
-            m_result.files.push_back({relative, qint64(info.st_size), platform::Date::fromUnixSeconds(seconds)});
-        }
+        open.push_back({std::move(dir), std::move(prefix), named, depth});
         return true;
     }
 
-private:
+    void visit(std::vector<OpenFolder>& open, const dirent& entry)
+    {
+        const OpenFolder& folder = open.back();
+        const char* name = entry.d_name;
+        if (name[0] == '.') return; // hidden, "." and ".."
+        const int folderFd = ::dirfd(folder.dir.get());
+        std::size_t length = std::strlen(name);
+        const bool nameable = folder.named && isValidUtf8Name(name, length);
+        QString decoded = QFile::decodeName(QByteArray::fromRawData(name, qsizetype(length)));
+        QString relative = folder.prefix.isEmpty() ? decoded : folder.prefix + QLatin1Char('/') + decoded;
+
+        unsigned char type = entry.d_type;
+        struct stat info {};
+        bool haveInfo = false;
+        if (type == DT_UNKNOWN) {
+            if (::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return;
+            haveInfo = true;
+            type = S_ISREG(info.st_mode) ? DT_REG : S_ISDIR(info.st_mode) ? DT_DIR : DT_LNK;
+        }
+        if (type == DT_DIR) {
+            if (folder.depth + 1 > m_limits.maximumDepth) {
+                ++m_result.tooDeepFolders;
+                return;
+            }
+            const int depth = folder.depth + 1;
+            int child = ::openat(folderFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            // `folder` is not used after the push, which may move it.
+            if ((child < 0 || !push(open, child, relative, nameable, depth)) && nameable)
+                m_result.unreadableFolders.push_back(relative);
+            return;
+        }
+        if (type != DT_REG) return; // links, devices, sockets
+        if (!m_accepts(lowerExtension(decoded))) return;
+        if (!nameable) {
+            ++m_result.unnamedFiles;
+            return;
+        }
+        if (!haveInfo && ::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return;
+        if (qint64(info.st_size) > m_limits.maximumFileBytes) {
+            ++m_result.oversizedFiles;
+            return;
+        }
+        double seconds = double(info.st_mtim.tv_sec) + double(info.st_mtim.tv_nsec) / 1e9;
+        m_result.files.push_back({relative, qint64(info.st_size), platform::Date::fromUnixSeconds(seconds)});
+    }
+
     const std::function<bool(const QString&)>& m_accepts;
     const std::function<bool()>& m_isCancelled;
+    const FolderWalkLimits& m_limits;
     FolderWalkResult& m_result;
 };
 
 } // namespace
 
 FolderWalkResult walkFolder(const QString& rootPath, const std::function<bool(const QString&)>& accepts,
-                            const std::function<bool()>& isCancelled)
+                            const std::function<bool()>& isCancelled, const FolderWalkLimits& limits)
 {
     FolderWalkResult result;
     int root = ::open(QFile::encodeName(rootPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -107,8 +149,8 @@ FolderWalkResult walkFolder(const QString& rootPath, const std::function<bool(co
         result.status = FolderWalkResult::Status::rootUnreadable;
         return result;
     }
-    Walker walker(accepts, isCancelled, result);
-    if (!walker.walk(root, QString())) result.status = FolderWalkResult::Status::rootUnreadable;
+    Walker walker(accepts, isCancelled, limits, result);
+    if (!walker.walk(root)) result.status = FolderWalkResult::Status::rootUnreadable;
     if (result.status != FolderWalkResult::Status::complete) result.files.clear();
     return result;
 }

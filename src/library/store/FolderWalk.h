@@ -1,7 +1,9 @@
 #pragma once
 
-// A fast walk of a library folder for the scan: regular files at any depth, hidden entries
-// skipped, symbolic links never followed (so link loops cannot trap it). Names that are not valid
+// A fast walk of a library folder for the scan: regular files down to a bounded depth, hidden
+// entries skipped, symbolic links never followed (so link loops cannot trap it). Folders nested
+// deeper than the limit and files larger than any photo the app can decode are left out and
+// counted, so the user can be told. Names that are not valid
 // UTF-8 could not be named again from the index: such files are left out and counted (with the
 // files inside folders so named), so the user can be told. Folders below the root that cannot
 // be read are reported, so their stored records are kept rather than dropped.
@@ -27,10 +29,22 @@ struct FolderWalkResult {
     std::vector<FolderWalkEntry> files; // in walk order
     std::vector<QString> unreadableFolders; // relative paths of subfolders that could not be read
     qint64 unnamedFiles = 0; // accepted files left out because their path is not valid UTF-8
+    qint64 oversizedFiles = 0; // accepted files left out because they are larger than the limit
+    qint64 tooDeepFolders = 0; // folders below the depth limit, not entered
+};
+
+struct FolderWalkLimits {
+    // Photo libraries nest a handful of levels; a path this deep is already near the system's
+    // limit on path lengths, past which its files could not be opened by name anyway.
+    int maximumDepth = 64;
+    // Beyond any photo the decoders take: the largest image they decode (500 million pixels)
+    // stored uncompressed as 16-bit RGBA is 4 GB. A larger file is damaged or not a photo, and
+    // reading its metadata could take a core for minutes.
+    qint64 maximumFileBytes = qint64(4) << 30;
 };
 
 // `accepts` sees each file's lower-cased extension; `isCancelled` is polled per entry.
 FolderWalkResult walkFolder(const QString& rootPath, const std::function<bool(const QString& lowerExtension)>& accepts,
-                            const std::function<bool()>& isCancelled);
+                            const std::function<bool()>& isCancelled, const FolderWalkLimits& limits = {});
 
 } // namespace borealith::library

@@ -58,7 +58,7 @@ FolderEnumeration enumerateFingerprints(const QString& folderPath, const platfor
     case FolderWalkResult::Status::cancelled: result.status = FolderEnumeration::Status::cancelled; break;
     }
     result.unreadableFolders = std::move(walk.unreadableFolders);
-    result.unnamedFiles = walk.unnamedFiles;
+    result.skipped = {walk.unnamedFiles, walk.oversizedFiles, walk.tooDeepFolders};
     result.files.reserve(walk.files.size());
     for (auto& entry : walk.files) {
         result.files.push_back({std::move(entry.relativePath), entry.fileSize, entry.modifiedAt});

@@ -98,13 +98,22 @@ struct ResolvedBookmark {
     bool isStale = false;
 };
 
+// What a folder scan left out, by reason, so the user can be told.
+struct FolderScanSkips {
+    qint64 unnamedFiles = 0; // photo files whose names are not valid UTF-8
+    qint64 oversizedFiles = 0; // photo files larger than any the app can decode
+    qint64 tooDeepFolders = 0; // folders nested beyond the depth the scan enters
+    bool any() const { return unnamedFiles > 0 || oversizedFiles > 0 || tooDeepFolders > 0; }
+    friend bool operator==(const FolderScanSkips&, const FolderScanSkips&) = default;
+};
+
 // The result of walking a folder for its photo files.
 struct FolderEnumeration {
     enum class Status { complete, unreadable, cancelled };
     Status status = Status::complete;
     std::vector<PhotoFileFingerprint> files; // in relative-path order
     std::vector<QString> unreadableFolders;
-    qint64 unnamedFiles = 0; // photo files whose names are not valid UTF-8, left out
+    FolderScanSkips skipped;
 };
 
 struct LibraryServices {

@@ -11,15 +11,19 @@
 
 namespace borealith::platform::files {
 
-std::optional<RegularFile> RegularFile::open(const QString& path)
+std::optional<RegularFile> RegularFile::open(const QString& path, Links links)
 {
     const QByteArray native = QFile::encodeName(path);
+    const bool follow = links == Links::follow;
     // Devices are not even opened (opening one can have effects of its own) ...
     struct stat info {};
-    if (native.isEmpty() || ::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (native.isEmpty()) return std::nullopt;
+    const int statResult = follow ? ::stat(native.constData(), &info) : ::lstat(native.constData(), &info);
+    if (statResult != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     // ... and what was opened is checked again: the path may have changed in between. Opening a
     // FIFO without O_NONBLOCK would wait for a writer for ever.
-    const int descriptor = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor =
+        ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
     if (descriptor < 0) return std::nullopt;
     if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(descriptor);

@@ -14,8 +14,12 @@ namespace borealith::platform::files {
 
 class RegularFile {
 public:
+    // Whether a symbolic link at the path itself is followed (a photo the user linked) or
+    // refused (a file of the app's own, where a link was never written by it).
+    enum class Links { follow, refuse };
+
     // Nothing when the path is missing, unreadable or not a regular file.
-    static std::optional<RegularFile> open(const QString& path);
+    static std::optional<RegularFile> open(const QString& path, Links links = Links::follow);
 
     RegularFile(RegularFile&& other) noexcept;
     RegularFile& operator=(RegularFile&& other) noexcept;

@@ -46,7 +46,8 @@ class FolderPanels final : public render::BatchExportDirectoryChooser,
 public:
     explicit FolderPanels(QString folder) : m_folder(std::move(folder)) {}
     std::optional<QString> chooseDirectory(const QString&, const QString&) override { return m_folder; }
-    std::optional<QString> chooseSaveFile(const QString& filename, const QString&) override
+    std::optional<QString> chooseSaveFile(const QString& filename, const QString&,
+                                          const render::ExportTargetRules&) override
     {
         return m_folder + u'/' + filename;
     }

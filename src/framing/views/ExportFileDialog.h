@@ -1,0 +1,34 @@
+#pragma once
+
+// The save dialog of every single-file export (framed photo, sequence card, magazine cover,
+// contact sheet): before it accepts a file that is already there, it asks whether the export may
+// replace it. A photo being exported, a photo of the library or a file the app did not write is
+// refused with the reason, and a free name beside it offered instead; an earlier export is
+// replaced only after the dialog's own "replace?" question.
+
+#include "render/ExportTarget.h"
+
+#include <QFileDialog>
+
+#include <optional>
+
+namespace borealith::framing {
+
+class ExportFileDialog : public QFileDialog {
+public:
+    ExportFileDialog(QWidget* parent, const QString& title, render::ExportTargetRules rules);
+
+    // The file chosen, once the dialog was accepted.
+    std::optional<QString> chosenFile() const { return m_chosen; }
+
+    void accept() override;
+
+private:
+    // Asks, over the dialog, whether to take `alternative` instead of the refused `target`.
+    bool offerAlternative(const QString& target, render::ExportTargetRefusal refusal, const QString& alternative);
+
+    render::ExportTargetRules m_rules;
+    std::optional<QString> m_chosen;
+};
+
+} // namespace borealith::framing
