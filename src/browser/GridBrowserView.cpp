@@ -2,6 +2,8 @@
 
 #include "browser/GridCanvasView.h"
 #include "browser/GridPass.h"
+#include "l10n/AppL10n.h"
+#include "l10n/AppLanguage.h"
 #include "platform/launch/LaunchArguments.h"
 #include "platform/tasks/MainThread.h"
 #include "ui/Colors.h"
@@ -57,6 +59,8 @@ GridBrowserView::GridBrowserView(QWidget* parent, GridBrowserOptions options)
         m_layoutStyle = storedGridLayoutStyle(m_defaults.stringValue(GridDefaultsKeys::layoutStyle));
     }
     setObjectName(QStringLiteral("mac-photo-grid-scroll"));
+    // It takes the keyboard for the wall: a reader names it as the wall it scrolls.
+    setAccessibleName(l10n::AppL10n::string(QStringLiteral("照片"), l10n::currentAppLanguage()));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The area's own bar stays hidden and keeps the keyboard's page and arrow steps.

@@ -87,6 +87,7 @@ LibraryBrowserView::LibraryBrowserView(LibraryModel& model, QWidget* parent, Lib
     m_bottomFade = new EdgeFadeView(EdgeFadeView::Edge::bottom, this);
     m_header = new LibraryHeaderView(this, options.clock ? *options.clock : platform::Clock::system());
     m_footer = new LibraryFooterView(this);
+    m_header->stackUnder(m_grid); // read first, as it stands above the photos
     installHeader();
     installFooter();
     setActions({});
@@ -307,8 +308,8 @@ void LibraryBrowserView::applyPhotos()
     m_footer->setShowsLayoutButton(!spatial);
     m_topFade->raise();
     m_bottomFade->raise();
-    m_header->raise();
     m_footer->raise();
+    m_header->stackUnder(m_grid); // beside the photos, not over them: read first, as it stands
 }
 
 void LibraryBrowserView::applySelection()

@@ -1,6 +1,9 @@
 // Assistive technologies see a browser's photo surface as a group of buttons, one per visible
-// photo: named after the file, with the load (and selection) state as value, the format, size and
-// marks as description, and a press that opens or selects the photo.
+// photo: named after the file, with the load (and selection) state as value, that state and the
+// format, size and marks as description, the states selected, checked (in selection mode) and
+// busy (while loading), and a press that opens or selects the photo. Each button's object is
+// named "photo-card-" and the file name and carries the photo's id, so that a tool can tell one
+// photo from another across rebuilds.
 
 #include "browser/TileAccessibleWidget.h"
 
@@ -21,10 +24,16 @@ public:
     TileAccessible(TileAccessibleWidget* canvas, const std::shared_ptr<TileAccessibilityElement>& element)
         : m_canvas(canvas),
           m_element(element)
-    {}
+    {
+        identify();
+    }
 
     bool isValid() const override { return m_canvas && !m_element.expired(); }
-    QObject* object() const override { return nullptr; }
+    QObject* object() const override
+    {
+        identify();
+        return &m_identity;
+    }
     QWindow* window() const override { return m_canvas ? m_canvas->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_canvas.data()); }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -48,6 +57,9 @@ public:
         state.focusable = false;
         state.selectable = true;
         state.selected = element->isSelected;
+        state.checkable = element->isChoosing;
+        state.checked = element->isChoosing && element->isSelected;
+        state.busy = element->isLoading;
         return state;
     }
 
@@ -58,7 +70,7 @@ public:
         switch (kind) {
         case QAccessible::Name: return element->label;
         case QAccessible::Value: return element->value;
-        case QAccessible::Description:
+        case QAccessible::Description: return element->description;
         case QAccessible::Help: return element->help;
         default: return {};
         }
@@ -85,8 +97,19 @@ public:
     const TileAccessibilityElement* element() const { return m_element.lock().get(); }
 
 private:
+    // The element's photo may change while it is reused: the object follows it.
+    void identify() const
+    {
+        const auto element = m_element.lock();
+        if (!element) return;
+        if (m_identity.objectName() != element->identifier) m_identity.setObjectName(element->identifier);
+        const QString id = element->photoID ? element->photoID->toString(QUuid::WithoutBraces).toUpper() : QString();
+        if (m_identity.property("photoID").toString() != id) m_identity.setProperty("photoID", id);
+    }
+
     QPointer<TileAccessibleWidget> m_canvas;
     std::weak_ptr<TileAccessibilityElement> m_element;
+    mutable QObject m_identity; // not a widget: it only names the tile
 };
 
 class CanvasAccessible final : public QAccessibleWidget {

@@ -2,7 +2,8 @@
 
 // What assistive technologies are told about one visible tile: a button named after the photo's
 // file, with its load state (and selection state in selection mode) as value, its format, size
-// and marks as help, and a press that opens or selects the photo. The view turns these into its
+// and marks as help, and a press that opens or selects the photo. The flags become the states a
+// reader announces (selected, checked in selection mode, busy while loading). The view turns these into its
 // accessibility children. Main thread only.
 
 #include <QRectF>
@@ -23,6 +24,10 @@ struct TileAccessibilityElement {
     QString help;
     QString value;
     bool isSelected = false;
+    bool isChoosing = false; // selection mode: the tile shows its check
+    bool isLoading = false;
+    bool hasFailed = false;
+    QString description; // the value, then the help: what a reader says after the name
 
     // Runs the press with the photo; false when either is missing.
     bool performPress() const

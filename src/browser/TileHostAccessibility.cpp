@@ -58,14 +58,19 @@ TileHost::accessibilityElements(const std::function<void(const QUuid&)>& press, 
         element->identifier = QStringLiteral("photo-card-") + photo.filename;
         element->help = helpText(photo, language);
         const QString state = loadState(*tile, language);
+        const QString separator = l10n::AppL10n::string(QStringLiteral("，"), language);
         if (m_showsSelectionChecks) {
             const QString mark = selected ? l10n::AppL10n::string(QStringLiteral("已选择"), language)
                                           : l10n::AppL10n::string(QStringLiteral("未选择"), language);
-            element->value = mark + l10n::AppL10n::string(QStringLiteral("，"), language) + state;
+            element->value = mark + separator + state;
         } else {
             element->value = state;
         }
+        element->description = element->value + separator + element->help;
         element->isSelected = selected;
+        element->isChoosing = m_showsSelectionChecks;
+        element->isLoading = tile->loadedTier() < 1 && !tile->failed();
+        element->hasFailed = tile->loadedTier() < 1 && tile->failed();
         built.insert(tile->key(), element);
         elements.push_back(std::move(element));
     }

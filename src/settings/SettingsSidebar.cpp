@@ -115,6 +115,7 @@ void SettingsSidebar::setSelection(SettingsDestination destination)
 
 void SettingsSidebar::retranslate(l10n::AppLanguage language, const QString& version)
 {
+    setAccessibleName(l10n::AppL10n::string(QStringLiteral("设置"), language)); // it takes the arrow keys
     for (auto& [destination, row] : m_rows) {
         row->setText(l10n::AppL10n::string(title(destination), language));
         row->setAccessibleName(row->text());

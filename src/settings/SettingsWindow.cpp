@@ -137,6 +137,7 @@ void SettingsWindow::rebuildPage()
     const QString title = l10n::AppL10n::string(settings::title(m_selection), m_language);
     m_header->setText(title);
     m_header->setAccessibleName(title);
+    m_scroll->setAccessibleName(title); // the page it scrolls, which takes the keyboard
     setWindowTitle(title);
 
     QWidget* page = nullptr;

@@ -128,6 +128,8 @@ void ContentViewController::setStageChromeShown(bool shown)
 {
     m_topBand->setVisible(shown && !m_workspace); // the workspace brings its own header
     m_topBand->raise();
+    // Over the library, but read before the stage below it.
+    if (m_stage->widget()->parentWidget() == this) m_topBand->stackUnder(m_stage->widget());
     applySidebarVisibility();
     m_progress->raise();
 }

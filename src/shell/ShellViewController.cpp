@@ -16,8 +16,10 @@
 #include "ui/AppearanceBinding.h"
 #include "ui/CommandActions.h"
 #include "ui/Motion.h"
+#include "ui/TabOrder.h"
 #include "ui/WindowDefaults.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QSplitter>
@@ -118,6 +120,10 @@ void ShellViewController::buildSplitView()
     m_splitter->addWidget(m_sidebar);
     m_splitter->addWidget(m_content);
     m_splitter->addWidget(m_inspector);
+    // The splitter stacks each pane it takes under the ones before: in their order on screen
+    // again, for assistive technologies.
+    m_sidebar->stackUnder(m_inspector);
+    m_content->stackUnder(m_inspector);
     m_splitter->setCollapsible(contentPane, false);
     m_splitter->setStretchFactor(contentPane, 1);
     m_splitter->setSizes({m_sidebarWidth, 800, 0});
@@ -227,6 +233,22 @@ void ShellViewController::keyPressEvent(QKeyEvent* event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+bool ShellViewController::focusNextPrevChild(bool next)
+{
+    // The panes' controls are made and shown at different times (the framing workspace long
+    // after the inspector): Qt's chain, kept in the order they were made, does not follow them.
+    if (!m_splitter) return QWidget::focusNextPrevChild(next); // going away
+    QList<QWidget*> panes;
+    for (int i = 0; i < m_splitter->count(); ++i) panes.append(m_splitter->widget(i));
+    QWidget* from = QApplication::focusWidget();
+    if (!from || !isAncestorOf(from)) from = focusWidget();
+    if (QWidget* target = ui::TabOrder::nextInLayout(panes, from, next)) {
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void ShellViewController::openSettings()

@@ -123,6 +123,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab follows the panes as they stand: sidebar, content (header first), inspector.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildSplitView();

@@ -50,6 +50,7 @@ public:
 
     Kind kind;
     QString title; // already translated
+    QString spokenTitle; // what a reader says for an untitled section; already translated
     QString symbol; // empty for sections and placeholders
     std::optional<qint64> count;
     std::optional<QString> note; // shown instead of the count, already translated

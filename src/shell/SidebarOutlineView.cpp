@@ -32,6 +32,18 @@ SidebarOutlineView::SidebarOutlineView(QWidget* parent) : QTreeView(parent)
     setStyleSheet(QStringLiteral("QTreeView { background: transparent; }"));
 }
 
+void SidebarOutlineView::updateGeometries()
+{
+    QTreeView::updateGeometries();
+    if (m_onRowsMoved) m_onRowsMoved();
+}
+
+void SidebarOutlineView::scrollContentsBy(int dx, int dy)
+{
+    QTreeView::scrollContentsBy(dx, dy);
+    if (m_onRowsMoved) m_onRowsMoved();
+}
+
 std::unique_ptr<QMenu> SidebarOutlineView::menuAt(const QPoint& position) const
 {
     const QModelIndex row = indexAt(position);

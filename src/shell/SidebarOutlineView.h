@@ -29,6 +29,8 @@ public:
 
     void setMenuProvider(MenuProvider provider) { m_menuProvider = std::move(provider); }
     void setOnDropPaths(std::function<void(const QStringList&)> onDrop) { m_onDropPaths = std::move(onDrop); }
+    // Runs after the rows moved: laid out again, scrolled or resized.
+    void setOnRowsMoved(std::function<void()> onRowsMoved) { m_onRowsMoved = std::move(onRowsMoved); }
 
     // The menu a right click at `position` (viewport coordinates) shows; null for none.
     std::unique_ptr<QMenu> menuAt(const QPoint& position) const;
@@ -42,10 +44,13 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     MenuProvider m_menuProvider;
     std::function<void(const QStringList&)> m_onDropPaths;
+    std::function<void()> m_onRowsMoved;
 };
 
 } // namespace borealith::shell

@@ -85,6 +85,7 @@ void SidebarTree::rebuild(const SidebarTreeInputs& inputs)
     };
 
     SidebarNode* library = section("section.library", QString(), false);
+    library->spokenTitle = tr(L10N_KEY("图库")); // its header shows no title, a reader still needs one
     SidebarNode* all = take(QStringLiteral("item.all"), SidebarNode::Item{SidebarSelection::all()},
                             tr(L10N_KEY("全部照片")), QStringLiteral("square.grid.2x2"));
     all->count = inputs.counts.all;

@@ -67,7 +67,9 @@ QVariant SidebarTreeModel::data(const QModelIndex& index, int role) const
     if (!node) return {};
     switch (role) {
     case Qt::DisplayRole: return node->title;
-    case Qt::AccessibleTextRole: return node->isItem() ? sidebarAccessibleLabel(*node) : node->title;
+    case Qt::AccessibleTextRole:
+        if (node->isItem()) return sidebarAccessibleLabel(*node);
+        return node->title.isEmpty() ? node->spokenTitle : node->title;
     case Qt::SizeHintRole: return QSize(0, rowHeight(*node));
     case SymbolRole: return node->symbol;
     case BadgeRole: {

@@ -37,8 +37,7 @@ SidebarViewController::SidebarViewController(browser::LibraryModel& model, Impor
     : QWidget(parent),
       m_model(model),
       m_chooseImportPaths(std::move(chooseImportPaths)),
-      m_treeModel(new SidebarTreeModel(m_tree, this)),
-      m_outline(new SidebarOutlineView(this))
+      m_treeModel(new SidebarTreeModel(m_tree, this))
 {
     setObjectName(QStringLiteral("mac-sidebar-pane"));
     setMinimumWidth(220);
@@ -80,6 +79,8 @@ void SidebarViewController::buildView()
     topBand->addWidget(toggle);
     topBand->addWidget(add);
 
+    // Made after the top band so that Tab and assistive technologies meet them first.
+    m_outline = new SidebarOutlineView(this);
     m_outline->setObjectName(QStringLiteral("mac-sidebar"));
     m_outline->setAccessibleName(tr(L10N_KEY("侧栏")));
     m_outline->setModel(m_treeModel);
@@ -92,6 +93,19 @@ void SidebarViewController::buildView()
     });
     connect(m_outline->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &SidebarViewController::applyOutlineSelection);
+    m_outline->setOnRowsMoved([self = QPointer(this)] {
+        if (self) self->placeSectionButton();
+    });
+
+    // The folders header's menu button floats over its row rather than living in the list, where
+    // neither assistive technologies nor the Tab chain would see it.
+    m_sectionButton = new ui::ChromeButton(QStringLiteral("plus.circle.fill"), tr(L10N_KEY("目录菜单")),
+                                           QStringLiteral("sidebar-directory-menu"), 22, 13, this);
+    m_sectionButton->setGlyphTint(ui::Colors::tertiaryLabel);
+    m_sectionButton->setCornerStyle(ui::ChromeButton::CornerStyle::circle);
+    m_sectionButton->setMenuProvider(
+        [self = QPointer(this)] { return self ? self->makeDirectoryMenu() : std::make_unique<QMenu>(); });
+    m_sectionButton->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -161,7 +175,8 @@ void SidebarViewController::rebuildTree()
     m_isApplyingSelection = true;
     m_treeModel->reload(l10n::AppL10n::locale(inputs.language));
     m_outline->expandAll();
-    installSectionButtons();
+    m_outline->doItemsLayout();
+    placeSectionButton();
     m_isApplyingSelection = false;
     syncSelectionFromModel();
 }
@@ -174,27 +189,21 @@ void SidebarViewController::recheckReachability()
     if (now != m_reachability) rebuildTree();
 }
 
-void SidebarViewController::installSectionButtons()
+void SidebarViewController::placeSectionButton()
 {
-    const auto language = m_model.stores().preferences->language();
-    for (SidebarNode* root : m_tree.roots()) {
-        const auto* section = root->section();
-        if (!section || !section->hasMenu) continue;
-        auto* holder = new QWidget;
-        holder->setAttribute(Qt::WA_TranslucentBackground);
-        auto* button = new ui::ChromeButton(QStringLiteral("plus.circle.fill"),
-                                            l10n::AppL10n::string(L10N_KEY("目录菜单"), language),
-                                            QStringLiteral("sidebar-directory-menu"), 22, 13, holder);
-        button->setGlyphTint(ui::Colors::tertiaryLabel);
-        button->setCornerStyle(ui::ChromeButton::CornerStyle::circle);
-        button->setMenuProvider(
-            [self = QPointer(this)] { return self ? self->makeDirectoryMenu() : std::make_unique<QMenu>(); });
-        auto* layout = new QHBoxLayout(holder);
-        layout->setContentsMargins(0, 6, 9 + 6, 0);
-        layout->addStretch(1);
-        layout->addWidget(button, 0, Qt::AlignBottom);
-        m_outline->setIndexWidget(m_treeModel->indexOf(root), holder);
+    QModelIndex header;
+    for (SidebarNode* root : m_tree.roots())
+        if (const auto* section = root->section(); section && section->hasMenu) header = m_treeModel->indexOf(root);
+    const QRect row = header.isValid() ? m_outline->visualRect(header) : QRect();
+    // Shown while its whole row is in view, at the row's trailing end, 15 points in, on its foot.
+    if (row.isEmpty() || !m_outline->viewport()->rect().contains(row)) {
+        m_sectionButton->hide();
+        return;
     }
+    const int side = m_sectionButton->side();
+    const QPoint corner = m_outline->viewport()->mapTo(this, row.bottomRight());
+    m_sectionButton->setGeometry(corner.x() - 15 - side + 1, corner.y() - side + 1, side, side);
+    m_sectionButton->show();
 }
 
 void SidebarViewController::syncSelectionFromModel()

@@ -60,6 +60,7 @@ public:
 
     const SidebarTree& tree() const { return m_tree; }
     SidebarOutlineView* outline() const { return m_outline; }
+    ui::ChromeButton* sectionButton() const { return m_sectionButton; }
     SidebarTreeModel* treeModel() const { return m_treeModel; }
 
     // Actions of the buttons and menus.
@@ -88,14 +89,16 @@ private:
     void buildView();
     QWidget* makeBottomBand();
     void applyOutlineSelection();
-    void installSectionButtons();
+    // Puts the folders header's menu button over that header's row, or hides it.
+    void placeSectionButton();
 
     browser::LibraryModel& m_model;
     ImportChooser m_chooseImportPaths;
     std::function<void()> m_onOpenSettings;
     SidebarTree m_tree;
     SidebarTreeModel* m_treeModel;
-    SidebarOutlineView* m_outline;
+    SidebarOutlineView* m_outline = nullptr;
+    ui::ChromeButton* m_sectionButton = nullptr;
     LibrarySwitcherButton* m_switcher = nullptr;
     updates::UpdateIndicator* m_updateButton = nullptr;
     bool m_isApplyingSelection = false;

@@ -57,6 +57,20 @@ public:
     }
 };
 
+// Whether the object's nearest Qt class is a plain widget, a main window or a dialog: a control
+// (a button, a label, a list) made without a parent is a window too until it is placed, and
+// Qt asks for its interface while it is being made, which then stays with it.
+bool isWindowClass(const QObject* object)
+{
+    for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass()) {
+        const QLatin1String name(meta->className());
+        if (!name.startsWith(QLatin1Char('Q')) || name.contains(QLatin1String("::"))) continue; // one of ours
+        return name == QLatin1String("QWidget") || name == QLatin1String("QMainWindow") ||
+            name == QLatin1String("QDialog");
+    }
+    return false;
+}
+
 QAccessibleInterface* windowInterface(const QString& className, QObject* object)
 {
     // Asked for each class of the object, most derived first: answer for that one only.
@@ -64,7 +78,7 @@ QAccessibleInterface* windowInterface(const QString& className, QObject* object)
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     const Qt::WindowType type = widget->windowType();
-    if (!widget->isWindow() || (type != Qt::Window && type != Qt::Dialog)) return nullptr;
+    if (!widget->isWindow() || (type != Qt::Window && type != Qt::Dialog) || !isWindowClass(widget)) return nullptr;
     if (qobject_cast<QMessageBox*>(widget)) return nullptr; // Qt's alert interface reads out its text
     // The roles Qt gives these windows itself.
     const QAccessible::Role role = qobject_cast<QMainWindow*>(widget) ? QAccessible::Window

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace borealith::ui::TabOrder {
 
 namespace {
@@ -38,7 +40,83 @@ bool chainFollows(QWidget* anchor, const QList<QWidget*>& stops)
     return true;
 }
 
+// Centres closer than this in height stand in one row.
+constexpr int kRowTolerance = 12;
+
+bool isShownStop(const QWidget* widget)
+{
+    return isStop(widget) && widget->isVisible() && widget->isEnabled();
+}
+
+struct Placed {
+    QWidget* widget;
+    QPoint centre; // in the pane's coordinates
+};
+
+// `placed` in reading order: by centre height, rows of close centres left to right.
+void sortByLayout(QList<Placed>& placed)
+{
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.centre.y() < b.centre.y(); });
+    for (qsizetype start = 0; start < placed.size();) {
+        qsizetype end = start + 1;
+        while (end < placed.size() && placed[end].centre.y() - placed[start].centre.y() <= kRowTolerance) ++end;
+        std::stable_sort(placed.begin() + start, placed.begin() + end,
+                         [](const Placed& a, const Placed& b) { return a.centre.x() < b.centre.x(); });
+        start = end;
+    }
+}
+
+// The shown stops of `pane` in reading order, with `extra` (also inside it) placed among them.
+QList<QWidget*> paneOrder(QWidget* pane, QWidget* extra = nullptr)
+{
+    QList<QWidget*> stops;
+    collectStops(pane, stops);
+    if (isShownStop(pane)) stops.prepend(pane);
+    QList<Placed> placed;
+    for (QWidget* stop : std::as_const(stops))
+        if (isShownStop(stop) || stop == extra) placed.append({stop, stop->mapTo(pane, stop->rect().center())});
+    if (extra && !stops.contains(extra)) placed.append({extra, extra->mapTo(pane, extra->rect().center())});
+    sortByLayout(placed);
+    QList<QWidget*> order;
+    for (const Placed& entry : std::as_const(placed)) order.append(entry.widget);
+    return order;
+}
+
 } // namespace
+
+QList<QWidget*> layoutOrder(const QList<QWidget*>& panes)
+{
+    QList<QWidget*> order;
+    for (QWidget* pane : panes)
+        if (pane && pane->isVisible()) order += paneOrder(pane);
+    return order;
+}
+
+QWidget* nextInLayout(const QList<QWidget*>& panes, QWidget* from, bool forward)
+{
+    // Where `from` stands: among the stops, or placed among them when it is none itself.
+    QList<QWidget*> order;
+    qsizetype at = -1;
+    for (QWidget* pane : panes) {
+        if (!pane || !pane->isVisible()) continue;
+        const bool inside = from && (from == pane || pane->isAncestorOf(from));
+        const QList<QWidget*> part = paneOrder(pane, inside ? from : nullptr);
+        if (inside) at = order.size() + part.indexOf(from);
+        order += part;
+    }
+    const bool fromIsStop = at >= 0 && isShownStop(from);
+    if (at >= 0 && !fromIsStop) {
+        order.removeAt(at);
+        if (!forward) --at; // the stop before the gap
+    } else if (at >= 0) {
+        at += forward ? 1 : -1;
+    } else {
+        at = forward ? 0 : order.size() - 1;
+    }
+    if (order.isEmpty()) return nullptr;
+    return order[(at % order.size() + order.size()) % order.size()];
+}
 
 void followTree(QWidget* container)
 {

@@ -9,11 +9,29 @@
 //
 //   column->reconcile(rows);
 //   TabOrder::followTree(column);
+//
+// A window whose parts are made and shown at different times (a pane, an overlay) asks
+// nextInLayout() for the control Tab goes to instead: pane by pane, and inside a pane in the
+// order the controls stand on screen, rows top to bottom and left to right within a row, skipping
+// what is hidden or disabled.
+//
+//   bool focusNextPrevChild(bool next) override   // in the window's root widget
+//   {
+//       if (QWidget* target = TabOrder::nextInLayout(panes, focusWidget(), next)) ...
+//   }
+
+#include <QList>
 
 class QWidget;
 
 namespace borealith::ui::TabOrder {
 
 void followTree(QWidget* container);
+
+// The controls Tab visits in `panes`, in layout order (hidden panes give none).
+QList<QWidget*> layoutOrder(const QList<QWidget*>& panes);
+// The control after (or before) `from` in that order, wrapping around; the first (or last) one
+// when `from` is in none of the panes; null when there is none.
+QWidget* nextInLayout(const QList<QWidget*>& panes, QWidget* from, bool forward);
 
 } // namespace borealith::ui::TabOrder

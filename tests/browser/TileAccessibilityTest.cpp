@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 using namespace borealith;
@@ -91,10 +93,19 @@ TEST_F(TileAccessibilityTest, NameValueHelpAndPress)
     EXPECT_TRUE(list[0]->isSelected);
     EXPECT_EQ(list[1]->value, "Not selected, Failed to load");
     EXPECT_EQ(list[2]->value, "Not selected, Loading");
+    // The states a reader announces, and the description it reads after the name.
+    EXPECT_EQ(list[0]->description, "Selected, Loaded, JPEG, 4000 × 3000, Favorite, Framed");
+    const auto flags = [](const TileAccessibilityElement& e) {
+        return std::array{e.isChoosing, e.isLoading, e.hasFailed};
+    };
+    EXPECT_EQ(flags(*list[0]), (std::array{true, false, false}));
+    EXPECT_EQ(flags(*list[1]), (std::array{true, false, true}));
+    EXPECT_EQ(flags(*list[2]), (std::array{true, true, false}));
     EXPECT_EQ(list[0]->screenFrame, QRectF(1000, 0, 100, 100));
 
     host->setShowsSelectionChecks(false);
     EXPECT_EQ(elements()[0]->value, "Loaded");
+    EXPECT_FALSE(elements()[0]->isChoosing);
 
     EXPECT_TRUE(list[1]->performPress());
     EXPECT_EQ(pressed, std::vector<QUuid>{tilePhoto(1).id});

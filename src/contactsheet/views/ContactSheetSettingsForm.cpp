@@ -41,6 +41,7 @@ ContactSheetSettingsForm::ContactSheetSettingsForm(ContactSheetModel& model, l10
       m_content(new QWidget(this))
 {
     setObjectName(QStringLiteral("contact-sheet-settings"));
+    setAccessibleName(l10n::AppL10n::string(QStringLiteral("设置"), m_language));
     setFixedWidth(kWidth);
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);

@@ -82,6 +82,9 @@ public:
             });
         }
         row->addWidget(m_well);
+        // Made before the swatches, they are read and tabbed after them, as they stand.
+        m_well->raise();
+        m_code->raise();
         m_code->setPlaceholderText(QStringLiteral("#RRGGBB"));
         m_code->setFont(style::monospacedFont(10.5));
         // 56 wide, giving up to 20 of it when the column is narrow: the code then scrolls, and

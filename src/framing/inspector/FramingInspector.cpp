@@ -8,6 +8,7 @@
 #include "framing/inspector/SessionBindings.h"
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
+#include "l10n/AppL10n.h"
 #include "ui/Motion.h"
 #include "ui/TabOrder.h"
 
@@ -82,6 +83,7 @@ FramingInspector::FramingInspector(std::shared_ptr<FramingSession> session, Hook
     headerLayout->setContentsMargins(14, 12, 14, 10);
     headerLayout->addWidget(m_header);
     column->addWidget(headerBar);
+    headerBar->lower(); // read before the column, as it stands above it
 
     auto* content = new QWidget;
     m_columnLayout = new QVBoxLayout(content);
@@ -94,6 +96,8 @@ FramingInspector::FramingInspector(std::shared_ptr<FramingSession> session, Hook
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->verticalScrollBar()->installEventFilter(this);
+    m_scroll->setAccessibleName(
+        l10n::AppL10n::string(QStringLiteral("检查器"), m_session->stores().preferences.language()));
     column->addWidget(m_scroll, 1);
 
     auto* exportBar = new Bar(true);

@@ -56,6 +56,7 @@ TemplateHeader::TemplateHeader(QWidget* parent)
     titleColumn->addWidget(m_title);
     titleColumn->addWidget(m_subtitle);
     titleRow->addWidget(titleBlock, 1);
+    titleBlock->lower(); // read first, as it stands first
 
     m_recipes->setObjectName(QStringLiteral("open-recipes"));
     m_recipes->setFont(ui::Fonts::system(11.5));

@@ -1,10 +1,13 @@
 #include "framing/views/FramingFilmstripView.h"
 
+#include "framing/views/FramingFilmstripAccessibility.h"
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "ui/Colors.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,9 +35,11 @@ QCoro::Task<void> loadThumbnailInto(QPointer<FramingFilmstripView> strip, Framin
 
 FramingFilmstripView::FramingFilmstripView(QWidget* parent) : QWidget(parent), m_statusLabel(new QLabel(this))
 {
+    installFilmstripAccessibility();
     setObjectName(QStringLiteral("mac-framing-filmstrip"));
     setAccessibleName(l10n::AppL10n::string(QStringLiteral("同组照片"), l10n::currentAppLanguage()));
     setFixedHeight(kHeight);
+    setFocusPolicy(Qt::StrongFocus);
     m_statusLabel->setObjectName(QStringLiteral("framing-filmstrip-status"));
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(11);
@@ -83,6 +88,7 @@ void FramingFilmstripView::updateFilmstrip(const QList<QUuid>& photoIDs, int cur
         if (currentIndex == m_currentIndex) return;
         m_currentIndex = currentIndex;
         layoutThumbnails();
+        announceCurrent();
         return;
     }
     m_photoIDs = photoIDs;
@@ -97,6 +103,41 @@ void FramingFilmstripView::updateFilmstrip(const QList<QUuid>& photoIDs, int cur
     }
     m_currentIndex = currentIndex;
     layoutThumbnails();
+    announceCurrent();
+}
+
+void FramingFilmstripView::select(int index)
+{
+    if (index < 0 || index >= m_photoIDs.size() || index == m_currentIndex || !m_onSelect) return;
+    m_onSelect(index);
+}
+
+std::optional<photo::PhotoAsset> FramingFilmstripView::photoAt(int index) const
+{
+    if (index < 0 || index >= m_photoIDs.size() || !m_photoProvider) return std::nullopt;
+    return m_photoProvider(m_photoIDs.at(index));
+}
+
+QRect FramingFilmstripView::thumbScreenRect(int index) const
+{
+    const auto found = m_thumbFrames.find(index);
+    if (found == m_thumbFrames.end()) return {};
+    const QRectF local = found->second.translated(thumbArea().topLeft());
+    return QRect(mapToGlobal(local.topLeft().toPoint()), local.size().toSize());
+}
+
+void FramingFilmstripView::announceCurrent()
+{
+    if (!QAccessible::isActive()) return;
+    // The list's children are the placed thumbnails in their order.
+    const auto found = m_thumbFrames.find(m_currentIndex);
+    if (found == m_thumbFrames.end()) return;
+    QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
+    if (!hasFocus()) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(int(std::distance(m_thumbFrames.begin(), found)));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void FramingFilmstripView::layoutThumbnails()
@@ -179,6 +220,39 @@ void FramingFilmstripView::mouseReleaseEvent(QMouseEvent* event)
     if (index && *index != m_currentIndex && m_onSelect) m_onSelect(*index);
 }
 
+void FramingFilmstripView::keyPressEvent(QKeyEvent* event)
+{
+    const int last = int(m_photoIDs.size()) - 1;
+    switch (event->key()) {
+    case Qt::Key_Left: return select(m_currentIndex - 1);
+    case Qt::Key_Right: return select(m_currentIndex + 1);
+    case Qt::Key_Home: return select(0);
+    case Qt::Key_End: return select(last);
+    default: break;
+    }
+    if (m_onUnhandledKey && m_onUnhandledKey(event)) return;
+    QWidget::keyPressEvent(event);
+}
+
+void FramingFilmstripView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (m_onUnhandledKeyUp) m_onUnhandledKeyUp(event);
+    QWidget::keyReleaseEvent(event);
+}
+
+void FramingFilmstripView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update(); // the current thumbnail's ring shows the focus
+    announceCurrent();
+}
+
+void FramingFilmstripView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 void FramingFilmstripView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -207,7 +281,9 @@ void FramingFilmstripView::paintEvent(QPaintEvent*)
         }
         painter.restore();
         if (index == m_currentIndex) {
-            painter.setPen(QPen(ui::Colors::selectionStroke.resolvedFor(this), 1.5));
+            const bool focused = hasFocus();
+            painter.setPen(QPen((focused ? ui::Colors::accent : ui::Colors::selectionStroke).resolvedFor(this),
+                                focused ? 2.0 : 1.5));
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(frame.adjusted(-2.5, -2.5, 2.5, 2.5), 3, 3);
         }

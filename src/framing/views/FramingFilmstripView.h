@@ -6,6 +6,12 @@
 // updateFilmstrip() again. The window of thumbnails is sized for 45-point cells and centred on
 // the current photo; images are 256-pixel thumbnails kept in a cache of at most 240.
 //
+// The strip takes the keyboard: ← → step to the neighbouring photo and Home and End to the first
+// and the last, picking it as a click does; other keys go to the owner. Assistive technologies
+// see a list whose items are the placed thumbnails, each named after its photo's file, with its
+// position ("3 of 40") as description, the current one selected, and a press that picks it
+// (FramingFilmstripAccessibility.cpp).
+//
 // Main thread only.
 
 #include "photo/PhotoAsset.h"
@@ -24,6 +30,7 @@
 #include <map>
 #include <optional>
 
+class QKeyEvent;
 class QLabel;
 
 namespace borealith::framing {
@@ -48,9 +55,22 @@ public:
     }
     void setThumbnailLoader(ThumbnailLoader loader) { m_loader = std::move(loader); }
     void setOnSelect(std::function<void(int)> onSelect) { m_onSelect = std::move(onSelect); }
+    // Keys the strip does not take; answers whether the owner took it.
+    void setOnUnhandledKey(std::function<bool(QKeyEvent*)> onKey) { m_onUnhandledKey = std::move(onKey); }
+    void setOnUnhandledKeyUp(std::function<void(QKeyEvent*)> onKeyUp) { m_onUnhandledKeyUp = std::move(onKeyUp); }
 
     // Shows `status`; re-lays the thumbnails when the list or the index changed.
     void updateFilmstrip(const QList<QUuid>& photoIDs, int currentIndex, const QString& status);
+
+    // Picks the photo at `index` as a click on its thumbnail does: nothing for the current one or
+    // an index outside the list.
+    void select(int index);
+
+    const QList<QUuid>& photoIDs() const { return m_photoIDs; }
+    int currentIndex() const { return m_currentIndex; }
+    std::optional<photo::PhotoAsset> photoAt(int index) const;
+    // The thumbnail's frame on the screen; empty when it is not placed.
+    QRect thumbScreenRect(int index) const;
 
     // The half-open range [first, second) of thumbnails considered for `capacity` slots.
     static std::pair<int, int> visibleRange(int count, int current, int capacity);
@@ -70,15 +90,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void layoutThumbnails();
     void loadThumbnail(const QUuid& id);
     void storeImage(const QUuid& id, QImage image);
+    // Tells assistive technologies which thumbnail is current now.
+    void announceCurrent();
 
     std::function<std::optional<photo::PhotoAsset>(const QUuid&)> m_photoProvider;
     ThumbnailLoader m_loader;
     std::function<void(int)> m_onSelect;
+    std::function<bool(QKeyEvent*)> m_onUnhandledKey;
+    std::function<void(QKeyEvent*)> m_onUnhandledKeyUp;
     QList<QUuid> m_photoIDs;
     int m_currentIndex = 0;
     QLabel* m_statusLabel;

@@ -59,7 +59,8 @@ FramingWorkspace::FramingWorkspace(std::shared_ptr<FramingSession> session, QWid
     }
     layout->addWidget(m_strip);
     layout->addWidget(m_filmstrip);
-    m_canvasBar->raise();
+    // Read and stacked as they stand: header, stage, the canvas bar over the stage's foot, strips.
+    if (m_stage) m_stage->stackUnder(m_canvasBar);
 
     wireBars(thumbnails ? std::move(thumbnails) : sharedThumbnails());
     m_header->setFramingActive(true);
@@ -96,12 +97,17 @@ void FramingWorkspace::wireBars(StageView::ImageLoader thumbnails)
         m_session->stores().recipes.toggleFavorite(family.id);
     });
     m_strip->setOnClearRecents([this] { m_session->stores().recipes.clearRecentTemplates(); });
-    m_strip->setOnUnhandledKey([this](QKeyEvent* event) { return m_actions.key && m_actions.key(event); });
-    m_strip->setOnUnhandledKeyUp([this, call](QKeyEvent* event) {
+    // Both strips hand the stage's keys on, and end a compare held from them.
+    const auto unhandledKey = [this](QKeyEvent* event) { return m_actions.key && m_actions.key(event); };
+    const auto unhandledKeyUp = [this, call](QKeyEvent* event) {
         const bool compareKey =
             appcore::isCommandKey(Qt::Key(event->key()), QStringLiteral("stage-compare"), appcore::KeyScope::stage);
         if (compareKey && !event->isAutoRepeat()) call(m_actions.compare, false);
-    });
+    };
+    m_strip->setOnUnhandledKey(unhandledKey);
+    m_strip->setOnUnhandledKeyUp(unhandledKeyUp);
+    m_filmstrip->setOnUnhandledKey(unhandledKey);
+    m_filmstrip->setOnUnhandledKeyUp(unhandledKeyUp);
 
     std::weak_ptr<FramingSession> weak = m_session;
     m_filmstrip->setPhotoProvider([weak](const QUuid& id) -> std::optional<photo::PhotoAsset> {
@@ -132,7 +138,6 @@ void FramingWorkspace::placeCanvasBar()
     const QRect stage = m_stage ? m_stage->geometry() : rect();
     m_canvasBar->setGeometry(stage.center().x() - bar.width() / 2, stage.bottom() - bar.height() - kCanvasBarGap,
                              bar.width(), bar.height());
-    m_canvasBar->raise();
 }
 
 void FramingWorkspace::resizeEvent(QResizeEvent* event)

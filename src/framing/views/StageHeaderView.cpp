@@ -73,6 +73,7 @@ StageHeaderView::StageHeaderView(QWidget* parent) : QWidget(parent)
     m_layout->addWidget(new ui::PillView({m_previousButton, m_nextButton}, 0, 2, this));
     m_layout->addWidget(new ui::PillView({m_favoriteButton, m_zoomButton, m_infoButton}, 0, 2, this));
     m_layout->addWidget(m_frameButton);
+    m_frameButton->raise(); // read after the pills it stands beside
 }
 
 void StageHeaderView::setLeadingInset(int inset)

@@ -1,5 +1,7 @@
 #include "framing/views/StageView.h"
 
+#include "framing/views/StageAccessibility.h"
+
 #include "appcore/commands/CommandShortcuts.h"
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
@@ -78,6 +80,7 @@ QRectF mixed(const QRectF& a, const QRectF& b, double t)
 
 StageView::StageView(QWidget* parent) : QWidget(parent)
 {
+    installStageAccessibility();
     setObjectName(QStringLiteral("viewer-photo"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -744,10 +747,10 @@ void StageView::updateAccessibility()
 {
     const auto photo = currentPhoto();
     setAccessibleName(photo ? photo->filename : QString());
-    const QString value = m_zoom > StageMetrics::kZoomedThreshold
-        ? QStringLiteral("%1%").arg(int(m_zoom * 100))
-        : l10n::AppL10n::string(QStringLiteral("适合窗口"), l10n::currentAppLanguage());
-    setAccessibleDescription(value);
+    // The zoom is the image's value (StageAccessibility.cpp).
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent event(this, int(m_zoom * 100));
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace borealith::framing

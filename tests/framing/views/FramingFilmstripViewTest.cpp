@@ -1,7 +1,11 @@
 #include "framing/views/FramingFilmstripView.h"
 
 #include "framing/FramingFakes.h"
+#include "framing/views/ScopedLanguage.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -102,6 +106,77 @@ TEST_F(FilmstripTest, ClicksHitAThumbnailAndItsMarginsButNotTheCurrentOne)
     const QRectF current = strip.thumbFrames().at(5);
     QTest::mouseClick(&strip, Qt::LeftButton, {}, (origin + current.center()).toPoint());
     EXPECT_EQ(selected, std::vector<int>{6});
+}
+
+// The owner moves the stage to the picked photo and hands the strip its new place.
+TEST_F(FilmstripTest, KeysStepThroughThePhotosAndPickThemAsAClickDoes)
+{
+    resizeArea(200);
+    strip.setOnSelect([this](int index) {
+        selected.push_back(index);
+        strip.updateFilmstrip(ids, index, QString());
+    });
+    std::vector<int> unhandled;
+    strip.setOnUnhandledKey([&](QKeyEvent* event) {
+        unhandled.push_back(event->key());
+        return true;
+    });
+    const std::pair<Qt::Key, int> presses[] = {{Qt::Key_Right, 6}, {Qt::Key_Left, 5}, {Qt::Key_Home, 0},
+                                               {Qt::Key_Left, 0},  {Qt::Key_End, 9},  {Qt::Key_Right, 9}};
+    for (const auto& [key, current] : presses) {
+        QTest::keyClick(&strip, key);
+        EXPECT_EQ(strip.currentIndex(), current) << key;
+        EXPECT_TRUE(strip.thumbFrames().count(current)) << key; // the window of thumbnails follows
+    }
+    EXPECT_EQ(selected, (std::vector<int>{6, 5, 0, 9})); // nothing at either end
+    QTest::keyClick(&strip, Qt::Key_Space);
+    EXPECT_EQ(unhandled, std::vector<int>{Qt::Key_Space});
+}
+
+TEST_F(FilmstripTest, AReaderFindsAListOfThePlacedPhotosWithTheirPlaceAndTheCurrentOneSelected)
+{
+    testing::ScopedLanguage language(QStringLiteral("en"));
+    resizeArea(200);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&strip);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    const int placed = int(strip.thumbFrames().size());
+    ASSERT_EQ(placed, 4);
+    EXPECT_EQ(list->childCount(), placed + 1); // and the status text
+    QAccessibleInterface* current = nullptr;
+    int expected = strip.thumbFrames().begin()->first;
+    for (int i = 0; i < placed; ++i, ++expected) {
+        QAccessibleInterface* item = list->child(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->parent(), list);
+        EXPECT_EQ(list->indexOfChild(item), i);
+        EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("p%1.jpg").arg(expected));
+        EXPECT_EQ(item->text(QAccessible::Description), QStringLiteral("%1 of 10").arg(expected + 1));
+        EXPECT_EQ(item->state().selected, expected == 5) << expected;
+        EXPECT_FALSE(item->state().invisible);
+        EXPECT_EQ(item->rect(), strip.thumbScreenRect(expected));
+        if (expected == 5) current = item;
+    }
+    ASSERT_NE(current, nullptr);
+
+    language.set(QStringLiteral("zh-Hans"));
+    EXPECT_EQ(current->text(QAccessible::Description), QStringLiteral("第 6 张，共 10 张"));
+
+    // A press picks the photo; the same photo stays the same item while the strip moves on.
+    QAccessibleInterface* next = list->child(list->indexOfChild(current) + 1);
+    next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(selected, std::vector<int>{6});
+    strip.updateFilmstrip(ids, 6, QString());
+    EXPECT_TRUE(next->state().selected);
+    EXPECT_FALSE(current->state().selected);
+    bool stillListed = false;
+    for (int i = 0; i < list->childCount(); ++i) stillListed |= list->child(i) == next;
+    EXPECT_TRUE(stillListed);
+
+    strip.hide();
+    EXPECT_EQ(list->childCount(), 1); // a hidden strip offers no thumbnails
+    EXPECT_TRUE(next->state().invisible);
 }
 
 } // namespace
