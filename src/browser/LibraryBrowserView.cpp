@@ -8,6 +8,7 @@
 #include "browser/SpatialBrowserView.h"
 #include "appcore/AppPreferences.h"
 #include "l10n/AppL10n.h"
+#include "l10n/CountText.h"
 #include "library/PhotoLibraryStore.h"
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
@@ -193,8 +194,9 @@ std::unique_ptr<QMenu> LibraryBrowserView::filterMenu()
     std::vector<ui::MenuItem*> items;
     if (!m_model.visiblePhotos().empty() || m_model.isSelecting()) {
         const QString title = m_model.isSelecting() ? tr(L10N_KEY("完成选择")) : tr(L10N_KEY("选择照片"));
-        items.push_back((new ui::MenuItem(title, [model] { model->toggleSelectionMode(); }))
-                            ->withIdentifier(QStringLiteral("mac-select-photos")));
+        items.push_back((new ui::MenuItem(title, [model] {
+                            model->toggleSelectionMode();
+                        }))->withIdentifier(QStringLiteral("mac-select-photos")));
         items.push_back(ui::MenuItem::separator());
     }
     items.push_back(new ui::MenuItem(
@@ -214,7 +216,8 @@ std::unique_ptr<QMenu> LibraryBrowserView::zoomMenu()
         const qint64 percent = std::lround(m_spatial->camera().scale * 100);
         const QString scale = l10n::AppL10n::locale(lang).toString(percent) + QLatin1Char('%');
         return ui::makeMenu({new ui::MenuItem(tr(L10N_KEY("缩小照片墙")), [this] { zoomOut(); }),
-                             new ui::MenuItem(scale, [] {}, false, false),
+                             new ui::MenuItem(
+                                 scale, [] {}, false, false),
                              new ui::MenuItem(tr(L10N_KEY("放大照片墙")), [this] { zoomIn(); })},
                             this);
     }
@@ -223,9 +226,8 @@ std::unique_ptr<QMenu> LibraryBrowserView::zoomMenu()
         QString title;
         double rowHeight;
     };
-    const Density densities[] = {{"compact", L10N_KEY("小"), 140},
-                                 {"comfortable", L10N_KEY("中"), 200},
-                                 {"large", L10N_KEY("大"), 300}};
+    const Density densities[] = {
+        {"compact", L10N_KEY("小"), 140}, {"comfortable", L10N_KEY("中"), 200}, {"large", L10N_KEY("大"), 300}};
     std::vector<ui::MenuItem*> items;
     for (const Density& density : densities) {
         const double height = density.rowHeight;
@@ -327,7 +329,7 @@ void LibraryBrowserView::applyHeader()
 {
     const qsizetype count = qsizetype(m_model.visiblePhotos().size());
     m_header->setTitles(m_model.selectionTitle(),
-                        l10n::AppL10n::format(QStringLiteral("%lld 张"), l10n::currentAppLanguage(), qint64(count)));
+                        l10n::formatCount(L10N_KEY("%lld 张"), l10n::currentAppLanguage(), qint64(count)));
     m_header->modeSwitcher()->setSelectedMode(m_model.displayMode());
     m_header->infoButton()->setActive(m_model.isInspectorVisible());
     m_header->filterButton()->setActive(m_model.favoritesOnly());

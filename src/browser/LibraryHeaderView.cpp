@@ -5,6 +5,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/PillView.h"
+#include "ui/FollowAppearance.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,9 +64,7 @@ LibraryHeaderView::LibraryHeaderView(QWidget* parent, platform::Clock& clock) : 
     m_countLabel = new QLabel(m_titleStack);
     m_countLabel->setObjectName(QStringLiteral("mac-library-count"));
     m_countLabel->setFont(ui::Fonts::headerSubtitle());
-    QPalette secondary = m_countLabel->palette();
-    secondary.setColor(QPalette::WindowText, ui::Colors::secondaryLabel.resolvedFor(this));
-    m_countLabel->setPalette(secondary);
+    ui::tintText(m_countLabel, ui::Colors::secondaryLabel);
     titles->addWidget(m_titleLabel);
     titles->addWidget(m_countLabel);
 

@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace borealith::framing {
@@ -181,7 +182,15 @@ std::optional<QSize> FramingSession::outputPixelSize() const
     if (settings.longEdge == framemodel::ExportConfiguration::kPhotoSizeLongEdge) {
         if (auto estimate = m_originalSizeLongEdge.get()) longEdge = *estimate;
     }
-    return render::canvasSize(image->size(), *photo, m_configuration.get(), longEdge);
+    // The photo's own shape, from its recorded size when there is one: the source image is a
+    // preview whose rounded height would stretch the canvas a pixel off the file's own size.
+    // A recorded size turned the other way than the image (a raw file's sensor size) is not used.
+    const photo::PhotoMetadata& metadata = photo->metadata;
+    const QSize recorded(int(std::clamp<qint64>(metadata.pixelWidth, 0, INT_MAX)),
+                         int(std::clamp<qint64>(metadata.pixelHeight, 0, INT_MAX)));
+    const bool sameTurn = (recorded.width() >= recorded.height()) == (image->width() >= image->height());
+    const QSize shape = !recorded.isEmpty() && sameTurn ? recorded : image->size();
+    return render::canvasSize(shape, *photo, m_configuration.get(), longEdge);
 }
 
 void FramingSession::updateOriginalSizeEstimate()

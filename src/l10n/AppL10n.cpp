@@ -7,13 +7,27 @@ QString string(const QString& key, AppLanguage language)
     return string(key, language, StringTableCache::shared());
 }
 
+namespace {
+
+// The key without its variant: "收藏" of "收藏#action".
+QString plainKey(const QString& key)
+{
+    const qsizetype mark = key.indexOf(QLatin1Char('#'));
+    return mark > 0 ? key.left(mark) : key;
+}
+
+} // namespace
+
 QString string(const QString& key, AppLanguage language, StringTableCache& tables)
 {
+    const QString plain = plainKey(key);
     const auto table = tables.table(rawValueOf(language));
     if (auto found = table->constFind(key); found != table->constEnd()) return *found;
-    if (language == AppLanguage::simplifiedChinese || language == AppLanguage::traditionalChinese) return key;
+    const bool chinese = language == AppLanguage::simplifiedChinese || language == AppLanguage::traditionalChinese;
+    if (chinese) return plain == key ? key : string(plain, language, tables);
     const auto english = tables.table(rawValueOf(AppLanguage::english));
-    return english->value(key, key);
+    if (auto found = english->constFind(key); found != english->constEnd()) return *found;
+    return plain == key ? key : string(plain, language, tables);
 }
 
 QString formatWithArguments(const QString& key, AppLanguage language, const std::vector<FormatArgument>& arguments)

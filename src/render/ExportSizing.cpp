@@ -49,7 +49,13 @@ qint64 exportCanvasLongEdge(const framemodel::ExportConfiguration& exportSetting
 QSize canvasSizeForAspect(double canvasAspect, qint64 longEdge)
 {
     const double edge = double(longEdge);
-    auto side = [](double value) { return int(std::clamp(std::ceil(value), 1.0, double(INT32_MAX))); };
+    // Rounded up, except that a side a hair above a whole number (6000 / (6000 / 4003) comes out
+    // at 4003.0000000000005) is that number: the photo's own size must come back exactly.
+    auto side = [](double value) {
+        const double nearest = std::round(value);
+        const double whole = std::abs(value - nearest) < 1e-6 ? nearest : std::ceil(value);
+        return int(std::clamp(whole, 1.0, double(INT32_MAX)));
+    };
     if (canvasAspect >= 1) return QSize(side(edge), side(edge / canvasAspect));
     if (!(canvasAspect > 0)) return QSize(1, side(edge)); // not a number, or degenerate
     return QSize(side(canvasAspect * edge), side(edge));

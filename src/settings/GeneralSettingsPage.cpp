@@ -36,7 +36,7 @@ GeneralSettingsPage::GeneralSettingsPage(SettingsContext context, QWidget* paren
         [&preferences] { return preferences.appearance(); },
         [&preferences](AppAppearance value) { preferences.setAppearance(value); }, m_tokens);
     appearance->setObjectName(QStringLiteral("app-appearance"));
-    addSection(L10N_KEY("外观"))->addRow(text(L10N_KEY("外观模式")), appearance);
+    addSection(L10N_KEY("外观"))->addRow(text(L10N_KEY("显示#appearance")), appearance);
 
     // Which section shows is fixed for the run: the updater is configured or not at launch.
     if (m_context.updater.isConfigured()) {

@@ -1,6 +1,7 @@
 #include "settings/LibrarySettingsPage.h"
 
 #include "l10n/AppL10n.h"
+#include "l10n/CountText.h"
 #include "appcore/AppPreferences.h"
 #include "photo/PhotoFormat.h"
 #include "library/PhotoLibraryStore.h"
@@ -95,9 +96,9 @@ void LibrarySettingsPage::addIndexSection()
     const l10n::AppLanguage language = m_language;
     m_tokens.emplace_back([&library, photos, files, rebuild, clear, language] {
         const library::PhotoIndexStorageStats stats = library.indexStorageStats();
-        photos->setText(l10n::AppL10n::format(L10N_KEY("%lld 张"), language, stats.indexedPhotoCount));
-        files->setText(l10n::AppL10n::format(L10N_KEY("%lld 个 · %@"), language, stats.indexFileCount,
-                                             fileSizeText(stats.bytes, language)));
+        photos->setText(l10n::formatCount(L10N_KEY("%lld 张"), language, stats.indexedPhotoCount));
+        files->setText(l10n::formatCount(L10N_KEY("%lld 个 · %@"), language, stats.indexFileCount,
+                                         fileSizeText(stats.bytes, language)));
         rebuild->setEnabled(library.selectedDirectoryID().has_value() && !library.isImporting());
         clear->setEnabled(stats.indexFileCount != 0);
     });

@@ -1,6 +1,7 @@
 #include "settings/SampleCollectionsSection.h"
 
 #include "l10n/AppL10n.h"
+#include "l10n/CountText.h"
 #include "library/PhotoLibraryStore.h"
 #include "settings/FileSizeText.h"
 #include "settings/SampleCreditsDialog.h"
@@ -75,8 +76,8 @@ SampleCollectionsSection::SampleCollectionsSection(library::PhotoLibraryStore& l
 
 QString SampleCollectionsSection::summary(const library::SampleCollection& collection, l10n::AppLanguage language)
 {
-    return l10n::AppL10n::format(QStringLiteral("%d 张 · %@"), language, qint64(collection.photoURLs.size()),
-                                 fileSizeText(collection.byteCount, language));
+    return l10n::formatCount(L10N_KEY("%d 张 · %@"), language, qint64(collection.photoURLs.size()),
+                             fileSizeText(collection.byteCount, language));
 }
 
 QWidget* SampleCollectionsSection::collectionRow(const library::SampleCollection& collection)

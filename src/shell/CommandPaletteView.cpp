@@ -5,6 +5,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/SymbolIcons.h"
+#include "ui/FollowAppearance.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,8 +83,11 @@ CommandPaletteView::CommandPaletteView(std::vector<PaletteCommand> commands,
     setFixedSize(size);
 
     auto* searchIcon = new QLabel(this);
-    searchIcon->setPixmap(ui::SymbolIcons::pixmap(QStringLiteral("magnifyingglass"), 15,
-                                                  ui::Colors::secondaryLabel.resolvedFor(this), devicePixelRatioF()));
+    ui::followAppearance(searchIcon, [searchIcon] {
+        searchIcon->setPixmap(ui::SymbolIcons::pixmap(QStringLiteral("magnifyingglass"), 15,
+                                                      ui::Colors::secondaryLabel.resolvedFor(searchIcon),
+                                                      searchIcon->devicePixelRatioF()));
+    });
     const QString placeholder = l10n::AppL10n::string(QStringLiteral("搜索操作或跳转…"), language);
     m_field->setObjectName(QStringLiteral("command-palette-field"));
     m_field->setPlaceholderText(placeholder);
@@ -107,9 +111,13 @@ CommandPaletteView::CommandPaletteView(std::vector<PaletteCommand> commands,
     auto* divider = new QWidget(this);
     divider->setFixedHeight(1);
     divider->setAutoFillBackground(true);
-    QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(QPalette::Window, ui::Colors::separator.resolvedFor(this));
-    divider->setPalette(dividerPalette);
+    ui::followAppearance(divider, [divider] {
+        const QColor line = ui::Colors::separator.resolvedFor(divider);
+        if (divider->palette().color(QPalette::Window) == line) return;
+        QPalette palette = divider->palette();
+        palette.setColor(QPalette::Window, line);
+        divider->setPalette(palette);
+    });
 
     m_results->setObjectName(QStringLiteral("command-palette-results"));
     m_results->setAccessibleName(l10n::AppL10n::string(QStringLiteral("操作"), language));
@@ -127,9 +135,7 @@ CommandPaletteView::CommandPaletteView(std::vector<PaletteCommand> commands,
     m_empty->setText(l10n::AppL10n::string(QStringLiteral("没有匹配的操作"), language));
     m_empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_empty->setFont(ui::Fonts::system(13));
-    QPalette emptyPalette = m_empty->palette();
-    emptyPalette.setColor(QPalette::WindowText, ui::Colors::secondaryLabel.resolvedFor(this));
-    m_empty->setPalette(emptyPalette);
+    ui::tintText(m_empty, ui::Colors::secondaryLabel);
     m_empty->setContentsMargins(0, 40, 0, 0);
 
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
+#include "ui/FollowAppearance.h"
 
 #include <QPainter>
 
@@ -31,9 +32,7 @@ void InspectorDivider::paintEvent(QPaintEvent*)
 
 void setSecondaryText(QLabel* label)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ui::Colors::secondaryLabel.resolvedFor(label));
-    label->setPalette(palette);
+    ui::tintText(label, ui::Colors::secondaryLabel);
 }
 
 } // namespace borealith::shell

@@ -5,7 +5,9 @@
 #include "ui/Fonts.h"
 #include "ui/InkButton.h"
 #include "ui/SymbolIcons.h"
+#include "ui/FollowAppearance.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -54,7 +56,9 @@ LibraryEmptyState::LibraryEmptyState(QWidget* parent)
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setFont(ui::Fonts::system(13));
     m_message->setWordWrap(true);
-    m_message->setMaximumWidth(420);
+    m_message->setObjectName(QStringLiteral("library-empty-message"));
+    ui::tintText(m_message, ui::Colors::secondaryLabel);
+    ui::followAppearance(m_symbol, [this] { drawSymbol(); });
     m_add->setObjectName(QStringLiteral("library-empty-add"));
     connect(m_add, &QAbstractButton::clicked, this, [this] {
         if (m_onAdd) m_onAdd();
@@ -64,9 +68,17 @@ LibraryEmptyState::LibraryEmptyState(QWidget* parent)
     column->addStretch(1);
     column->addWidget(m_symbol, 0, Qt::AlignHCenter);
     column->addSpacing(10);
-    column->addWidget(m_title, 0, Qt::AlignHCenter);
+    column->addWidget(m_title);
     column->addSpacing(6);
-    column->addWidget(m_message, 0, Qt::AlignHCenter);
+    // Centred in its own row so that, at most 420 wide, it is still given the height of all its
+    // lines: a label placed by alignment keeps the height of its one-line hint.
+    m_message->setMaximumWidth(420);
+    m_message->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* messageRow = new QHBoxLayout;
+    messageRow->addStretch(1);
+    messageRow->addWidget(m_message, 1000);
+    messageRow->addStretch(1);
+    column->addLayout(messageRow);
     column->addSpacing(16);
     column->addWidget(m_add, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -78,16 +90,20 @@ void LibraryEmptyState::setKind(const Kind& kind, bool hasSampleCollections)
     m_kind = kind;
     const auto language = l10n::currentAppLanguage();
     const Content content = contentOf(kind, hasSampleCollections);
-    const QColor secondary = ui::Colors::secondaryLabel.resolvedFor(this);
-    m_symbol->setPixmap(ui::SymbolIcons::pixmap(content.symbol, 30, secondary, devicePixelRatioF()));
+    m_symbolName = content.symbol;
+    drawSymbol();
     m_title->setText(kind.which == Kind::Case::search ? l10n::AppL10n::format(content.title, language, kind.query)
                                                       : l10n::AppL10n::string(content.title, language));
     m_message->setText(l10n::AppL10n::string(content.message, language));
-    QPalette palette = m_message->palette();
-    palette.setColor(QPalette::WindowText, secondary);
-    m_message->setPalette(palette);
     m_add->setVisible(content.offersAdd);
     setAccessibleName(m_title->text());
+}
+
+void LibraryEmptyState::drawSymbol()
+{
+    if (m_symbolName.isEmpty()) return; // not yet given a kind
+    m_symbol->setPixmap(
+        ui::SymbolIcons::pixmap(m_symbolName, 30, ui::Colors::secondaryLabel.resolvedFor(this), devicePixelRatioF()));
 }
 
 } // namespace borealith::shell

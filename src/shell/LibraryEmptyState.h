@@ -57,7 +57,10 @@ public:
     QLabel* messageLabel() const { return m_message; }
 
 private:
+    void drawSymbol();
+
     Kind m_kind;
+    QString m_symbolName;
     std::function<void()> m_onAdd;
     QLabel* m_symbol;
     QLabel* m_title;

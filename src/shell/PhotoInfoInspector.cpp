@@ -9,6 +9,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/SymbolIcons.h"
+#include "ui/FollowAppearance.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -78,8 +79,11 @@ void PhotoInfoInspector::render()
     const auto photo = m_model.stores().library->photo(m_photoID);
     if (!photo) {
         auto* symbol = new QLabel(m_content);
-        symbol->setPixmap(ui::SymbolIcons::pixmap(QStringLiteral("photo.badge.exclamationmark"), 28,
-                                                  ui::Colors::secondaryLabel.resolvedFor(this), devicePixelRatioF()));
+        ui::followAppearance(symbol, [symbol] {
+            symbol->setPixmap(ui::SymbolIcons::pixmap(QStringLiteral("photo.badge.exclamationmark"), 28,
+                                                      ui::Colors::secondaryLabel.resolvedFor(symbol),
+                                                      symbol->devicePixelRatioF()));
+        });
         symbol->setAlignment(Qt::AlignCenter);
         auto* title = text(l10n::AppL10n::string(L10N_KEY("照片不可用"), language),
                            ui::Fonts::system(15, QFont::DemiBold), m_content);

@@ -184,7 +184,7 @@ void ShellViewController::declarePhotoCommands()
 
     // A browser's menu for one photo or several, and the stage's menu for the photo it shows.
     m_commands.add({.id = QStringLiteral("favorite"),
-                    .titleKey = L10N_KEY("收藏"),
+                    .titleKey = L10N_KEY("收藏#action"),
                     .places = CommandPlace::photoMenu | CommandPlace::stageMenu,
                     .title = [this](const CommandTarget& target) -> CommandTitle {
                         const std::vector<photo::PhotoAsset> photos = photoAssets(photosFor(target));
@@ -193,7 +193,7 @@ void ShellViewController::declarePhotoCommands()
                         });
                         if (photos.size() >= 2)
                             return {all ? L10N_KEY("取消收藏 %d 张") : L10N_KEY("收藏 %d 张"), {qint64(photos.size())}};
-                        return {all && !photos.empty() ? L10N_KEY("取消收藏") : L10N_KEY("收藏"), {}};
+                        return {all && !photos.empty() ? L10N_KEY("取消收藏") : L10N_KEY("收藏#action"), {}};
                     },
                     .isOffered = [this](const CommandTarget& target) { return !photosFor(target).isEmpty(); },
                     // All become favourites unless all are already; then none is.

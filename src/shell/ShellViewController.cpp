@@ -14,6 +14,7 @@
 #include "shell/MemoryPressureBroadcaster.h"
 #include "shell/SidebarViewController.h"
 #include "ui/AppearanceBinding.h"
+#include "ui/LeastWindowSize.h"
 #include "ui/CommandActions.h"
 #include "ui/Motion.h"
 #include "ui/TabOrder.h"
@@ -213,6 +214,7 @@ void ShellViewController::showEvent(QShowEvent* event)
     if (m_didConfigureWindow || !window()) return;
     m_didConfigureWindow = true;
     window()->setMinimumSize(ui::minimumMainWindowSize);
+    ui::keepLeastSize(window());
     m_appearance = new ui::AppearanceBinding(window(), ui::AppearanceBinding::Scope::application);
     applyAppearance();
     MemoryPressureBroadcaster::shared().start();

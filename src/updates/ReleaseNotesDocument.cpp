@@ -1,5 +1,9 @@
 #include "updates/ReleaseNotesDocument.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
 namespace borealith::updates {
 
 QString wrappedNotesPrefix()
@@ -18,6 +22,24 @@ QString releaseNotesPage(const QString& version, const QString& notes)
         notes.isEmpty() ? QStringLiteral("<p>Borealith ") + version.toHtmlEscaped() + QStringLiteral("</p>") : notes;
     if (text.contains(QLatin1String("<style"), Qt::CaseInsensitive)) return text;
     return wrappedNotesPrefix() + text + QStringLiteral("</body></html>");
+}
+
+void drawHeadingsAtTheirSize(QTextDocument& document)
+{
+    constexpr int kHeadingPixelSize = 15; // the wrapped page's h1
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() != 1) continue;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            QTextCharFormat format = fragment.fragment().charFormat();
+            format.clearProperty(QTextFormat::FontPointSize);
+            format.clearProperty(QTextFormat::FontSizeAdjustment);
+            format.setProperty(QTextFormat::FontPixelSize, kHeadingPixelSize);
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.fragment().position());
+            cursor.setPosition(fragment.fragment().position() + fragment.fragment().length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
 }
 
 } // namespace borealith::updates

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QTextDocument;
+
 namespace borealith::updates {
 
 // "<p>Borealith <version></p>" for empty notes; the notes unchanged when they contain "<style"
@@ -13,5 +15,9 @@ QString releaseNotesPage(const QString& version, const QString& notes);
 
 // The fixed prefix of a wrapped page.
 QString wrappedNotesPrefix();
+
+// Gives the first-level headings of a wrapped page the 15 px its style sheet asks for: Qt's rich
+// text keeps its own larger size for them (24 px) whatever the style sheet says.
+void drawHeadingsAtTheirSize(QTextDocument& document);
 
 } // namespace borealith::updates

@@ -103,7 +103,9 @@ UpdateNotesWindow::UpdateNotesWindow(const QString& version, const QString& note
     m_notes->setOpenExternalLinks(false);
     m_notes->setMinimumHeight(220);
     m_notes->setFrameShape(QFrame::StyledPanel);
-    m_notes->setHtml(releaseNotesPage(version, notesHtml));
+    const QString page = releaseNotesPage(version, notesHtml);
+    m_notes->setHtml(page);
+    if (page.startsWith(wrappedNotesPrefix())) drawHeadingsAtTheirSize(*m_notes->document());
     connect(m_notes, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { openWebLink(url); });
 
     auto* later = new QPushButton(l10n::AppL10n::string(QStringLiteral("稍后"), language));

@@ -182,6 +182,38 @@ TEST_F(OutputTest, OutputPixelSizes)
     EXPECT_EQ(session->outputPixelSize(), std::nullopt);
 }
 
+// The summary's size at the photo's own long edge is the file's own size, whatever the preview's
+// rounding: a 6000 × 4440 photo read "6000 × 4441 px" from a preview a pixel taller.
+TEST_F(OutputTest, ThePhotosOwnSizeComesOutExactlyWhateverThePreviewsRounding)
+{
+    struct Case {
+        QSize recorded;
+        QSize preview;
+        QSize expected;
+    };
+    const Case cases[] = {
+        {{6000, 4440}, {2200, 1629}, {6000, 4440}},
+        {{6000, 4003}, {2200, 1468}, {6000, 4003}},
+        {{4440, 6000}, {1628, 2200}, {4440, 6000}}, // upright
+        // A recorded size lying the other way than the image (a raw sensor's) is not taken.
+        {{6000, 4000}, {400, 600}, {4000, 6000}},
+        {{0, 0}, {600, 400}, {600, 400}}, // nothing recorded: the image's own shape and size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recorded.width() * 10000 + c.recorded.height());
+        photo::PhotoAsset photo = makePhoto(QStringLiteral("sized.jpg"), c.recorded.width(), c.recorded.height());
+        library.add(photo);
+        renderer.previews[photo.id] = QImage(c.preview, QImage::Format_RGB32);
+        auto sized = makeSession({}, photo.id);
+        sized->loadSourceImage();
+        processEvents();
+        ASSERT_TRUE(sized->sourceImage().has_value());
+        sized->applyPreset(FramePreset::original);
+        sized->setExportSettings({framemodel::ExportFormat::jpeg, 0});
+        EXPECT_EQ(sized->outputPixelSize(), c.expected);
+    }
+}
+
 TEST_F(OutputTest, TheOriginalSizeEstimateRunsOncePerState)
 {
     renderer.previews[photos[0].id] = QImage(600, 400, QImage::Format_RGB32);

@@ -1,4 +1,5 @@
 #include "l10n/AppL10n.h"
+#include "l10n/CountText.h"
 
 #include "support/TempFolder.h"
 
@@ -97,4 +98,57 @@ TEST(AppL10n, ShippedEnglishTableLoads)
     StringTableCache& tables = StringTableCache::shared();
     tables.table(QStringLiteral("en"));
     EXPECT_TRUE(QFile::exists(tables.folder() + "/en.json"));
+}
+
+// A variant of a key ("收藏#action") has its own entry where a language tells the two apart and
+// falls back to the plain key's text where it does not.
+TEST_F(AppL10nTables, AKeysVariantFallsBackToThePlainKey)
+{
+    writeTable(folder, "en", R"({"收藏": "Favorites", "收藏#action": "Add to Favorites", "显示": "View"})");
+    StringTableCache tables(folder.path());
+    struct Case {
+        const char* key;
+        AppLanguage language;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"收藏#action", AppLanguage::english, "Add to Favorites"},
+        {"收藏", AppLanguage::english, "Favorites"},
+        {"收藏#action", AppLanguage::simplifiedChinese, "收藏"},
+        {"收藏#action", AppLanguage::traditionalChinese, "收藏"},
+        {"收藏#action", AppLanguage::japanese, "Add to Favorites"}, // no Japanese table: English
+        {"显示#appearance", AppLanguage::english, "View"}, // no variant entry: the plain key's
+        {"没有#variant", AppLanguage::english, "没有"},
+        {"#", AppLanguage::english, "#"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AppL10n::string(QString::fromUtf8(c.key), c.language, tables), QString::fromUtf8(c.expected))
+            << c.key << " in " << rawValueOf(c.language).toStdString();
+    }
+}
+
+// Counts are written with the language's grouping wherever they appear, and English says "1 photo".
+TEST(AppL10n, CountsAreGroupedAndTakeTheSingularForOne)
+{
+    struct Case {
+        const char* key;
+        AppLanguage language;
+        qint64 count;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"%lld 张", AppLanguage::english, 1, "1 photo"},
+        {"%lld 张", AppLanguage::english, 0, "0 photos"},
+        {"%lld 张", AppLanguage::english, 2, "2 photos"},
+        {"%lld 张", AppLanguage::english, 10000, "10,000 photos"},
+        {"%lld 张", AppLanguage::simplifiedChinese, 1, "1 张"},
+        {"%lld 张", AppLanguage::simplifiedChinese, 10000, "10,000 张"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatCount(QString::fromUtf8(c.key), c.language, c.count), QString::fromUtf8(c.expected))
+            << c.count << " in " << rawValueOf(c.language).toStdString();
+    }
+    EXPECT_EQ(formatCount(QStringLiteral("%d 张 · %@"), AppLanguage::english, 1, QStringLiteral("CC BY")),
+              QStringLiteral("1 photo · CC BY"));
+    EXPECT_EQ(formattedCount(10000, AppLanguage::english), QStringLiteral("10,000"));
 }

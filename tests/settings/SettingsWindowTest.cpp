@@ -85,6 +85,17 @@ TEST_F(SettingsFixture, TheAppearanceChoiceDrawsTheWindowLightOrDark)
     EXPECT_EQ(ui::appearanceOf(window.get()), ui::Appearance::light);
 }
 
+// The appearance picker's row reads "显示" under the "外观" header (in English "Appearance").
+TEST_F(SettingsFixture, TheAppearanceRowIsTitledDisplay)
+{
+    open();
+    EXPECT_TRUE(rowShown(QStringLiteral("显示")));
+    EXPECT_FALSE(rowShown(QStringLiteral("外观模式")));
+    preferences->setLanguage(l10n::AppLanguage::english);
+    settle();
+    EXPECT_TRUE(rowShown(QStringLiteral("Appearance")));
+}
+
 TEST_F(SettingsFixture, TheVersionSectionChecksTheChosenChannelAndShowsTheOutcome)
 {
     manifest = updates::ReleaseManifest{"borealith-app", "stable", "1.10.0", 9, "", "", {"Faster export"}};

@@ -74,6 +74,21 @@ TEST_F(ContextMenusTest, ThePhotoMenuActsOnItsPhoto)
     EXPECT_EQ(library().stagePhotoID(), photos[2]);
 }
 
+// The favourite entry says what it does: "Add to Favorites", not the sidebar's "Favorites".
+TEST_F(ContextMenusTest, TheFavouriteEntryNamesItsAction)
+{
+    preferences->setLanguage(l10n::AppLanguage::english);
+    settle();
+    EXPECT_EQ(item(*photoMenu({photos[0]}), "favorite")->text(), QStringLiteral("Add to Favorites"));
+    item(*photoMenu({photos[0]}), "favorite")->trigger();
+    EXPECT_EQ(item(*photoMenu({photos[0]}), "favorite")->text(), QStringLiteral("Remove from Favorites"));
+    preferences->setLanguage(l10n::AppLanguage::simplifiedChinese);
+    settle();
+    EXPECT_EQ(item(*photoMenu({photos[0]}), "favorite")->text(), QStringLiteral("取消收藏"));
+    item(*photoMenu({photos[0]}), "favorite")->trigger();
+    EXPECT_EQ(item(*photoMenu({photos[0]}), "favorite")->text(), QStringLiteral("收藏"));
+}
+
 TEST_F(ContextMenusTest, TheMenuOfSeveralPhotosCountsThem)
 {
     struct Case {

@@ -3,9 +3,13 @@
 #include "shell/CommandPaletteController.h"
 #include "shell/ContentViewController.h"
 #include "shell/ShellViewController.h"
+#include "platform/defaults/UserDefaults.h"
 #include "ui/DesktopSettings.h"
 
+#include <QLabel>
 #include <QSplitter>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QTest>
 
 using namespace borealith;
@@ -179,6 +183,60 @@ TEST_F(ShellControllerTest, EscapeHidesTheInspectorFirstThenEndsSelecting)
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_FALSE(view.model().isSelecting());
     EXPECT_FALSE(view.content()->handleEscape());
+}
+
+// The header counts as English does ("1 photo"), in the language the window shows.
+TEST_F(ShellControllerTest, TheHeaderCountTakesTheSingularForOnePhoto)
+{
+    const auto key = QStringLiteral("language");
+    const auto previous = platform::UserDefaults::standard().stringValue(key);
+    platform::UserDefaults::standard().setString(key, QStringLiteral("en"));
+    makeModel();
+    preferences->setLanguage(l10n::AppLanguage::english);
+    addFolder("One", 1);
+    browser::AppStores stores = model->stores();
+    model.reset();
+    ShellOptions options;
+    options.defaults = harness.defaults.get();
+    shell = std::make_unique<ShellViewController>(stores, options);
+    shell->resize(1400, 800);
+    shell->show();
+    settle();
+    auto* count = shell->findChild<QLabel*>(QStringLiteral("mac-library-count"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == QStringLiteral("1 photo"); }, 5000))
+        << count->text().toStdString();
+    if (previous)
+        platform::UserDefaults::standard().setString(key, *previous);
+    else
+        platform::UserDefaults::standard().remove(key);
+}
+
+// The window never becomes smaller than its least size, whoever asks: a resize from outside
+// (a window manager, or none honouring the size hints) is turned back.
+TEST_F(ShellControllerTest, TheWindowKeepsItsLeastSize)
+{
+    makeModel();
+    browser::AppStores stores = model->stores();
+    model.reset();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ShellOptions options;
+    options.defaults = harness.defaults.get();
+    auto* windowShell = new ShellViewController(stores, options, &window);
+    layout->addWidget(windowShell);
+    window.resize(1400, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    settle();
+    EXPECT_EQ(window.minimumSize(), QSize(1040, 660));
+    for (const QSize asked : {QSize(800, 500), QSize(1000, 700), QSize(1200, 600)}) {
+        window.windowHandle()->resize(asked);
+        settle();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.width() >= 1040 && window.height() >= 660; }, 2000))
+            << asked.width() << "x" << asked.height() << " left " << window.width() << "x" << window.height();
+    }
 }
 
 TEST_F(ShellControllerTest, TheLastMadeShellIsCurrent)

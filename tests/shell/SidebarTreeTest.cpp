@@ -1,5 +1,8 @@
 #include "shell/SidebarTree.h"
 
+#include "l10n/AppL10n.h"
+#include "l10n/CountText.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -134,6 +137,14 @@ TEST(SidebarTree, BadgeText)
         {std::nullopt, QStringLiteral("未连接"), QStringLiteral("未连接")},
     };
     for (const Case& c : cases) EXPECT_EQ(sidebarBadgeText(c.count, c.note, english), c.text);
+    // The header writes a count as the sidebar does: "10,000" in both, not "10000 photos".
+    using borealith::l10n::AppLanguage;
+    for (const AppLanguage language : {AppLanguage::english, AppLanguage::simplifiedChinese}) {
+        const QString header = borealith::l10n::formatCount(QStringLiteral("%lld 张"), language, 10000);
+        const auto badge = sidebarBadgeText(10000, std::nullopt, borealith::l10n::AppL10n::locale(language));
+        ASSERT_TRUE(badge.has_value());
+        EXPECT_TRUE(header.startsWith(*badge)) << header.toStdString() << " against " << badge->toStdString();
+    }
 }
 
 TEST(SidebarTree, AccessibilityIdentifiers)

@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextDocument>
+
+#include <map>
 
 using namespace borealith::updates;
 
@@ -99,4 +102,24 @@ TEST(ReleaseNotesDocument, WrapsPlainNotesAndLeavesStyledPagesAlone)
     EXPECT_EQ(releaseNotesPage("2.0<b>", ""), prefix + "<p>Borealith 2.0&lt;b&gt;</p></body></html>");
     const QString styled = "<html><head><STYLE>p{}</STYLE></head><body><p>B</p></body></html>";
     EXPECT_EQ(releaseNotesPage("2.0", styled), styled);
+}
+
+// The notes' heading is drawn at its 15 px and the text at 13 px, as the window shows them.
+TEST(UpdateNotesWindow, TheHeadingIsDrawnAtItsOwnSize)
+{
+    UpdateNotesWindow::show("2.0", "<h1>Borealith 2.0</h1><ul><li>Faster export</li></ul>", [](bool) {});
+    auto* window = UpdateNotesWindow::current();
+    ASSERT_NE(window, nullptr);
+    auto* notes = window->findChild<QTextBrowser*>();
+    ASSERT_NE(notes, nullptr);
+    QTextDocument* document = notes->document();
+    std::map<QString, int> sizes;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextCharFormat format = block.begin().fragment().charFormat();
+        sizes[block.text()] = QFontInfo(format.font()).pixelSize();
+    }
+    EXPECT_EQ(sizes[QStringLiteral("Borealith 2.0")], 15);
+    EXPECT_EQ(sizes[QStringLiteral("Faster export")], 13);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

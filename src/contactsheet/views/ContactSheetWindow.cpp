@@ -1,6 +1,7 @@
 #include "contactsheet/views/ContactSheetWindow.h"
 
 #include "l10n/AppL10n.h"
+#include "l10n/CountText.h"
 #include "appcore/AppPreferences.h"
 #include "contactsheet/ContactSheetModel.h"
 #include "contactsheet/views/ContactSheetFileDialogs.h"
@@ -125,8 +126,7 @@ QWidget* ContactSheetWindow::makeBottomBar()
 void ContactSheetWindow::refresh()
 {
     const qint64 count = qint64(m_model->photos().size());
-    m_count->setText(QStringLiteral("  \u00B7  ") +
-                     l10n::AppL10n::format(QStringLiteral("%lld 张"), m_language, count));
+    m_count->setText(QStringLiteral("  \u00B7  ") + l10n::formatCount(L10N_KEY("%lld 张"), m_language, count));
     m_exporting->setVisible(m_model->isExporting());
     m_export->setEnabled(m_model->canExport());
 }

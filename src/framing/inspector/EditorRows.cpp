@@ -92,8 +92,7 @@ public:
         m_code->setMinimumWidth(36);
         m_code->setMaximumWidth(56);
         m_code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_code->setStyleSheet(
-            m_code->styleSheet().replace(QStringLiteral("padding: 2px 5px"), QStringLiteral("padding: 2px 2px")));
+        style::applyFieldChrome(m_code, 2);
         row->addWidget(m_code);
     }
 

@@ -2,6 +2,7 @@
 
 #include "framemodel/ExportFormat.h"
 #include "framing/inspector/InspectorStyle.h"
+#include "ui/FollowAppearance.h"
 #include "ui/Fonts.h"
 #include "ui/InkButton.h"
 #include "ui/SymbolIcons.h"
@@ -154,7 +155,6 @@ ExportSection::ExportSection(QWidget* parent)
     m_menuButton->setFont(ui::Fonts::system(12, QFont::Medium));
     m_menuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_menuButton->setCursor(Qt::PointingHandCursor);
-    const QColor fill = style::primaryFill(this, 0.07);
     connect(m_menu, &QMenu::aboutToShow, this, &ExportSection::rebuildMenu);
     column->addWidget(m_menuButton);
 
@@ -179,14 +179,18 @@ ExportSection::ExportSection(QWidget* parent)
     m_share->setObjectName(QStringLiteral("share-framed-photo"));
     m_share->setFixedSize(36, 32);
     m_share->setFlat(true);
-    m_share->setStyleSheet(QStringLiteral("QPushButton { background: rgba(%1,%2,%3,%4); border: none;"
-                                          " border-radius: 8px; }")
-                               .arg(fill.red())
-                               .arg(fill.green())
-                               .arg(fill.blue())
-                               .arg(int(255 * 0.08)));
-    m_share->setIcon(ui::SymbolIcons::icon(QStringLiteral("square.and.arrow.up"), 13,
-                                           style::textColor(this, style::TextRole::primary)));
+    ui::followAppearance(m_share, [share = m_share] {
+        const QColor fill = style::primaryFill(share, 0.08);
+        ui::setStyleSheetIfChanged(share,
+                                   QStringLiteral("QPushButton { background: rgba(%1,%2,%3,%4); border: none;"
+                                                  " border-radius: 8px; }")
+                                       .arg(fill.red())
+                                       .arg(fill.green())
+                                       .arg(fill.blue())
+                                       .arg(fill.alpha()));
+        share->setIcon(ui::SymbolIcons::icon(QStringLiteral("square.and.arrow.up"), 13,
+                                             style::textColor(share, style::TextRole::primary)));
+    });
     connect(m_share, &QPushButton::clicked, this, [this] { m_context.session->startExport(true); });
     buttons->addWidget(m_share);
     m_export->setObjectName(QStringLiteral("export-framed-photo"));

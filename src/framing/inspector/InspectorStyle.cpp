@@ -1,6 +1,7 @@
 #include "framing/inspector/InspectorStyle.h"
 
 #include "ui/Colors.h"
+#include "ui/FollowAppearance.h"
 #include "ui/Fonts.h"
 #include "ui/LabelText.h"
 
@@ -50,10 +51,11 @@ QColor textColor(const QWidget* widget, TextRole role)
 
 void setTextRole(QWidget* widget, TextRole role)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, textColor(widget, role));
-    palette.setColor(QPalette::Text, textColor(widget, role));
-    widget->setPalette(palette);
+    switch (role) {
+    case TextRole::primary: ui::tintText(widget, ui::Colors::label); return;
+    case TextRole::secondary: ui::tintText(widget, ui::Colors::secondaryLabel); return;
+    case TextRole::tertiary: ui::tintText(widget, ui::Colors::tertiaryLabel); return;
+    }
 }
 
 QColor primaryFill(const QWidget* widget, double opacity)
@@ -98,7 +100,7 @@ void setRowTitle(QLabel* label, const QString& title)
     label->setMinimumWidth(std::max(kLabelMinWidth, label->sizeHint().width()));
 }
 
-void applyFieldChrome(QWidget* field)
+void applyFieldChrome(QWidget* field, int horizontalPadding)
 {
     const auto rgba = [](const QColor& c) {
         return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
@@ -110,9 +112,22 @@ void applyFieldChrome(QWidget* field)
         type = QStringLiteral("QPlainTextEdit");
     }
     field->setMinimumHeight(22);
-    field->setStyleSheet(QStringLiteral("%1 { background: %2; border: 1px solid %3; border-radius: 5px;"
-                                        " padding: 2px 5px; }")
-                             .arg(type, rgba(primaryFill(field, 0.06)), rgba(primaryFill(field, 0.10))));
+    // The padding lives on the field, so that a second call changes it instead of adding a
+    // second follower.
+    static const char* const kPadding = "borealithFieldPadding";
+    const bool following = field->property(kPadding).isValid();
+    field->setProperty(kPadding, horizontalPadding);
+    auto apply = [field, type, rgba] {
+        ui::setStyleSheetIfChanged(field,
+                                   QStringLiteral("%1 { background: %2; border: 1px solid %3; border-radius: 5px;"
+                                                  " padding: 2px %4px; }")
+                                       .arg(type, rgba(primaryFill(field, 0.06)), rgba(primaryFill(field, 0.10)))
+                                       .arg(field->property(kPadding).toInt()));
+    };
+    if (following)
+        apply();
+    else
+        ui::followAppearance(field, apply);
 }
 
 } // namespace borealith::framing::inspector::style

@@ -43,6 +43,6 @@ void setRowTitle(QLabel* label, const QString& title);
 
 // The inspector's field chrome: no bezel, 6 × 3 padding, at least 22 high, a rounded fill at
 // 6 % and a 1-pixel outline at 10 % of the primary colour. For line edits and plain text edits.
-void applyFieldChrome(QWidget* field);
+void applyFieldChrome(QWidget* field, int horizontalPadding = 5);
 
 } // namespace borealith::framing::inspector::style

@@ -3,6 +3,7 @@
 #include "framemodel/FrameTemplateFamily.h"
 #include "framing/inspector/ChoiceControls.h"
 #include "framing/inspector/InspectorStyle.h"
+#include "ui/FollowAppearance.h"
 #include "ui/Fonts.h"
 
 #include <QHBoxLayout>
@@ -63,7 +64,9 @@ TemplateHeader::TemplateHeader(QWidget* parent)
     m_recipes->setFixedHeight(22);
     m_recipes->setFlat(true);
     m_recipes->setCursor(Qt::PointingHandCursor);
-    m_recipes->setStyleSheet(QStringLiteral("QPushButton { %1 }").arg(chipStyle(this)));
+    ui::followAppearance(m_recipes, [button = m_recipes] {
+        ui::setStyleSheetIfChanged(button, QStringLiteral("QPushButton { %1 }").arg(chipStyle(button)));
+    });
     titleRow->addWidget(m_recipes);
 
     m_more->setObjectName(QStringLiteral("framing-more"));
@@ -71,8 +74,12 @@ TemplateHeader::TemplateHeader(QWidget* parent)
     m_more->setFont(ui::Fonts::system(9, QFont::DemiBold));
     m_more->setFixedSize(26, 22);
     m_more->setPopupMode(QToolButton::InstantPopup);
-    m_more->setStyleSheet(QStringLiteral("QToolButton { %1 } QToolButton::menu-indicator { image: none; width: 0; }")
-                              .arg(chipStyle(this)));
+    ui::followAppearance(m_more, [button = m_more] {
+        ui::setStyleSheetIfChanged(
+            button,
+            QStringLiteral("QToolButton { %1 } QToolButton::menu-indicator { image: none; width: 0; }")
+                .arg(chipStyle(button)));
+    });
     m_more->setMenu(m_menu);
     titleRow->addWidget(m_more);
     column->addLayout(titleRow);

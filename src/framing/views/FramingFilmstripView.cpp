@@ -4,6 +4,7 @@
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "ui/Colors.h"
+#include "ui/FollowAppearance.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
@@ -44,9 +45,7 @@ FramingFilmstripView::FramingFilmstripView(QWidget* parent) : QWidget(parent), m
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(11);
     m_statusLabel->setFont(font);
-    QPalette palette = m_statusLabel->palette();
-    palette.setColor(QPalette::WindowText, ui::Colors::secondaryLabel.resolvedFor(this));
-    m_statusLabel->setPalette(palette);
+    ui::tintText(m_statusLabel, ui::Colors::secondaryLabel);
 }
 
 QString FramingFilmstripView::statusText() const

@@ -3,6 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "ui/Colors.h"
+#include "ui/FollowAppearance.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -30,9 +31,7 @@ void SeparatorLine::paintEvent(QPaintEvent*)
 QLabel* secondaryLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ui::Colors::secondaryLabel.resolvedFor(parent));
-    label->setPalette(palette);
+    ui::tintText(label, ui::Colors::secondaryLabel);
     label->setWordWrap(true);
     return label;
 }

@@ -7,6 +7,7 @@
 #include "framing/views/FramingViewParts.h"
 #include "platform/json/Date.h"
 #include "ui/Colors.h"
+#include "ui/FollowAppearance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimeZone>
+
+#include <cmath>
 
 namespace borealith::framing {
 
@@ -44,18 +47,12 @@ QString& overrideText(FrameMetadataOverrides& overrides, MetadataOverridePanel::
     return overrides.maker;
 }
 
-// The shortest decimal that reads back as the number, always with a fractional part.
+// The shortest decimal that reads back as the number, in plain digits and always with a
+// fractional part: 50 mm reads "50.0", f/2.8 "2.8".
 QString decimal(double value)
 {
-    QString text = QString::number(value, 'g', 17);
-    for (int precision = 1; precision <= 17; ++precision) {
-        const QString candidate = QString::number(value, 'g', precision);
-        if (candidate.toDouble() == value) {
-            text = candidate;
-            break;
-        }
-    }
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (std::isfinite(value) && !text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
     return text;
 }
 
@@ -131,9 +128,7 @@ MetadataOverridePanel::MetadataOverridePanel(std::shared_ptr<FramingSession> ses
     auto* footer =
         new QLabel(localized(L10N_KEY("留空使用照片原值。填写的厂商、型号、镜头也会写入导出文件的 EXIF。")), camera);
     footer->setWordWrap(true);
-    QPalette secondary = footer->palette();
-    secondary.setColor(QPalette::WindowText, ui::Colors::secondaryLabel.resolvedFor(this));
-    footer->setPalette(secondary);
+    ui::tintText(footer, ui::Colors::secondaryLabel);
     cameraForm->addRow(footer);
     bodyLayout->addWidget(camera);
     bodyLayout->addWidget(exposure);
@@ -176,7 +171,7 @@ MetadataOverridePanel::MetadataOverridePanel(std::shared_ptr<FramingSession> ses
     dateForm->addRow(localized(L10N_KEY("日期格式")), m_formatPicker);
     m_preview = new QLabel(dates);
     m_preview->setObjectName(QStringLiteral("override-date-preview"));
-    m_preview->setPalette(secondary);
+    ui::tintText(m_preview, ui::Colors::secondaryLabel);
     dateForm->addRow(localized(L10N_KEY("预览")), m_preview);
     bodyLayout->addWidget(dates);
 

@@ -188,11 +188,15 @@ void RecipePanel::applyAndExport(const FrameRecipe& recipe)
 void RecipePanel::rename(const FrameRecipe& recipe, std::optional<QString> newName)
 {
     if (!newName) {
-        bool accepted = false;
-        const QString text = QInputDialog::getText(this, localized(L10N_KEY("重命名配方")), localized(L10N_KEY("名称")),
-                                                   QLineEdit::Normal, recipe.name, &accepted);
-        if (!accepted) return;
-        newName = text;
+        QInputDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("recipe-rename"));
+        dialog.setWindowTitle(localized(L10N_KEY("重命名配方")));
+        dialog.setLabelText(localized(L10N_KEY("名称")));
+        dialog.setTextValue(recipe.name);
+        dialog.setOkButtonText(localized(L10N_KEY("重命名")));
+        dialog.setCancelButtonText(localized(L10N_KEY("取消")));
+        if (dialog.exec() != QDialog::Accepted) return;
+        newName = dialog.textValue();
     }
     (void)m_session->stores().recipes.renameRecipe(recipe.id, *newName);
 }

@@ -7,6 +7,7 @@
 #include "ui/ChromeButton.h"
 #include "ui/Colors.h"
 #include "ui/PillView.h"
+#include "ui/FollowAppearance.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,9 +51,7 @@ StageHeaderView::StageHeaderView(QWidget* parent) : QWidget(parent)
     QFont subtitleFont = m_subtitleLabel->font();
     subtitleFont.setPixelSize(11);
     m_subtitleLabel->setFont(subtitleFont);
-    QPalette palette = m_subtitleLabel->palette();
-    palette.setColor(QPalette::WindowText, ui::Colors::secondaryLabel.resolvedFor(this));
-    m_subtitleLabel->setPalette(palette);
+    ui::tintText(m_subtitleLabel, ui::Colors::secondaryLabel);
     m_titleLabel->installEventFilter(this);
     for (QLabel* label : {m_titleLabel, m_subtitleLabel}) {
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -99,7 +98,8 @@ void StageHeaderView::updateHeader(const std::optional<photo::PhotoAsset>& photo
     const bool favorite = photo && photo->isFavorite;
     m_favoriteButton->setSymbol(favorite ? QStringLiteral("star.fill") : QStringLiteral("star"));
     m_favoriteButton->setGlyphTint(favorite ? std::optional(ui::Colors::label) : std::nullopt);
-    m_favoriteButton->setAccessibleName(favorite ? localized(L10N_KEY("取消收藏")) : localized(L10N_KEY("收藏")));
+    m_favoriteButton->setAccessibleName(favorite ? localized(L10N_KEY("取消收藏"))
+                                                 : localized(L10N_KEY("收藏#action")));
 
     const bool zoomed = zoom > 1.01;
     m_zoomButton->setSymbol(zoomed ? QStringLiteral("arrow.down.right.and.arrow.up.left")

@@ -8,6 +8,7 @@
 #include "platform/tasks/Sleep.h"
 #include "render/YieldToEventLoop.h"
 #include "ui/Colors.h"
+#include "ui/FollowAppearance.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -179,9 +180,7 @@ TemplateStripView::TemplateStripView(QWidget* parent) : QWidget(parent), m_previ
     QFont hintFont = m_emptyHint->font();
     hintFont.setPixelSize(12);
     m_emptyHint->setFont(hintFont);
-    QPalette hintPalette = m_emptyHint->palette();
-    hintPalette.setColor(QPalette::WindowText, ui::Colors::secondaryLabel.resolvedFor(this));
-    m_emptyHint->setPalette(hintPalette);
+    ui::tintText(m_emptyHint, ui::Colors::secondaryLabel);
     m_emptyHint->hide();
 
     auto* layout = new QVBoxLayout(this);

@@ -18,7 +18,8 @@ constexpr int kNarrowestSide = int(kDisc + 2 * (kRingOutset + kRingWidth)) + 2;
 
 } // namespace
 
-ColorSwatchButton::ColorSwatchButton(const QString& hex, const QString& accessibleName, QColor tint, QWidget* parent)
+ColorSwatchButton::ColorSwatchButton(const QString& hex, const QString& accessibleName, ui::DynamicColor tint,
+                                     QWidget* parent)
     : QAbstractButton(parent),
       m_hex(hex),
       m_tint(tint)
@@ -55,7 +56,7 @@ void ColorSwatchButton::paintEvent(QPaintEvent*)
     painter.setPen(QPen(outline, 1));
     painter.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
     if (isChecked()) {
-        painter.setPen(QPen(m_tint, kRingWidth));
+        painter.setPen(QPen(m_tint.resolvedFor(this), kRingWidth));
         painter.drawEllipse(disc.adjusted(-kRingOutset, -kRingOutset, kRingOutset, kRingOutset));
     }
     if (hasFocus()) {

@@ -5,6 +5,8 @@
 // down to what the ring needs. Its accessible name is "颜色 " and the hex text;
 // it is checked while selected, as a radio button of the colours.
 
+#include "ui/DynamicColor.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
@@ -12,7 +14,8 @@ namespace borealith::magazine {
 
 class ColorSwatchButton : public QAbstractButton {
 public:
-    ColorSwatchButton(const QString& hex, const QString& accessibleName, QColor tint, QWidget* parent = nullptr);
+    ColorSwatchButton(const QString& hex, const QString& accessibleName, ui::DynamicColor tint,
+                      QWidget* parent = nullptr);
 
     const QString& hex() const { return m_hex; }
     // Shows the ring or not.
@@ -26,7 +29,7 @@ protected:
 
 private:
     QString m_hex;
-    QColor m_tint;
+    ui::DynamicColor m_tint;
 };
 
 } // namespace borealith::magazine

@@ -5,25 +5,33 @@
 
 #include "framemodel/MagazineTypes.h"
 
+#include "ui/DynamicColor.h"
+
 #include <QAbstractButton>
-#include <QColor>
 
 namespace borealith::magazine {
 
 class FontPairChip : public QAbstractButton {
 public:
-    FontPairChip(framemodel::MagazineFontPair pair, const QString& title, QColor background, QWidget* parent = nullptr);
+    FontPairChip(framemodel::MagazineFontPair pair, const QString& title, ui::DynamicColor background,
+                 QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // The title as drawn at the chip's width: smaller when it is too wide, cut only below 60 %.
+    QFont titleFont() const;
+    QString shownTitle() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    double titleWidth() const;
+
     framemodel::MagazineFontPair m_pair;
     QString m_subtitle;
-    QColor m_background;
+    ui::DynamicColor m_background;
 };
 
 } // namespace borealith::magazine

@@ -3,6 +3,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/LabelText.h"
+#include "ui/FollowAppearance.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,9 +35,7 @@ protected:
 
 void setSecondaryColour(QLabel* label)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ui::Colors::secondaryLabel.resolvedFor(label));
-    label->setPalette(palette);
+    ui::tintText(label, ui::Colors::secondaryLabel);
 }
 
 } // namespace

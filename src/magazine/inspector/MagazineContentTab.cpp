@@ -7,6 +7,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/SymbolIcons.h"
+#include "ui/FollowAppearance.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -41,21 +42,24 @@ public:
         setMinimumHeight(26);
         auto* line = new QHBoxLayout(this);
         line->setContentsMargins(4, 2, 4, 2);
-        const QColor secondary = ui::Colors::secondaryLabel.resolvedFor(this);
         auto* symbol = new QLabel(this);
         symbol->setFixedWidth(kRowSymbolWidth);
         symbol->setAlignment(Qt::AlignCenter);
-        symbol->setPixmap(ui::SymbolIcons::pixmap(
-            role == MagazineTextRole::badge ? QStringLiteral("circlebadge") : QStringLiteral("textformat"),
-            kRowSymbolSize, ui::Colors::label.resolvedFor(this), devicePixelRatioF()));
         auto* title = new QLabel(name, this);
         title->setFont(ui::Fonts::system(12));
         m_hidden = new QLabel(this);
-        m_hidden->setPixmap(
-            ui::SymbolIcons::pixmap(QStringLiteral("eye.slash"), kRowSymbolSize, secondary, devicePixelRatioF()));
         m_check = new QLabel(this);
-        m_check->setPixmap(ui::SymbolIcons::pixmap(QStringLiteral("checkmark"), kRowSymbolSize,
-                                                   ui::Colors::accent.resolvedFor(this), devicePixelRatioF()));
+        const QString symbolName =
+            role == MagazineTextRole::badge ? QStringLiteral("circlebadge") : QStringLiteral("textformat");
+        ui::followAppearance(this, [this, symbol, symbolName] {
+            const double ratio = devicePixelRatioF();
+            symbol->setPixmap(
+                ui::SymbolIcons::pixmap(symbolName, kRowSymbolSize, ui::Colors::label.resolvedFor(this), ratio));
+            m_hidden->setPixmap(ui::SymbolIcons::pixmap(QStringLiteral("eye.slash"), kRowSymbolSize,
+                                                        ui::Colors::secondaryLabel.resolvedFor(this), ratio));
+            m_check->setPixmap(ui::SymbolIcons::pixmap(QStringLiteral("checkmark"), kRowSymbolSize,
+                                                       ui::Colors::accent.resolvedFor(this), ratio));
+        });
         for (QLabel* label : {symbol, title, m_hidden, m_check}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(symbol);
         line->addWidget(title);
@@ -156,7 +160,7 @@ void MagazineContentTab::refresh(const MagazineConfiguration& configuration)
 
     // The role's name goes into the header as it is; the rest of the header is translated.
     const QString header = l10n::AppL10n::format(QStringLiteral("编辑%@"), language(),
-                                                MagazineEditing::roleDisplayName(configuration.selectedRole));
+                                                 MagazineEditing::roleDisplayName(configuration.selectedRole));
     m_editSection->header()->setText(header);
     m_editSection->setAccessibleName(header);
     m_text->setAccessibleName(header);

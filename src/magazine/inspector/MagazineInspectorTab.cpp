@@ -6,6 +6,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/SymbolIcons.h"
+#include "ui/FollowAppearance.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +21,8 @@ constexpr double kSymbolPointSize = 12;
 
 } // namespace
 
-MagazineInspectorTab::MagazineInspectorTab(MagazineInspectorBinding binding, l10n::AppLanguage language, QWidget* parent)
+MagazineInspectorTab::MagazineInspectorTab(MagazineInspectorBinding binding, l10n::AppLanguage language,
+                                           QWidget* parent)
     : QWidget(parent),
       m_binding(std::move(binding)),
       m_language(language)
@@ -64,7 +66,9 @@ InspectorSection* MagazineInspectorTab::addSectionTitled(const QString& header)
 QAbstractButton* symbolButton(const QString& symbol, const QString& title, QWidget* parent)
 {
     auto* button = new QPushButton(title, parent);
-    button->setIcon(ui::SymbolIcons::icon(symbol, kSymbolPointSize, ui::Colors::label.resolvedFor(button)));
+    ui::followAppearance(button, [button, symbol] {
+        button->setIcon(ui::SymbolIcons::icon(symbol, kSymbolPointSize, ui::Colors::label.resolvedFor(button)));
+    });
     button->setFont(ui::Fonts::system(12));
     button->setAccessibleName(title);
     return button;
@@ -77,8 +81,10 @@ QWidget* symbolLabel(const QString& symbol, const QString& text, QWidget* parent
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(8);
     auto* glyph = new QLabel(row);
-    glyph->setPixmap(ui::SymbolIcons::pixmap(symbol, kSymbolPointSize, ui::Colors::secondaryLabel.resolvedFor(row),
-                                             row->devicePixelRatioF()));
+    ui::followAppearance(glyph, [glyph, symbol] {
+        glyph->setPixmap(ui::SymbolIcons::pixmap(
+            symbol, kSymbolPointSize, ui::Colors::secondaryLabel.resolvedFor(glyph), glyph->devicePixelRatioF()));
+    });
     auto* label = new QLabel(text, row);
     label->setFont(ui::Fonts::system(12));
     label->setWordWrap(true);

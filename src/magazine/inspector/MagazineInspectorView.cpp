@@ -13,6 +13,7 @@
 #include "ui/Fonts.h"
 #include "ui/SymbolIcons.h"
 #include "ui/TabOrder.h"
+#include "ui/FollowAppearance.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,9 +95,7 @@ void MagazineInspectorView::build(l10n::AppLanguage language)
     title->setFont(ui::Fonts::system(13, QFont::DemiBold));
     m_roleLine = new QLabel(m_header);
     m_roleLine->setFont(ui::Fonts::monospaced(10));
-    QPalette secondary = m_roleLine->palette();
-    secondary.setColor(QPalette::WindowText, ui::Colors::secondaryLabel.resolvedFor(this));
-    m_roleLine->setPalette(secondary);
+    ui::tintText(m_roleLine, ui::Colors::secondaryLabel);
     titles->addWidget(title);
     titles->addWidget(m_roleLine);
     titleRow->addLayout(titles);
@@ -104,8 +103,10 @@ void MagazineInspectorView::build(l10n::AppLanguage language)
 
     auto* reset = new QToolButton(m_header);
     reset->setAutoRaise(true);
-    reset->setIcon(
-        ui::SymbolIcons::icon(QStringLiteral("arrow.counterclockwise"), 13, ui::Colors::label.resolvedFor(this)));
+    ui::followAppearance(reset, [reset] {
+        reset->setIcon(
+            ui::SymbolIcons::icon(QStringLiteral("arrow.counterclockwise"), 13, ui::Colors::label.resolvedFor(reset)));
+    });
     reset->setToolTip(text(L10N_KEY("恢复此模板默认值")));
     reset->setAccessibleName(reset->toolTip());
     connect(reset, &QToolButton::clicked, this,
@@ -158,7 +159,7 @@ void MagazineInspectorView::refresh(const framemodel::MagazineConfiguration& con
     if (!m_tab) return;
     // The role's name is inserted as it is, in Chinese whatever the language.
     m_roleLine->setText(l10n::AppL10n::format(QStringLiteral("%@ · TEXT"), m_language,
-                                             MagazineEditing::roleDisplayName(configuration.selectedRole)));
+                                              MagazineEditing::roleDisplayName(configuration.selectedRole)));
     m_tab->refresh(configuration);
 }
 

@@ -64,9 +64,10 @@ const std::vector<QString>& MagazineStyleTab::swatchColors()
 MagazineStyleTab::MagazineStyleTab(MagazineInspectorBinding binding, l10n::AppLanguage language, QWidget* parent)
     : MagazineInspectorTab(std::move(binding), language, parent)
 {
-    QColor chipBackground = ui::Colors::secondaryLabel.resolvedFor(this);
-    chipBackground.setAlphaF(float(chipBackground.alphaF() * kChipBackgroundOpacity));
-    const QColor tint = ui::Colors::accent.resolvedFor(this);
+    ui::DynamicColor chipBackground = ui::Colors::secondaryLabel;
+    for (QColor* colour : {&chipBackground.light, &chipBackground.dark})
+        colour->setAlphaF(float(colour->alphaF() * kChipBackgroundOpacity));
+    const ui::DynamicColor tint = ui::Colors::accent;
 
     // Font pairings for the whole cover; none shows as chosen.
     auto* pairs = new QWidget(this);

@@ -23,7 +23,7 @@ constexpr double kChipRadius = 7;
 // One family: its sample in its own face, its name under it.
 class FontChip final : public QAbstractButton {
 public:
-    FontChip(const picker::Chip& chip, QColor background, QColor tint, QWidget* parent)
+    FontChip(const picker::Chip& chip, ui::DynamicColor background, ui::DynamicColor tint, QWidget* parent)
         : QAbstractButton(parent),
           m_family(chip.family),
           m_sample(chip.sample),
@@ -46,10 +46,11 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-        painter.setPen(isChecked() ? QPen(m_tint, 1.5) : Qt::NoPen);
-        QColor fill = m_background;
+        const QColor tint = m_tint.resolvedFor(this);
+        painter.setPen(isChecked() ? QPen(tint, 1.5) : Qt::NoPen);
+        QColor fill = m_background.resolvedFor(this);
         if (isChecked()) {
-            fill = m_tint;
+            fill = tint;
             fill.setAlphaF(float(picker::kChipSelectedTintOpacity));
         }
         painter.setBrush(fill);
@@ -67,7 +68,7 @@ protected:
         painter.drawText(name, Qt::AlignLeft | Qt::AlignTop,
                          painter.fontMetrics().elidedText(text(), Qt::ElideRight, int(name.width())));
         if (hasFocus()) {
-            painter.setPen(QPen(m_tint, 1, Qt::DotLine));
+            painter.setPen(QPen(tint, 1, Qt::DotLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(box, kChipRadius, kChipRadius);
         }
@@ -76,8 +77,8 @@ protected:
 private:
     framemodel::TextFontFamily m_family;
     QString m_sample;
-    QColor m_background;
-    QColor m_tint;
+    ui::DynamicColor m_background;
+    ui::DynamicColor m_tint;
 };
 
 } // namespace
@@ -89,7 +90,8 @@ QFont chipFont(framemodel::TextFontFamily family, double pixelSize, framemodel::
     return font;
 }
 
-TextFontGrid::TextFontGrid(QColor chipBackground, QColor selectionTint, l10n::AppLanguage language, QWidget* parent)
+TextFontGrid::TextFontGrid(ui::DynamicColor chipBackground, ui::DynamicColor selectionTint, l10n::AppLanguage language,
+                           QWidget* parent)
     : QWidget(parent)
 {
     auto* column = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 
 #include "l10n/AppLanguage.h"
 #include "framemodel/TextFontFamily.h"
+#include "ui/DynamicColor.h"
 
 #include <QColor>
 #include <QWidget>
@@ -22,7 +23,8 @@ QFont chipFont(framemodel::TextFontFamily family, double pixelSize, framemodel::
 
 class TextFontGrid : public QWidget {
 public:
-    TextFontGrid(QColor chipBackground, QColor selectionTint, l10n::AppLanguage language, QWidget* parent = nullptr);
+    TextFontGrid(ui::DynamicColor chipBackground, ui::DynamicColor selectionTint, l10n::AppLanguage language,
+                 QWidget* parent = nullptr);
 
     // Marks the chip of `family`; never calls onSelect.
     void setSelection(framemodel::TextFontFamily family);

@@ -7,10 +7,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -118,9 +122,63 @@ TEST_F(PanelsTest, PlaceholdersShowThePhotosOwnValues)
         {Field::focalLength, QStringLiteral("无")},
     };
     for (const Case& c : cases) EXPECT_EQ(MetadataOverridePanel::placeholder(c.field, &metadata), c.expected);
-    metadata.aperture = 2;
-    EXPECT_EQ(MetadataOverridePanel::photoValue(Field::aperture, &metadata), QStringLiteral("2.0"));
     EXPECT_EQ(MetadataOverridePanel::placeholder(Field::maker, nullptr), QStringLiteral("无"));
+}
+
+// Numbers read as written, in plain digits: 50 mm read "5e+01" and f/10 "1e+01".
+TEST_F(PanelsTest, PhotoNumbersReadInPlainDigits)
+{
+    struct Case {
+        Field field;
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Field::focalLength, 50, "50.0"},
+        {Field::aperture, 10, "10.0"},
+        {Field::aperture, 2, "2.0"},
+        {Field::aperture, 2.8, "2.8"},
+        {Field::focalLength, 24.5, "24.5"},
+        {Field::focalLength, 600, "600.0"},
+        {Field::focalLength, 1200, "1200.0"},
+        {Field::aperture, 0.95, "0.95"},
+        {Field::focalLength, 0.1 + 0.2, "0.30000000000000004"},
+    };
+    for (const Case& c : cases) {
+        photo::PhotoMetadata metadata;
+        (c.field == Field::aperture ? metadata.aperture : metadata.focalLength) = c.value;
+        EXPECT_EQ(MetadataOverridePanel::photoValue(c.field, &metadata), QString::fromLatin1(c.expected)) << c.value;
+    }
+    photo::PhotoMetadata fifty;
+    fifty.focalLength = 50;
+    language.set(QStringLiteral("en"));
+    EXPECT_EQ(MetadataOverridePanel::placeholder(Field::focalLength, &fifty), QStringLiteral("Original: 50.0"));
+}
+
+// The rename alert's buttons say what they do, in the window's language.
+TEST_F(PanelsTest, TheRenameAlertOffersRenameAndCancel)
+{
+    auto session = makeSession();
+    session->saveRecipe(QStringLiteral("Warm"));
+    const framemodel::FrameRecipe warm = recipes.recipes().front();
+    for (const auto& [code, rename, cancel] : {std::tuple{"zh-Hans", "重命名", "取消"}, {"en", "Rename", "Cancel"}}) {
+        language.set(QString::fromLatin1(code));
+        RecipePanel panel(session);
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* alert = panel.findChild<QInputDialog*>(QStringLiteral("recipe-rename"));
+            if (!alert) return;
+            for (QPushButton* button : alert->findChildren<QPushButton*>()) buttons << button->text();
+            alert->setTextValue(QStringLiteral("Cool ") + QString::fromLatin1(code));
+            alert->accept();
+        });
+        panel.rename(warm);
+        buttons.sort();
+        QStringList expected{QString::fromUtf8(rename), QString::fromUtf8(cancel)};
+        expected.sort();
+        EXPECT_EQ(buttons, expected) << code;
+        EXPECT_EQ(recipes.recipes().front().name, QStringLiteral("Cool ") + QString::fromLatin1(code));
+    }
 }
 
 TEST_F(PanelsTest, FieldsWriteAsTypedAndClearingResetsEverythingButTheFormat)

@@ -140,5 +140,22 @@ TEST_F(MagazineStyleTabTest, APositionOutsideTheSlidersIsShownWithoutBeingWritte
     EXPECT_DOUBLE_EQ(selected().width, std::round((title.width + 0.01) * 100) / 100);
 }
 
+// In the narrowest inspector, in English, every pairing's title is drawn whole ("Magazine S…"
+// was cut), smaller where it has to be.
+TEST_F(MagazineStyleTabTest, PairingTitlesAreDrawnWholeInTheNarrowestInspector)
+{
+    host.language.set(l10n::AppLanguage::english);
+    ASSERT_NO_FATAL_FAILURE(open(MagazineConfiguration(MagazineTemplate::sunday78)));
+    view->resize(260, 900); // the framing inspector's 292 less its insets
+    view->show();
+    testing::settle();
+    for (MagazineFontPair pair : framemodel::allCasesOf<MagazineFontPair>()) {
+        const FontPairChip* chip = tab->pairChip(pair);
+        ASSERT_GT(chip->width(), 0);
+        EXPECT_EQ(chip->shownTitle(), chip->text()) << chip->text().toStdString() << " at " << chip->width();
+        EXPECT_GE(chip->titleFont().pixelSize(), 9);
+    }
+}
+
 } // namespace
 } // namespace borealith::magazine
