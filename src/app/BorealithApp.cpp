@@ -3,6 +3,7 @@
 #include "appcore/AppPreferences.h"
 #include "app/LibraryLaunchOptions.h"
 #include "app/MainWindow.h"
+#include "app/StateFileAlerts.h"
 #include "framemodel/BundledFontRegistry.h"
 #include "framemodel/FrameRecipeStore.h"
 #include "library/PhotoLibraryStore.h"
@@ -31,6 +32,14 @@ BorealithApp::BorealithApp()
     // The shipped faces register on a worker thread while the window comes up.
     framemodel::bundledFontRegistration();
     updater();
+    StateFileAlerts::Options alerts;
+    alerts.language = [this] { return preferences().language(); };
+    alerts.window = [this]() -> QWidget* {
+        for (MainWindow* window : mainWindows())
+            if (window->isVisible()) return window;
+        return nullptr;
+    };
+    m_stateFileAlerts = std::make_unique<StateFileAlerts>(std::move(alerts));
     // A performance run makes sure a window exists half a second after launch.
     if (platform::LaunchArguments::current().contains(QString::fromLatin1(platform::launch::perfProbe)))
         QTimer::singleShot(500, this, &BorealithApp::ensureMainWindow);
@@ -38,6 +47,7 @@ BorealithApp::BorealithApp()
 
 BorealithApp::~BorealithApp()
 {
+    m_stateFileAlerts.reset();
     for (const auto& window : m_windows) delete window.data();
     delete m_settings.data();
     if (g_instance == this) g_instance = nullptr;
@@ -90,6 +100,9 @@ MainWindow* BorealithApp::openMainWindow()
     m_windows.emplace_back(window);
     window->showAtDefaultSize();
     window->activateWindow(); // keys go to the new window, also where no window manager hands focus
+    if (const auto damaged = preferences().defaults().takeDamagedFile())
+        m_stateFileAlerts->tellDamagedSettings(*damaged);
+    m_stateFileAlerts->showPending();
     // The launch check: the shipped manifest when no update framework runs and the user keeps
     // automatic updates on.
     updater().checkAtLaunch(versionStore(), preferences());

@@ -37,6 +37,7 @@ class VersionStore;
 namespace borealith::app {
 
 class MainWindow;
+class StateFileAlerts;
 
 class BorealithApp : public QObject {
     Q_OBJECT
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<updates::Updater> m_updater;
     QPointer<settings::SettingsWindow> m_settings;
     std::vector<QPointer<MainWindow>> m_windows;
+    std::unique_ptr<StateFileAlerts> m_stateFileAlerts;
 };
 
 } // namespace borealith::app

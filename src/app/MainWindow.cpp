@@ -63,17 +63,24 @@ MainWindow::~MainWindow()
     m_shell = nullptr;
 }
 
+MainWindow::StoredFrame MainWindow::storedFrame(const platform::UserDefaults& defaults)
+{
+    // The stored file is the user's to edit: a field of another type or out of range is left out.
+    constexpr qint64 largest = 1 << 16;
+    const auto width = defaults.integerField(frameKey, "width");
+    const auto height = defaults.integerField(frameKey, "height");
+    StoredFrame frame;
+    const auto usable = [](std::optional<qint64> length) { return length && *length > 0 && *length <= largest; };
+    if (usable(width) && usable(height)) frame.size = QSize(int(*width), int(*height));
+    frame.maximized = defaults.boolField(frameKey, "maximized").value_or(false);
+    return frame;
+}
+
 void MainWindow::showAtDefaultSize()
 {
-    QSize size;
-    auto& defaults = platform::UserDefaults::standard();
-    bool maximized = false;
-    if (const auto stored = defaults.object(frameKey); remembersFrame() && stored && stored->is_object()) {
-        const auto width = stored->value("width", 0);
-        const auto height = stored->value("height", 0);
-        if (width > 0 && height > 0) size = QSize(width, height);
-        maximized = stored->value("maximized", false);
-    }
+    const StoredFrame stored = remembersFrame() ? storedFrame(platform::UserDefaults::standard()) : StoredFrame{};
+    QSize size = stored.size;
+    const bool maximized = stored.maximized;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize available = screen ? screen->availableGeometry().size() : QSize(1440, 900);
     if (size.isEmpty()) size = ui::defaultMainWindowSize(QSizeF(available)).toSize();

@@ -13,6 +13,9 @@
 
 #include <memory>
 
+namespace borealith::platform {
+class UserDefaults;
+}
 namespace borealith::shell {
 class ShellViewController;
 }
@@ -36,6 +39,13 @@ public:
 
     // Shows the window at the size it had when last closed, else at its share of the screen.
     void showAtDefaultSize();
+
+    // The size and state last closed with; an empty size when none is stored or it is unusable.
+    struct StoredFrame {
+        QSize size;
+        bool maximized = false;
+    };
+    static StoredFrame storedFrame(const platform::UserDefaults& defaults);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

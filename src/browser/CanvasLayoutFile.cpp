@@ -2,6 +2,7 @@
 
 #include "platform/defaults/UserDefaults.h"
 #include "platform/files/FileIO.h"
+#include "platform/files/StateFileSaves.h"
 #include "platform/json/Json.h"
 
 #include <algorithm>
@@ -51,7 +52,8 @@ QByteArray encodeCanvasEntries(const SpatialCenters& centers)
 bool writeCanvasEntries(const SpatialCenters& centers, const QString& path)
 {
     try {
-        return platform::files::writeAtomically(path, encodeCanvasEntries(centers));
+        return platform::files::saveStateFile(platform::files::StateFile::canvasLayout, path,
+                                              encodeCanvasEntries(centers));
     } catch (const json::EncodingError&) {
         return false;
     }
@@ -60,7 +62,7 @@ bool writeCanvasEntries(const SpatialCenters& centers, const QString& path)
 SpatialCenters loadCanvasCenters(const CanvasLayoutLoad& load)
 {
     if (load.filePath) {
-        if (const auto bytes = platform::files::readFile(*load.filePath, CanvasLayoutFile::maxFileBytes)) {
+        if (const auto bytes = platform::files::readStateFile(*load.filePath, CanvasLayoutFile::maxFileBytes)) {
             if (auto centers = decodeCanvasEntries(*bytes)) return std::move(*centers);
         }
     }

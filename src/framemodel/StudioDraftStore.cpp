@@ -1,6 +1,7 @@
 #include "framemodel/StudioDraftStore.h"
 
 #include "platform/files/FileIO.h"
+#include "platform/files/StateFileSaves.h"
 #include "platform/json/Json.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,7 @@ void carryOverToFolder(platform::UserDefaults& defaults, const QString& folder)
     for (const auto& [id, bytes] : legacyDrafts(defaults)) {
         const QString path = QDir(folder).filePath(draftFileName(id));
         if (QFileInfo::exists(path)) continue;
-        if (!platform::files::writeAtomically(path, bytes)) return;
+        if (!platform::files::saveStateFile(platform::files::StateFile::drafts, path, bytes)) return;
     }
     defaults.remove(StudioDraftStore::kLegacyDraftsKey);
 }
@@ -81,7 +82,7 @@ void scanFolder(const QString& folder, std::map<QUuid, QByteArray>& found)
     for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
         const auto id = json::uuidFromString(QFileInfo(name).completeBaseName());
         if (!id || draftFileName(*id) != name) continue;
-        if (auto bytes = platform::files::readFile(dir.filePath(name), kMaximumDraftFileBytes)) found[*id] = *bytes;
+        if (auto bytes = platform::files::readStateFile(dir.filePath(name), kMaximumDraftFileBytes)) found[*id] = *bytes;
     }
 }
 
@@ -166,7 +167,7 @@ void StudioDraftStore::save(const StudioDraft& draft, const QUuid& photoID)
     (*m_index)[photoID] = Entry{draft.updatedAt.secondsSinceReferenceDate, bytes};
     if (m_writer) {
         m_writer->post([path = QDir(m_folder).filePath(draftFileName(photoID)), bytes] {
-            platform::files::writeAtomically(path, bytes);
+            platform::files::saveStateFile(platform::files::StateFile::drafts, path, bytes);
         });
     }
     dropOldest();

@@ -192,7 +192,7 @@ std::optional<QByteArray> PhotoThumbnailCache::jpegThumbnailData(const QImage& i
 void PhotoThumbnailCache::writeThumbnailData(const QByteArray& data, const QString& name)
 {
     QDir().mkpath(m_rootFolder);
-    platform::files::writeAtomically(fileOf(name), data);
+    platform::files::writeRegenerableFile(fileOf(name), data);
     DiskState& d = *m_disk;
     if (++d.storesSinceTrim >= writesBetweenTrims) {
         d.storesSinceTrim = 0;

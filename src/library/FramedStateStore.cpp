@@ -2,6 +2,7 @@
 
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
+#include "platform/files/StateFileSaves.h"
 #include "platform/tasks/AwaitJob.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ void FramedStateStore::loadIfNeededNow()
         m_didLoad = true;
         return;
     }
-    const auto bytes = platform::files::readFile(m_filePath, kMaxFileBytes);
+    const auto bytes = platform::files::readStateFile(m_filePath, kMaxFileBytes);
     if (!bytes) throw FramedStateStoreError::malformedSnapshot();
     QMap<QString, FramedReceipt> table;
     try {
@@ -107,7 +108,8 @@ void FramedStateStore::save(const QMap<QString, FramedReceipt>& table) const
     for (const FramedReceipt& receipt : table) receipts.push_back(receipt); // QMap: receipt-key order
     const json::Json document = {{"version", kSchemaVersion}, {"receipts", std::move(receipts)}};
     QString error;
-    if (!platform::files::writeAtomically(m_filePath, json::dumpBytes(document), &error))
+    if (!platform::files::saveStateFile(platform::files::StateFile::framedRecords, m_filePath, json::dumpBytes(document),
+                                        &error))
         throw FramedStateFileError(error.toStdString());
 }
 

@@ -3,6 +3,7 @@
 #include "library/RelativePath.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
+#include "platform/files/StateFileSaves.h"
 #include "platform/json/Json.h"
 #include "platform/json/StreamedArray.h"
 #include "platform/tasks/AwaitJob.h"
@@ -88,7 +89,7 @@ QString PhotoIndexStore::standardizedPath(const QString& directoryPath)
 std::vector<PhotoIndexRecord> PhotoIndexStore::loadRecordsNow(const QUuid& directoryID,
                                                               const QString& directoryPath) const
 {
-    const auto bytes = platform::files::readFile(indexFilePath(directoryID), kMaxIndexBytes);
+    const auto bytes = platform::files::readStateFile(indexFilePath(directoryID), kMaxIndexBytes);
     if (!bytes) return {};
     const QString folder = standardizedPath(directoryPath);
     std::vector<PhotoIndexRecord> records;
@@ -140,7 +141,8 @@ void PhotoIndexStore::saveRecordsNow(std::vector<PhotoIndexRecord> records, cons
     bytes += QByteArray::number(kIndexVersion);
     bytes += '}';
     QString error;
-    if (!platform::files::writeAtomically(indexFilePath(directoryID), bytes, &error))
+    if (!platform::files::saveStateFile(platform::files::StateFile::libraryIndex, indexFilePath(directoryID), bytes,
+                                        &error))
         throw PhotoIndexFileError(error.toStdString());
 }
 
@@ -168,7 +170,7 @@ PhotoIndexStorageStats PhotoIndexStore::storageStatsNow() const
         if (!entry.exists()) continue;
         ++stats.indexFileCount;
         stats.bytes += entry.size();
-        const auto bytes = platform::files::readFile(entry.filePath(), kMaxIndexBytes);
+        const auto bytes = platform::files::readStateFile(entry.filePath(), kMaxIndexBytes);
         if (!bytes) continue;
         try {
             qint64 count = 0; // only a file that decodes in full adds its photos

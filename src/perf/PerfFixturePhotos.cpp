@@ -223,7 +223,7 @@ void writePerfFixtureJPEG(int index, const QString& path)
     writer.setQuality(kJPEGQuality);
     if (!writer.write(image)) return;
     // Atomic, so a run stopped mid-write never leaves a broken fixture that later runs would reuse.
-    platform::files::writeAtomically(path, bytes);
+    platform::files::writeRegenerableFile(path, bytes);
 }
 
 std::vector<photo::PhotoAsset> makePerfFixturePhotos(int count)

@@ -136,18 +136,25 @@ void ShellViewController::buildSplitView()
     layout->addWidget(m_splitter);
 }
 
+ShellViewController::PaneWidths ShellViewController::storedPaneWidths(const platform::UserDefaults& defaults)
+{
+    const auto width = [&](const char* key, int low, int high, int fallback) {
+        const auto stored = defaults.integerField(splitKey, key);
+        // A width near the pane's range is brought into it; anything else is not a width.
+        if (!stored || *stored < 0 || *stored > 10 * high) return fallback;
+        return std::clamp(int(*stored), low, high);
+    };
+    return {width("sidebar", sidebarMinimum, sidebarMaximum, sidebarDefault),
+            width("inspector", inspectorMinimum, inspectorMaximum, inspectorMinimum)};
+}
+
 void ShellViewController::restoreWidths()
 {
     if (!m_persistsSplit) return;
-    const auto stored = m_defaults.object(splitKey);
-    if (!stored || !stored->is_object()) return;
-    const auto width = [&](const char* key, int low, int high, int fallback) {
-        const auto found = stored->find(key);
-        if (found == stored->end() || !found->is_number_integer()) return fallback;
-        return std::clamp(int(found->get<qint64>()), low, high);
-    };
-    m_sidebarWidth = width("sidebar", sidebarMinimum, sidebarMaximum, sidebarDefault);
-    m_inspectorWidth = width("inspector", inspectorMinimum, inspectorMaximum, inspectorMinimum);
+    if (!m_defaults.contains(splitKey)) return;
+    const PaneWidths stored = storedPaneWidths(m_defaults);
+    m_sidebarWidth = stored.sidebar;
+    m_inspectorWidth = stored.inspector;
     QList<int> sizes = m_splitter->sizes();
     if (sizes[sidebarPane] > 0) sizes[sidebarPane] = m_sidebarWidth;
     m_splitter->setSizes(sizes);

@@ -84,6 +84,13 @@ public:
     static constexpr int inspectorMinimum = 292, inspectorMaximum = 320;
     static constexpr int contentMinimum = 520;
     static inline const QString splitKey = QStringLiteral("borealith.mac.shell.v3");
+    // The pane widths stored under splitKey, each brought into its range; a default for a width
+    // that is missing or unusable.
+    struct PaneWidths {
+        int sidebar = sidebarDefault;
+        int inspector = inspectorMinimum;
+    };
+    static PaneWidths storedPaneWidths(const platform::UserDefaults& defaults);
 
     ShellViewController(browser::AppStores stores, ShellOptions options, QWidget* parent = nullptr);
     ~ShellViewController() override;

@@ -1,13 +1,19 @@
 #include "platform/defaults/UserDefaults.h"
 
 #include "platform/files/FileIO.h"
+#include "platform/files/StateFileSaves.h"
+#include "platform/files/WriteFaults.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -98,4 +104,180 @@ TEST(UserDefaults, KilledWriterNeverLeavesATornFile)
         }) << "round "
            << round;
     }
+}
+
+namespace {
+
+QStringList keptAside(const TempFolder& folder)
+{
+    return QDir(folder.path()).entryList({"suite.json.damaged-*"}, QDir::AllEntries | QDir::System | QDir::Hidden);
+}
+
+// The file as the app writes it: sorted keys, indented by two.
+QByteArray storedFile()
+{
+    return json::dumpBytes(json::Json{{"alpha", 1},
+                                      {"bravo", {{"width", 1200}, {"height", 842}}},
+                                      {"charlie", "text"},
+                                      {"delta", json::Json::array({"a", "b"})},
+                                      {"echo", true}},
+                           2);
+}
+
+} // namespace
+
+// Damage of any kind is never a crash or a silent wipe: the file is moved aside as it was, every
+// entry that still decodes is kept (and written back), and the damage is told once.
+TEST(UserDefaults, ADamagedFileIsKeptAsideAndWhatStillReadsIsKept)
+{
+    const QByteArray whole = storedFile();
+    QByteArray flipped = whole;
+    const qsizetype colon = whole.indexOf("\"charlie\"") + 9;
+    flipped[colon] = char(flipped[colon] ^ 0x01); // ':' becomes ';'
+    QByteArray brokenQuote = whole;
+    brokenQuote[whole.indexOf("\"text\"")] = '\x02'; // the value's opening quote
+    QByteArray zeroed = whole;
+    zeroed.replace(whole.indexOf("\"height\""), 10, QByteArray(10, '\0'));
+    QByteArray overflow = whole;
+    overflow.replace("\"alpha\": 1", "\"alpha\": 1e400");
+
+    struct Case {
+        const char* name;
+        QByteArray content;
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {"cut short inside an entry", whole.left(whole.indexOf("\"a\",") + 2), {"alpha", "bravo", "charlie"}},
+        {"cut short after the first entry", whole.left(whole.indexOf(",") + 1), {"alpha"}},
+        {"a flipped bit", flipped, {"alpha", "bravo", "delta", "echo"}},
+        {"a flipped bit in a quote", brokenQuote, {"alpha", "bravo", "delta", "echo"}},
+        {"a run of zeros", zeroed, {"alpha", "charlie", "delta", "echo"}},
+        {"a number no double holds", overflow, {"bravo", "charlie", "delta", "echo"}},
+        {"NaN written by another program", "{\"alpha\": NaN, \"echo\": true}", {"echo"}},
+        {"all zeros", QByteArray(4096, '\0'), {}},
+        {"empty", QByteArray(), {}},
+        {"an array at the top", "[1, 2]", {}},
+        {"a string at the top", "\"defaults\"", {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TempFolder folder;
+        const QString path = folder.file("suite.json");
+        ASSERT_TRUE(files::writeAtomically(path, test.content));
+
+        auto defaults = UserDefaults::atPath(path);
+        EXPECT_EQ(defaults->keys(), test.kept);
+        const auto damaged = defaults->takeDamagedFile();
+        ASSERT_TRUE(damaged);
+        EXPECT_FALSE(defaults->takeDamagedFile()) << "told once";
+        EXPECT_EQ(damaged->keptSettings, test.kept.size());
+        ASSERT_TRUE(damaged->keptAsidePath);
+        EXPECT_EQ(keptAside(folder), QStringList{QFileInfo(*damaged->keptAsidePath).fileName()});
+        EXPECT_EQ(files::readFile(*damaged->keptAsidePath), test.content) << "kept aside as it was";
+
+        // What was kept is on disk at once, and the next start finds a whole file.
+        auto reread = UserDefaults::atPath(path);
+        EXPECT_EQ(reread->keys(), test.kept);
+        EXPECT_FALSE(reread->takeDamagedFile());
+        if (test.kept.contains("bravo")) {
+            EXPECT_EQ(reread->integerField("bravo", "width"), 1200);
+        }
+    }
+}
+
+// Whatever else sits at the path is moved aside without being opened for writing, and a FIFO
+// never blocks the start (the test would hang).
+TEST(UserDefaults, AFifoFolderOrLinkAtThePathIsMovedAside)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path, const QString& photo)> make;
+    };
+    const Case cases[] = {
+        {"a FIFO",
+         [](const QString& path, const QString&) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         }},
+        {"a folder", [](const QString& path, const QString&) { ASSERT_TRUE(QDir().mkpath(path + "/inside")); }},
+        {"a link to a photo", [](const QString& path, const QString& photo) { ASSERT_TRUE(QFile::link(photo, path)); }},
+        {"a link to a device",
+         [](const QString& path, const QString&) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
+        {"a link to nothing",
+         [](const QString& path, const QString&) { ASSERT_TRUE(QFile::link(path + ".gone", path)); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TempFolder folder;
+        const QString path = folder.file("suite.json");
+        const QString photo = folder.file("photo.jpg");
+        ASSERT_TRUE(files::writeAtomically(photo, "{\"photo\": true}"));
+        test.make(path, photo);
+
+        auto defaults = UserDefaults::atPath(path);
+        EXPECT_TRUE(defaults->keys().isEmpty()) << "nothing is read through a link";
+        const auto damaged = defaults->takeDamagedFile();
+        ASSERT_TRUE(damaged && damaged->keptAsidePath);
+        EXPECT_EQ(keptAside(folder).size(), 1);
+
+        defaults->setBool("flag", true);
+        EXPECT_TRUE(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+        EXPECT_EQ(UserDefaults::atPath(path)->boolValue("flag"), true);
+        EXPECT_EQ(files::readFile(photo), QByteArray("{\"photo\": true}")) << "the link's target is never written";
+    }
+}
+
+// A full disk never costs the file that was there, the values stay in memory, the failure is
+// told, and the first write after space comes back saves everything.
+TEST(UserDefaults, AFullDiskLeavesTheFileWholeAndIsReported)
+{
+    TempFolder folder;
+    const QString path = folder.file("suite.json");
+    auto defaults = UserDefaults::atPath(path);
+    defaults->setInteger("kept", 1);
+    const auto before = files::readFile(path);
+
+    std::vector<files::StateFileSave> heard;
+    const int id =
+        files::StateFileSaveReports::shared().listen([&](const files::StateFileSave& save) { heard.push_back(save); });
+    {
+        files::WriteFaultScope fault({files::WriteStep::write, ENOSPC, QString()});
+        defaults->setInteger("lost for now", 2);
+        EXPECT_EQ(files::readFile(path), before);
+        EXPECT_EQ(defaults->integerValue("lost for now"), 2);
+    }
+    defaults->setInteger("after", 3);
+    files::StateFileSaveReports::shared().stopListening(id);
+
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].file, files::StateFile::settings);
+    EXPECT_EQ(heard[0].error, ENOSPC);
+    EXPECT_EQ(heard[1].error, 0);
+    auto reread = UserDefaults::atPath(path);
+    EXPECT_EQ(reread->integerValue("lost for now"), 2);
+    EXPECT_EQ(reread->integerValue("after"), 3);
+}
+
+// A number no setting can hold reads as absent (the caller's default), like a value of another
+// type; the other keys read as stored.
+TEST(UserDefaults, NumbersBeyondAnySettingReadAsAbsent)
+{
+    TempFolder folder;
+    const QString path = folder.file("suite.json");
+    ASSERT_TRUE(files::writeAtomically(
+        path,
+        "{\"big\": 1e300, \"negative\": -1e300, \"unsigned\": 18446744073709551615, \"over\": 18446744073709551616, "
+        "\"window\": {\"width\": 1e300, \"height\": \"x\", \"maximized\": \"yes\"}, \"fine\": 42}"));
+    auto defaults = UserDefaults::atPath(path);
+    for (const char* key : {"big", "negative", "unsigned", "over"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(defaults->integerValue(key), std::nullopt);
+        EXPECT_EQ(defaults->doubleValue(key), std::nullopt);
+    }
+    EXPECT_EQ(defaults->integerField("window", "width"), std::nullopt);
+    EXPECT_EQ(defaults->integerField("window", "height"), std::nullopt);
+    EXPECT_EQ(defaults->boolField("window", "maximized"), std::nullopt);
+    EXPECT_EQ(defaults->integerField("fine", "width"), std::nullopt);
+    EXPECT_EQ(defaults->integerValue("fine"), 42);
+    EXPECT_EQ(defaults->doubleValue("fine"), 42.0);
+    EXPECT_FALSE(defaults->takeDamagedFile()) << "a wrong value is not a damaged file";
 }

@@ -1,15 +1,48 @@
 #include "platform/defaults/UserDefaults.h"
 
+#include "platform/defaults/DefaultsSalvage.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
+#include "platform/files/StateFileSaves.h"
+
+#include <QDateTime>
+#include <QFile>
 
 #include <cmath>
+#include <sys/stat.h>
+#include <utility>
 
 namespace borealith::platform {
 
 namespace {
 constexpr qint64 kMaxDefaultsFileBytes = 64 << 20;
+// No setting comes near this; a larger number is damage, not a value (and doubles stop holding
+// whole numbers exactly here).
+constexpr double kLargestSettingNumber = 9007199254740992.0; // 2^53
+
+// A whole number within a setting's range; fractions are cut off, as settings always read them.
+std::optional<qint64> wholeNumber(const json::Json& value)
+{
+    if (!value.is_number()) return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > kLargestSettingNumber) return std::nullopt;
+    if (value.is_number_integer()) return value.get<qint64>();
+    return qint64(number);
 }
+
+const json::Json* fieldOf(const std::optional<json::Json>& stored, const char* field)
+{
+    if (!stored || !stored->is_object()) return nullptr;
+    const auto found = stored->find(field);
+    return found == stored->end() ? nullptr : &*found;
+}
+
+bool isPresent(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+} // namespace
 
 UserDefaults& UserDefaults::standard()
 {
@@ -38,20 +71,31 @@ std::unique_ptr<UserDefaults> UserDefaults::inMemory()
 
 void UserDefaults::load()
 {
-    auto bytes = files::readFile(m_filePath, kMaxDefaultsFileBytes);
-    if (!bytes) return;
-    try {
-        json::Json parsed = json::parse(*bytes);
-        if (parsed.is_object()) m_values = std::move(parsed);
-    } catch (const std::exception&) {
-        // A file that does not decode counts as absent; the next write rebuilds it.
-    }
+    if (!isPresent(m_filePath)) return;
+    // Links, FIFOs, devices and folders are not read (a FIFO would block the start for ever).
+    const auto bytes = files::readStateFile(m_filePath, kMaxDefaultsFileBytes);
+    SalvagedDefaults salvaged = bytes ? salvageDefaults(*bytes) : SalvagedDefaults{};
+    m_values = std::move(salvaged.values);
+    if (salvaged.whole) return;
+
+    // Kept as it was for the user to look at; the settings still read are written back at once,
+    // so they survive even when nothing changes before the app quits.
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    m_damagedFile =
+        DamagedFile{files::moveAside(m_filePath, QStringLiteral(".damaged-") + stamp), int(m_values.size())};
+    if (!m_values.empty()) persistLocked();
+}
+
+std::optional<UserDefaults::DamagedFile> UserDefaults::takeDamagedFile()
+{
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_damagedFile, std::nullopt);
 }
 
 void UserDefaults::persistLocked()
 {
     if (m_filePath.isEmpty()) return;
-    files::writeAtomically(m_filePath, json::dumpBytes(m_values, 2));
+    files::saveStateFile(files::StateFile::settings, m_filePath, json::dumpBytes(m_values, 2));
 }
 
 std::optional<json::Json> UserDefaults::object(const QString& key) const
@@ -77,28 +121,24 @@ QStringList UserDefaults::keys() const
 
 std::optional<bool> UserDefaults::boolValue(const QString& key) const
 {
-    auto value = object(key);
+    const auto value = object(key);
     if (!value || !value->is_boolean()) return std::nullopt;
     return value->get<bool>();
 }
 
 std::optional<qint64> UserDefaults::integerValue(const QString& key) const
 {
-    auto value = object(key);
-    if (!value) return std::nullopt;
-    if (value->is_number_integer()) return value->get<qint64>();
-    if (value->is_number_float()) {
-        double d = value->get<double>();
-        if (std::isfinite(d) && d >= -9.2e18 && d <= 9.2e18) return qint64(d);
-    }
-    return std::nullopt;
+    const auto value = object(key);
+    return value ? wholeNumber(*value) : std::nullopt;
 }
 
 std::optional<double> UserDefaults::doubleValue(const QString& key) const
 {
     auto value = object(key);
     if (!value || !value->is_number()) return std::nullopt;
-    return value->get<double>();
+    const double number = value->get<double>();
+    if (!std::isfinite(number) || std::abs(number) > kLargestSettingNumber) return std::nullopt;
+    return number;
 }
 
 std::optional<QString> UserDefaults::stringValue(const QString& key) const
@@ -129,6 +169,21 @@ std::optional<QByteArray> UserDefaults::dataValue(const QString& key) const
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+std::optional<qint64> UserDefaults::integerField(const QString& key, const char* field) const
+{
+    const auto stored = object(key);
+    const json::Json* value = fieldOf(stored, field);
+    return value ? wholeNumber(*value) : std::nullopt;
+}
+
+std::optional<bool> UserDefaults::boolField(const QString& key, const char* field) const
+{
+    const auto stored = object(key);
+    const json::Json* value = fieldOf(stored, field);
+    if (!value || !value->is_boolean()) return std::nullopt;
+    return value->get<bool>();
 }
 
 void UserDefaults::set(const QString& key, const json::Json& value)

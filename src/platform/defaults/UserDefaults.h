@@ -1,8 +1,11 @@
 #pragma once
 
 // Typed key/value settings kept in one JSON file per suite under $XDG_CONFIG_HOME/Borealith/.
-// Thread-safe; every change rewrites the file atomically. A file that does not decode is
-// treated as empty (and rebuilt by the next write), never a crash.
+// Thread-safe; every change rewrites the file atomically, and a write that fails is reported
+// (StateFileSaves.h) while the values stay in memory for the next write. A damaged file (cut
+// short, zeroed, not an object, a link, a FIFO or a folder in its place) is never a crash and
+// never lost: it is moved aside, every entry that still decodes is kept, and the damage is
+// recorded for the window to tell once.
 
 #include "platform/json/Json.h"
 
@@ -36,13 +39,17 @@ public:
     // Every stored key, in sorted order.
     QStringList keys() const;
 
-    // Typed reads: absent or of another kind gives none.
+    // Typed reads: absent, of another kind or beyond any setting's range (a number past 2^53) gives
+    // none, so the caller's default applies; the other keys are unaffected.
     std::optional<bool> boolValue(const QString& key) const;
     std::optional<qint64> integerValue(const QString& key) const;
     std::optional<double> doubleValue(const QString& key) const;
     std::optional<QString> stringValue(const QString& key) const;
     std::optional<QStringList> stringListValue(const QString& key) const;
     std::optional<QByteArray> dataValue(const QString& key) const;
+    // Reads of one field of a stored object ({"width": 1200, …}), as tolerant as the reads above.
+    std::optional<qint64> integerField(const QString& key, const char* field) const;
+    std::optional<bool> boolField(const QString& key, const char* field) const;
 
     void set(const QString& key, const json::Json& value);
     void setBool(const QString& key, bool value) { set(key, value); }
@@ -57,6 +64,15 @@ public:
 
     QString filePath() const { return m_filePath; }
 
+    // The file found damaged when these defaults were read: where it was moved (nothing when it
+    // could not be moved) and how many of its settings were kept.
+    struct DamagedFile {
+        std::optional<QString> keptAsidePath;
+        int keptSettings = 0;
+    };
+    // The damage once: a second call gives nothing, so it is told once.
+    std::optional<DamagedFile> takeDamagedFile();
+
 private:
     UserDefaults() = default;
     void load();
@@ -65,6 +81,7 @@ private:
     QString m_filePath; // empty: in memory only
     mutable std::mutex m_mutex;
     json::Json m_values = json::Json::object();
+    std::optional<DamagedFile> m_damagedFile;
 };
 
 } // namespace borealith::platform

@@ -1,13 +1,14 @@
 #include "platform/files/FileIO.h"
 
+#include "platform/files/AtomicWrite.h"
 #include "platform/files/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,22 +25,14 @@ void setError(QString* error, const QString& message)
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        setError(error, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setError(error, file.errorString());
-        return false;
-    }
-    return true;
+    const AtomicWriteResult result = writeFileAtomically(path, bytes);
+    if (!result) setError(error, result.message());
+    return bool(result);
+}
+
+bool writeRegenerableFile(const QString& path, const QByteArray& bytes)
+{
+    return bool(writeFileAtomically(path, bytes, Durability::regenerable));
 }
 
 CreateResult createWithoutReplacing(const QString& path, const QByteArray& bytes, QString* error)
@@ -76,6 +69,27 @@ std::optional<QByteArray> readFile(const QString& path, qint64 maxBytes)
     const std::optional<RegularFile> file = RegularFile::open(path);
     if (!file) return std::nullopt;
     return file->readAll(maxBytes);
+}
+
+std::optional<QByteArray> readStateFile(const QString& path, qint64 maxBytes)
+{
+    const std::optional<RegularFile> file = RegularFile::open(path, RegularFile::Links::refuse);
+    if (!file) return std::nullopt;
+    return file->readAll(maxBytes);
+}
+
+std::optional<QString> moveAside(const QString& path, const QString& suffix)
+{
+    const QByteArray from = QFile::encodeName(path);
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        const QString target = path + suffix + (attempt > 1 ? QStringLiteral("-%1").arg(attempt) : QString());
+        // Never over another file kept aside before.
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(target).constData(),
+                        RENAME_NOREPLACE) == 0)
+            return target;
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool ensurePrivateDirectory(const QString& path)
