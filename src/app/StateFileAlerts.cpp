@@ -81,9 +81,10 @@ void StateFileAlerts::showPending()
     const Texts texts = m_pending.front()(language);
     m_pending.pop_front();
 
-    auto* alert = new QMessageBox(QMessageBox::Warning, texts.title, texts.text, QMessageBox::NoButton, window);
+    // A sheet shows no title bar: the title leads its text, as the window's other alerts do.
+    auto* alert = new QMessageBox(QMessageBox::Warning, texts.title, texts.title, QMessageBox::NoButton, window);
     alert->setObjectName(QStringLiteral("state-file-alert"));
-    alert->setInformativeText(texts.detail);
+    alert->setInformativeText(texts.text + QStringLiteral("\n\n") + texts.detail);
     alert->addButton(AppL10n::string(QStringLiteral("好"), language), QMessageBox::AcceptRole);
     alert->setWindowModality(Qt::WindowModal);
     alert->setAttribute(Qt::WA_DeleteOnClose);

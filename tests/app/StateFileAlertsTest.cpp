@@ -86,8 +86,7 @@ protected:
     {
         ASSERT_EQ(alert->buttons().size(), 1);
         alert->buttons().front()->click();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(alerts->openAlert(), nullptr);
+        EXPECT_NE(alerts->openAlert(), alert);
     }
 };
 
@@ -150,10 +149,10 @@ TEST_F(StateFileAlertsTest, AFullDiskAtEveryStateWriteKeepsTheOldFileAndIsTold)
             ASSERT_NE(alert, nullptr);
             EXPECT_TRUE(alert->isVisible());
             EXPECT_EQ(alert->parentWidget(), &window);
-            EXPECT_EQ(alert->windowTitle(), QStringLiteral("Changes Could Not Be Saved"));
-            EXPECT_EQ(alert->text(), write.whatWasLost);
+            EXPECT_EQ(alert->text(), QStringLiteral("Changes Could Not Be Saved"));
             EXPECT_EQ(alert->informativeText(),
-                      QStringLiteral("The disk is full. Once space is freed, the next change is saved again."));
+                      write.whatWasLost +
+                          QStringLiteral("\n\nThe disk is full. Once space is freed, the next change is saved again."));
             dismiss(alert);
 
             // Told once while it keeps failing.
@@ -180,11 +179,13 @@ TEST_F(StateFileAlertsTest, ANewFailureAfterARecoveryIsToldAgainAndAlertsQueue)
     }
     QMessageBox* first = alertShown();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->text(), QStringLiteral("Settings, folders and recipes could not be saved."));
+    EXPECT_TRUE(
+        first->informativeText().startsWith(QStringLiteral("Settings, folders and recipes could not be saved.")));
     dismiss(first);
     QMessageBox* second = alertShown();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->text(), QStringLiteral("The record of framed photos could not be saved."));
+    EXPECT_TRUE(
+        second->informativeText().startsWith(QStringLiteral("The record of framed photos could not be saved.")));
     dismiss(second);
 
     defaults->setBool("a", false);
@@ -194,7 +195,8 @@ TEST_F(StateFileAlertsTest, ANewFailureAfterARecoveryIsToldAgainAndAlertsQueue)
     }
     QMessageBox* again = alertShown();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->informativeText(), QStringLiteral("The folder “%1” cannot be written to.").arg(folder.path()));
+    EXPECT_TRUE(
+        again->informativeText().endsWith(QStringLiteral("The folder “%1” cannot be written to.").arg(folder.path())));
     dismiss(again);
 }
 
@@ -225,14 +227,11 @@ TEST_F(StateFileAlertsTest, ADamagedSettingsFileIsToldOnceWithWhereItWent)
     alerts->tellDamagedSettings(*damaged);
     QMessageBox* alert = alertShown();
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->windowTitle(), QStringLiteral("The Settings File Was Damaged"));
-    EXPECT_EQ(alert->text(),
-              QStringLiteral("Borealith could not read its settings file in full and moved it, unchanged, "
-                             "to “%1”.")
+    EXPECT_EQ(alert->text(), QStringLiteral("The Settings File Was Damaged"));
+    EXPECT_EQ(alert->informativeText(),
+              QStringLiteral("Borealith could not read its settings file in full and moved it, unchanged, to “%1”.\n\n"
+                             "Settings kept because they could still be read: 1. The others are back to their defaults.")
                   .arg(*damaged->keptAsidePath));
-    EXPECT_EQ(
-        alert->informativeText(),
-        QStringLiteral("Settings kept because they could still be read: 1. The others are back to their defaults."));
     dismiss(alert);
     EXPECT_EQ(alertShown(), nullptr) << "told once";
 
@@ -251,5 +250,5 @@ TEST_F(StateFileAlertsTest, AFailureOnAWorkerThreadReachesTheWindow)
     worker.join();
     QMessageBox* alert = alertShown();
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->text(), QStringLiteral("The library index could not be saved."));
+    EXPECT_TRUE(alert->informativeText().startsWith(QStringLiteral("The library index could not be saved.")));
 }

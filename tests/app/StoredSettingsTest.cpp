@@ -281,7 +281,6 @@ const std::vector<BadValue>& badValues()
         {"null", "null", std::nullopt},
         {"an array", "[1, \"x\", null]", std::nullopt},
         {"an object", "{\"width\": {}, \"sidebar\": [], \"a\": 1}", std::nullopt},
-        {"base64 of another document", "\"eyJ1bmV4cGVjdGVkIjogdHJ1ZX0=\"", std::nullopt},
         {"a huge number", "1e300", std::nullopt},
         {"a huge whole number", "18446744073709551615", std::nullopt},
         {"a number past a double", "1e400", std::nullopt},

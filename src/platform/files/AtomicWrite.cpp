@@ -68,12 +68,12 @@ QByteArray temporaryName(const QByteArray& fileName)
     return name;
 }
 
-// 0, or the error of the system call that failed (or the one a test injects).
-int systemResult(int result, WriteStep step, const QString& path)
+// 0, or the error of the step's system call; a fault a test injects stands in for the call.
+template <class Call>
+int runStep(WriteStep step, const QString& path, Call call)
 {
-    const int error = result == 0 ? 0 : errno;
     if (const int injected = injectedWriteError(step, path)) return injected;
-    return error;
+    return call() == 0 ? 0 : errno;
 }
 
 int writeAll(int fd, const QByteArray& bytes, const QString& path)
@@ -135,16 +135,18 @@ AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& byt
     }
 
     if (const int error = writeAll(file.get(), bytes, path)) return {error};
-    if (const int error = systemResult(syncs ? ::fsync(file.get()) : 0, WriteStep::sync, path)) return {error};
-    if (const int error = systemResult(::close(file.release()), WriteStep::close, path)) return {error};
+    if (const int error = runStep(WriteStep::sync, path, [&] { return syncs ? ::fsync(file.get()) : 0; }))
+        return {error};
+    if (const int error = runStep(WriteStep::close, path, [&] { return ::close(file.release()); })) return {error};
     // rename() replaces a link at the target by the new file and never writes through it.
-    if (const int error = systemResult(::renameat(folder.get(), temporary.constData(), folder.get(), name.constData()),
-                                       WriteStep::rename, path))
+    if (const int error = runStep(WriteStep::rename, path, [&] {
+            return ::renameat(folder.get(), temporary.constData(), folder.get(), name.constData());
+        }))
         return {error};
     cleanup.keep();
 
     // Some file systems cannot sync a folder (EINVAL); the file itself is already on the disk.
-    const int folderError = systemResult(syncs ? ::fsync(folder.get()) : 0, WriteStep::syncFolder, path);
+    const int folderError = runStep(WriteStep::syncFolder, path, [&] { return syncs ? ::fsync(folder.get()) : 0; });
     if (folderError != 0 && folderError != EINVAL) return {folderError};
     return {};
 }
