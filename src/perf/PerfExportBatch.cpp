@@ -113,7 +113,7 @@ class BatchPanels final : public render::BatchExportDirectoryChooser,
 public:
     explicit BatchPanels(QString out) : m_out(std::move(out)) {}
     std::optional<QString> chooseDirectory(const QString&, const QString&) override { return m_out; }
-    std::optional<QString> chooseSaveFile(const QString& filename, const QString&) override
+    std::optional<QString> chooseSaveFile(const QString& filename, const QString&, const render::ExportTargetRules&) override
     {
         return render::uniqueExportPath(filename, m_out);
     }
