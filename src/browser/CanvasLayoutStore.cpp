@@ -6,6 +6,7 @@
 #include "platform/files/AppPaths.h"
 #include "platform/json/Json.h"
 #include "platform/tasks/AwaitJob.h"
+#include "platform/tasks/Detach.h"
 #include "platform/tasks/MainThread.h"
 
 #include <QCoreApplication>
@@ -30,11 +31,6 @@ bool usesStandardDefaults(const std::optional<QString>& filePath, const std::opt
                           const platform::LaunchArguments& arguments)
 {
     return !filePath && !legacyJSON && !arguments.contains(QString::fromLatin1(platform::launch::uiTestFixtureLibrary));
-}
-
-void detach(QCoro::Task<void>&& task)
-{
-    [[maybe_unused]] QCoro::Task<void> dropped = std::move(task);
 }
 
 } // namespace
@@ -86,7 +82,8 @@ void CanvasLayoutStore::startLoad()
     const CanvasLayoutLoad load{m_filePath, m_legacyJSON, m_readsStandardDefaults, m_readsStandardDefaults,
                                 &m_defaults};
     // On the writer's queue: the migration write inside the load never overlaps a later write.
-    detach([](CanvasLayoutStore* self, std::weak_ptr<bool> alive, CanvasLayoutLoad load) -> QCoro::Task<void> {
+    platform::detach([](CanvasLayoutStore* self, std::weak_ptr<bool> alive,
+                        CanvasLayoutLoad load) -> QCoro::Task<void> {
         auto job = [load] {
             try {
                 return loadCanvasCenters(load);

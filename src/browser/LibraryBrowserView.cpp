@@ -10,6 +10,7 @@
 #include "l10n/AppL10n.h"
 #include "l10n/CountText.h"
 #include "library/PhotoLibraryStore.h"
+#include "platform/tasks/Detach.h"
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
 #include "ui/MenuItem.h"
@@ -280,7 +281,7 @@ void LibraryBrowserView::applyPhotos()
     const std::size_t signature = photosSignature(visible);
     const bool canvasLoaded = m_canvasLayout.isLoaded();
     if (spatial == SpatialBrowserMode::canvas && !canvasLoaded) {
-        [[maybe_unused]] QCoro::Task<void> loading = m_canvasLayout.loadIfNeeded();
+        platform::detach(m_canvasLayout.loadIfNeeded());
     }
 
     const bool modeChanged = m_shownMode != mode;

@@ -5,6 +5,7 @@
 #include "platform/json/Json.h"
 #include "platform/launch/LaunchArguments.h"
 #include "platform/observation/ObservationTracking.h"
+#include "platform/tasks/Detach.h"
 #include "platform/tasks/MainThread.h"
 
 #include <algorithm>
@@ -25,12 +26,6 @@ bool isFixtureLaunch(const platform::LaunchArguments& arguments)
 QString localized(const QString& key)
 {
     return l10n::AppL10n::string(key, l10n::currentAppLanguage());
-}
-
-// Fire and forget: the task runs on after its handle is dropped.
-void detach(QCoro::Task<void>&& task)
-{
-    [[maybe_unused]] QCoro::Task<void> dropped = std::move(task);
 }
 
 QCoro::Task<void> awaitOpening(library::PhotoLibraryStore* store, QUuid id, platform::CancellationToken token)
@@ -121,7 +116,7 @@ platform::CancellationToken LibraryModel::beginDirectoryTask(bool keepPrevious)
 
 void LibraryModel::openDirectoryInTask(const QUuid& id)
 {
-    detach(awaitOpening(&store(), id, beginDirectoryTask()));
+    platform::detach(awaitOpening(&store(), id, beginDirectoryTask()));
 }
 
 void LibraryModel::select(const SidebarSelection& entry)
@@ -139,7 +134,7 @@ void LibraryModel::select(const SidebarSelection& entry)
         break;
     case SidebarSelection::Kind::sample:
         m_restoringDirectoryID.reset();
-        detach(awaitSampleCollection(&store(), entry.sampleID(), beginDirectoryTask()));
+        platform::detach(awaitSampleCollection(&store(), entry.sampleID(), beginDirectoryTask()));
         break;
     case SidebarSelection::Kind::directory:
         m_restoringDirectoryID.reset();
@@ -180,7 +175,7 @@ void LibraryModel::importItems(const QStringList& paths)
     m_hasUserAction = true;
     m_restoringDirectoryID.reset();
     m_directoryTask.cancel();
-    detach([](LibraryModel* self, std::weak_ptr<bool> alive, QStringList items) -> QCoro::Task<void> {
+    platform::detach([](LibraryModel* self, std::weak_ptr<bool> alive, QStringList items) -> QCoro::Task<void> {
         library::PhotoLibraryStore* store = self->m_stores.library;
         co_await store->importItems(items);
         const auto lifetime = alive.lock();
@@ -194,10 +189,11 @@ void LibraryModel::rescanDirectory(const QUuid& id)
 {
     m_hasUserAction = true;
     m_restoringDirectoryID.reset();
-    detach([](library::PhotoLibraryStore* store, QUuid folder, platform::CancellationToken token) -> QCoro::Task<void> {
-        const bool opened = co_await store->openDirectory(folder, token);
-        if (opened) co_await store->rebuildCurrentDirectoryIndex();
-    }(&store(), id, beginDirectoryTask()));
+    platform::detach(
+        [](library::PhotoLibraryStore* store, QUuid folder, platform::CancellationToken token) -> QCoro::Task<void> {
+            const bool opened = co_await store->openDirectory(folder, token);
+            if (opened) co_await store->rebuildCurrentDirectoryIndex();
+        }(&store(), id, beginDirectoryTask()));
 }
 
 void LibraryModel::removeDirectory(const QUuid& id)

@@ -5,6 +5,7 @@
 #include "browser/TilePainter.h"
 #include "l10n/AppL10n.h"
 #include "platform/tasks/AwaitJob.h"
+#include "platform/tasks/Detach.h"
 #include "platform/tasks/MainThread.h"
 #include "ui/Colors.h"
 
@@ -200,7 +201,7 @@ void SpatialBrowserView::relayout()
         m_laidOutPhotos = m_photos;
         return;
     }
-    [[maybe_unused]] QCoro::Task<void> laying = layOutOffMainThread(generation);
+    platform::detach(layOutOffMainThread(generation));
 }
 
 QCoro::Task<void> SpatialBrowserView::layOutOffMainThread(std::uint64_t generation)

@@ -3,6 +3,7 @@
 #include "browser/TileContainer.h"
 #include "browser/TileCounters.h"
 #include "browser/TileImageSource.h"
+#include "platform/tasks/Detach.h"
 #include "ui/Motion.h"
 
 #include <algorithm>
@@ -105,8 +106,8 @@ void TileLayer::requestTier(int tier, imaging::PhotoImageLoadPriority priority, 
     m_requestedTier = tier;
     platform::CancellationToken token;
     m_loadToken = token;
-    [[maybe_unused]] QCoro::Task<void> running =
-        loadImage(weak_from_this(), m_environment.images, *m_photo, tier, priority, allowDowngrade, token);
+    platform::detach(
+        loadImage(weak_from_this(), m_environment.images, *m_photo, tier, priority, allowDowngrade, token));
 }
 
 QCoro::Task<void> TileLayer::loadImage(std::weak_ptr<TileLayer> weak, TileImageSource* source, photo::PhotoAsset photo,

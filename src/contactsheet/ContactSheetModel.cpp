@@ -7,6 +7,7 @@
 #include "contactsheet/ContactSheetRenderer.h"
 #include "contactsheet/ContactSheetSettingsStore.h"
 #include "library/PhotoLibraryStore.h"
+#include "platform/tasks/Detach.h"
 #include "platform/tasks/MainThread.h"
 #include "platform/tasks/Sleep.h"
 
@@ -38,7 +39,7 @@ void ContactSheetModel::start()
     if (m_started) return;
     m_started = true;
     // Runs on by itself; it stops at its next check once the model is gone.
-    loadPhotos(m_lifetime.child());
+    platform::detach(loadPhotos(m_lifetime.child()));
     schedulePreviewIfChanged();
 }
 
@@ -118,7 +119,7 @@ void ContactSheetModel::schedulePreviewIfChanged()
     m_previewKey = std::move(key);
     if (m_previewRun) m_previewRun->cancel();
     m_previewRun = m_lifetime.child();
-    rebuildPreviews(*m_previewRun);
+    platform::detach(rebuildPreviews(*m_previewRun));
 }
 
 QCoro::Task<void> ContactSheetModel::rebuildPreviews(CancellationToken token)

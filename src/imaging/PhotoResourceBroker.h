@@ -17,6 +17,7 @@
 #include "platform/tasks/CancellationError.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Clock.h"
+#include "platform/tasks/Detach.h"
 #include "platform/tasks/MainThread.h"
 #include "platform/tasks/Sleep.h"
 
@@ -218,7 +219,7 @@ private:
         platform::postToMainThread([this, alive, key, generation = entry.generation, token = entry.loadToken,
                                     loader = std::move(loader), retryPolicy]() mutable {
             if (!alive.lock()) return;
-            performLoad(this, alive, key, generation, std::move(loader), retryPolicy, token);
+            platform::detach(performLoad(this, alive, key, generation, std::move(loader), retryPolicy, token));
         });
     }
 

@@ -5,6 +5,7 @@
 #include "library/PhotoLibraryStoreDetachedWork.h"
 #include "library/store/CanonicalPath.h"
 #include "platform/signpost/Signposter.h"
+#include "platform/tasks/Detach.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -254,10 +255,10 @@ void PhotoLibraryStore::removeDirectory(const QUuid& id)
     persistDirectories();
 
     QPointer<PhotoLibraryStore> self(this);
-    removeIndexLater(self, m_services.indexStore, id, [self](bool removed) {
+    platform::detach(removeIndexLater(self, m_services.indexStore, id, [self](bool removed) {
         if (!removed) self->m_storageActionMessage.set(QStringLiteral("目录已移除，但索引文件清理失败。"));
-        self->refreshStorageStats();
-    });
+        platform::detach(self->refreshStorageStats());
+    }));
 
     if (m_selectedDirectoryID.peek() == id) {
         cancelDirectoryOperation(id);

@@ -1,6 +1,7 @@
 // Folder operations, the folder monitor, and the rescans that folder changes cause.
 #include "library/PhotoLibraryStore.h"
 #include "platform/memorypressure/ReleaseFreedMemory.h"
+#include "platform/tasks/Detach.h"
 #include "platform/tasks/SerialExecutor.h"
 
 #include <QPointer>
@@ -132,7 +133,7 @@ void PhotoLibraryStore::scheduleDirectoryRescan(const QUuid& directoryID)
     QMetaObject::invokeMethod(
         this,
         [weak, token, directoryID] {
-            if (weak) weak->runDirectoryRescan(token, directoryID);
+            if (weak) platform::detach(weak->runDirectoryRescan(token, directoryID));
         },
         Qt::QueuedConnection);
 }

@@ -2,6 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
+#include "platform/tasks/Detach.h"
 #include "settings/UpdateSettingsSection.h"
 #include "settings/VersionStatusView.h"
 #include "settings/form/FormSection.h"
@@ -73,7 +74,7 @@ void GeneralSettingsPage::addVersionCheckSection()
     check->setObjectName(QStringLiteral("check-updates"));
     // The channel is read when the check starts, so a channel just chosen is the one checked.
     connect(check, &QPushButton::clicked, this,
-            [&preferences, &versionStore] { versionStore.check(preferences.updateChannel()); });
+            [&preferences, &versionStore] { platform::detach(versionStore.check(preferences.updateChannel())); });
     section->addControls({check});
 
     const AppLanguage language = m_language;

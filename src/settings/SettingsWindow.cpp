@@ -3,6 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
 #include "library/PhotoLibraryStore.h"
+#include "platform/tasks/Detach.h"
 #include "settings/AboutSettingsPage.h"
 #include "settings/ExportSettingsPage.h"
 #include "settings/GeneralSettingsPage.h"
@@ -159,7 +160,7 @@ void SettingsWindow::rebuildPage()
 void SettingsWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_context.library.refreshStorageStats();
+    platform::detach(m_context.library.refreshStorageStats());
     if (m_storageAlert && !m_storageAlert->isVisible()) m_storageAlert->open();
 }
 

@@ -10,6 +10,7 @@
 #include "shell/StagePreviewRender.h"
 
 #include "platform/tasks/AwaitJob.h"
+#include "platform/tasks/Detach.h"
 #include "platform/tasks/PaintingPool.h"
 #include "platform/tasks/Sleep.h"
 
@@ -70,7 +71,7 @@ void ContentViewController::requestStagePreview(framing::FramingSession& session
         self->applyStagePreview(std::move(result.image), result.viewport, std::move(result.textLayers));
         return true;
     };
-    paintStagePreviewPasses(std::move(inputs), target, m_previewTask, std::move(apply));
+    platform::detach(paintStagePreviewPasses(std::move(inputs), target, m_previewTask, std::move(apply)));
 }
 
 void ContentViewController::applyStagePreview(std::optional<QImage> image,

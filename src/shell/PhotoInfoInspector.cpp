@@ -4,6 +4,7 @@
 #include "appcore/AppPreferences.h"
 #include "browser/LibraryModel.h"
 #include "library/PhotoLibraryStore.h"
+#include "platform/tasks/Detach.h"
 #include "shell/InspectorParts.h"
 #include "shell/PhotoInfo.h"
 #include "ui/Colors.h"
@@ -68,7 +69,7 @@ void PhotoInfoInspector::setPhotoID(const QUuid& id)
     m_metadataLoad.cancel();
     m_metadataLoad = platform::CancellationToken();
     library::PhotoLibraryStore* store = m_model.stores().library;
-    store->loadMetadata(id, m_metadataLoad); // the rows follow the photo in the store
+    platform::detach(store->loadMetadata(id, m_metadataLoad)); // the rows follow the photo in the store
     m_token.emplace([this] { render(); });
 }
 

@@ -14,6 +14,7 @@
 #include "framing/FramingSession.h"
 #include "l10n/AppL10n.h"
 #include "library/PhotoLibraryStore.h"
+#include "platform/tasks/Detach.h"
 #include "shell/ContentViewController.h"
 #include "shell/StageGeometry.h"
 #include "ui/CommandActions.h"
@@ -31,11 +32,6 @@ using appcore::Command;
 using appcore::CommandPlace;
 using appcore::CommandTarget;
 using appcore::CommandTitle;
-
-void detach(QCoro::Task<void>&& task)
-{
-    [[maybe_unused]] QCoro::Task<void> dropped = std::move(task);
-}
 
 // The context menus, as command ids in order; "-" separates groups, and what a command does not
 // offer for the photos (or the stage's state) is left out.
@@ -119,7 +115,7 @@ void ShellViewController::declarePhotoCopyCommand()
                             return;
                         }
                         std::vector<photo::PhotoAsset> photos = self->photoAssets(self->photosFor(target));
-                        if (!photos.empty()) detach(browser::copyPhotosToClipboard(std::move(photos)));
+                        if (!photos.empty()) platform::detach(browser::copyPhotosToClipboard(std::move(photos)));
                     }});
 }
 

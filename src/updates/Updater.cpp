@@ -2,6 +2,7 @@
 
 #include "appcore/AppPreferences.h"
 #include "platform/launch/LaunchArguments.h"
+#include "platform/tasks/Detach.h"
 #include "platform/tasks/MainThread.h"
 #include "platform/tasks/Sleep.h"
 #include "updates/UpdateDriver.h"
@@ -122,7 +123,7 @@ void Updater::checkForUpdates(VersionStore& versionStore, appcore::UpdateChannel
         return;
     }
     // Runs until its first wait and then on its own; the outcome shows in the store's state.
-    versionStore.check(channel);
+    platform::detach(versionStore.check(channel));
 }
 
 void Updater::checkWithFramework()
@@ -137,7 +138,8 @@ void Updater::checkWithFramework()
 
 void Updater::checkAtLaunch(VersionStore& versionStore, const appcore::AppPreferences& preferences)
 {
-    if (!m_isConfigured && preferences.automaticUpdates()) versionStore.check(preferences.updateChannel());
+    if (!m_isConfigured && preferences.automaticUpdates())
+        platform::detach(versionStore.check(preferences.updateChannel()));
 }
 
 void Updater::advanceSimulatedUpdate(const QString& version)

@@ -3,6 +3,7 @@
 #include "framing/views/FramingFilmstripAccessibility.h"
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
+#include "platform/tasks/Detach.h"
 #include "ui/Colors.h"
 #include "ui/FollowAppearance.h"
 
@@ -173,13 +174,13 @@ void FramingFilmstripView::loadThumbnail(const QUuid& id)
     if (!photo) return;
     m_loading.insert(id);
     QPointer<FramingFilmstripView> self(this);
-    loadThumbnailInto(self, m_loader, *photo, [self, id](std::optional<QImage> image) {
+    platform::detach(loadThumbnailInto(self, m_loader, *photo, [self, id](std::optional<QImage> image) {
         self->m_loading.remove(id);
         // A failed load leaves the placeholder; the next layout pass tries again.
         if (!image || image->isNull() || !self->m_photoIDs.contains(id)) return;
         self->storeImage(id, std::move(*image));
         self->layoutThumbnails();
-    });
+    }));
 }
 
 void FramingFilmstripView::storeImage(const QUuid& id, QImage image)

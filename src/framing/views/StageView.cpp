@@ -9,6 +9,7 @@
 #include "imaging/PhotoImageLoader.h"
 #include "imaging/PhotoPreviewCache.h"
 #include "imaging/PhotoResourceKey.h"
+#include "platform/tasks/Detach.h"
 #include "ui/Appearance.h"
 #include "ui/CanvasBackdrop.h"
 #include "ui/Colors.h"
@@ -209,9 +210,10 @@ StageView::Loaders StageView::Loaders::shared()
                                                                    std::move(token));
     };
     loaders.prefetch = [](QList<photo::PhotoAsset> photos, int pixels, platform::CancellationToken token) {
-        // The tasks run on when dropped and stop at their next check once the token is cancelled.
-        (void)imaging::PhotoImageLoader::shared().prefetch(photos, pixels, imaging::PhotoResourceKind::preview,
-                                                           imaging::PhotoImageLoadPriority::utility, true, token);
+        // The tasks run on detached and stop at their next check once the token is cancelled.
+        platform::detach(
+            imaging::PhotoImageLoader::shared().prefetch(photos, pixels, imaging::PhotoResourceKind::preview,
+                                                         imaging::PhotoImageLoadPriority::utility, true, token));
     };
     return loaders;
 }
@@ -456,7 +458,7 @@ void StageView::loadImage(std::optional<QImage> placeholder)
         if (auto asset = m_callbacks.photoProvider(m_context.photoIDs.at(neighbour)))
             request.neighbours.push_back(std::move(*asset));
     }
-    loadInto(
+    platform::detach(loadInto(
         this, m_loaders, std::move(request), m_load,
         [this](QImage thumbnail) {
             if (!m_overrideImage && m_photo.isNull()) showImage(std::move(thumbnail));
@@ -465,7 +467,7 @@ void StageView::loadImage(std::optional<QImage> placeholder)
             if (m_overrideImage) return; // a framed preview stands in for the photo
             m_loadedPixels = loaded;
             showImage(std::move(image));
-        });
+        }));
 }
 
 void StageView::showImage(QImage image)
