@@ -133,7 +133,8 @@ TEST_F(HeaderTest, EverySegmentPressOrToggleReportsItsModeAlsoTheSelectedOne)
     EXPECT_EQ(infinity->role(), QAccessible::RadioButton);
     EXPECT_EQ(infinity->text(QAccessible::Name), zh("无限"));
     infinity->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWait(300); // an assistive press clicks after a short animation
+    // An assistive press clicks after a short animation.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked.size() == 3; }, 2000));
     EXPECT_EQ(picked,
               (std::vector<LibraryDisplayMode>{LibraryDisplayMode::grid, LibraryDisplayMode::canvas,
                                                LibraryDisplayMode::infinity}));

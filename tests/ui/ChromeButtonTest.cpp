@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace borealith::ui;
@@ -19,13 +20,15 @@ using borealith::testing::hover;
 
 namespace {
 
-void pressThroughAccessibility(QWidget& widget)
+void pressThroughAccessibility(QAbstractButton& button)
 {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
     ASSERT_NE(accessible, nullptr);
     ASSERT_NE(accessible->actionInterface(), nullptr);
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWait(250); // the press clicks after a short animation
+    ASSERT_TRUE(clicked.wait(2000)); // the press clicks after a short animation
+    QApplication::processEvents(); // a menu opens once the click has been answered
 }
 
 std::unique_ptr<QMenu> oneItemMenu()

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace borealith::updates;
@@ -122,8 +123,9 @@ TEST_F(UpdateIndicatorTest, TheAccessiblePressRunsTheActionAndIsHandledWithoutOn
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Button);
     ASSERT_NE(accessible->actionInterface(), nullptr);
+    QSignalSpy pressed(&indicator, &QAbstractButton::clicked);
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWait(150);
+    ASSERT_TRUE(pressed.wait(2000)); // the press clicks after a short animation
     int clicks = 0;
     indicator.onClick = [&] { ++clicks; };
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
