@@ -12,6 +12,7 @@
 namespace borealith::app {
 
 namespace AppL10n = l10n::AppL10n;
+using platform::files::DamagedStateFile;
 using platform::files::StateFile;
 using platform::files::StateFileSave;
 
@@ -33,22 +34,28 @@ QString whatWasLost(StateFile file, l10n::AppLanguage language)
 
 StateFileAlerts::StateFileAlerts(Options options, QObject* parent) : QObject(parent), m_options(std::move(options))
 {
+    // Saves and reads happen on worker strands too; the alert is the main thread's.
     QPointer<StateFileAlerts> self(this);
-    m_listener = platform::files::StateFileSaveReports::shared().listen([self](const StateFileSave& save) {
-        // Saves happen on worker strands too; the alert is the main thread's.
-        if (auto* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                app,
-                [self, save] {
-                    if (self) self->noteSave(save);
-                },
-                Qt::QueuedConnection);
-    });
+    const auto onMainThread = [self](auto note) {
+        return [self, note](const auto& what) {
+            if (auto* app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    app,
+                    [self, note, what] {
+                        if (self) (self->*note)(what);
+                    },
+                    Qt::QueuedConnection);
+        };
+    };
+    auto& reports = platform::files::StateFileSaveReports::shared();
+    m_listener = reports.listen(onMainThread(&StateFileAlerts::noteSave));
+    m_damageListener = reports.listenForDamage(onMainThread(&StateFileAlerts::noteDamage));
 }
 
 StateFileAlerts::~StateFileAlerts()
 {
     platform::files::StateFileSaveReports::shared().stopListening(m_listener);
+    platform::files::StateFileSaveReports::shared().stopListening(m_damageListener);
 }
 
 void StateFileAlerts::noteSave(const StateFileSave& save)
@@ -66,9 +73,15 @@ void StateFileAlerts::noteSave(const StateFileSave& save)
 
 void StateFileAlerts::tellDamagedSettings(const platform::UserDefaults::DamagedFile& damaged)
 {
-    if (m_damageTold) return;
-    m_damageTold = true;
-    m_pending.push_back([damaged](l10n::AppLanguage language) { return damagedSettingsTexts(damaged, language); });
+    noteDamage({StateFile::settings, QString(), damaged.keptAsidePath, damaged.keptSettings});
+}
+
+void StateFileAlerts::noteDamage(const DamagedStateFile& damaged)
+{
+    const int file = int(damaged.file);
+    if (m_damagedFilesTold.contains(file)) return;
+    m_damagedFilesTold.insert(file);
+    m_pending.push_back([damaged](l10n::AppLanguage language) { return damagedFileTexts(damaged, language); });
     showPending();
 }
 
@@ -114,6 +127,25 @@ StateFileAlerts::Texts StateFileAlerts::failedSaveTexts(const StateFileSave& sav
         texts.detail = AppL10n::format(QStringLiteral("写入“%@”时出错：%@"), language, save.path,
                                        QString::fromLocal8Bit(std::strerror(save.error)));
     }
+    return texts;
+}
+
+StateFileAlerts::Texts StateFileAlerts::damagedFileTexts(const DamagedStateFile& damaged, l10n::AppLanguage language)
+{
+    if (damaged.file != StateFile::framedRecords)
+        return damagedSettingsTexts({damaged.keptAsidePath, int(damaged.keptEntries)}, language);
+    Texts texts;
+    texts.title = AppL10n::string(QStringLiteral("已加边框照片的记录已损坏"), language);
+    if (!damaged.keptAsidePath) {
+        texts.text =
+            AppL10n::string(QStringLiteral("Borealith 无法读取已加边框照片的记录，也无法将其移开。"), language);
+        texts.detail = AppL10n::string(QStringLiteral("在将其移开或删除之前，新的导出不会被记录。"), language);
+        return texts;
+    }
+    texts.text = AppL10n::format(QStringLiteral("Borealith 无法完整读取已加边框照片的记录，已将其原样移到“%@”。"),
+                                 language, *damaged.keptAsidePath);
+    texts.detail = AppL10n::format(QStringLiteral("仍可读取的 %d 条记录已保留，新的导出照常记录。"), language,
+                                   damaged.keptEntries);
     return texts;
 }
 

@@ -2,7 +2,8 @@
 
 // Tells the user, in the main window and in their language, when the app's own files let them
 // down: a save that failed (a full disk, a folder that cannot be written), so changes are not
-// lost without a word, and a settings file found damaged at the start, which was kept aside.
+// lost without a word, and a settings file or the record of framed photos found damaged, which
+// was kept aside.
 // Each is told once: a file that keeps failing is told again only after a save of it worked in
 // between. Alerts wait for a window and come one after another.
 //
@@ -51,14 +52,17 @@ public:
     };
     static Texts failedSaveTexts(const platform::files::StateFileSave& save, l10n::AppLanguage language);
     static Texts damagedSettingsTexts(const platform::UserDefaults::DamagedFile& damaged, l10n::AppLanguage language);
+    static Texts damagedFileTexts(const platform::files::DamagedStateFile& damaged, l10n::AppLanguage language);
 
 private:
     void noteSave(const platform::files::StateFileSave& save);
+    void noteDamage(const platform::files::DamagedStateFile& damaged);
 
     Options m_options;
     int m_listener = 0;
+    int m_damageListener = 0;
     QSet<int> m_failingFilesTold;
-    bool m_damageTold = false;
+    QSet<int> m_damagedFilesTold;
     std::deque<std::function<Texts(l10n::AppLanguage)>> m_pending;
     QPointer<QMessageBox> m_open;
 };

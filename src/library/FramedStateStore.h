@@ -2,8 +2,11 @@
 
 // Keeps the framed marks: one receipt per exported source item, in
 // "FramedReceipts/receipts-v1.json" under Application Support. Loaded once, rewritten whole,
-// sorted and atomically on each new receipt. A file it cannot read is never overwritten: every
-// load and commit then fails, and the next use tries the file again. An actor.
+// sorted and atomically on each new receipt. A damaged file is moved aside as it was (and
+// reported, StateFileSaves.h), the receipts that still read are kept and recording goes on.
+// A file it must not replace (another schema version, or damage that cannot be moved aside) is
+// never overwritten: every load and commit then fails, and the next use tries the file again.
+// An actor.
 
 #include "library/FramedReceipt.h"
 #include "platform/tasks/SerialExecutor.h"

@@ -381,8 +381,10 @@ void ShellViewController::declareCommands()
                     .titleKey = L10N_KEY("粘贴边框设置"),
                     .places = inMenuBar | CommandPlace::stageMenu | CommandPlace::framingMenu,
                     .isOffered = [&model](auto&&) { return model.framing() != nullptr; },
-                    // Settings copied in any window of the process.
+                    // Settings copied in any window of the process. The menu bar and its key stay
+                    // enabled: pasting before anything was copied changes nothing.
                     .isEnabled = [](auto&&) { return framing::FramingSession::copiedSettings().has_value(); },
+                    .alwaysEnabledIn = CommandPlace::menuBar,
                     .run = weakly([&model] {
                         if (const auto& session = model.framing()) session->pasteSettings();
                     })});

@@ -51,7 +51,7 @@ void ShellViewController::installFramingInspector()
             return new magazine::MagazineInspectorView(std::move(binding));
         };
         hooks.fillCommandMenu = [self](QMenu* menu, const QStringList& ids) {
-            if (self && self->m_actions) self->m_actions->fillMenu(menu, ids);
+            if (self && self->m_actions) self->m_actions->fillMenu(menu, appcore::CommandPlace::framingMenu, ids);
         };
         auto* inspector = new framing::inspector::FramingInspector(std::move(session), std::move(hooks));
         if (self) inspector->setUndoManager(self->m_undoManager);

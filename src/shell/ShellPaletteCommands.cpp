@@ -20,7 +20,7 @@ std::vector<PaletteCommand> ShellViewController::makePaletteCommands()
             command.subtitleKey.isEmpty() ? QString() : l10n::AppL10n::string(command.subtitleKey, language);
         commands.push_back({command.id, command.titleFor().key, subtitle, command.symbol, command.keywords,
                             appcore::shortcutText(command.id),
-                            [run = std::move(command)] { run.perform(); }});
+                            [run = std::move(command)] { run.perform({}, appcore::CommandPlace::palette); }});
     }
     return commands;
 }

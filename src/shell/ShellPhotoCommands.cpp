@@ -278,11 +278,11 @@ void ShellViewController::installContextMenus()
     menus.photos = [self](const QList<QUuid>& photos, QWidget* parent) -> std::unique_ptr<QMenu> {
         if (!self || !self->m_actions || photos.isEmpty()) return nullptr;
         const QStringList& ids = photos.size() >= 2 ? batchPhotoMenuCommands() : photoMenuCommands();
-        return self->m_actions->makeMenu(ids, photos, parent);
+        return self->m_actions->makeMenu(CommandPlace::photoMenu, ids, photos, parent);
     };
     menus.stage = [self](QWidget* parent) -> std::unique_ptr<QMenu> {
         if (!self || !self->m_actions) return nullptr;
-        return self->m_actions->makeMenu(stageMenuCommands(), {}, parent);
+        return self->m_actions->makeMenu(CommandPlace::stageMenu, stageMenuCommands(), {}, parent);
     };
     m_content->setContextMenus(std::move(menus));
 }

@@ -18,9 +18,9 @@ const char* const kCommandProperty = "borealithCommand";
 // The commands whose keys a focused text field keeps for itself.
 bool isTextEditingCommand(const QString& id)
 {
-    static const QStringList editing{QStringLiteral("undo"), QStringLiteral("redo"), QStringLiteral("cut"),
-                                     QStringLiteral("copy"), QStringLiteral("paste"),
-                                     QStringLiteral("edit-select-all")};
+    static const QStringList editing{QStringLiteral("undo"),  QStringLiteral("redo"),
+                                     QStringLiteral("cut"),   QStringLiteral("copy"),
+                                     QStringLiteral("paste"), QStringLiteral("edit-select-all")};
     return editing.contains(id);
 }
 
@@ -77,7 +77,7 @@ QAction* CommandActions::makeAction(const appcore::Command& command)
     const QString id = command.id;
     connect(action, &QAction::triggered, this, [this, id] {
         // The rule is read again: the action's enabled state may be a turn behind.
-        if (const appcore::Command* found = m_registry.fixed(id)) found->perform();
+        if (const appcore::Command* found = m_registry.fixed(id)) found->perform({}, appcore::CommandPlace::menuBar);
         refresh();
     });
     return action;
@@ -97,23 +97,26 @@ void CommandActions::refresh()
         const appcore::Command* command = m_registry.fixed(commandOf(action));
         if (!command) continue;
         action->setText(command->titleFor().translated(language));
-        action->setEnabled(command->enabledFor());
+        action->setEnabled(command->enabledFor({}, appcore::CommandPlace::menuBar));
         if (action->isCheckable()) action->setChecked(command->checked());
     }
 }
 
-MenuItem* CommandActions::makeItem(const appcore::Command& command, const appcore::CommandTarget& target) const
+MenuItem* CommandActions::makeItem(const appcore::Command& command, appcore::CommandPlace place,
+                                   const appcore::CommandTarget& target) const
 {
     const QString title = command.titleFor(target).translated(m_language());
     auto* item = new MenuItem(
-        title, [command, target] { command.perform(target); }, command.checked(), command.enabledFor(target));
+        title, [command, target, place] { command.perform(target, place); }, command.checked(),
+        command.enabledFor(target, place));
     item->setProperty(kCommandProperty, command.id);
     if (!command.icon.isNull()) item->setIcon(command.icon);
     showShortcut(item, command.id);
     if (command.submenu) {
         std::vector<MenuItem*> entries;
         for (const appcore::Command& entry : command.submenu(target))
-            if (MenuItem* made = entry.offeredFor(target) ? makeItem(entry, target) : nullptr) entries.push_back(made);
+            if (MenuItem* made = entry.offeredFor(target) ? makeItem(entry, place, target) : nullptr)
+                entries.push_back(made);
         if (entries.empty()) { // nothing to choose from: no item at all
             delete item;
             return nullptr;
@@ -126,14 +129,16 @@ MenuItem* CommandActions::makeItem(const appcore::Command& command, const appcor
     return item;
 }
 
-MenuItem* CommandActions::menuItem(const QString& id, const appcore::CommandTarget& target) const
+MenuItem* CommandActions::menuItem(appcore::CommandPlace place, const QString& id,
+                                   const appcore::CommandTarget& target) const
 {
     const std::optional<appcore::Command> command = m_registry.find(id);
     if (!command || !command->offeredFor(target)) return nullptr;
-    return makeItem(*command, target);
+    return makeItem(*command, place, target);
 }
 
-std::vector<MenuItem*> CommandActions::menuItems(const QStringList& ids, const appcore::CommandTarget& target) const
+std::vector<MenuItem*> CommandActions::menuItems(appcore::CommandPlace place, const QStringList& ids,
+                                                 const appcore::CommandTarget& target) const
 {
     std::vector<MenuItem*> items;
     bool separatorPending = false;
@@ -142,7 +147,7 @@ std::vector<MenuItem*> CommandActions::menuItems(const QStringList& ids, const a
             separatorPending = !items.empty();
             continue;
         }
-        MenuItem* item = menuItem(id, target);
+        MenuItem* item = menuItem(place, id, target);
         if (!item) continue;
         if (separatorPending) items.push_back(MenuItem::separator());
         separatorPending = false;
@@ -151,16 +156,17 @@ std::vector<MenuItem*> CommandActions::menuItems(const QStringList& ids, const a
     return items;
 }
 
-std::unique_ptr<QMenu> CommandActions::makeMenu(const QStringList& ids, const appcore::CommandTarget& target,
-                                                QWidget* parent) const
+std::unique_ptr<QMenu> CommandActions::makeMenu(appcore::CommandPlace place, const QStringList& ids,
+                                                const appcore::CommandTarget& target, QWidget* parent) const
 {
-    return ui::makeMenu(menuItems(ids, target), parent);
+    return ui::makeMenu(menuItems(place, ids, target), parent);
 }
 
-void CommandActions::fillMenu(QMenu* menu, const QStringList& ids, const appcore::CommandTarget& target) const
+void CommandActions::fillMenu(QMenu* menu, appcore::CommandPlace place, const QStringList& ids,
+                              const appcore::CommandTarget& target) const
 {
     menu->clear(); // deletes the items it owns
-    for (MenuItem* item : menuItems(ids, target)) {
+    for (MenuItem* item : menuItems(place, ids, target)) {
         item->setParent(menu);
         menu->addAction(item);
     }

@@ -12,7 +12,7 @@
 //
 //   auto* actions = new CommandActions(registry, shell, [prefs] { return prefs->language(); });
 //   viewMenu->addAction(actions->action(QStringLiteral("sidebar")));
-//   auto menu = actions->makeMenu({"copy", "-", "favorite"}, {photo.id}, browser);
+//   auto menu = actions->makeMenu(CommandPlace::photoMenu, {"copy", "-", "favorite"}, {photo.id}, browser);
 //
 // Main thread only.
 
@@ -49,19 +49,21 @@ public:
     const appcore::CommandRegistry& registry() const { return m_registry; }
     l10n::AppLanguage language() const { return m_language(); }
 
-    // The action of a fixed command, null when it has none.
+    // The action of a fixed command, null when it has none. Actions are enabled as the menu bar
+    // offers their commands; their keys run them the same.
     QAction* action(const QString& id) const;
     const std::vector<QAction*>& actions() const { return m_actions; }
 
-    // A menu item for a command acting on `target`, with its state as of now; null when the
-    // command is unknown, not offered for the target, or opens a submenu with nothing in it.
-    MenuItem* menuItem(const QString& id, const appcore::CommandTarget& target = {}) const;
-    // A menu of the commands `ids` acting on `target`, "-" marking a separator; commands not
-    // offered are left out, and so are separators that would stand first, last or twice.
-    std::unique_ptr<QMenu> makeMenu(const QStringList& ids, const appcore::CommandTarget& target,
-                                    QWidget* parent = nullptr) const;
+    // A menu item in `place` for a command acting on `target`, with its state as of now; null
+    // when the command is unknown, not offered for the target, or opens a submenu with nothing in it.
+    MenuItem* menuItem(appcore::CommandPlace place, const QString& id, const appcore::CommandTarget& target = {}) const;
+    // A menu in `place` of the commands `ids` acting on `target`, "-" marking a separator;
+    // commands not offered are left out, and so are separators that would stand first, last or twice.
+    std::unique_ptr<QMenu> makeMenu(appcore::CommandPlace place, const QStringList& ids,
+                                    const appcore::CommandTarget& target, QWidget* parent = nullptr) const;
     // The same items put into `menu` in place of what it held (a menu filled as it opens).
-    void fillMenu(QMenu* menu, const QStringList& ids, const appcore::CommandTarget& target = {}) const;
+    void fillMenu(QMenu* menu, appcore::CommandPlace place, const QStringList& ids,
+                  const appcore::CommandTarget& target = {}) const;
 
     // Reads every title, enabled and checked state again. They follow observed state by
     // themselves; menus call this as they open for what is not observed (the focus, the
@@ -77,8 +79,10 @@ protected:
 private:
     QAction* makeAction(const appcore::Command& command);
     // Null for a submenu with no entries.
-    MenuItem* makeItem(const appcore::Command& command, const appcore::CommandTarget& target) const;
-    std::vector<MenuItem*> menuItems(const QStringList& ids, const appcore::CommandTarget& target) const;
+    MenuItem* makeItem(const appcore::Command& command, appcore::CommandPlace place,
+                       const appcore::CommandTarget& target) const;
+    std::vector<MenuItem*> menuItems(appcore::CommandPlace place, const QStringList& ids,
+                                     const appcore::CommandTarget& target) const;
     bool keyBeatsTextField(QKeyCombination key) const;
 
     const appcore::CommandRegistry& m_registry;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
 
 #include <functional>
 #include <thread>
@@ -228,10 +229,11 @@ TEST_F(StateFileAlertsTest, ADamagedSettingsFileIsToldOnceWithWhereItWent)
     QMessageBox* alert = alertShown();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->text(), QStringLiteral("The Settings File Was Damaged"));
-    EXPECT_EQ(alert->informativeText(),
-              QStringLiteral("Borealith could not read its settings file in full and moved it, unchanged, to “%1”.\n\n"
-                             "Settings kept because they could still be read: 1. The others are back to their defaults.")
-                  .arg(*damaged->keptAsidePath));
+    EXPECT_EQ(
+        alert->informativeText(),
+        QStringLiteral("Borealith could not read its settings file in full and moved it, unchanged, to “%1”.\n\n"
+                       "Settings kept because they could still be read: 1. The others are back to their defaults.")
+            .arg(*damaged->keptAsidePath));
     dismiss(alert);
     EXPECT_EQ(alertShown(), nullptr) << "told once";
 
@@ -239,6 +241,40 @@ TEST_F(StateFileAlertsTest, ADamagedSettingsFileIsToldOnceWithWhereItWent)
         app::StateFileAlerts::damagedSettingsTexts({std::nullopt, 3}, l10n::AppLanguage::simplifiedChinese);
     EXPECT_EQ(chinese.text, QStringLiteral("Borealith 无法读取设置文件，也无法将其移开。"));
     EXPECT_EQ(chinese.detail, QStringLiteral("仍可读取的 3 项设置已保留，其余设置恢复为默认值。"));
+}
+
+// A damaged record of framed photos, found by the exports' store on its own thread, is told on the
+// window once, with where it went and how many records were kept; recording goes on.
+TEST_F(StateFileAlertsTest, ADamagedRecordOfFramedPhotosIsToldOnce)
+{
+    const QString path = folder.file("FramedReceipts/receipts-v1.json");
+    ASSERT_TRUE(platform::files::writeAtomically(path, "{\"receipts\":[{\"committedAt\":1,\"ke"));
+    library::FramedStateStore store(path);
+    std::thread worker([&] { store.commitNow(receiptFor(QStringLiteral("new.jpg"))); });
+    worker.join();
+    QMessageBox* alert = alertShown();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->text(), QStringLiteral("The Record of Framed Photos Was Damaged"));
+    const QStringList aside = QDir(folder.file("FramedReceipts")).entryList({"receipts-v1.json.damaged-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(alert->informativeText(),
+              QStringLiteral("Borealith could not read its record of framed photos in full and moved it, unchanged, to "
+                             "“%1”.\n\nRecords kept because they could still be read: 0. New exports are recorded as "
+                             "usual.")
+                  .arg(folder.file("FramedReceipts/" + aside.front())));
+    dismiss(alert);
+    EXPECT_EQ(store.receiptsNow().size(), 1u);
+
+    // Damaged again later: told once per run.
+    ASSERT_TRUE(platform::files::writeAtomically(path, "garbage"));
+    library::FramedStateStore again(path);
+    again.commitNow(receiptFor(QStringLiteral("other.jpg")));
+    EXPECT_EQ(alertShown(), nullptr);
+
+    const auto chinese = app::StateFileAlerts::damagedFileTexts({StateFile::framedRecords, path, std::nullopt, 0},
+                                                                l10n::AppLanguage::simplifiedChinese);
+    EXPECT_EQ(chinese.title, QStringLiteral("已加边框照片的记录已损坏"));
+    EXPECT_EQ(chinese.text, QStringLiteral("Borealith 无法读取已加边框照片的记录，也无法将其移开。"));
 }
 
 // Saves on worker threads reach the window too.

@@ -1,5 +1,6 @@
 #include "library/FramedStateStore.h"
 
+#include "platform/files/StateFileSaves.h"
 #include "support/AwaitTask.h"
 #include "support/TempFolder.h"
 
@@ -7,6 +8,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace borealith::library;
 using borealith::platform::Date;
@@ -149,37 +152,114 @@ TEST_F(FramedStateStoreTest, UnorderedFilesAreRewrittenInKeyOrder)
     EXPECT_EQ(order.size(), 3);
 }
 
-TEST_F(FramedStateStoreTest, UnreadableFilesAreNeverOverwritten)
+// A file of another schema version is the version's that wrote it: never overwritten, refused at
+// every use.
+TEST_F(FramedStateStoreTest, AnotherSchemaVersionIsNeverOverwritten)
 {
-    const std::vector<std::pair<QByteArray, FramedStateStoreError>> damaged = {
-        {R"({"version":2,"receipts":[]})", FramedStateStoreError::unsupportedSchema(2)},
-        {"not json", FramedStateStoreError::malformedSnapshot()},
-        {R"({"version":1})", FramedStateStoreError::malformedSnapshot()},
-        {R"({"version":1,"receipts":[{"key":{"platform":"android","sourceRevision":"r"},"committedAt":1}]})",
-         FramedStateStoreError::malformedSnapshot()},
-        {R"({"version":1,"receipts":[{"key":{"platform":"mac","sourceRevision":"r"}}]})",
-         FramedStateStoreError::malformedSnapshot()},
-    };
-    for (const auto& [bytes, expected] : damaged) {
-        SCOPED_TRACE(bytes.toStdString());
-        writeFile(bytes);
-        FramedStateStore damagedStore{path};
-        for (int attempt = 0; attempt < 2; ++attempt) { // retried at every use
-            try {
-                awaitTask(damagedStore.commit(receipt(macKey(QStringLiteral("n.jpg"), QStringLiteral("r")), 1)));
-                ADD_FAILURE() << "commit succeeded over a damaged file";
-            } catch (const FramedStateStoreError& error) {
-                EXPECT_EQ(error, expected);
-            }
-            EXPECT_EQ(fileBytes(), bytes);
+    const QByteArray bytes = R"({"version":2,"receipts":[]})";
+    writeFile(bytes);
+    for (int attempt = 0; attempt < 2; ++attempt) { // retried at every use
+        try {
+            awaitTask(store.commit(receipt(macKey(QStringLiteral("n.jpg"), QStringLiteral("r")), 1)));
+            ADD_FAILURE() << "commit succeeded over another version's file";
+        } catch (const FramedStateStoreError& error) {
+            EXPECT_EQ(error, FramedStateStoreError::unsupportedSchema(2));
         }
-        EXPECT_THROW(awaitTask(damagedStore.loadReceipts()), FramedStateStoreError);
+        EXPECT_EQ(fileBytes(), bytes);
     }
+    EXPECT_THROW(awaitTask(store.loadReceipts()), FramedStateStoreError);
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files).size(), 1);
+}
+
+// A damaged file is moved aside as it was and told once; the receipts that still read are kept,
+// and new exports are recorded beside them.
+TEST_F(FramedStateStoreTest, ADamagedFileIsKeptAsideAndRecordingGoesOn)
+{
+    const auto entry = [](const char* name) {
+        return QByteArray::fromStdString(
+            json::Json(receipt(macKey(QString::fromLatin1(name), QStringLiteral("r")), 1)).dump());
+    };
+    const QByteArray whole =
+        "{\"receipts\":[" + entry("a.jpg") + "," + entry("b.jpg") + "," + entry("c.jpg") + "],\"version\":1}";
+    QByteArray zeroed = whole;
+    const qsizetype middle = whole.indexOf(entry("b.jpg"));
+    for (qsizetype i = middle + 10; i < middle + 30; ++i) zeroed[i] = '\0';
+    struct Case {
+        const char* name;
+        std::function<void()> plant; // puts the damage at the file's place
+        qint64 kept;
+    };
+    const std::vector<Case> cases = {
+        {"not JSON", [&] { writeFile("not json"); }, 0},
+        {"no receipts", [&] { writeFile(R"({"version":1})"); }, 0},
+        {"cut short", [&] { writeFile(whole.left(whole.indexOf(entry("c.jpg")) + 20)); }, 2},
+        {"zeroed in the middle", [&] { writeFile(zeroed); }, 2},
+        {"one foreign receipt",
+         [&] {
+             writeFile(
+                 R"({"version":1,"receipts":[{"key":{"platform":"android","sourceRevision":"r"},"committedAt":1},)" +
+                 entry("a.jpg") + "]}");
+         },
+         1},
+        {"a folder", [&] { QDir().mkpath(path); }, 0},
+        {"a link to another file",
+         [&] {
+             QDir().mkpath(QFileInfo(path).absolutePath());
+             QFile other(scratch.file("other.json"));
+             ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+             other.write(whole);
+             other.close();
+             ASSERT_TRUE(QFile::link(other.fileName(), path));
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        path = folder.file(QStringLiteral("FramedReceipts/receipts-v1.json"));
+        c.plant();
+        const QFileInfo planted(path);
+        const QByteArray plantedBytes = planted.isFile() && !planted.isSymLink() ? fileBytes() : QByteArray();
+        std::vector<borealith::platform::files::DamagedStateFile> told;
+        auto& reports = borealith::platform::files::StateFileSaveReports::shared();
+        const int listener = reports.listenForDamage([&](const auto& damaged) { told.push_back(damaged); });
+
+        FramedStateStore damagedStore{path};
+        EXPECT_EQ(awaitTask(damagedStore.loadReceipts()).size(), std::size_t(c.kept));
+        const auto committed =
+            awaitTask(damagedStore.commit(receipt(macKey(QStringLiteral("n.jpg"), QStringLiteral("r")), 2)));
+        EXPECT_EQ(committed.kind, FramedStateCommitResult::Kind::committed);
+        reports.stopListening(listener);
+
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].file, borealith::platform::files::StateFile::framedRecords);
+        EXPECT_EQ(told[0].keptEntries, c.kept);
+        ASSERT_TRUE(told[0].keptAsidePath.has_value());
+        EXPECT_TRUE(told[0].keptAsidePath->startsWith(path + QStringLiteral(".damaged-")));
+        const QFileInfo aside(*told[0].keptAsidePath);
+        EXPECT_EQ(aside.isDir(), planted.isDir());
+        EXPECT_EQ(aside.isSymLink(), planted.isSymLink());
+        if (!plantedBytes.isEmpty()) {
+            QFile kept(*told[0].keptAsidePath);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), plantedBytes) << "kept aside unchanged";
+        }
+        if (planted.isSymLink()) {
+            QFile target(scratch.file("other.json"));
+            ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+            EXPECT_EQ(target.readAll(), whole) << "the link's target untouched";
+        }
+        // The new file is the app's own, whole, with the kept receipts and the new one.
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        FramedStateStore reread{path};
+        EXPECT_EQ(awaitTask(reread.loadReceipts()).size(), std::size_t(c.kept + 1));
+    }
+    path = scratch.file(QStringLiteral("Borealith/FramedReceipts/receipts-v1.json"));
 }
 
 TEST_F(FramedStateStoreTest, AReadableFileAfterAFailedLoadIsPickedUp)
 {
-    writeFile("garbage");
+    writeFile(R"({"version":2,"receipts":[]})");
     EXPECT_THROW(awaitTask(store.loadIfNeeded()), FramedStateStoreError);
     writeFile(QByteArray::fromStdString(
         json::Json{{"version", 1}, {"receipts", {receipt(macKey(QStringLiteral("a.jpg"), QStringLiteral("r")), 1)}}}

@@ -8,12 +8,14 @@
 #include "browser/BrowserActions.h"
 #include "browser/LibraryBrowserView.h"
 #include "framing/FramingSession.h"
+#include "framemodel/FramePreset.h"
 #include "library/PhotoLibraryStore.h"
 #include "ui/CommandActions.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QToolButton>
 
 #include <set>
 
@@ -53,8 +55,9 @@ TEST_F(ContextMenusTest, ThePhotoMenuActsOnItsPhoto)
     // The fixture's files are no images: their thumbnails fail, and the menu offers a reload.
     ASSERT_TRUE(QTest::qWaitFor([&] { return content().browser()->hasFailedThumbnail(photos[1]); }, 5000));
     std::unique_ptr<QMenu> menu = photoMenu({photos[1]});
-    EXPECT_EQ(rows(*menu), (QStringList{"重新加载缩略图", "—", "打开", "添加边框", "—", "拷贝", "拷贝文件路径",
-                                        "拷贝拍摄参数", "—", "收藏", "在访达中显示", "—", "选择照片"}));
+    EXPECT_EQ(rows(*menu),
+              (QStringList{"重新加载缩略图", "—", "打开", "添加边框", "—", "拷贝", "拷贝文件路径", "拷贝拍摄参数", "—",
+                           "收藏", "在访达中显示", "—", "选择照片"}));
     EXPECT_EQ(item(*menu, "copy")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 
     item(*menu, "copy-path")->trigger();
@@ -97,9 +100,7 @@ TEST_F(ContextMenusTest, TheMenuOfSeveralPhotosCountsThem)
         bool favoritesAfter;
     };
     const std::vector<Case> cases = {
-        {2,
-         {"拷贝 3 张", "收藏 3 张", "在访达中显示 3 张", "—", "批量添加边框（3 张）", "胶片索引（3 张）"},
-         true},
+        {2, {"拷贝 3 张", "收藏 3 张", "在访达中显示 3 张", "—", "批量添加边框（3 张）", "胶片索引（3 张）"}, true},
         {3,
          {"拷贝 3 张", "取消收藏 3 张", "在访达中显示 3 张", "—", "批量添加边框（3 张）", "胶片索引（3 张）"},
          false},
@@ -132,8 +133,8 @@ TEST_F(ContextMenusTest, TheStageMenuFollowsFraming)
     shell::ContentViewController::setCurrentPhotoPosition(session, {0.3, 0});
     session.copySettings();
     std::unique_ptr<QMenu> moved = content().makeStageMenu();
-    EXPECT_EQ(describe(*moved), (QStringList{"完成边框", "—", "拷贝边框设置", "粘贴边框设置", "照片居中", "—",
-                                            "收藏", "在访达中显示"}));
+    EXPECT_EQ(describe(*moved),
+              (QStringList{"完成边框", "—", "拷贝边框设置", "粘贴边框设置", "照片居中", "—", "收藏", "在访达中显示"}));
     // The menus show the window's keys of the commands they share with the menu bar.
     EXPECT_EQ(item(*moved, "copy-frame")->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
 
@@ -145,6 +146,56 @@ TEST_F(ContextMenusTest, TheStageMenuFollowsFraming)
     settle();
     EXPECT_EQ(library().framing(), nullptr);
     EXPECT_TRUE(stage->presented);
+}
+
+// Pasting frame settings is one command offered in three places, each with its own rule: the
+// menu bar's item and its key stay enabled (pasting before anything was copied changes nothing),
+// while the stage's menu and the inspector's "more" menu offer it only once settings were copied.
+TEST_F(ContextMenusTest, PasteFrameSettingsIsEnabledAsEachPlaceOffersIt)
+{
+    startFraming();
+    auto& session = *library().framing();
+    ASSERT_TRUE(library().isInspectorVisible());
+    auto* more = shell->findChild<QToolButton*>(QStringLiteral("framing-more"));
+    ASSERT_NE(more, nullptr);
+    ASSERT_NE(more->menu(), nullptr);
+    const auto inspectorMenu = [&]() -> const QMenu& {
+        Q_EMIT more->menu()->aboutToShow(); // filled as it opens
+        return *more->menu();
+    };
+    QAction* menuBar = shell->commandActions().action(QStringLiteral("paste-frame"));
+    const auto states = [&] {
+        shell->commandActions().refresh(); // as the menu bar's menus do when they open
+        return std::vector<bool>{menuBar->isEnabled(), item(*content().makeStageMenu(), "paste-frame")->isEnabled(),
+                                 item(inspectorMenu(), "paste-frame")->isEnabled()};
+    };
+
+    EXPECT_EQ(states(), (std::vector<bool>{true, false, false}));
+    const framemodel::FramePreset copied = session.configuration().preset;
+    stage->widget()->setFocus();
+    press(Qt::CTRL | Qt::ALT | Qt::Key_V); // nothing copied: nothing changes
+    EXPECT_EQ(session.configuration().preset, copied);
+    EXPECT_FALSE(shell->commandActions().action(QStringLiteral("undo"))->isEnabled());
+
+    press(Qt::CTRL | Qt::ALT | Qt::Key_C);
+    ASSERT_TRUE(framing::FramingSession::copiedSettings().has_value());
+    EXPECT_EQ(states(), (std::vector<bool>{true, true, true}));
+
+    // Each place pastes.
+    const std::vector<std::function<void()>> pastes = {
+        [&] { menuBar->trigger(); },
+        [&] { item(*content().makeStageMenu(), "paste-frame")->trigger(); },
+        [&] { item(inspectorMenu(), "paste-frame")->trigger(); },
+        [&] { press(Qt::CTRL | Qt::ALT | Qt::Key_V); },
+    };
+    for (std::size_t place = 0; place < pastes.size(); ++place) {
+        session.applyPreset(framemodel::FramePreset::film);
+        ASSERT_NE(session.configuration().preset, copied);
+        stage->widget()->setFocus();
+        pastes[place]();
+        settle();
+        EXPECT_EQ(session.configuration().preset, copied) << "place " << place;
+    }
 }
 
 // Every entry of every context menu, in every state that changes them, is a command of the

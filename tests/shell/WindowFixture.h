@@ -9,6 +9,7 @@
 #include "shell/ShellFixture.h"
 
 #include "browser/LibraryModel.h"
+#include "framing/FramingSession.h"
 #include "shell/ContentViewController.h"
 #include "shell/PaletteCommand.h"
 #include "shell/ShellViewController.h"
@@ -31,6 +32,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
+        framing::FramingSession::clearCopiedSettings(); // copied settings are the process's
         ui::DesktopSettings::shared().setForTesting(std::nullopt, /*animations*/ false);
         makeModel();
         addFolder("Trip", 4);
@@ -57,6 +59,7 @@ protected:
     {
         shell.reset();
         services.reset();
+        framing::FramingSession::clearCopiedSettings();
         ui::DesktopSettings::shared().setForTesting(std::nullopt, true);
         ShellTest::TearDown();
     }

@@ -20,8 +20,9 @@ bool Command::offeredFor(const CommandTarget& target) const
     return !isOffered || isOffered(target);
 }
 
-bool Command::enabledFor(const CommandTarget& target) const
+bool Command::enabledFor(const CommandTarget& target, std::optional<CommandPlace> place) const
 {
+    if (place && alwaysEnabledIn.testFlag(*place)) return true;
     return !isEnabled || isEnabled(target);
 }
 
@@ -30,9 +31,9 @@ bool Command::checked() const
     return isChecked && isChecked();
 }
 
-void Command::perform(const CommandTarget& target) const
+void Command::perform(const CommandTarget& target, std::optional<CommandPlace> place) const
 {
-    if (run && enabledFor(target)) run(target);
+    if (run && enabledFor(target, place)) run(target);
 }
 
 } // namespace borealith::appcore

@@ -22,6 +22,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace borealith::appcore {
@@ -61,6 +62,9 @@ struct Command {
     std::function<bool(const CommandTarget&)> isOffered{};
     // Whether it can run now; a command that cannot does nothing.
     std::function<bool(const CommandTarget&)> isEnabled{};
+    // Places that offer it enabled whatever `isEnabled` says, for a command that does nothing
+    // harmful when it cannot act (the menu bar's paste of frame settings before any were copied).
+    CommandPlaces alwaysEnabledIn{};
     // A check mark beside it (sort orders, thumbnail sizes).
     std::function<bool()> isChecked{};
     // Entries of a submenu it opens instead of running ("open with" and its applications).
@@ -70,10 +74,11 @@ struct Command {
 
     CommandTitle titleFor(const CommandTarget& target = {}) const;
     bool offeredFor(const CommandTarget& target = {}) const;
-    bool enabledFor(const CommandTarget& target = {}) const;
+    // Enabled for the target as offered in `place`; by `isEnabled` alone when no place is given.
+    bool enabledFor(const CommandTarget& target = {}, std::optional<CommandPlace> place = std::nullopt) const;
     bool checked() const;
-    // Runs the command when it is enabled for the target.
-    void perform(const CommandTarget& target = {}) const;
+    // Runs the command when it is enabled for the target in `place`.
+    void perform(const CommandTarget& target = {}, std::optional<CommandPlace> place = std::nullopt) const;
 };
 
 } // namespace borealith::appcore

@@ -1,5 +1,7 @@
 #include "platform/defaults/DefaultsSalvage.h"
 
+#include "platform/json/JsonSalvage.h"
+
 #include <vector>
 
 namespace borealith::platform {
@@ -46,37 +48,7 @@ std::vector<QByteArray> entriesByLine(const QByteArray& bytes)
 // strings and brackets.
 std::vector<QByteArray> entriesByToken(const QByteArray& bytes)
 {
-    std::vector<QByteArray> entries;
-    const qsizetype open = bytes.indexOf('{');
-    if (open < 0) return entries;
-    int depth = 1;
-    bool inString = false;
-    bool escaped = false;
-    qsizetype entryStart = open + 1;
-    for (qsizetype i = open + 1; i < bytes.size() && depth > 0; ++i) {
-        const char c = bytes[i];
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            if (--depth == 0) entries.push_back(bytes.mid(entryStart, i - entryStart));
-        } else if (c == ',' && depth == 1) {
-            entries.push_back(bytes.mid(entryStart, i - entryStart));
-            entryStart = i + 1;
-        }
-    }
-    if (depth > 0) entries.push_back(bytes.mid(entryStart)); // cut short
-    return entries;
+    return json::containerElements(bytes, bytes.indexOf('{'));
 }
 
 Json decodeEntries(const std::vector<QByteArray>& entries)

@@ -5,7 +5,6 @@
 #include "platform/files/FileIO.h"
 #include "platform/files/StateFileSaves.h"
 
-#include <QDateTime>
 #include <QFile>
 
 #include <cmath>
@@ -80,9 +79,9 @@ void UserDefaults::load()
 
     // Kept as it was for the user to look at; the settings still read are written back at once,
     // so they survive even when nothing changes before the app quits.
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     m_damagedFile =
-        DamagedFile{files::moveAside(m_filePath, QStringLiteral(".damaged-") + stamp), int(m_values.size())};
+        DamagedFile{files::keepDamagedStateFileAside(files::StateFile::settings, m_filePath, qint64(m_values.size())),
+                    int(m_values.size())};
     if (!m_values.empty()) persistLocked();
 }
 

@@ -1,7 +1,9 @@
 #include "platform/files/StateFileSaves.h"
 
 #include "platform/files/AtomicWrite.h"
+#include "platform/files/FileIO.h"
 
+#include <QDateTime>
 #include <QSet>
 
 #include <map>
@@ -15,6 +17,7 @@ namespace {
 struct Listeners {
     std::mutex mutex;
     std::map<int, StateFileSaveReports::Listener> byID;
+    std::map<int, StateFileSaveReports::DamageListener> damageByID;
     int nextID = 1;
     QSet<QString> failingPaths;
 };
@@ -35,6 +38,14 @@ bool saveStateFile(StateFile file, const QString& path, const QByteArray& bytes,
     return bool(result);
 }
 
+std::optional<QString> keepDamagedStateFileAside(StateFile file, const QString& path, qint64 keptEntries)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    std::optional<QString> aside = moveAside(path, QStringLiteral(".damaged-") + stamp);
+    StateFileSaveReports::shared().reportDamage({file, path, aside, keptEntries});
+    return aside;
+}
+
 StateFileSaveReports& StateFileSaveReports::shared()
 {
     static StateFileSaveReports reports;
@@ -50,11 +61,21 @@ int StateFileSaveReports::listen(Listener listener)
     return id;
 }
 
+int StateFileSaveReports::listenForDamage(DamageListener listener)
+{
+    Listeners& all = listeners();
+    std::lock_guard lock(all.mutex);
+    const int id = all.nextID++;
+    all.damageByID.emplace(id, std::move(listener));
+    return id;
+}
+
 void StateFileSaveReports::stopListening(int id)
 {
     Listeners& all = listeners();
     std::lock_guard lock(all.mutex);
     all.byID.erase(id);
+    all.damageByID.erase(id);
 }
 
 void StateFileSaveReports::report(const StateFileSave& save)
@@ -69,6 +90,17 @@ void StateFileSaveReports::report(const StateFileSave& save)
         for (const auto& [id, listener] : all.byID) toCall.push_back(listener);
     }
     for (const Listener& listener : toCall) listener(save);
+}
+
+void StateFileSaveReports::reportDamage(const DamagedStateFile& damaged)
+{
+    Listeners& all = listeners();
+    std::vector<DamageListener> toCall;
+    {
+        std::lock_guard lock(all.mutex);
+        for (const auto& [id, listener] : all.damageByID) toCall.push_back(listener);
+    }
+    for (const DamageListener& listener : toCall) listener(damaged);
 }
 
 } // namespace borealith::platform::files
