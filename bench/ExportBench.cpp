@@ -26,6 +26,7 @@
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/MainThread.h"
 #include "render/ExportFileWriting.h"
+#include "render/ExportFileWriter.h"
 #include "render/ShareFileWriter.h"
 
 #include <QDir>
@@ -207,7 +208,8 @@ int run(const QStringList& rawArguments)
     framing::StandardFramingRenderer renderer(decodeSlots, arguments->inFlight);
     auto session = framing::FramingSession::create(
         {library, preferences, recipes},
-        {renderer, {panels, panels, panels, panels}, render::ShareFileWriter::shared(), platform::Clock::system()},
+        {renderer, {panels, panels, panels, panels}, render::ShareFileWriter::shared(), platform::Clock::system(),
+         render::ExportFileWriter::standard()},
         library.ids, library.ids.front());
     session->setConfiguration(*configuration);
     session->setExportSettings(arguments->exportSettings);

@@ -7,6 +7,7 @@
 #include "framemodel/FrameRecipeStore.h"
 #include "framing/FramingSession.h"
 #include "platform/tasks/Clock.h"
+#include "render/ExportFileWriter.h"
 #include "render/ShareFileWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -118,7 +119,8 @@ void BM_SessionSaveDraftAfterAnEdit(benchmark::State& state)
                                                    {framing::StandardFramingRenderer::shared(),
                                                     {panels, panels, panels, panels},
                                                     render::ShareFileWriter::shared(),
-                                                    platform::Clock::system()},
+                                                    platform::Clock::system(),
+                                                    render::ExportFileWriter::standard()},
                                                    {}, QUuid::createUuid());
     double padding = 0;
     for (auto _ : state) {

@@ -84,7 +84,15 @@ framemodel::FrameRecipeStore& BorealithApp::recipeStore()
 
 updates::VersionStore& BorealithApp::versionStore()
 {
-    if (!m_versionStore) m_versionStore = std::make_unique<updates::VersionStore>();
+    if (!m_versionStore) {
+        // The channel's manifest where the settings say, read afresh at each check.
+        platform::UserDefaults& defaults = preferences().defaults();
+        m_versionStore = std::make_unique<updates::VersionStore>(
+            updates::VersionStore::configuredManifestLoader([&defaults] {
+                return defaults.stringValue(QString::fromLatin1(updates::VersionStore::kManifestLocationKey))
+                    .value_or(QString());
+            }));
+    }
     return *m_versionStore;
 }
 

@@ -8,10 +8,12 @@
 #include "platform/launch/LaunchArguments.h"
 #include "shell/ShellViewController.h"
 #include "ui/WindowDefaults.h"
+#include "updates/UpdateCheckAnswer.h"
 #include "updates/Updater.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 namespace borealith::app {
@@ -46,8 +48,15 @@ MainWindow::MainWindow(BorealithApp& app) : m_app(app)
         return chosen;
     };
     options.updater = &app.updater();
-    options.checkForUpdates = [&app] {
-        app.updater().checkForUpdates(app.versionStore(), app.preferences().updateChannel());
+    options.checkForUpdates = [&app, window = QPointer<QWidget>(this)] {
+        updates::Updater& updater = app.updater();
+        if (updater.isConfigured() || updater.simulatedVersion()) {
+            updater.checkWithFramework();
+            return;
+        }
+        // Without an update framework the check reads the channel's manifest and answers here.
+        updates::checkForUpdatesAndAnswer(app.versionStore(), app.preferences().updateChannel(), window,
+                                          app.preferences().language());
     };
     m_shell = new shell::ShellViewController(stores, std::move(options), this);
     m_shell->setOpenSettings([&app] { app.showSettings(); });

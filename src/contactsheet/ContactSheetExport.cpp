@@ -5,10 +5,11 @@
 #include "contactsheet/ContactSheetPageJob.h"
 #include "contactsheet/ContactSheetRenderer.h"
 #include "render/BatchExportError.h"
-#include "render/BatchExportWriter.h"
+#include "render/ExportWriteFailure.h"
 #include "render/FrameRenderError.h"
 #include "render/SavedExportWriter.h"
 
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -72,22 +73,55 @@ QCoro::Task<QList<RenderedExport>> renderContactSheetExports(ContactSheetExportR
 }
 
 QCoro::Task<bool> writeContactSheetExports(QList<RenderedExport> files, ContactSheetExportPanels& panels,
-                                           render::ExportTargetRules rules, CancellationToken token)
+                                           render::ExportTargetRules rules, ContactSheetWrittenFiles& written,
+                                           CancellationToken token)
 {
     if (files.size() == 1) {
         const std::optional<QString> target = panels.chooseSaveFile(files.first().filename, rules);
         if (!target || target->isEmpty()) co_return false;
-        render::writeSavedExport(files.first(), *target, rules);
-        panels.reveal({*target});
+        panels.writer().writeChosenFile(files.first(), *target, rules);
+        written.paths.append(*target);
         co_return true;
     }
     const QString folder = render::chooseBatchExportDirectory(panels);
-    auto write = render::writeBatchExports(std::move(files), folder, token);
-    const QList<QString> written = co_await std::move(write);
-    token.throwIfCancelled();
-    panels.reveal(written);
+    written.folder = folder;
+    for (RenderedExport& file : files) {
+        auto write = panels.writer().writeIntoFolder(std::move(file), folder, token);
+        written.paths.append(co_await std::move(write));
+    }
     co_return true;
 }
+
+namespace {
+
+QString fileNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// Where the pages went, or what stopped them after the pages already written.
+ContactSheetExportOutcome outcomeOf(const ContactSheetWrittenFiles& written, qsizetype pageCount,
+                                    std::optional<QString> failure, l10n::AppLanguage language)
+{
+    ContactSheetExportOutcome outcome;
+    outcome.revealPaths = written.paths;
+    if (!failure) {
+        outcome.written = true;
+        outcome.notice = written.folder
+            ? l10n::AppL10n::format(QStringLiteral("已导出 %d 张到 %@"), language, qint64(written.paths.size()),
+                                    fileNameOf(*written.folder))
+            : l10n::AppL10n::format(QStringLiteral("已导出到 %@"), language, fileNameOf(written.paths.value(0)));
+    } else if (written.folder && !written.paths.isEmpty()) {
+        outcome.notice = l10n::AppL10n::format(QStringLiteral("已导出 %d 张（共 %d 张）到 %@。%@"), language,
+                                               qint64(written.paths.size()), qint64(pageCount),
+                                               fileNameOf(*written.folder), *failure);
+    } else {
+        outcome.notice = failure;
+    }
+    return outcome;
+}
+
+} // namespace
 
 QCoro::Task<ContactSheetExportOutcome> runContactSheetExport(ContactSheetExportRequest request,
                                                              ContactSheetExportImages images,
@@ -98,27 +132,33 @@ QCoro::Task<ContactSheetExportOutcome> runContactSheetExport(ContactSheetExportR
     render::ExportTargetRules rules;
     for (const photo::PhotoAsset& photo : request.photos) rules.sourcePaths.append(photo.filePath());
     rules.isLibraryFile = request.isLibraryFile;
+    ContactSheetWrittenFiles written;
+    qsizetype pageCount = 0;
+    std::optional<QString> failure;
     try {
         auto render = renderContactSheetExports(std::move(request), std::move(images), token);
         QList<RenderedExport> files = co_await std::move(render);
+        pageCount = files.size();
         // The window may be gone: its dialogs with it.
         token.throwIfCancelled();
-        auto write = writeContactSheetExports(std::move(files), panels, std::move(rules), token);
-        const bool written = co_await std::move(write);
-        co_return ContactSheetExportOutcome{written, std::nullopt};
+        auto write = writeContactSheetExports(std::move(files), panels, std::move(rules), written, token);
+        if (!co_await std::move(write)) co_return ContactSheetExportOutcome{};
     } catch (const CancellationError&) {
         co_return ContactSheetExportOutcome{};
     } catch (const render::BatchExportError& error) {
         if (error.which() == render::BatchExportError::Case::cancelled) co_return ContactSheetExportOutcome{};
-        co_return ContactSheetExportOutcome{false, localized(error.message())};
+        failure = localized(error.message());
     } catch (const render::FrameRenderError& error) {
-        co_return ContactSheetExportOutcome{false, localized(error.message())};
+        failure = localized(error.message());
     } catch (const render::ExportTargetRefusedError& error) {
-        co_return ContactSheetExportOutcome{false, localized(error.message())};
+        failure = localized(error.message());
+    } catch (const render::ExportWriteFailure& error) {
+        failure = error.message(language);
     } catch (const std::exception& error) {
-        // The system's own description of a failed write, shown as it is.
-        co_return ContactSheetExportOutcome{false, QString::fromUtf8(error.what())};
+        // The system's own description of a failure we have no words for, shown as it is.
+        failure = QString::fromUtf8(error.what());
     }
+    co_return outcomeOf(written, pageCount, std::move(failure), language);
 }
 
 } // namespace borealith::contactsheet

@@ -13,6 +13,7 @@
 #include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
 #include "render/BatchExportDirectoryChooser.h"
+#include "render/ExportFileWriter.h"
 #include "render/ExportTarget.h"
 #include "render/RenderedExport.h"
 
@@ -45,6 +46,8 @@ public:
     virtual std::optional<QString> chooseSaveFile(const QString& fileName, const render::ExportTargetRules& rules) = 0;
     // Shows the files selected in the file manager.
     virtual void reveal(const QList<QString>& paths) = 0;
+    // Where the pages are written.
+    virtual render::ExportFileWriter& writer() { return render::ExportFileWriter::standard(); }
 };
 
 // What the export works on, copied when it starts.
@@ -66,21 +69,31 @@ QCoro::Task<QList<render::RenderedExport>> renderContactSheetExports(ContactShee
                                                                      ContactSheetExportImages images,
                                                                      platform::CancellationToken token);
 
-// Writes the files: one through the save dialog (replacing the chosen file atomically only when
-// `rules` allow it), several into a chosen folder. True when written and revealed; false when the
-// save dialog was dismissed. Throws BatchExportError (cancelled when the folder dialog was
-// dismissed), ExportTargetRefusedError, std::runtime_error, or CancellationError when `token` is
-// cancelled before a file of the folder is written or before the files are revealed (the panels
-// may be gone by then).
-QCoro::Task<bool> writeContactSheetExports(QList<render::RenderedExport> files, ContactSheetExportPanels& panels,
-                                           render::ExportTargetRules rules, platform::CancellationToken token = {});
+// The pages on disk: the files written, in page order, and the folder they went into (none for
+// one page saved through the save dialog).
+struct ContactSheetWrittenFiles {
+    QList<QString> paths;
+    std::optional<QString> folder;
+};
 
-// How an export ended: `written` when the files are on disk (the window then closes);
-// otherwise `notice` holds the failure to show, none for a quiet end (a dismissed dialog or a
-// cancellation).
+// Writes the files: one through the save dialog (replacing the chosen file atomically only when
+// `rules` allow it), several into a chosen folder one page at a time. Adds each file to
+// `written` as it lands, so a failure part way keeps the pages before it. False when the save
+// dialog was dismissed. Throws BatchExportError (cancelled when the folder dialog was
+// dismissed), ExportTargetRefusedError, ExportWriteFailure, or CancellationError when `token` is
+// cancelled before a file of the folder is written.
+QCoro::Task<bool> writeContactSheetExports(QList<render::RenderedExport> files, ContactSheetExportPanels& panels,
+                                           render::ExportTargetRules rules, ContactSheetWrittenFiles& written,
+                                           platform::CancellationToken token = {});
+
+// How an export ended: `written` when every page is on disk; `notice` what to tell the user:
+// where the pages went, or the failure (after the pages written before it, if any); none for a
+// quiet end (a dismissed dialog or a cancellation). `revealPaths` are the files written, for
+// the notice's reveal action.
 struct ContactSheetExportOutcome {
     bool written = false;
     std::optional<QString> notice;
+    QList<QString> revealPaths;
 };
 
 // The whole export; never throws.

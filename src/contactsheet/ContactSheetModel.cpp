@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace borealith::contactsheet {
 
@@ -178,9 +179,22 @@ QCoro::Task<void> ContactSheetModel::runExport(CancellationToken token)
     }
     if (token.isCancelled()) co_return; // the model is gone
     m_isExporting.set(false);
-    if (outcome.notice) m_notice.set(outcome.notice);
+    if (!outcome.notice) co_return;
+    m_revealPaths = outcome.revealPaths;
+    m_closesAfterNotice = outcome.written;
+    m_notice.set(outcome.notice);
+}
+
+void ContactSheetModel::revealExportedFiles()
+{
+    if (m_panels && !m_revealPaths.isEmpty()) m_panels->reveal(m_revealPaths);
+}
+
+void ContactSheetModel::dismissNotice()
+{
+    m_notice.set(std::nullopt);
     // Last: closing may destroy the model.
-    if (outcome.written && m_onClose) m_onClose();
+    if (std::exchange(m_closesAfterNotice, false) && m_onClose) m_onClose();
 }
 
 void ContactSheetModel::cancel()

@@ -84,8 +84,14 @@ public:
     const std::vector<QImage>& previews() const { return m_previews.get(); }
     bool isLoading() const { return m_isLoading.get(); }
     bool isExporting() const { return m_isExporting.get(); }
+    // What the last export ended with: where its pages went, or why it stopped.
     const std::optional<QString>& notice() const { return m_notice.get(); }
-    void dismissNotice() { m_notice.set(std::nullopt); }
+    // The files the last export wrote, which the notice offers to show; empty when none.
+    const QList<QString>& revealPaths() const { return m_revealPaths; }
+    // Shows revealPaths() selected in the file manager.
+    void revealExportedFiles();
+    // The notice has been seen; after an export that wrote every page the window then closes.
+    void dismissNotice();
     int previewPageIndex() const { return m_previewPageIndex.get(); }
     void setPreviewPageIndex(int index) { m_previewPageIndex.set(index); }
 
@@ -129,6 +135,8 @@ private:
     platform::Observable<bool> m_isLoading{true};
     platform::Observable<bool> m_isExporting{false};
     platform::Observable<std::optional<QString>> m_notice;
+    QList<QString> m_revealPaths;
+    bool m_closesAfterNotice = false;
     platform::Observable<int> m_previewPageIndex{0};
 
     // Cancelled when the model goes: every task of the model stops at its next check.

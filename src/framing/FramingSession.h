@@ -65,6 +65,7 @@ class AppPreferences;
 }
 
 namespace borealith::render {
+class ExportFileWriter;
 class ShareFileWriter;
 }
 
@@ -93,6 +94,8 @@ public:
         ExportPanels panels;
         render::ShareFileWriter& shareWriter;
         platform::Clock& clock;
+        // Where saved and batch files are written.
+        render::ExportFileWriter& writer;
     };
 
     static constexpr int kSourceImagePixelSize = 2200;
@@ -264,6 +267,8 @@ public:
     void cancelExport();
     // Shows revealURL in the file manager, when there is one.
     void revealExportedFiles();
+    // The notice has been seen: it goes, and with `forgetReveal` what its link showed goes too.
+    void dismissNotice(bool forgetReveal);
 
 private:
     friend class ExportRun;

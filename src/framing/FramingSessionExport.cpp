@@ -13,7 +13,8 @@
 #include "platform/tasks/CancellationError.h"
 #include "platform/tasks/MainThread.h"
 #include "render/BatchExportError.h"
-#include "render/BatchExportWriter.h"
+#include "render/ExportFileWriter.h"
+#include "render/ExportWriteFailure.h"
 #include "render/FrameRenderError.h"
 #include "render/SavedExportWriter.h"
 #include "render/ShareFileWriter.h"
@@ -71,6 +72,7 @@ private:
     {
         ExportLookahead lookahead(session().m_stores.library, session().m_services.renderer, m_plan, photosInFlight(),
                                   m_token);
+        std::optional<QString> failure;
         try {
             auto written = writeEveryPhoto(lookahead);
             const bool finished = co_await std::move(written);
@@ -78,23 +80,44 @@ private:
         } catch (const platform::CancellationError&) {
             // Cancelled: a quiet end.
         } catch (const render::BatchExportError& error) {
-            if (error.which() != render::BatchExportError::Case::cancelled) session().setNotice(error.message());
+            if (error.which() != render::BatchExportError::Case::cancelled) failure = localized(error.message());
         } catch (const render::FrameRenderError& error) {
-            session().setNotice(error.message());
+            failure = localized(error.message());
         } catch (const render::ExportTargetRefusedError& error) {
-            session().setNotice(l10n::AppL10n::string(error.message(), session().language()));
+            failure = localized(error.message());
+        } catch (const render::ExportWriteFailure& error) {
+            failure = error.message(session().language());
         } catch (const ShareFailed&) {
-            session().setNotice(render::ShareUnavailableError().message());
+            failure = localized(render::ShareUnavailableError().message());
         } catch (const NothingWritten&) {
-            session().setNotice(render::FrameRenderError(render::FrameRenderError::Case::sourceUnavailable).message());
+            failure =
+                localized(render::FrameRenderError(render::FrameRenderError::Case::sourceUnavailable).message());
         } catch (const std::exception& error) {
-            // A single file that could not be written: the file system's own description.
-            session().setNotice(QString::fromLocal8Bit(error.what()));
+            failure = QString::fromLocal8Bit(error.what());
         }
+        if (failure) reportFailure(*failure);
         if (m_shareDirectory && !m_shared) session().m_services.shareWriter.removeSessionDirectory(*m_shareDirectory);
         auto finishing = lookahead.finish();
         co_await std::move(finishing);
         session().finishExport();
+    }
+
+    QString localized(const QString& key) const { return l10n::AppL10n::string(key, m_session->language()); }
+
+    // A failure never reads as success: the notice says what stopped the run, and when files of
+    // a batch were written before it, how many and where, with those files to reveal. An older
+    // export's files are not offered beside a failure that wrote none.
+    void reportFailure(const QString& why)
+    {
+        if (m_batchDirectory && m_written > 0) {
+            session().setRevealURL(*m_batchDirectory);
+            session().setNotice(l10n::AppL10n::format(QStringLiteral("已导出 %d 张（共 %d 张）到 %@。%@"),
+                                                      session().language(), m_written, m_plan->total(),
+                                                      lastPathComponent(*m_batchDirectory), why));
+            return;
+        }
+        session().setRevealURL(std::nullopt);
+        session().setNotice(why);
     }
 
     // A batch prepares several photos at once; one output through the save panel is prepared alone.
@@ -153,9 +176,8 @@ private:
             co_return true;
         }
         if (m_batchDirectory) {
-            auto write = render::writeBatchExports({output}, *m_batchDirectory, m_token);
-            const QList<QString> files = co_await std::move(write);
-            if (files.isEmpty()) throw render::BatchExportError(render::BatchExportError::Case::writeFailed);
+            auto write = session().m_services.writer.writeIntoFolder(output, *m_batchDirectory, m_token);
+            co_await std::move(write);
             co_return true;
         }
         co_return saveSingleExport(output);
@@ -167,7 +189,7 @@ private:
         const std::optional<QString> target =
             session().m_services.panels.savePanel.chooseSaveFile(output.filename, output.contentType, rules);
         if (!target) return false;
-        render::writeSavedExport(output, *target, rules);
+        session().m_services.writer.writeChosenFile(output, *target, rules);
         session().setRevealURL(*target);
         session().setNotice(
             l10n::AppL10n::format(QStringLiteral("已导出到 %@"), session().language(), lastPathComponent(*target)));
@@ -261,6 +283,12 @@ void FramingSession::finishExport()
 void FramingSession::revealExportedFiles()
 {
     if (const auto& url = m_revealURL.peek()) m_services.panels.revealer.reveal(*url);
+}
+
+void FramingSession::dismissNotice(bool forgetReveal)
+{
+    m_notice.set(std::nullopt);
+    if (forgetReveal) m_revealURL.set(std::nullopt);
 }
 
 } // namespace borealith::framing

@@ -12,6 +12,7 @@
 #include "platform/imageio/ImageDestination.h"
 #include "platform/tasks/AwaitJob.h"
 #include "render/BatchExportDirectoryChooser.h"
+#include "render/ExportFileWriter.h"
 #include "render/ExportFileWriting.h"
 #include "render/ShareFileWriter.h"
 #include "render/SharePresenter.h"
@@ -175,7 +176,8 @@ bool PerfExportBatch::start(const QStringList& photos)
         {renderer,
          {m_run->panels, m_run->panels, m_run->panels, m_run->panels},
          render::ShareFileWriter::shared(),
-         platform::Clock::system()},
+         platform::Clock::system(),
+         render::ExportFileWriter::standard()},
         m_run->library.ids, m_run->library.ids.front());
     framemodel::FrameConfiguration configuration = m_run->session->configuration();
     configuration.preset = framemodel::FramePreset::info; // "strap"

@@ -35,6 +35,9 @@ public:
     // The first free name for `filename` in `folder` ("-2" … "-999", then the UUID form).
     static QString uniquePath(const QString& filename, const QString& folder);
 
+    // The strand every batch file is written on, in the order posted.
+    platform::SerialExecutor& executor() { return m_executor; }
+
 private:
     friend QCoro::Task<QList<QString>> writeBatchExports(QList<RenderedExport>, QString, platform::CancellationToken);
     platform::SerialExecutor m_executor{QStringLiteral("BatchExportWriter")};

@@ -1,5 +1,3 @@
-#include "composition/FrameCompositionView.h"
-#include "composition/SequencePreviewCards.h"
 #include "platform/signpost/Signposter.h"
 #include "platform/tasks/MainThread.h"
 #include "render/ExportFileNaming.h"
@@ -8,39 +6,10 @@
 #include "render/FrameRenderError.h"
 #include "render/FramedPhotoExport.h"
 #include "render/OffscreenRender.h"
-#include "render/SequenceBorderlessRenderView.h"
+#include "render/SequenceCardContent.h"
 #include "render/YieldToEventLoop.h"
 
 namespace borealith::render {
-
-namespace {
-
-// An independent card: the card's own slice of the photo framed by the template, metadata only
-// on the cards that carry it, the caption plate over it.
-view::Node independentCard(const QImage& crop, const photo::PhotoAsset& photo,
-                           const framemodel::FrameConfiguration& configuration,
-                           const framemodel::SequenceConfiguration& sequence, int index, QSizeF card)
-{
-    const composition::FrameCompositionView framed{
-        crop, photo, composition::sequenceCardConfiguration(configuration, sequence, index)};
-    const composition::SequenceCardOverlay overlay{sequence.caption(index), QString(), card.width(),
-                                                   configuration.captionFont};
-    return view::ZStack({view::Color(Qt::black), framed.body(), overlay.body()})
-        .frame(card.width(), card.height())
-        .clipped(false);
-}
-
-view::Node continuousCard(const QImage& image, const photo::PhotoAsset& photo,
-                          const framemodel::FrameConfiguration& configuration,
-                          const framemodel::SequenceConfiguration& sequence,
-                          const framemodel::SequenceGeometry& geometry, int index)
-{
-    const SequenceBorderlessRenderView card{image, photo, configuration, sequence, geometry, index};
-    return view::ZStack({view::Color(Qt::black), card.body()})
-        .frame(geometry.cardSize.width(), geometry.cardSize.height());
-}
-
-} // namespace
 
 QCoro::Task<QList<RenderedExport>>
 renderSequenceExports(photo::PhotoAsset photo, framemodel::FrameConfiguration configuration,
@@ -73,15 +42,7 @@ renderSequenceExports(photo::PhotoAsset photo, framemodel::FrameConfiguration co
     co_await YieldToEventLoop{};
     for (int index = 0; index < count; ++index) {
         token.throwIfCancelled();
-        view::Node content;
-        if (sequence.frameMode == framemodel::SequenceFrameMode::independent) {
-            const std::optional<QRect> slice = geometry.sourceRect(index);
-            const QImage crop = slice ? image.copy(*slice) : QImage();
-            if (crop.isNull()) throw FrameRenderError(FrameRenderError::Case::renderFailed);
-            content = independentCard(crop, photo, configuration, sequence, index, geometry.cardSize);
-        } else {
-            content = continuousCard(image, photo, configuration, sequence, geometry, index);
-        }
+        const view::Node content = sequenceCardContent(image, photo, configuration, sequence, geometry, index);
         QImage rendered = renderContent(content, card);
         auto encode = encodeExport(std::move(rendered), exportSettings, properties, metadata,
                                    sequenceCardFilename(photo.filename, photo.id, index, exportSettings.format), token);

@@ -2,6 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
+#include "platform/defaults/UserDefaults.h"
 #include "platform/tasks/Detach.h"
 #include "settings/UpdateSettingsSection.h"
 #include "settings/VersionStatusView.h"
@@ -9,6 +10,8 @@
 #include "settings/form/SymbolButton.h"
 #include "updates/Updater.h"
 #include "updates/VersionStore.h"
+
+#include <QLineEdit>
 
 namespace borealith::settings {
 
@@ -65,6 +68,23 @@ void GeneralSettingsPage::addVersionCheckSection()
         [&preferences](UpdateChannel value) { preferences.setUpdateChannel(value); }, m_tokens);
     channel->setObjectName(QStringLiteral("update-channel"));
     section->addRow(text(L10N_KEY("更新通道")), channel);
+
+    // Where the channel's manifest is read: a file on this machine; empty is the one shipped.
+    platform::UserDefaults& defaults = preferences.defaults();
+    const QString locationKey = QString::fromLatin1(updates::VersionStore::kManifestLocationKey);
+    auto* location = new QLineEdit(defaults.stringValue(locationKey).value_or(QString()));
+    location->setObjectName(QStringLiteral("update-manifest-location"));
+    location->setPlaceholderText(text(L10N_KEY("随 App 附带的版本清单")));
+    location->setAccessibleName(text(L10N_KEY("版本清单位置")));
+    location->setClearButtonEnabled(true);
+    connect(location, &QLineEdit::editingFinished, this, [&defaults, locationKey, location] {
+        const QString chosen = location->text().trimmed();
+        if (chosen.isEmpty())
+            defaults.remove(locationKey);
+        else
+            defaults.setString(locationKey, chosen);
+    });
+    section->addRow(text(L10N_KEY("版本清单位置")), location);
 
     auto* status = new VersionStatusView;
     status->setState(versionStore.state(), m_language);

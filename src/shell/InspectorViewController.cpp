@@ -1,10 +1,14 @@
 #include "shell/InspectorViewController.h"
 
+#include "appcore/AppPreferences.h"
 #include "browser/LibraryModel.h"
+#include "framing/FramingSession.h"
 #include "shell/LibraryInfoInspector.h"
 #include "shell/PhotoInfoInspector.h"
 #include "ui/Colors.h"
+#include "ui/NoticeAlert.h"
 
+#include <QMessageBox>
 #include <QPainter>
 #include <QStackedLayout>
 
@@ -21,6 +25,7 @@ InspectorViewController::InspectorViewController(browser::LibraryModel& model, Q
     m_stack->addWidget(m_libraryInfo);
     m_stack->addWidget(m_photoInfo);
     m_token.emplace([this] { choose(); });
+    m_noticeToken.emplace([this] { showExportNotice(); });
 }
 
 InspectorViewController::~InspectorViewController() = default;
@@ -61,6 +66,36 @@ void InspectorViewController::choose()
         return;
     }
     m_stack->setCurrentWidget(m_libraryInfo);
+}
+
+void InspectorViewController::showExportNotice()
+{
+    const auto& session = m_model.framing();
+    const std::optional<QString> notice = session ? session->notice() : std::nullopt;
+    const bool offersReveal = session && session->revealURL().has_value();
+    if (m_noticeAlert && (!notice || *notice != m_noticeShown)) {
+        // Framing ended, or a newer notice replaces the one shown.
+        QMessageBox* stale = m_noticeAlert;
+        m_noticeAlert = nullptr;
+        stale->close();
+    }
+    if (!notice || m_noticeAlert) return;
+    m_noticeShown = *notice;
+    const l10n::AppLanguage language =
+        m_model.stores().preferences ? m_model.stores().preferences->language() : l10n::currentAppLanguage();
+    std::weak_ptr<framing::FramingSession> weak = session;
+    QPointer self(this);
+    m_noticeAlert = ui::openNoticeAlert(
+        window(), *notice, offersReveal, language,
+        [self, weak](ui::NoticeAlertChoice choice) {
+            const auto shown = weak.lock();
+            // Closed because it is stale: the session already holds what comes next.
+            if (!self || !shown || !self->m_noticeAlert) return;
+            self->m_noticeAlert = nullptr;
+            if (choice == ui::NoticeAlertChoice::reveal) shown->revealExportedFiles();
+            shown->dismissNotice(choice != ui::NoticeAlertChoice::dismissed);
+        },
+        QStringLiteral("export-notice"));
 }
 
 void InspectorViewController::paintEvent(QPaintEvent*)

@@ -2,13 +2,17 @@
 
 // The right-hand pane of the main window. Its content follows what the user does: the framing
 // inspector while a photo or a selection is being framed, the photo's information while one
-// photo is open on the stage, the library's information otherwise.
+// photo is open on the stage, the library's information otherwise. While framing, the export's
+// notice ("已导出到 …", or why it stopped) appears as an alert over the window, offering to show
+// the written files in the file manager.
 //
 //   auto* inspector = new InspectorViewController(model);
 //   inspector->setFramingInspectorFactory([](auto session) { return new FramingInspector(session); });
 
 #include "platform/observation/ObservationToken.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -44,6 +48,8 @@ public:
 
     // The content shown now.
     QWidget* currentContent() const;
+    // The alert of the framing session's export notice, while one is shown.
+    QMessageBox* noticeAlert() const { return m_noticeAlert; }
     LibraryInfoInspector* libraryInfo() const { return m_libraryInfo; }
     PhotoInfoInspector* photoInfo() const { return m_photoInfo; }
 
@@ -52,6 +58,8 @@ protected:
 
 private:
     void choose();
+    // Shows the framing session's export notice as an alert over the window, while it has one.
+    void showExportNotice();
 
     browser::LibraryModel& m_model;
     FramingInspectorFactory m_framingInspectorFactory;
@@ -61,6 +69,9 @@ private:
     QWidget* m_framingInspector = nullptr;
     const framing::FramingSession* m_framingInspectorSession = nullptr;
     std::optional<platform::ObservationToken> m_token;
+    std::optional<platform::ObservationToken> m_noticeToken;
+    QPointer<QMessageBox> m_noticeAlert;
+    QString m_noticeShown;
 };
 
 } // namespace borealith::shell

@@ -1,13 +1,15 @@
 #include "shell/StagePreviewRender.h"
 
-#include "composition/SequenceCompositionView.h"
 #include "platform/signpost/Signposter.h"
 #include "render/FrameRenderError.h"
 #include "render/FramedRenderContent.h"
 #include "render/MagazineRenderContent.h"
 #include "render/OffscreenRender.h"
+#include "render/SequenceCardContent.h"
 #include "view/Shapes.h"
 #include "view/Stacks.h"
+
+#include <cmath>
 
 namespace borealith::shell {
 
@@ -22,10 +24,29 @@ QSize stagePreviewCanvas(const StagePreviewInputs& inputs, int longEdge)
         return magazineCanvasSize(inputs.magazine.outputRatio, longEdge);
     if (inputs.sequence.outputMode == framemodel::SequenceOutputMode::sequence) {
         const double imageAspect = double(inputs.sourceImage.width()) / std::max(inputs.sourceImage.height(), 1);
-        return sequenceStripCanvasSize(inputs.sequence.cardAspectRatio(imageAspect), inputs.sequence.cardCount(),
-                                       inputs.sequence.direction, longEdge);
+        const double cardAspect = inputs.sequence.cardAspectRatio(imageAspect);
+        const int count = std::max(inputs.sequence.cardCount(), 1);
+        const QSize canvas = sequenceStripCanvasSize(cardAspect, count, inputs.sequence.direction, longEdge);
+        // Below this width a card's caption plate keeps minimum sizes and would wrap unlike the
+        // exported card: the strip is drawn large enough and scaled down on screen.
+        const double cardWidth = inputs.sequence.direction == framemodel::SequenceDirection::horizontal
+            ? canvas.width() / double(count)
+            : canvas.width();
+        if (cardWidth >= kSequenceStageCardWidth || cardWidth <= 0) return canvas;
+        return sequenceStripCanvasSize(cardAspect, count, inputs.sequence.direction,
+                                       int(std::ceil(longEdge * kSequenceStageCardWidth / cardWidth)));
     }
     return render::canvasSize(inputs.sourceImage.size(), inputs.photo, inputs.configuration, longEdge);
+}
+
+framemodel::SequenceGeometry stageSequenceGeometry(const StagePreviewInputs& inputs, QSize canvas)
+{
+    const int count = std::max(inputs.sequence.cardCount(), 1);
+    const QSizeF card = inputs.sequence.direction == framemodel::SequenceDirection::horizontal
+        ? QSizeF(canvas.width() / double(count), canvas.height())
+        : QSizeF(canvas.width(), canvas.height() / double(count));
+    return framemodel::SequenceGeometry(QSizeF(inputs.sourceImage.size()), inputs.sequence,
+                                        int(std::lround(std::max(card.width(), card.height()))));
 }
 
 namespace {
@@ -38,9 +59,10 @@ std::optional<view::Node> previewContent(const StagePreviewInputs& inputs, QSize
         return render::framedCanvas(*cover, canvas);
     }
     if (inputs.sequence.outputMode == framemodel::SequenceOutputMode::sequence) {
-        const composition::SequenceCompositionView strip{inputs.sourceImage, inputs.photo, inputs.configuration,
-                                                         inputs.sequence, nullptr};
-        return view::ZStack({view::Color(QColor(Qt::black)), strip.body()}).frame(canvas.width(), canvas.height());
+        // The export's own cards, at the size the canvas gives each.
+        const view::Node strip = render::sequenceStripContent(inputs.sourceImage, inputs.photo, inputs.configuration,
+                                                              inputs.sequence, stageSequenceGeometry(inputs, canvas));
+        return view::ZStack({view::Color(QColor(Qt::black)), strip}).frame(canvas.width(), canvas.height());
     }
     return render::framedCanvas(render::makeFramedRenderView(inputs.sourceImage, inputs.photo, inputs.configuration),
                                 canvas);

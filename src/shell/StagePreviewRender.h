@@ -12,6 +12,7 @@
 #include "framemodel/MagazineConfiguration.h"
 #include "framemodel/MagazineTypes.h"
 #include "framemodel/SequenceConfiguration.h"
+#include "framemodel/SequenceGeometry.h"
 #include "photo/PhotoAsset.h"
 #include "shell/StageGeometry.h"
 
@@ -41,8 +42,16 @@ struct StagePreviewResult {
     TextLayerFrames textLayers;
 };
 
-// The canvas a pass renders at `longEdge`.
+// The least width a sequence card is drawn at on the stage: from it on, every size of its
+// caption plate follows the card's width, as on the exported card.
+inline constexpr double kSequenceStageCardWidth = 640;
+
+// The canvas a pass renders at `longEdge` (larger for a sequence whose cards would be narrower
+// than kSequenceStageCardWidth).
 QSize stagePreviewCanvas(const StagePreviewInputs& inputs, int longEdge);
+// A sequence's cards as the stage lays them out on `canvas`: the export's geometry, with the
+// card as long as the canvas gives each card.
+framemodel::SequenceGeometry stageSequenceGeometry(const StagePreviewInputs& inputs, QSize canvas);
 StagePreviewResult renderStagePreview(const StagePreviewInputs& inputs, int longEdge);
 
 } // namespace borealith::shell

@@ -7,6 +7,7 @@
 #include "framing/views/ExportSaveDialog.h"
 #include "framing/views/SharePickerMenu.h"
 #include "platform/tasks/Clock.h"
+#include "render/ExportFileWriter.h"
 #include "render/ShareFileWriter.h"
 
 #include <QApplication>
@@ -67,7 +68,8 @@ std::shared_ptr<framing::FramingSession> makeStandardFramingSession(const browse
         {framing::StandardFramingRenderer::shared(),
          {shared.folderChooser, shared.savePanel, shared.sharePicker, shared.revealer},
          render::ShareFileWriter::shared(),
-         platform::Clock::system()},
+         platform::Clock::system(),
+         render::ExportFileWriter::standard()},
         targets, current);
 }
 

@@ -52,6 +52,12 @@ ReleaseManifest decodeReleaseManifest(const QByteArray& bytes)
         if (!note.is_string()) throw ManifestDecodingError("a release note is not a string");
         manifest.releaseNotes.append(QString::fromStdString(note.get<std::string>()));
     }
+    if (document.contains("downloadPage")) {
+        const QString page = text(document, "downloadPage");
+        // Only a web page is named to the user: anything else in the manifest is not an address.
+        if (!page.startsWith(QLatin1String("https://"))) throw ManifestDecodingError("downloadPage is not https");
+        manifest.downloadPage = page;
+    }
     return manifest;
 }
 
@@ -59,7 +65,7 @@ QByteArray encodeReleaseManifest(const ReleaseManifest& manifest)
 {
     Json notes = Json::array();
     for (const QString& note : manifest.releaseNotes) notes.push_back(note.toStdString());
-    const Json document = {
+    Json document = {
         {"product", manifest.product.toStdString()},
         {"channel", manifest.channel.toStdString()},
         {"latestVersion", manifest.latestVersion.toStdString()},
@@ -68,6 +74,7 @@ QByteArray encodeReleaseManifest(const ReleaseManifest& manifest)
         {"minimumMacOS", manifest.minimumMacOS.toStdString()},
         {"releaseNotes", std::move(notes)},
     };
+    if (manifest.downloadPage) document["downloadPage"] = manifest.downloadPage->toStdString();
     return platform::json::dumpBytes(document, 2);
 }
 

@@ -2,12 +2,13 @@
 
 // The release manifest "UpdateManifest.json" shipped with the app: which version is the newest
 // of one release channel, with its notes. Decoding is strict: all seven keys are required with
-// their JSON types; other keys are ignored.
+// their JSON types; "downloadPage" may be left out; other keys are ignored.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 
 namespace borealith::updates {
@@ -20,6 +21,8 @@ struct ReleaseManifest {
     QString minimumIOS; // stored, not used by the check
     QString minimumMacOS; // stored, not used by the check
     QStringList releaseNotes;
+    // Where the newer version is found: an https web page, shown as text and never fetched.
+    std::optional<QString> downloadPage = std::nullopt;
 
     friend bool operator==(const ReleaseManifest&, const ReleaseManifest&) = default;
 };

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QUrl>
 
 namespace borealith::updates {
 
@@ -21,7 +22,8 @@ const char* describe(VersionError::Kind kind)
 {
     switch (kind) {
     case VersionError::Kind::channelUnavailable: return "the manifest is for another product or channel";
-    case VersionError::Kind::missingManifest: return "no UpdateManifest.json in the resources";
+    case VersionError::Kind::missingManifest: return "no manifest at the configured location";
+    case VersionError::Kind::unsupportedLocation: return "the manifest's location is not on this machine";
     }
     return "";
 }
@@ -38,7 +40,20 @@ QString channelText(appcore::UpdateChannel channel)
 
 QString VersionStore::unavailableMessage()
 {
-    return L10N_KEY("版本清单不可用。服务端发布通道尚未接入。");
+    return L10N_KEY("无法读取版本清单。");
+}
+
+QString VersionStore::failureMessage(const std::exception& error)
+{
+    if (const auto* refused = dynamic_cast<const VersionError*>(&error)) {
+        switch (refused->kind()) {
+        case VersionError::Kind::missingManifest: return L10N_KEY("在设定的位置找不到版本清单。");
+        case VersionError::Kind::channelUnavailable: return L10N_KEY("版本清单属于其他产品或发布通道。");
+        case VersionError::Kind::unsupportedLocation: return L10N_KEY("只能读取本机上的版本清单。");
+        }
+    }
+    if (dynamic_cast<const ManifestDecodingError*>(&error)) return L10N_KEY("版本清单的内容无效。");
+    return unavailableMessage();
 }
 
 VersionStore::VersionStore(ManifestLoader loader, std::optional<QString> currentVersionOverride, platform::Clock& clock)
@@ -62,6 +77,7 @@ QCoro::Task<void> VersionStore::check(appcore::UpdateChannel channel, platform::
 
     QPointer<VersionStore> self(this);
     std::optional<ReleaseManifest> manifest;
+    QString failure = unavailableMessage();
     bool cancelled = false;
     try {
         auto loading = m_loader(channel);
@@ -72,7 +88,8 @@ QCoro::Task<void> VersionStore::check(appcore::UpdateChannel channel, platform::
     } catch (const platform::CancellationError&) {
         cancelled = true;
         manifest.reset();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        failure = failureMessage(error);
         manifest.reset();
     }
     if (!self) co_return;
@@ -80,7 +97,7 @@ QCoro::Task<void> VersionStore::check(appcore::UpdateChannel channel, platform::
     if (cancelled) {
         m_state.set(VersionCheckState::idle());
     } else if (!manifest) {
-        m_state.set(VersionCheckState::failed(unavailableMessage()));
+        m_state.set(VersionCheckState::failed(failure));
     } else {
         m_lastCheckedAt.set(m_clock.date());
         const bool newer = isVersionNewer(manifest->latestVersion, currentVersion());
@@ -94,6 +111,26 @@ VersionStore::ManifestLoader VersionStore::bundledManifestLoader()
     return [](appcore::UpdateChannel channel) -> QCoro::Task<ReleaseManifest> {
         co_return loadManifest(platform::ResourceLocator::path(QStringLiteral("UpdateManifest.json")), channel);
     };
+}
+
+VersionStore::ManifestLoader VersionStore::configuredManifestLoader(std::function<QString()> location)
+{
+    return [location = std::move(location)](appcore::UpdateChannel channel) -> QCoro::Task<ReleaseManifest> {
+        const QString configured = location ? location().trimmed() : QString();
+        const QString path = configured.isEmpty()
+            ? platform::ResourceLocator::path(QStringLiteral("UpdateManifest.json"))
+            : manifestPath(configured);
+        co_return loadManifest(path, channel);
+    };
+}
+
+QString VersionStore::manifestPath(const QString& location)
+{
+    const QUrl url(location);
+    // A path has no scheme (a one-letter scheme would be a drive, which Linux has none of).
+    if (url.scheme().isEmpty() || QFileInfo(location).isAbsolute()) return QFileInfo(location).absoluteFilePath();
+    if (url.isLocalFile() && url.host().isEmpty()) return url.toLocalFile();
+    throw VersionError(VersionError::Kind::unsupportedLocation);
 }
 
 ReleaseManifest VersionStore::loadManifest(const QString& path, appcore::UpdateChannel channel)

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <QCoroTimer>
@@ -66,11 +67,13 @@ TEST(ContactSheetExport, OnePageGoesThroughTheSaveDialogAsContactSheetJpg)
     const ContactSheetExportOutcome outcome = run.run();
 
     EXPECT_TRUE(outcome.written);
-    EXPECT_FALSE(outcome.notice);
+    EXPECT_EQ(outcome.notice, QString::fromUtf8("已导出到 roll.jpg"));
     EXPECT_EQ(run.panels.proposedNames, QStringList{"contact-sheet.jpg"});
     EXPECT_TRUE(run.panels.folderTitles.isEmpty());
     EXPECT_EQ(imageSize(folder.file("roll.jpg")), QSize(3600, 4500));
-    EXPECT_EQ(run.panels.revealed, (QList<QList<QString>>{{folder.file("roll.jpg")}}));
+    // Shown when the user asks, from the notice.
+    EXPECT_TRUE(run.panels.revealed.isEmpty());
+    EXPECT_EQ(outcome.revealPaths, QList<QString>{folder.file("roll.jpg")});
     ASSERT_EQ(run.asked.size(), 36u);
     EXPECT_EQ(run.asked.front(), std::make_pair(qint64(0), 607)) << "frame images at the frame size, never full";
 }
@@ -116,7 +119,8 @@ TEST(ContactSheetExport, SeveralPagesGoIntoAFolderUnderFreeNames)
     EXPECT_TRUE(run.panels.proposedNames.isEmpty());
     EXPECT_EQ(run.panels.folderTitles, QStringList{QString::fromUtf8("选择批量导出目录")});
     const QList<QString> expected{folder.file("contact-sheet-1-2.jpg"), folder.file("contact-sheet-2.jpg")};
-    EXPECT_EQ(run.panels.revealed, QList<QList<QString>>{expected});
+    EXPECT_EQ(outcome.revealPaths, expected);
+    EXPECT_EQ(outcome.notice, QString::fromUtf8("已导出 2 张到 ") + QFileInfo(folder.path()).fileName());
     for (const QString& path : expected) EXPECT_EQ(imageSize(path), QSize(800, 1000)) << path.toStdString();
     QFile kept(folder.file("contact-sheet-1.jpg"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -149,8 +153,8 @@ TEST(ContactSheetExport, FailedWritesBecomeNotices)
         const ContactSheetExportOutcome outcome = run.run();
         EXPECT_FALSE(outcome.written);
         ASSERT_TRUE(outcome.notice);
-        EXPECT_FALSE(outcome.notice->isEmpty()) << "the system's description of the failed write";
-        EXPECT_TRUE(run.panels.revealed.isEmpty());
+        EXPECT_EQ(outcome.notice, QString::fromUtf8("无法写入“sheet.jpg”：目录已不存在。"));
+        EXPECT_TRUE(outcome.revealPaths.isEmpty());
     }
     {
         // A source photo is never the target of a save.
@@ -172,8 +176,46 @@ TEST(ContactSheetExport, FailedWritesBecomeNotices)
         run.panels.folderAnswer = folder.file("not-a-folder");
         const ContactSheetExportOutcome outcome = run.run();
         EXPECT_FALSE(outcome.written);
-        EXPECT_EQ(outcome.notice, QString::fromUtf8("无法将全部带边框副本写入所选目录。"));
-        EXPECT_TRUE(run.panels.revealed.isEmpty());
+        EXPECT_EQ(outcome.notice, QString::fromUtf8("无法写入“contact-sheet-1.jpg”：目录已不存在。"));
+        EXPECT_TRUE(outcome.revealPaths.isEmpty());
+    }
+}
+
+// One page through the save dialog, two into a folder, through a writer that succeeds, fails on
+// the second page or fails on the first: the notice tells what is on disk and no more.
+TEST(ContactSheetExport, EveryOutcomeReportsWhatWasWritten)
+{
+    struct Case {
+        const char* name;
+        int photos;
+        std::optional<int> failAt;
+        QStringList files;
+        const char* notice; // "%1": the folder's name
+        bool written;
+    };
+    const Case cases[] = {
+        {"one page", 2, std::nullopt, {"roll.jpg"}, "已导出到 roll.jpg", true},
+        {"one page, first fails", 2, 1, {}, "无法写入“roll.jpg”：磁盘空间不足。", false},
+        {"two pages", 37, std::nullopt, {"contact-sheet-1.jpg", "contact-sheet-2.jpg"}, "已导出 2 张到 %1", true},
+        {"two pages, second fails", 37, 2, {"contact-sheet-1.jpg"},
+         "已导出 1 张（共 2 张）到 %1。无法写入“contact-sheet-2.jpg”：磁盘空间不足。", false},
+        {"two pages, first fails", 37, 1, {}, "无法写入“contact-sheet-1.jpg”：磁盘空间不足。", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ExportRun run(c.photos);
+        run.panels.files.failAt = c.failAt;
+        run.panels.saveAnswer = folder.file("roll.jpg");
+        run.panels.folderAnswer = folder.path();
+        const ContactSheetExportOutcome outcome = run.run();
+        const QStringList onDisk = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+        EXPECT_EQ(onDisk, c.files);
+        EXPECT_EQ(outcome.written, c.written);
+        EXPECT_EQ(outcome.notice, QString::fromUtf8(c.notice).arg(QFileInfo(folder.path()).fileName()));
+        QList<QString> paths;
+        for (const QString& name : c.files) paths.append(folder.file(name));
+        EXPECT_EQ(outcome.revealPaths, paths);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -160,7 +161,14 @@ TEST(ContactSheetModel, ExportUsesTheSettingsOfItsStart)
     const QImage second(folder.file("contact-sheet-2.jpg"));
     EXPECT_EQ(second.size(), QSize(3600, 4500));
     EXPECT_GT(second.pixelColor(2, 2).lightness(), 240) << "white paper, as when the export started";
-    EXPECT_EQ(h.closes, 1) << "a successful export closes the window";
+    // A successful export tells where the pages went, and closes the window once that is read.
+    EXPECT_EQ(h.model->notice(), QString::fromUtf8("已导出 2 张到 ") + QFileInfo(folder.path()).fileName());
+    EXPECT_EQ(h.closes, 0);
+    h.model->revealExportedFiles();
+    EXPECT_EQ(h.panels.revealed, (QList<QList<QString>>{{folder.file("contact-sheet-1.jpg"),
+                                                         folder.file("contact-sheet-2.jpg")}}));
+    h.model->dismissNotice();
+    EXPECT_EQ(h.closes, 1);
     EXPECT_FALSE(h.model->notice());
     EXPECT_EQ(*h.decodes, decodes) << "the frames are the thumbnails the preview loaded";
 }
@@ -176,7 +184,8 @@ TEST(ContactSheetModel, AFailedExportLeavesANoticeAndTheWindowOpen)
 
     h.model->startExport();
     ASSERT_TRUE(spinUntil([&] { return !h.model->isExporting(); }, 30000));
-    EXPECT_EQ(h.model->notice(), QString::fromUtf8("无法将全部带边框副本写入所选目录。"));
+    EXPECT_EQ(h.model->notice(), QString::fromUtf8("无法写入“contact-sheet-1.jpg”：目录已不存在。"));
+    EXPECT_TRUE(h.model->revealPaths().isEmpty());
     EXPECT_EQ(h.closes, 0);
     EXPECT_EQ(h.model->configuration().title, "Kept");
     h.model->dismissNotice();

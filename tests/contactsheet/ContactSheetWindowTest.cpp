@@ -182,8 +182,17 @@ TEST(ContactSheetWindow, EscapeAndASuccessfulExportCloseTheWindow)
         open.panels->saveAnswer = folder.file("sheet.jpg");
         open.waitForPreview(1);
         QTest::mouseClick(open.window->findChild<QPushButton*>("contact-sheet-export"), Qt::LeftButton);
-        ASSERT_TRUE(spinUntil([&] { return open.window.isNull(); }, 30000));
+        // The notice says where the sheet went and offers to show it; the window closes after.
+        ASSERT_TRUE(spinUntil([&] { return open.window->findChild<QMessageBox*>("contact-sheet-notice"); }, 30000));
+        auto* alert = open.window->findChild<QMessageBox*>("contact-sheet-notice");
+        EXPECT_EQ(alert->text(), QString::fromUtf8("已导出到 sheet.jpg"));
         EXPECT_TRUE(QFile::exists(folder.file("sheet.jpg")));
+        auto* reveal = alert->findChild<QPushButton*>("contact-sheet-notice-reveal");
+        ASSERT_TRUE(reveal);
+        QTest::mouseClick(reveal, Qt::LeftButton);
+        // The panels go with the window: read them first.
+        EXPECT_EQ(open.panels->revealed, (QList<QList<QString>>{{folder.file("sheet.jpg")}}));
+        ASSERT_TRUE(spinUntil([&] { return open.window.isNull(); }, 30000));
     }
 }
 

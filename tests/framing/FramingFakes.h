@@ -12,6 +12,8 @@
 #include "platform/tasks/Sleep.h"
 #include "platform/tasks/TestClock.h"
 #include "render/ExportFileNaming.h"
+#include "render/ExportFileWriter.h"
+#include "render/ExportWriteFailure.h"
 #include "render/FrameRenderError.h"
 #include "render/ShareFileWriter.h"
 #include "support/RunCounter.h"
@@ -20,6 +22,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -216,6 +219,41 @@ public:
     QStringList revealed;
 };
 
+// Writes as the app does, until the write numbered `failAt` (from 1, counting every file asked
+// for), which fails with `reason` and writes nothing; every later write fails too, as on a
+// full disk.
+class FakeExportWriter final : public render::ExportFileWriter {
+public:
+    QCoro::Task<QString> writeIntoFolder(render::RenderedExport output, QString folder,
+                                         platform::CancellationToken token) override
+    {
+        failIfDue(output.filename);
+        auto write = render::ExportFileWriter::standard().writeIntoFolder(std::move(output), std::move(folder), token);
+        QString path = co_await std::move(write);
+        written.append(path);
+        co_return path;
+    }
+    void writeChosenFile(const render::RenderedExport& output, const QString& target,
+                         const render::ExportTargetRules& rules) override
+    {
+        failIfDue(QFileInfo(target).fileName());
+        render::ExportFileWriter::standard().writeChosenFile(output, target, rules);
+        written.append(target);
+    }
+
+    std::optional<int> failAt;
+    render::ExportWriteFailure::Reason reason = render::ExportWriteFailure::Reason::noSpace;
+    QStringList written;
+    int attempts = 0;
+
+private:
+    void failIfDue(const QString& filename)
+    {
+        ++attempts;
+        if (failAt && attempts >= *failAt) throw render::ExportWriteFailure(filename, reason);
+    }
+};
+
 using borealith::testing::RunCounter;
 
 class FramingTest : public ::testing::Test {
@@ -233,7 +271,7 @@ protected:
     std::shared_ptr<FramingSession> makeSession(QList<QUuid> targets, QUuid current)
     {
         return FramingSession::create({library, preferences, recipes},
-                                      {renderer, {folderChooser, savePanel, sharePicker, revealer}, shareWriter, clock},
+                                      {renderer, {folderChooser, savePanel, sharePicker, revealer}, shareWriter, clock, writer},
                                       std::move(targets), current);
     }
     std::shared_ptr<FramingSession> makeSession() { return makeSession({}, photos[0].id); }
@@ -276,6 +314,7 @@ protected:
     FakeSavePanel savePanel;
     FakeSharePicker sharePicker;
     FakeRevealer revealer;
+    FakeExportWriter writer;
     borealith::testing::TempFolder scratch;
     render::ShareFileWriter shareWriter{scratch.file(QStringLiteral("share"))};
 };

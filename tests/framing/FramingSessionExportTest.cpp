@@ -137,9 +137,129 @@ TEST_F(ExportTest, AFailureOnTheSecondPhotoKeepsTheFirstAndStops)
         waitForExport(*session);
         EXPECT_EQ(written(), QStringList({"a_framed.jpeg"}));
         EXPECT_EQ(library.framed, QList<QUuid>{photos[0].id});
-        EXPECT_EQ(session->notice(), QStringLiteral("无法生成边框图像。"));
-        EXPECT_EQ(session->revealURL(), std::nullopt);
+        EXPECT_EQ(session->notice(), QStringLiteral("已导出 1 张（共 3 张）到 Exports。无法生成边框图像。"));
+        EXPECT_EQ(session->revealURL(), folder());
     }
+}
+
+// Every way a session exports, through a writer that succeeds, fails on the second photo's
+// first file, or fails on the very first file: the notice tells what is on disk and no more.
+TEST_F(ExportTest, EveryExportPathReportsWhatItWrote)
+{
+    enum class Path { frame, batch, sequence, recipe, magazine };
+    struct Case {
+        const char* name;
+        Path path;
+        std::optional<int> failAt; // the write that fails, counting from 1
+        QStringList files; // on disk afterwards
+        QString notice;
+        bool revealsFolder; // else the chosen file, or nothing when nothing was written
+    };
+    const QStringList sequenceA{"a_01.jpeg", "a_02.jpeg", "a_03.jpeg", "a_04.jpeg"};
+    const QStringList sequenceAll = sequenceA +
+        QStringList{"b_01.jpeg", "b_02.jpeg", "b_03.jpeg", "b_04.jpeg", "c_01.jpeg", "c_02.jpeg", "c_03.jpeg",
+                    "c_04.jpeg"};
+    const QStringList framedAll{"a_framed.jpeg", "b_framed.jpeg", "c_framed.jpeg"};
+    const QStringList coversAll{"a_magazine.jpeg", "b_magazine.jpeg", "c_magazine.jpeg"};
+    const QString full = QStringLiteral("磁盘空间不足");
+    const Case cases[] = {
+        {"frame", Path::frame, std::nullopt, {"chosen.jpeg"}, "已导出到 chosen.jpeg", false},
+        {"frame, first fails", Path::frame, 1, {}, "无法写入“chosen.jpeg”：" + full + "。", false},
+        {"batch", Path::batch, std::nullopt, framedAll, "已导出 3 张到 Exports", true},
+        {"batch, second fails", Path::batch, 2, {"a_framed.jpeg"},
+         "已导出 1 张（共 3 张）到 Exports。无法写入“b_framed.jpeg”：" + full + "。", true},
+        {"batch, first fails", Path::batch, 1, {}, "无法写入“a_framed.jpeg”：" + full + "。", false},
+        {"sequence", Path::sequence, std::nullopt, sequenceAll, "已导出 12 张到 Exports", true},
+        {"sequence, second fails", Path::sequence, 5, sequenceA,
+         "已导出 4 张（共 12 张）到 Exports。无法写入“b_01.jpeg”：" + full + "。", true},
+        {"sequence, first fails", Path::sequence, 1, {}, "无法写入“a_01.jpeg”：" + full + "。", false},
+        {"recipe", Path::recipe, std::nullopt, framedAll, "已导出 3 张到 Exports", true},
+        {"recipe, second fails", Path::recipe, 2, {"a_framed.jpeg"},
+         "已导出 1 张（共 3 张）到 Exports。无法写入“b_framed.jpeg”：" + full + "。", true},
+        {"recipe, first fails", Path::recipe, 1, {}, "无法写入“a_framed.jpeg”：" + full + "。", false},
+        {"magazine", Path::magazine, std::nullopt, coversAll, "已导出 3 张到 Exports", true},
+        {"magazine, second fails", Path::magazine, 2, {"a_magazine.jpeg"},
+         "已导出 1 张（共 3 张）到 Exports。无法写入“b_magazine.jpeg”：" + full + "。", true},
+        {"magazine, first fails", Path::magazine, 1, {}, "无法写入“a_magazine.jpeg”：" + full + "。", false},
+    };
+    const QString chosen = scratch.file(QStringLiteral("chosen.jpeg"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        QFile::remove(chosen);
+        library.framed.clear();
+        writer = FakeExportWriter();
+        writer.failAt = c.failAt;
+        savePanel.answer = chosen;
+
+        auto session = c.path == Path::frame ? makeSession() : makeBatchSession();
+        // Sessions start from the last frame used: each case sets the output it needs.
+        session->setOutputsSequence(false);
+        switch (c.path) {
+        case Path::frame:
+        case Path::batch: break;
+        case Path::sequence:
+            session->editSequence([](auto& s) {
+                s.outputMode = framemodel::SequenceOutputMode::sequence;
+                s.pieceCount = framemodel::SequencePieceCount::four;
+            });
+            break;
+        case Path::recipe: {
+            // As the recipe panel's "Apply and Export" does.
+            session->applyPreset(FramePreset::film);
+            ASSERT_TRUE(session->saveRecipe(QStringLiteral("Warm")));
+            session->applyPreset(FramePreset::info);
+            session->applyRecipe(recipes.recipes().back());
+            break;
+        }
+        case Path::magazine:
+            session->selectItem(TemplateItem::magazine(framemodel::MagazineTemplate::sunday78));
+            break;
+        }
+        session->startExport(false);
+        waitForExport(*session);
+
+        const QStringList onDisk = c.path == Path::frame ? (QFile::exists(chosen) ? QStringList{"chosen.jpeg"}
+                                                                                  : QStringList{})
+                                                         : written();
+        EXPECT_EQ(onDisk, c.files);
+        EXPECT_EQ(session->notice(), c.notice);
+        const std::optional<QString> reveal =
+            c.revealsFolder ? std::optional(folder()) : (c.files.isEmpty() ? std::nullopt : std::optional(chosen));
+        EXPECT_EQ(session->revealURL(), reveal);
+        // A photo counts as framed only once all of its files are written.
+        const int photosWritten = int(c.files.size()) / session->cardsPerPhoto();
+        EXPECT_EQ(library.framed, ids().mid(0, photosWritten));
+        if (c.path == Path::recipe) {
+            EXPECT_EQ(renderer.calls.back().configuration.preset, FramePreset::film);
+        }
+    }
+}
+
+TEST_F(ExportTest, AFailedExportDoesNotOfferTheFilesOfAnEarlierOne)
+{
+    auto session = makeBatchSession();
+    session->startExport(false);
+    waitForExport(*session);
+    ASSERT_EQ(session->revealURL(), folder());
+    writer.failAt = writer.attempts + 1;
+    session->startExport(false);
+    waitForExport(*session);
+    EXPECT_EQ(session->notice(), QStringLiteral("无法写入“a_framed.jpeg”：磁盘空间不足。"));
+    EXPECT_EQ(session->revealURL(), std::nullopt);
+}
+
+TEST_F(ExportTest, DismissingTheNoticeKeepsOrForgetsItsFiles)
+{
+    auto session = makeBatchSession();
+    session->startExport(false);
+    waitForExport(*session);
+    session->dismissNotice(false);
+    EXPECT_EQ(session->notice(), std::nullopt);
+    EXPECT_EQ(session->revealURL(), folder());
+    session->dismissNotice(true);
+    EXPECT_EQ(session->revealURL(), std::nullopt);
 }
 
 TEST_F(ExportTest, TheNoticeCountsWhatWasWrittenAndNothingWrittenIsAnError)

@@ -135,7 +135,7 @@ TEST(VersionStatusView, ShowsEachStateOfTheCheck)
         {VersionCheckState::updateAvailable(manifest), {"发现版本 2.0", "• One", "• Two"}},
         {VersionCheckState::updateAvailable({"borealith-app", "stable", "2.0", 1, "", "", {}}), {"发现版本 2.0"}},
         {VersionCheckState::failed(updates::VersionStore::unavailableMessage()),
-         {"版本清单不可用。服务端发布通道尚未接入。"}},
+         {"无法读取版本清单。"}},
     };
     for (const Case& c : cases) {
         settings::VersionStatusView view;

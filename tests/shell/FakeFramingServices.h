@@ -21,7 +21,7 @@ public:
     {
         return framing::FramingSession::create(
             {library, preferences, recipes},
-            {renderer, {folderChooser, savePanel, sharePicker, revealer}, shareWriter, clock}, targets, current);
+            {renderer, {folderChooser, savePanel, sharePicker, revealer}, shareWriter, clock, writer}, targets, current);
     }
 
     framing::LibraryStoreFraming library;
@@ -33,6 +33,7 @@ public:
     framing::testing::FakeSavePanel savePanel;
     framing::testing::FakeSharePicker sharePicker;
     framing::testing::FakeRevealer revealer;
+    framing::testing::FakeExportWriter writer;
     TempFolder shareFolder;
     render::ShareFileWriter shareWriter{shareFolder.path()};
 };

@@ -1,3 +1,4 @@
+#include "shell/FakeFramingServices.h"
 #include "shell/ShellFixture.h"
 
 #include "shell/InspectorViewController.h"
@@ -6,6 +7,7 @@
 #include "shell/PhotoInfoInspector.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <ctime>
@@ -122,4 +124,54 @@ TEST_F(InspectorPanelTest, ContentFollowsTheStagedPhoto)
     model->setStagePhotoID(std::nullopt);
     settle();
     EXPECT_EQ(inspector.currentContent(), inspector.libraryInfo());
+}
+
+TEST_F(InspectorPanelTest, TheExportNoticeIsAnAlertThatRevealsWhatWasWritten)
+{
+    makeModel();
+    addFolder("Trip", 2);
+    borealith::testing::FakeFramingServices services(*store, *preferences, *recipes);
+    InspectorViewController inspector(*model);
+    const QUuid id = store->photos()[0].id;
+    auto session = services.session({id}, id);
+    model->setFraming(session);
+    settle();
+    EXPECT_FALSE(inspector.noticeAlert());
+    const auto exportAndWaitForAlert = [&] {
+        session->startExport(false);
+        return QTest::qWaitFor([&] { return !session->isExporting() && inspector.noticeAlert(); }, 5000);
+    };
+
+    // A written file: its name, and the button that shows it in the file manager.
+    const QString chosen = temp.path() + QStringLiteral("/chosen.jpeg");
+    services.savePanel.answer = chosen;
+    ASSERT_TRUE(exportAndWaitForAlert());
+    EXPECT_EQ(inspector.noticeAlert()->text(), QStringLiteral("已导出到 chosen.jpeg"));
+    auto* reveal = inspector.noticeAlert()->findChild<QPushButton*>(QStringLiteral("export-notice-reveal"));
+    ASSERT_TRUE(reveal);
+    EXPECT_EQ(reveal->text(), QStringLiteral("在访达中显示"));
+    QTest::mouseClick(reveal, Qt::LeftButton);
+    EXPECT_EQ(services.revealer.revealed, QStringList{chosen});
+    EXPECT_EQ(session->notice(), std::nullopt);
+    EXPECT_EQ(session->revealURL(), std::nullopt);
+    settle();
+    EXPECT_FALSE(inspector.noticeAlert());
+
+    // A failure: why, and nothing to show.
+    services.writer.failAt = services.writer.attempts + 1;
+    ASSERT_TRUE(exportAndWaitForAlert());
+    EXPECT_EQ(inspector.noticeAlert()->text(), QStringLiteral("无法写入“chosen.jpeg”：磁盘空间不足。"));
+    EXPECT_FALSE(inspector.noticeAlert()->findChild<QPushButton*>(QStringLiteral("export-notice-reveal")));
+    QTest::mouseClick(inspector.noticeAlert()->findChild<QPushButton*>(QStringLiteral("export-notice-ok")),
+                      Qt::LeftButton);
+    EXPECT_EQ(session->notice(), std::nullopt);
+    settle();
+    EXPECT_FALSE(inspector.noticeAlert());
+
+    // Framing ends: its notice goes with it.
+    services.writer.failAt.reset();
+    ASSERT_TRUE(exportAndWaitForAlert());
+    model->setFraming(nullptr);
+    settle();
+    EXPECT_FALSE(inspector.noticeAlert());
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QUrl>
 
 using namespace borealith::updates;
 using borealith::appcore::UpdateChannel;
@@ -47,6 +48,7 @@ TEST(VersionStore, ChecksTheManifestFileAgainstTheRunningVersion)
         std::optional<QByteArray> file; // none: no file at all
         UpdateChannel channel;
         Kind expected;
+        QString failure = {}; // the words a failure is told in
     };
     const std::vector<Case> cases = {
         {"newer", encodeReleaseManifest(manifest("1.10")), UpdateChannel::stable, Kind::updateAvailable},
@@ -56,11 +58,13 @@ TEST(VersionStore, ChecksTheManifestFileAgainstTheRunningVersion)
          Kind::updateAvailable},
         {"pre-release of the running version", encodeReleaseManifest(manifest("1.9-rc.1", "beta")), UpdateChannel::beta,
          Kind::current},
-        {"missing", std::nullopt, UpdateChannel::stable, Kind::failed},
-        {"malformed", QByteArray("{\"product\": \"borealith-app\""), UpdateChannel::stable, Kind::failed},
-        {"another channel", encodeReleaseManifest(manifest("1.10")), UpdateChannel::beta, Kind::failed},
+        {"missing", std::nullopt, UpdateChannel::stable, Kind::failed, "在设定的位置找不到版本清单。"},
+        {"malformed", QByteArray("{\"product\": \"borealith-app\""), UpdateChannel::stable, Kind::failed,
+         "版本清单的内容无效。"},
+        {"another channel", encodeReleaseManifest(manifest("1.10")), UpdateChannel::beta, Kind::failed,
+         "版本清单属于其他产品或发布通道。"},
         {"another product", encodeReleaseManifest(manifest("1.10", "stable", "borealith")), UpdateChannel::stable,
-         Kind::failed},
+         Kind::failed, "版本清单属于其他产品或发布通道。"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -71,7 +75,7 @@ TEST(VersionStore, ChecksTheManifestFileAgainstTheRunningVersion)
         awaitTask(store.check(c.channel));
         EXPECT_EQ(store.state().kind, c.expected) << c.name;
         if (c.expected == Kind::failed) {
-            EXPECT_EQ(store.state().message, VersionStore::unavailableMessage()) << c.name;
+            EXPECT_EQ(store.state().message, c.failure) << c.name;
             EXPECT_FALSE(store.lastCheckedAt().has_value()) << c.name << ": a failure keeps the last check";
         } else {
             ASSERT_TRUE(store.state().manifest.has_value()) << c.name;
@@ -144,4 +148,38 @@ TEST(VersionStore, TheRunningVersionFallsBackToZeros)
     EXPECT_EQ(VersionStore().currentVersion(), "3.1");
     EXPECT_EQ(VersionStore({}, QStringLiteral("9.9")).currentVersion(), "9.9");
     QCoreApplication::setApplicationVersion(saved);
+}
+
+// The manifest is read where the setting says, at each check: the shipped one by default, a
+// local path or a file URL; an address on another machine is refused without being fetched.
+TEST(VersionStore, TheManifestIsReadWhereTheSettingSays)
+{
+    TempFolder folder;
+    const QString path = folder.file("channel.json");
+    ReleaseManifest newer = manifest("3.0");
+    newer.downloadPage = QStringLiteral("https://example.org/borealith");
+    write(path, encodeReleaseManifest(newer));
+    QString location;
+    VersionStore store(VersionStore::configuredManifestLoader([&] { return location; }), QStringLiteral("1.0"));
+
+    const struct {
+        QString location;
+        Kind expected;
+        QString failure;
+    } cases[] = {
+        {path, Kind::updateAvailable, {}},
+        {QUrl::fromLocalFile(path).toString(), Kind::updateAvailable, {}},
+        {folder.file("elsewhere.json"), Kind::failed, "在设定的位置找不到版本清单。"},
+        {"https://example.org/UpdateManifest.json", Kind::failed, "只能读取本机上的版本清单。"},
+        {"file://server/share/UpdateManifest.json", Kind::failed, "只能读取本机上的版本清单。"},
+    };
+    for (const auto& c : cases) {
+        location = c.location;
+        awaitTask(store.check(UpdateChannel::stable));
+        EXPECT_EQ(store.state().kind, c.expected) << c.location.toStdString();
+        EXPECT_EQ(store.state().message, c.failure) << c.location.toStdString();
+    }
+    location = path;
+    awaitTask(store.check(UpdateChannel::stable));
+    EXPECT_EQ(store.state(), VersionCheckState::updateAvailable(newer));
 }

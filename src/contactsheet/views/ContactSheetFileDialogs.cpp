@@ -2,8 +2,8 @@
 
 #include "l10n/AppL10n.h"
 #include "framing/views/BatchExportFolderDialog.h"
+#include "browser/DesktopWorkspace.h"
 #include "framing/views/ExportFileDialog.h"
-#include "framing/views/SharePickerMenu.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -33,7 +33,7 @@ std::optional<QString> ContactSheetFileDialogs::chooseDirectory(const QString& t
 
 void ContactSheetFileDialogs::reveal(const QList<QString>& paths)
 {
-    framing::SharePickerMenu::revealInFileManager(paths);
+    browser::revealInFileManager(paths);
 }
 
 } // namespace borealith::contactsheet

@@ -8,6 +8,7 @@
 #include "contactsheet/views/ContactSheetPreviewPane.h"
 #include "contactsheet/views/ContactSheetSettingsForm.h"
 #include "imaging/PhotoImageLoader.h"
+#include "ui/NoticeAlert.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -134,15 +135,15 @@ void ContactSheetWindow::refresh()
 void ContactSheetWindow::showNotice(const QString& notice)
 {
     if (m_alert) return;
-    m_alert = new QMessageBox(QMessageBox::NoIcon, notice, notice, QMessageBox::NoButton, this);
-    m_alert->setObjectName(QStringLiteral("contact-sheet-notice"));
-    m_alert->setAttribute(Qt::WA_DeleteOnClose);
-    m_alert->setWindowModality(Qt::WindowModal);
-    QPushButton* ok =
-        m_alert->addButton(l10n::AppL10n::string(QStringLiteral("好"), m_language), QMessageBox::RejectRole);
-    ok->setAccessibleName(ok->text());
-    connect(m_alert, &QMessageBox::finished, this, [this] { m_model->dismissNotice(); });
-    m_alert->open();
+    QPointer<ContactSheetWindow> self(this);
+    m_alert = ui::openNoticeAlert(
+        this, notice, !m_model->revealPaths().isEmpty(), m_language,
+        [self](ui::NoticeAlertChoice choice) {
+            if (!self) return;
+            if (choice == ui::NoticeAlertChoice::reveal) self->m_model->revealExportedFiles();
+            self->m_model->dismissNotice();
+        },
+        QStringLiteral("contact-sheet-notice"));
 }
 
 void ContactSheetWindow::reject()

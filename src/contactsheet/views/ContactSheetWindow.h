@@ -2,7 +2,8 @@
 
 // The contact-sheet window: a window-modal dialog over the main window with a live preview of
 // the sheet's pages, the settings form, and a bottom bar with the photo count, Cancel and
-// Export. It shows the failure an export may end with; a successful export closes it.
+// Export. An export ends with a notice: where the pages went, with the button that shows them in
+// the file manager (the window closes once it is read), or why it stopped.
 //
 // How the window shell opens it — the content controller's contact-sheet command calls, with
 // the ids selected in the library model, in their order:

@@ -213,8 +213,17 @@ void ExportSection::refresh(const InspectorContext& context)
     const bool exporting = session.isExporting();
     m_progressRow->setVisible(exporting);
     const ExportProgress progress = session.exportProgress();
-    m_progress->setRange(0, std::max(1, progress.total));
-    m_progress->setValue(std::clamp(progress.done, 0, std::max(1, progress.total)));
+    const int total = std::max(1, progress.total);
+    const int done = std::clamp(progress.done, 0, total);
+    if (m_progress->maximum() != total || m_progress->value() != done) {
+        m_progress->setRange(0, total);
+        m_progress->setValue(done);
+        // Painted now: the next photo renders on this thread, and a queued repaint would wait
+        // behind it, leaving the bar files behind what is on disk.
+        if (m_progress->isVisible()) m_progress->repaint();
+    }
+    m_progress->setAccessibleName(
+        l10n::AppL10n::format(QStringLiteral("已导出 %d / %d"), context.language, qint64(done), qint64(progress.total)));
     m_cancel->setText(context.tr(L10N_KEY("取消")));
     m_cancel->setAccessibleName(m_cancel->text());
 

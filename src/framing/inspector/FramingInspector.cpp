@@ -107,6 +107,8 @@ FramingInspector::FramingInspector(std::shared_ptr<FramingSession> session, Hook
     column->addWidget(exportBar);
 
     m_tokens.emplace_back([this] { rebuild(); });
+    // The export bar on its own: each written file moves its progress without a rebuild.
+    m_tokens.emplace_back([this] { m_export->refresh(context()); });
     // Every edit the stage shows becomes a draft save and, coalesced, one undo step.
     m_tokens.emplace_back([this] {
         const quint64 signature = m_session->previewSignature();
@@ -152,13 +154,18 @@ void FramingInspector::refresh()
     rebuild();
 }
 
+InspectorContext FramingInspector::context() const
+{
+    FramingSession* session = m_session.get();
+    return InspectorContext{session, session->stores().preferences.language(), m_hooks.showRecipes,
+                            m_hooks.showOverrides, m_hooks.fillCommandMenu};
+}
+
 void FramingInspector::rebuild()
 {
     FramingSession* session = m_session.get();
-    InspectorContext context{session, session->stores().preferences.language(), m_hooks.showRecipes,
-                             m_hooks.showOverrides, m_hooks.fillCommandMenu};
+    InspectorContext context = this->context();
     m_header->refresh(context);
-    m_export->refresh(context);
 
     std::vector<SectionSpec> sections;
     const bool magazine = session->mode() == EditorMode::magazine;

@@ -16,6 +16,7 @@
 
 #include "framing/FramingSession.h"
 #include "framing/UndoManager.h"
+#include "framing/inspector/InspectorContext.h"
 #include "platform/observation/ObservationToken.h"
 
 #include <QWidget>
@@ -74,6 +75,7 @@ protected:
 
 private:
     void rebuild();
+    InspectorContext context() const;
     void reactToScrolling(const QString& itemID, bool showsAdvanced);
     void scrollToAdvanced();
     void fitColumnBesideScrollBar();

@@ -2,9 +2,8 @@
 
 #include "l10n/AppL10n.h"
 #include "ui/WindowDefaults.h"
+#include "browser/DesktopWorkspace.h"
 #include "framing/views/ExportFileDialog.h"
-#include "framing/views/SharePickerMenu.h"
-
 
 namespace borealith::framing {
 
@@ -23,7 +22,9 @@ std::optional<QString> ExportSaveDialog::chooseSaveFile(const QString& filename,
 
 QString FileManagerRevealer::reveal(const QString& path)
 {
-    return SharePickerMenu::revealInFileManager({path});
+    // As the library's "在访达中显示" does: asked without waiting for the file manager.
+    browser::revealInFileManager({path});
+    return {};
 }
 
 } // namespace borealith::framing

@@ -7,6 +7,7 @@
 #include "framing/FramingSession.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/imageio/ImageSource.h"
+#include "render/ExportFileWriter.h"
 #include "render/MagazineRenderContent.h"
 #include "render/ShareFileWriter.h"
 #include "support/ExportFixtures.h"
@@ -93,7 +94,8 @@ TEST_F(MagazineSessionExportTest, EachFormatIsWrittenAndOpensAsTheCover)
     for (const Row& row : rows) {
         auto session = framing::FramingSession::create(
             {library, preferences, recipes},
-            {renderer, {panels, panels, panels, panels}, render::ShareFileWriter::shared(), platform::Clock::system()},
+            {renderer, {panels, panels, panels, panels}, render::ShareFileWriter::shared(), platform::Clock::system(),
+             render::ExportFileWriter::standard()},
             {photo.id}, photo.id);
         session->setMode(framemodel::EditorMode::magazine);
         session->setMagazine(framemodel::MagazineConfiguration(framemodel::MagazineTemplate::fieldStudy,
