@@ -80,10 +80,10 @@ def fake_file_manager(env, shown):
             shown.extend(str(u) for u in uris)
 
     name = dbus.service.BusName("org.freedesktop.FileManager1", bus)
-    FileManager(bus, "/org/freedesktop/FileManager1")
+    service = FileManager(bus, "/org/freedesktop/FileManager1")
     loop = GLib.MainLoop()
     threading.Thread(target=loop.run, daemon=True).start()
-    return name
+    return name, service  # the name is given up when these are collected: keep them
 
 
 def main():
@@ -106,7 +106,7 @@ def main():
 
     with App([a.program], home=home, env={"HOME": home}) as app:
         w = Walk(app, a.shots, texts)
-        fake_file_manager(app.env, shown)
+        file_manager = fake_file_manager(app.env, shown)  # noqa: F841 (kept for the bus name)
         w.wait_for(lambda: app.all(role="frame"), "the main window")
         time.sleep(1)
         w.shot("start")
