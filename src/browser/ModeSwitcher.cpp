@@ -64,7 +64,7 @@ protected:
         const bool selected = isChecked();
         painter.setFont(ui::Fonts::system(13, selected ? QFont::DemiBold : QFont::Normal));
         const ui::DynamicColor& colour =
-            selected ? ui::Colors::onInk : (isEnabled() ? ui::Colors::label : ui::Colors::tertiaryLabel);
+            selected ? ui::Colors::onInk : (isEnabled() ? ui::Colors::label : ui::Colors::faintLabel);
         painter.setPen(colour.resolvedFor(this));
         painter.drawText(rect(), Qt::AlignCenter, text());
         if (hasFocus()) {

@@ -62,7 +62,7 @@ void LibrarySwitcherButton::paintEvent(QPaintEvent*)
     const QSizeF booksSize = books.deviceIndependentSize();
     painter.drawPixmap(QPointF(10, (height() - booksSize.height()) / 2), books);
     const QPixmap chevron = ui::SymbolIcons::pixmap(QStringLiteral("chevron.up.chevron.down"), 10,
-                                                    ui::Colors::tertiaryLabel.resolvedFor(this), dpr);
+                                                    ui::Colors::faintLabel.resolvedFor(this), dpr);
     const QSizeF chevronSize = chevron.deviceIndependentSize();
     painter.drawPixmap(QPointF(width() - 10 - chevronSize.width(), (height() - chevronSize.height()) / 2), chevron);
 

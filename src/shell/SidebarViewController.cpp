@@ -101,7 +101,7 @@ void SidebarViewController::buildView()
     // neither assistive technologies nor the Tab chain would see it.
     m_sectionButton = new ui::ChromeButton(QStringLiteral("plus.circle.fill"), tr(L10N_KEY("目录菜单")),
                                            QStringLiteral("sidebar-directory-menu"), 22, 13, this);
-    m_sectionButton->setGlyphTint(ui::Colors::tertiaryLabel);
+    m_sectionButton->setGlyphTint(ui::Colors::faintLabel);
     m_sectionButton->setCornerStyle(ui::ChromeButton::CornerStyle::circle);
     m_sectionButton->setMenuProvider(
         [self = QPointer(this)] { return self ? self->makeDirectoryMenu() : std::make_unique<QMenu>(); });

@@ -48,7 +48,7 @@ QPalette paletteFor(Appearance appearance)
     const QColor base = dark ? grey(0.14) : grey(1.0);
     const QColor text = over(Colors::label.resolved(appearance), base);
     const QColor secondary = over(Colors::secondaryLabel.resolved(appearance), base);
-    const QColor tertiary = over(Colors::tertiaryLabel.resolved(appearance), base);
+    const QColor faint = over(Colors::faintLabel.resolved(appearance), base);
     const QColor button = dark ? grey(0.17) : grey(0.985);
 
     QPalette palette;
@@ -57,7 +57,8 @@ QPalette paletteFor(Appearance appearance)
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::AlternateBase, dark ? grey(0.12) : grey(0.965));
     palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::PlaceholderText, tertiary);
+    // Fields draw on a fill a little darker than the base: the tertiary colour would fall below 4.5:1.
+    palette.setColor(QPalette::PlaceholderText, secondary);
     palette.setColor(QPalette::Button, button);
     palette.setColor(QPalette::ButtonText, text);
     palette.setColor(QPalette::BrightText, dark ? grey(1.0) : grey(0.0));
@@ -72,7 +73,7 @@ QPalette paletteFor(Appearance appearance)
     palette.setColor(QPalette::Dark, dark ? grey(0.08) : grey(0.6));
     palette.setColor(QPalette::Shadow, grey(0.0));
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, tertiary);
+        palette.setColor(QPalette::Disabled, role, faint);
     palette.setColor(QPalette::Inactive, QPalette::Highlight, over(Colors::activeFill.resolved(appearance), base));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, text);
     palette.setColor(QPalette::Disabled, QPalette::Highlight, secondary);

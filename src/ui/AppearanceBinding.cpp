@@ -3,9 +3,28 @@
 #include "ui/DesktopSettings.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace borealith::ui {
+
+namespace {
+
+// Qt hands a palette change down to every child except those styled by a style sheet (a field
+// with its own chrome, everything inside a scroll area given a transparent sheet): they keep the
+// palette they had, and their texts the other look's colours. Each takes the new palette here,
+// parents first, as Qt's own application-wide change would give it, and hands it down to its
+// children as usual.
+void passPaletteIntoStyledWidgets(QWidget* root)
+{
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->testAttribute(Qt::WA_StyleSheet) || widget->isWindow()) continue;
+        QEvent change(QEvent::ApplicationPaletteChange);
+        QCoreApplication::sendEvent(widget, &change);
+    }
+}
+
+} // namespace
 
 AppearanceBinding::AppearanceBinding(QWidget* window, Scope scope) : QObject(window), m_window(window), m_scope(scope)
 {
@@ -28,6 +47,11 @@ void AppearanceBinding::apply()
     const QPalette palette = paletteFor(appearance);
     if (m_scope == Scope::application) QApplication::setPalette(palette);
     if (m_window) m_window->setPalette(palette);
+    if (m_scope == Scope::application) {
+        for (QWidget* window : QApplication::topLevelWidgets()) passPaletteIntoStyledWidgets(window);
+    } else if (m_window) {
+        passPaletteIntoStyledWidgets(m_window);
+    }
 }
 
 } // namespace borealith::ui

@@ -44,13 +44,22 @@ inline const DynamicColor& inverseLabel = onInk;
 inline const DynamicColor& controlFill = hoverFill;
 inline const DynamicColor& controlHoverFill = activeFill;
 
-// Text colours, strongest first, and the separator line.
+// Text colours, strongest first, and the separator line. Every text colour reads at 4.5:1 or
+// more on the window, bar, field and chip grounds of its appearance; the quieter ones differ by
+// size and weight more than by colour.
 inline const DynamicColor label{greyAlpha(0, 0.85), greyAlpha(1, 0.85)};
-inline const DynamicColor secondaryLabel{greyAlpha(0, 0.5), greyAlpha(1, 0.55)};
-inline const DynamicColor tertiaryLabel{greyAlpha(0, 0.26), greyAlpha(1, 0.25)};
+inline const DynamicColor secondaryLabel{greyAlpha(0, 0.62), greyAlpha(1, 0.55)};
+inline const DynamicColor tertiaryLabel{greyAlpha(0, 0.56), greyAlpha(1, 0.5)};
+// Disabled text, and glyphs that only decorate a control named by its text (chevrons): too
+// faint to read on purpose.
+inline const DynamicColor faintLabel{greyAlpha(0, 0.26), greyAlpha(1, 0.25)};
 inline const DynamicColor quaternaryLabel{greyAlpha(0, 0.1), greyAlpha(1, 0.1)};
 inline const DynamicColor separator{greyAlpha(0, 0.1), greyAlpha(1, 0.1)};
-// Text selection and keyboard focus.
+// Text selection and keyboard focus; the text of links.
 inline const DynamicColor accent{QColor(38, 110, 220), QColor(64, 140, 255)};
+// Texts that warn, confirm or call for attention.
+inline const DynamicColor destructiveLabel{QColor(215, 45, 40), QColor(255, 140, 130)};
+inline const DynamicColor positiveLabel{QColor(30, 125, 55), QColor(60, 200, 95)};
+inline const DynamicColor attentionLabel{QColor(175, 90, 0), QColor(255, 160, 40)};
 
 } // namespace borealith::ui::Colors

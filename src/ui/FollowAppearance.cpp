@@ -18,7 +18,7 @@ public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         const auto type = event->type();
-        if ((type == QEvent::PaletteChange || type == QEvent::ParentChange) && !m_applying) {
+        if ((type == QEvent::PaletteChange || type == QEvent::ParentChange || type == QEvent::Show) && !m_applying) {
             m_applying = true;
             m_apply();
             m_applying = false;

@@ -20,8 +20,10 @@ class QWidget;
 namespace borealith::ui {
 
 // Runs `apply` now and again after every palette change of `widget` (a switch of appearance
-// reaches every widget as one) and after it is given another parent. `apply` must leave the
-// widget's palette as it found it when nothing changed, or it would run again and again.
+// reaches every widget as one), after it is given another parent, and when it is shown (a widget
+// carried into a window with its parent, or one styled by a sheet, hears of neither). `apply`
+// must leave the widget's palette as it found it when nothing changed, or it would run again and
+// again.
 void followAppearance(QWidget* widget, std::function<void()> apply);
 
 // Keeps the text of `widget` (its WindowText and Text roles) in `colour`.

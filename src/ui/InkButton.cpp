@@ -54,7 +54,7 @@ void InkButton::paintEvent(QPaintEvent*)
     painter.fillPath(shape, (isEnabled() ? Colors::ink : Colors::quaternaryLabel).resolvedFor(this));
     paintFocusRing(painter, QRectF(rect()), kRadius);
     painter.setFont(labelFont());
-    painter.setPen((isEnabled() ? Colors::onInk : Colors::tertiaryLabel).resolvedFor(this));
+    painter.setPen((isEnabled() ? Colors::onInk : Colors::faintLabel).resolvedFor(this));
     painter.drawText(rect(), Qt::AlignCenter, text());
 }
 

@@ -4,6 +4,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <vector>
+
 namespace borealith::updates {
 
 QString wrappedNotesPrefix()
@@ -39,6 +41,37 @@ void drawHeadingsAtTheirSize(QTextDocument& document)
             cursor.setPosition(fragment.fragment().position() + fragment.fragment().length(), QTextCursor::KeepAnchor);
             cursor.setCharFormat(format);
         }
+    }
+}
+
+void drawCanvasTextInTheViewsColour(QTextDocument& document)
+{
+    // What the page's body colour becomes in Qt's reading of it; a colour the notes give their
+    // own text is kept.
+    QTextDocument probe;
+    probe.setHtml(wrappedNotesPrefix() + QStringLiteral("<p>x</p></body></html>"));
+    const QTextCharFormat probed = probe.begin().begin().fragment().charFormat();
+    if (!probed.hasProperty(QTextFormat::ForegroundBrush)) return;
+    const QBrush canvasText = probed.foreground();
+    struct Run {
+        int start, end;
+        QTextCharFormat format;
+    };
+    std::vector<Run> runs; // gathered first: changing a format merges and splits fragments
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            QTextCharFormat format = fragment.fragment().charFormat();
+            if (!format.hasProperty(QTextFormat::ForegroundBrush) || format.foreground() != canvasText) continue;
+            format.clearForeground();
+            const int start = fragment.fragment().position();
+            runs.push_back({start, start + fragment.fragment().length(), format});
+        }
+    }
+    for (const Run& run : runs) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(run.start);
+        cursor.setPosition(run.end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(run.format);
     }
 }
 

@@ -20,4 +20,8 @@ QString wrappedNotesPrefix();
 // text keeps its own larger size for them (24 px) whatever the style sheet says.
 void drawHeadingsAtTheirSize(QTextDocument& document);
 
+// Draws the text of a wrapped page in the view's own text colour, light or dark: Qt's rich text
+// does not know the system colour "CanvasText" the page's style sheet names and paints it black.
+void drawCanvasTextInTheViewsColour(QTextDocument& document);
+
 } // namespace borealith::updates

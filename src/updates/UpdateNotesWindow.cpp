@@ -105,7 +105,10 @@ UpdateNotesWindow::UpdateNotesWindow(const QString& version, const QString& note
     m_notes->setFrameShape(QFrame::StyledPanel);
     const QString page = releaseNotesPage(version, notesHtml);
     m_notes->setHtml(page);
-    if (page.startsWith(wrappedNotesPrefix())) drawHeadingsAtTheirSize(*m_notes->document());
+    if (page.startsWith(wrappedNotesPrefix())) {
+        drawHeadingsAtTheirSize(*m_notes->document());
+        drawCanvasTextInTheViewsColour(*m_notes->document());
+    }
     connect(m_notes, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { openWebLink(url); });
 
     auto* later = new QPushButton(l10n::AppL10n::string(QStringLiteral("稍后"), language));

@@ -74,10 +74,11 @@ protected:
         for (int turn = 0; turn < 4; ++turn) settle();
     }
 
-    // Every text of `window` at least 4.5:1 against its ground, in the dark.
-    void expectReadable(QWidget* window, const std::string& where)
+    // Every text of `window` at least 4.5:1 against its ground, in `appearance`.
+    void expectReadable(QWidget* window, const std::string& where, ui::Appearance appearance)
     {
-        ASSERT_EQ(ui::appearanceOf(window), ui::Appearance::dark) << where;
+        ASSERT_NE(window, nullptr) << where;
+        ASSERT_EQ(ui::appearanceOf(window), appearance) << where;
         int texts = 0;
         for (const borealith::testing::TextContrast& text : borealith::testing::textContrasts(window)) {
             ++texts;
@@ -86,14 +87,18 @@ protected:
         EXPECT_GT(texts, 0) << where << " shows no text to measure";
     }
 
-    // Opens `state` in the light, switches to dark with it open, and measures `window`.
-    void inTheDark(const std::string& where, const std::function<void()>& enter, QWidget* window = nullptr)
+    // Opens a state in the light, measures `window` (the main window when none), switches to
+    // dark with it open, and measures it again.
+    void inTheDark(const std::string& where, const std::function<void()>& enter,
+                   const std::function<QWidget*()>& window = {})
     {
+        const auto measured = [&] { return window ? window() : shell.get(); };
         setAppearance(appcore::AppAppearance::light);
         enter();
         settle();
+        expectReadable(measured(), where + " (light)", ui::Appearance::light);
         setAppearance(appcore::AppAppearance::dark);
-        expectReadable(window ? window : shell.get(), where);
+        expectReadable(measured(), where, ui::Appearance::dark);
     }
 
     framing::FramingSession& session() const { return *shell->model().framing(); }
@@ -120,11 +125,11 @@ TEST_F(AppearanceContrastTest, TheLibraryAndTheStageFollowASwitchToDarkAndEveryT
     for (const std::string& failure : failures) ADD_FAILURE() << failure;
 }
 
-// Still failing, kept off until they are mended: texts in the tertiary colour (inspector section
-// headers and hints, placeholders: 2.3:1), the template strip's titles and the inspector's
-// number fields and chip buttons, which keep the light look's colours after the switch, link
-// buttons in the accent colour (3.2:1) and prominent buttons' text on the accent (2.3:1).
-TEST_F(AppearanceContrastTest, DISABLED_EveryWindowFollowsASwitchToDarkAndEveryTextReads)
+// The framing workspace and its panels, settings, the contact sheet, release notes and alerts, in
+// light and in dark: the template strip's titles and the inspector's chips once kept the other
+// look's colours after a switch, and quieter texts (hints, placeholders, section headers, links)
+// read below 4.5:1.
+TEST_F(AppearanceContrastTest, EveryWindowFollowsASwitchToDarkAndEveryTextReads)
 {
     auto& content = *shell->content();
     inTheDark("stage", [&] { content.openStage(photos[0], std::nullopt, std::nullopt); });
@@ -142,18 +147,20 @@ TEST_F(AppearanceContrastTest, DISABLED_EveryWindowFollowsASwitchToDarkAndEveryT
                 panel = std::make_unique<framing::MetadataOverridePanel>(shell->model().framing(), shell.get());
                 panel->show();
             },
-            nullptr);
-        expectReadable(panel.get(), "exif corrections panel");
+            [&] { return panel.get(); });
     }
     {
         std::unique_ptr<framing::RecipePanel> panel;
-        inTheDark("recipes", [&] {
-            session().saveRecipe(QStringLiteral("Warm"));
-            panel = std::make_unique<framing::RecipePanel>(shell->model().framing(), shell.get());
-            panel->show();
-        });
-        expectReadable(panel.get(), "recipes panel");
+        inTheDark(
+            "recipes",
+            [&] {
+                session().saveRecipe(QStringLiteral("Warm"));
+                panel = std::make_unique<framing::RecipePanel>(shell->model().framing(), shell.get());
+                panel->show();
+            },
+            [&] { return panel.get(); });
     }
+    inTheDark("framing with a recipe", [] {});
     content.toggleFraming();
     content.closeStage();
     settle();
@@ -176,25 +183,36 @@ TEST_F(AppearanceContrastTest, DISABLED_EveryWindowFollowsASwitchToDarkAndEveryT
                     window.showWindow();
                     window.select(page);
                 },
-                &window);
+                [&] { return &window; });
         }
     }
 
-    inTheDark(
-        "contact sheet", [&] { content.openContactSheet(photos); }, nullptr);
-    contactsheet::ContactSheetWindow* sheet = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* found = dynamic_cast<contactsheet::ContactSheetWindow*>(top); found && found->isVisible())
-            sheet = found;
-    ASSERT_NE(sheet, nullptr);
-    expectReadable(sheet, "contact sheet");
-    sheet->reject();
+    const auto shownSheet = []() -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* found = dynamic_cast<contactsheet::ContactSheetWindow*>(top); found && found->isVisible())
+                return found;
+        return nullptr;
+    };
+    inTheDark("contact sheet", [&] { content.openContactSheet(photos); }, shownSheet);
+    if (auto* sheet = dynamic_cast<contactsheet::ContactSheetWindow*>(shownSheet())) sheet->reject();
 
-    inTheDark("release notes", [] {
-        updates::UpdateNotesWindow::show("2.0", "<h1>Borealith 2.0</h1><ul><li>Faster export</li></ul>", [](bool) {});
-    });
-    expectReadable(updates::UpdateNotesWindow::current(), "release notes");
+    inTheDark(
+        "release notes",
+        [] {
+            updates::UpdateNotesWindow::show("2.0", "<h1>Borealith 2.0</h1><ul><li>Faster export</li></ul>",
+                                             [](bool) {});
+        },
+        [] { return updates::UpdateNotesWindow::current(); });
     updates::UpdateNotesWindow::current()->close();
+
+    const auto shownAlert = [&]() -> QWidget* {
+        for (QMessageBox* alert : shell->findChildren<QMessageBox*>())
+            if (alert->isVisible()) return alert;
+        return nullptr;
+    };
+    inTheDark(
+        "alert", [&] { store->setImportError(QStringLiteral("无法读取该目录")); }, shownAlert);
+    if (QWidget* alert = shownAlert()) alert->close();
 
     for (const std::string& failure : failures) ADD_FAILURE() << failure;
 }

@@ -8,11 +8,12 @@
 //
 // The ground is the most common colour under the text in a grab of the window. The text's colour
 // comes from its widget's palette for Qt's own labels, fields and buttons (composited over the
-// ground); for widgets that paint their own text (custom buttons, item delegates) it is the grab's
-// pixel that differs most from the ground. Widgets not shown, disabled ones, and texts scrolled
+// ground); for widgets that paint their own text (custom buttons, item delegates, rich text
+// views) it is the grab's pixel that differs most from the ground. Widgets not shown, disabled ones, and texts scrolled
 // out of sight are left out. Widget tests only.
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -141,7 +145,10 @@ inline std::vector<TextContrast> textContrasts(QWidget* window)
                              std::optional<QColor> colour) {
         const QRect area = onImage(widget, rect);
         if (area.width() < 2 || area.height() < 2) return;
-        const QColor ground = groundOf(image, area);
+        // The ground inside the outline: a button's 1-pixel frame around a shaded fill would
+        // otherwise be the commonest colour.
+        const int inset = std::min(area.width(), area.height()) > 12 ? 2 : 0;
+        const QColor ground = groundOf(image, area.adjusted(inset, inset, -inset, -inset));
         const QColor shown = colour ? over(*colour, ground) : strongestAgainst(image, area, ground);
         found.push_back({nameOf(widget, text), shown, ground, contrastRatio(shown, ground)});
     };
@@ -168,6 +175,17 @@ inline std::vector<TextContrast> textContrasts(QWidget* window)
             measure(button, visible, button->text(),
                     isQt(button) ? std::optional(palette.color(framed ? QPalette::WindowText : QPalette::ButtonText))
                                  : std::nullopt);
+        } else if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
+            QWidget* viewport = edit->viewport();
+            const QRect shown = viewport->visibleRegion().boundingRect();
+            const QPoint scrolled(edit->horizontalScrollBar()->value(), edit->verticalScrollBar()->value());
+            QAbstractTextDocumentLayout* layout = edit->document()->documentLayout();
+            for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+                if (block.text().trimmed().isEmpty()) continue;
+                const QRect rect =
+                    layout->blockBoundingRect(block).toAlignedRect().translated(-scrolled).intersected(shown);
+                if (!rect.isEmpty()) measure(viewport, rect, block.text(), std::nullopt);
+            }
         } else if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model()) {
             QWidget* viewport = view->viewport();
             const QRect shown = viewport->visibleRegion().boundingRect();

@@ -3,6 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "ui/Colors.h"
+#include "ui/FollowAppearance.h"
 #include "ui/Motion.h"
 #include "ui/SymbolIcons.h"
 
@@ -172,10 +173,7 @@ void TemplateCell::setSelected(bool selected)
     QFont font = m_label->font();
     font.setWeight(selected ? QFont::DemiBold : QFont::Normal);
     m_label->setFont(font);
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText,
-                     (selected ? ui::Colors::label : ui::Colors::secondaryLabel).resolvedFor(this));
-    m_label->setPalette(palette);
+    ui::tintText(m_label, selected ? ui::Colors::label : ui::Colors::secondaryLabel);
     if (QAccessible::isActive()) {
         QAccessible::State changed;
         changed.selected = true;

@@ -5,9 +5,17 @@
 #include "ui/SymbolIcons.h"
 #include "updates/WebLink.h"
 
-#include <QEvent>
+#include <QPainter>
 
 namespace borealith::settings {
+
+namespace {
+
+constexpr int kSymbolSize = 12;
+constexpr int kSymbolGap = 5;
+constexpr int kVerticalPadding = 2;
+
+} // namespace
 
 LinkButton::LinkButton(const QString& symbol, const QString& title, QUrl address, QWidget* parent)
     : QPushButton(title, parent),
@@ -18,26 +26,40 @@ LinkButton::LinkButton(const QString& symbol, const QString& title, QUrl address
     setCursor(Qt::PointingHandCursor);
     setFont(ui::Fonts::system(13));
     setToolTip(m_address.toString());
-    setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 2px 0px; text-align: left; }"));
     connect(this, &QPushButton::clicked, this, [this] { updates::openWebLink(m_address); });
-    applyTint();
 }
 
-void LinkButton::changeEvent(QEvent* event)
+QSize LinkButton::sizeHint() const
 {
-    QPushButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) applyTint();
+    const QFontMetrics metrics(font());
+    return {kSymbolSize + kSymbolGap + metrics.horizontalAdvance(text()) + 2,
+            std::max(kSymbolSize, metrics.height()) + 2 * kVerticalPadding};
 }
 
-void LinkButton::applyTint()
+QSize LinkButton::minimumSizeHint() const
 {
+    return sizeHint();
+}
+
+void LinkButton::paintEvent(QPaintEvent*)
+{
+    // The tint is taken on every paint, so the link follows a switch between light and dark
+    // wherever the button was made.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
     const QColor tint = ui::Colors::accent.resolvedFor(this);
-    if (palette().color(QPalette::ButtonText) != tint) {
-        QPalette tinted = palette();
-        tinted.setColor(QPalette::ButtonText, tint);
-        setPalette(tinted);
+    const QPixmap symbol = ui::SymbolIcons::pixmap(m_symbol, kSymbolSize, tint, devicePixelRatioF());
+    const QSizeF symbolSize = symbol.deviceIndependentSize();
+    painter.drawPixmap(QPointF(0, (height() - symbolSize.height()) / 2), symbol);
+    painter.setFont(font());
+    painter.setPen(tint);
+    const QRect textArea = rect().adjusted(kSymbolSize + kSymbolGap, 0, 0, 0);
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (hasFocus()) {
+        painter.setPen(QPen(tint, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     }
-    setIcon(ui::SymbolIcons::icon(m_symbol, 12, tint));
 }
 
 } // namespace borealith::settings

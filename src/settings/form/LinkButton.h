@@ -13,13 +13,13 @@ public:
     LinkButton(const QString& symbol, const QString& title, QUrl address, QWidget* parent = nullptr);
 
     const QUrl& address() const { return m_address; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void applyTint();
-
     QString m_symbol;
     QUrl m_address;
 };

@@ -21,9 +21,9 @@ ui::DynamicColor ToneLabel::colour(Tone tone)
     case Tone::primary: return ui::Colors::label;
     case Tone::secondary: return ui::Colors::secondaryLabel;
     case Tone::tertiary: return ui::Colors::tertiaryLabel;
-    case Tone::destructive: return {QColor(215, 45, 40), QColor(255, 95, 85)};
-    case Tone::positive: return {QColor(40, 150, 65), QColor(60, 200, 95)};
-    case Tone::attention: return {QColor(220, 120, 0), QColor(255, 160, 40)};
+    case Tone::destructive: return ui::Colors::destructiveLabel;
+    case Tone::positive: return ui::Colors::positiveLabel;
+    case Tone::attention: return ui::Colors::attentionLabel;
     }
     return ui::Colors::label;
 }
