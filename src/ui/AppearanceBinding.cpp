@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 namespace borealith::ui {
 
@@ -17,8 +20,11 @@ namespace {
 // children as usual.
 void passPaletteIntoStyledWidgets(QWidget* root)
 {
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->testAttribute(Qt::WA_StyleSheet) || widget->isWindow()) continue;
+    // A view may rebuild its children when its palette changes: hold the list by guarded pointers.
+    const QList<QWidget*> found = root->findChildren<QWidget*>();
+    const std::vector<QPointer<QWidget>> widgets(found.begin(), found.end());
+    for (const QPointer<QWidget>& widget : widgets) {
+        if (!widget || !widget->testAttribute(Qt::WA_StyleSheet) || widget->isWindow()) continue;
         QEvent change(QEvent::ApplicationPaletteChange);
         QCoreApplication::sendEvent(widget, &change);
     }
@@ -48,7 +54,10 @@ void AppearanceBinding::apply()
     if (m_scope == Scope::application) QApplication::setPalette(palette);
     if (m_window) m_window->setPalette(palette);
     if (m_scope == Scope::application) {
-        for (QWidget* window : QApplication::topLevelWidgets()) passPaletteIntoStyledWidgets(window);
+        const QWidgetList found = QApplication::topLevelWidgets();
+        const std::vector<QPointer<QWidget>> windows(found.begin(), found.end());
+        for (const QPointer<QWidget>& window : windows)
+            if (window) passPaletteIntoStyledWidgets(window);
     } else if (m_window) {
         passPaletteIntoStyledWidgets(m_window);
     }
