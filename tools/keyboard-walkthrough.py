@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """A new user's first framed photo, done with the keyboard and the accessibility tree only:
 add a folder, open a photo, frame it, pick a template, pick the third photo of the filmstrip,
-export it and reveal the exported file. Every step is found by name and role in the tree (as a
+export it and reveal the exported file; then export into a folder that refuses writes and read
+why. Every step is found by name and role in the tree (as a
 screen reader finds it), acted on with a key or the element's own action, and photographed.
 
     tools/keyboard-walkthrough.py build/debug/borealith --shots /tmp/walk [--lang en|zh-Hans]
@@ -21,8 +22,10 @@ for candidate in (os.environ.get("UIDRIVER", ""), os.path.join(HERE, "../../shar
 from uidriver import App  # noqa: E402
 
 TEXTS = {  # what the interface says, by language
-    "zh-Hans": {"set": "同组照片", "export": "导出", "reveal": "在文件管理器中显示", "frame": "边框模板"},
-    "en": {"set": "Photos in This Set", "export": "Export", "reveal": "Show in File Manager", "frame": "Frame Templates"},
+    "zh-Hans": {"set": "同组照片", "export": "导出", "reveal": "在访达中显示", "frame": "边框模板",
+                "unwritable": "没有写入该目录的权限"},
+    "en": {"set": "Photos in This Set", "export": "Export", "reveal": "Show in File Manager", "frame": "Frame Templates",
+           "unwritable": "the folder is not writable"},
 }
 
 
@@ -60,6 +63,19 @@ class Walk:
             time.sleep(0.2)
         print(self.app.tree())
         raise SystemExit(f"gave up waiting for {what}")
+
+
+def lock_folder(folder):
+    """A folder the system refuses new files in, even for root (immutable where the file system
+    allows it, else read-only)."""
+    if os.geteuid() == 0 and subprocess.run(["chattr", "+i", folder], capture_output=True).returncode == 0:
+        return
+    os.chmod(folder, 0o555)
+
+
+def unlock_folder(folder):
+    subprocess.run(["chattr", "-i", folder], capture_output=True)
+    os.chmod(folder, 0o755)
 
 
 def fake_file_manager(env, shown):
@@ -193,6 +209,32 @@ def main():
         w.wait_for(lambda: shown, "the file manager to be asked")
         print(f"   the file manager was asked to show {shown}")
         w.shot("revealed")
+
+        w.step("export it again into a folder that refuses writes: the notice says why")
+        refusing = os.path.join(home, "Refusing")
+        os.makedirs(refusing)
+        lock_folder(refusing)
+        try:
+            app.key("ctrl+Return")
+            dialog = w.wait_for(lambda: [e for e in app.all(role="dialog") if "showing" in e.states()],
+                                "the save dialog")[0]
+            field = [e for e in app.all(role="text", within=dialog) if "focused" in e.states()]
+            name = field[0].text() if field else "framed.jpeg"
+            app.key("ctrl+a")
+            app.type(os.path.join(refusing, os.path.basename(name)))
+            app.key("Return")
+            notice = w.wait_for(lambda: [e for e in app.all(role="alert") if "showing" in e.states() and
+                                         texts["unwritable"] in (e.name or "")], "the failure notice", 30)[0]
+            print(f"   notice: {notice.name!r}")
+            w.shot("refused")
+            reveal = [b for b in app.all(name=texts["reveal"], role="push button") if "showing" in b.states()]
+            if reveal or os.listdir(refusing):
+                raise SystemExit("a failed export offered files or wrote one")
+            app.key("Return")  # its one button, "OK", has the focus
+            w.wait_for(lambda: not [e for e in app.all(role="alert") if "showing" in e.states()],
+                       "the notice to close")
+        finally:
+            unlock_folder(refusing)
         app.quit()
     print(f"done; screenshots in {a.shots}")
 

@@ -173,6 +173,16 @@ TEST_F(AccessibilityWalkTest, EveryLibraryModeReadsCleanAndTilesTellTheirStates)
         checked += chosen;
     }
     EXPECT_EQ(checked, 1);
+
+    // The selection bar's buttons are on show, named and pressable.
+    for (const char* name : {"start-contact-sheet", "start-batch-frame", "finish-selection"}) {
+        QAccessibleInterface* button = walk.findObject(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->state().invisible) << name;
+        EXPECT_FALSE(button->state().disabled) << name;
+        EXPECT_TRUE(borealith::testing::accessibility::isPressable(button)) << name;
+    }
+    EXPECT_EQ(walk.findObject(QStringLiteral("start-contact-sheet"))->text(QAccessible::Name), QStringLiteral("胶片索引"));
 }
 
 TEST_F(AccessibilityWalkTest, TheSidebarsFolderMenuButtonIsNamedAndPressable)
@@ -289,6 +299,26 @@ TEST_F(AccessibilityWalkTest, TheInspectorsMenusReadCleanWhileOpen)
                                 slider->mapToGlobal(slider->rect().center()));
         QApplication::sendEvent(slider, &click);
     });
+}
+
+// The notice an export leaves reads clean, and its reveal button works from the tree.
+TEST_F(AccessibilityWalkTest, TheExportNoticeReadsCleanAndRevealsFromTheTree)
+{
+    startFraming(0);
+    services->savePanel.answer = temp.path() + QStringLiteral("/chosen.jpeg");
+    library().framing()->startExport(false);
+    QMessageBox* alert = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (alert = shell->findChild<QMessageBox*>("export-notice")); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alert->isVisible(); }, 5000));
+    const AccessibleWalk walk = expectClean(alert, QStringLiteral("export notice"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(alert)->text(QAccessible::Name),
+              QStringLiteral("已导出到 chosen.jpeg"));
+    QAccessibleInterface* reveal = walk.find(QAccessible::Button, QStringLiteral("在访达中显示"));
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_NE(walk.find(QAccessible::Button, QStringLiteral("好")), nullptr);
+    reveal->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !services->revealer.revealed.isEmpty(); }, 5000));
+    EXPECT_EQ(services->revealer.revealed, QStringList{temp.path() + QStringLiteral("/chosen.jpeg")});
 }
 
 TEST_F(AccessibilityWalkTest, MagazineReadsClean)

@@ -7,9 +7,12 @@
 //   or its frame outside its parent's (a painted child scrolled away);
 // - the same element reached twice, or two elements on show with the same role, name and frame;
 // - two elements on show read against the layout: a later sibling standing wholly above an
-//   earlier one, or wholly to its left in the same row.
+//   earlier one, or wholly to its left in the same row;
+// - a control of the window on screen (a button, or a widget that takes Tab) that the walk never
+//   reaches: a reader cannot find it at all.
 // Header only; widget tests include it.
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QHash>
@@ -166,6 +169,15 @@ inline void visit(QAccessibleInterface* element, QAccessibleInterface* parent, A
     }
 }
 
+// A control on screen in `window` itself (not in a window of its own) that a reader should reach.
+inline bool isReachableControl(const QWidget* widget, const QWidget* window)
+{
+    if (!widget->isVisible() || widget->window() != window || widget->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    if (widget->focusProxy()) return false; // read through the widget it stands for
+    return qobject_cast<const QAbstractButton*>(widget) || (widget->focusPolicy() & Qt::TabFocus);
+}
+
 } // namespace accessibility
 
 // The walk from `window`.
@@ -177,6 +189,11 @@ inline AccessibleWalk walkAccessibility(QWidget* window)
     QHash<QString, QAccessibleInterface*> showingByKey;
     accessibility::visit(QAccessible::queryAccessibleInterface(window), nullptr, walk, seen, seenObjects,
                          showingByKey, 0);
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (accessibility::isReachableControl(widget, window) && !seenObjects.contains(widget))
+            walk.problems << QStringLiteral("not in the tree: ") + QString::fromLatin1(widget->metaObject()->className()) +
+                    QStringLiteral(" '") + widget->accessibleName() + QStringLiteral("' (") + widget->objectName() +
+                    QLatin1Char(')');
     return walk;
 }
 
