@@ -6,6 +6,7 @@
 // Widget tests only.
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -14,12 +15,23 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
 
 namespace borealith::testing {
+
+// The height of the laid-out text of `field`, margins included.
+inline double textHeight(const QPlainTextEdit& field)
+{
+    double height = 0;
+    QAbstractTextDocumentLayout* layout = field.document()->documentLayout();
+    for (QTextBlock block = field.document()->begin(); block.isValid(); block = block.next())
+        height += layout->blockBoundingRect(block).height();
+    return height + field.document()->documentMargin(); // the last block holds the bottom one
+}
 
 // The shown controls of `column` a pointer can rest on: sliders, pickers, fields and buttons,
 // leaving out those inside a scrolling view of their own.
@@ -36,8 +48,8 @@ inline QList<QWidget*> wheelTargets(const QScrollArea& column)
         bool nested = false;
         for (QWidget* up = widget->parentWidget(); up && up != content && !nested; up = up->parentWidget())
             nested = qobject_cast<QAbstractScrollArea*>(up) != nullptr;
-        // A field whose text is longer than it scrolls its text first, as it should.
-        if (auto* text = qobject_cast<QPlainTextEdit*>(widget); text && text->verticalScrollBar()->maximum() > 0)
+        // A field whose text is taller than it scrolls its text first, as it should.
+        if (auto* text = qobject_cast<QPlainTextEdit*>(widget); text && textHeight(*text) > text->viewport()->height())
             nested = true;
         if (!nested) targets.append(widget);
     }

@@ -3,6 +3,7 @@
 #include "framing/inspector/InspectorStyle.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QSignalBlocker>
@@ -81,8 +82,18 @@ int GrowingTextField::heightFor(int lines) const
     const QMargins margins = contentsMargins();
     const QMargins viewport = viewportMargins();
     const double documentMargin = document()->documentMargin();
-    return int(std::ceil(lines * fontMetrics().lineSpacing() + 2 * documentMargin)) + margins.top() + margins.bottom() +
-        viewport.top() + viewport.bottom();
+    // The text edit counts its last line as shown only with a pixel to spare below the margin;
+    // a field a pixel shorter can scroll its own lines, and the wheel passing over it does so.
+    const double text = lines * lineHeight() + 2 * documentMargin + 1;
+    return int(std::ceil(text)) + margins.top() + margins.bottom() + viewport.top() + viewport.bottom();
+}
+
+// The height of a laid-out line, which the layout rounds up from the font's line spacing.
+double GrowingTextField::lineHeight() const
+{
+    const QTextLayout* layout = document()->firstBlock().layout();
+    if (layout && layout->lineCount() > 0) return layout->lineAt(0).height();
+    return std::ceil(QFontMetricsF(font()).lineSpacing());
 }
 
 void GrowingTextField::fitHeight()

@@ -36,6 +36,7 @@ protected:
 private:
     void fitHeight();
     int heightFor(int lines) const;
+    double lineHeight() const;
 
     Binding<QString> m_binding;
     bool m_showingModel = false;

@@ -8,12 +8,16 @@
 #include "framing/inspector/SliderRow.h"
 #include "framing/inspector/TemplateToken.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QLocale>
+#include <QScrollBar>
 #include <QSlider>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +175,32 @@ TEST(InspectorKit, ATemplateLineGrowsToThreeLinesAndTakesNoLineBreak)
     field.setBinding({[&] { return stored; }, [&](QString v) { ++writes, stored = std::move(v); }});
     EXPECT_EQ(field.textCursor().position(), 5);
     EXPECT_EQ(writes, before); // showing a value never writes it
+}
+
+// A field tall enough for its lines shows them all and has nothing of its own to scroll: the
+// wheel passing over a two-line field scrolled its first line out of sight.
+TEST(InspectorKit, ATemplateLineShowsEveryLineItIsTallEnoughFor)
+{
+    GrowingTextField field;
+    field.resize(120, field.height());
+    QString stored;
+    field.setBinding({[&] { return stored; }, [&](QString v) { stored = std::move(v); }});
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    for (int words = 1; words <= 12; ++words) {
+        stored = QStringLiteral("{MAKER} ").repeated(words).trimmed();
+        field.setBinding({[&] { return stored; }, [&](QString v) { stored = std::move(v); }});
+        QApplication::processEvents();
+        const int lines = field.document()->documentLayout()->documentSize().height() > 0
+            ? field.document()->firstBlock().layout()->lineCount()
+            : 1;
+        SCOPED_TRACE(std::to_string(lines) + " lines");
+        if (lines <= GrowingTextField::kMaximumLines) {
+            EXPECT_EQ(field.verticalScrollBar()->maximum(), 0);
+        } else {
+            EXPECT_GT(field.verticalScrollBar()->maximum(), 0) << "a longer text scrolls within the field";
+        }
+    }
 }
 
 TEST(InspectorKit, TokensAppendToTheTrimmedLine)
