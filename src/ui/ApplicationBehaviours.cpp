@@ -1,5 +1,6 @@
 #include "ui/ApplicationBehaviours.h"
 
+#include "ui/ButtonAccessibility.h"
 #include "ui/ColumnWheelPolicy.h"
 #include "ui/FocusReturn.h"
 #include "ui/PopupAccessibility.h"
@@ -11,6 +12,7 @@ void installApplicationBehaviours()
     ColumnWheelPolicy::install();
     FocusReturn::install();
     PopupAccessibility::install();
+    ButtonAccessibility::install();
 }
 
 } // namespace borealith::ui

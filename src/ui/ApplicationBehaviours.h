@@ -3,8 +3,9 @@
 // What every window of the app does alike, installed once on the application rather than asked
 // for by each widget: the wheel scrolls columns rather than the controls passing under the
 // pointer (ColumnWheelPolicy), a closing dialog or menu gives the keyboard back to where it came
-// from (FocusReturn), and an open popup menu is part of its window's accessibility tree
-// (PopupAccessibility).
+// from (FocusReturn), an open popup menu is part of its window's accessibility tree
+// (PopupAccessibility), and a screen reader's toggle clicks a checkable button
+// (ButtonAccessibility).
 //
 //   QApplication application(argc, argv);
 //   ui::installApplicationBehaviours(); // before the first window

@@ -40,8 +40,7 @@ void ChipToggle::setBinding(Binding<bool> binding)
         setChecked(on);
         update();
     }
-    setFont(ui::Fonts::system(11.5, on ? QFont::Medium : QFont::Normal));
-    setAccessibleDescription(on ? QStringLiteral("1") : QStringLiteral("0"));
+    setFont(ui::Fonts::system(11.5, on ? QFont::Medium : QFont::Normal)); // read out as checked or not
 }
 
 QSize ChipToggle::sizeHint() const

@@ -228,5 +228,47 @@ TEST_F(InspectorAccessibilityTest, TheChosenVariantAndSwatchesAreCheckedNotDescr
     }
 }
 
+// A screen reader's toggle on a chip, a segment, a swatch or the advanced row does what a click
+// does. Qt's own toggle only flipped the checked look: the session kept its value.
+TEST_F(InspectorAccessibilityTest, ToggledFromTheTreeEachChoiceIsWritten)
+{
+    open();
+    session->setShowsAdvanced(false);
+    struct Case {
+        const char* name;
+        FramePreset preset;
+        std::function<QAbstractButton*()> find;
+    };
+    const auto named = [this](const char* name) { return inspector->findChild<QAbstractButton*>(name); };
+    const auto paper = [this]() -> QAbstractButton* {
+        for (auto* button : inspector->findChildren<QAbstractButton*>())
+            if (button->objectName().startsWith("paper-") && !button->isChecked()) return button;
+        return nullptr;
+    };
+    const Case cases[] = {
+        {"a metadata chip", FramePreset::info, [&] { return named("metadata-toggle-lens"); }},
+        {"the advanced row", FramePreset::info, [&] { return named("framing-advanced-toggle"); }},
+        {"a variant segment", FramePreset::filmGlow,
+         [this] { return inspector->header()->variantPicker()->findChildren<QAbstractButton*>().value(0); }},
+        {"a paper swatch", FramePreset::border, paper},
+        {"a colour swatch", FramePreset::filmGlow, [&] { return named("#FFFFFF"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(c.preset);
+        QAbstractButton* button = c.find();
+        ASSERT_NE(button, nullptr);
+        const auto configuration = session->configuration();
+        const bool advanced = session->showsAdvanced();
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(button);
+        ASSERT_TRUE(read->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        read->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        processEvents();
+        inspector->refresh();
+        EXPECT_TRUE(!(session->configuration() == configuration) || session->showsAdvanced() != advanced);
+        EXPECT_EQ(read->text(QAccessible::Description), button->toolTip()) << "the state, not a word, tells it";
+    }
+}
+
 } // namespace
 } // namespace borealith::framing::testing

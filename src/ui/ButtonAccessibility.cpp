@@ -1,0 +1,120 @@
+#include "ui/ButtonAccessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace borealith::ui::ButtonAccessibility {
+
+namespace {
+
+// A button's text as read out: a mnemonic's "&" dropped, "&&" read as one "&".
+QString withoutMnemonic(const QString& text)
+{
+    QString read;
+    read.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        read.append(text[i]);
+    }
+    return read;
+}
+
+class ButtonInterface : public QAccessibleWidget {
+public:
+    explicit ButtonInterface(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QAccessible::Role role() const override
+    {
+        if (menuButton()) return QAccessible::ButtonMenu;
+        if (button()->isCheckable()) return button()->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+        return QAccessible::Button;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const QAbstractButton* b = button();
+        state.checkable = b->isCheckable();
+        state.checked = b->isChecked();
+        if (const auto* box = qobject_cast<const QCheckBox*>(b); box && box->checkState() == Qt::PartiallyChecked)
+            state.checkStateMixed = true;
+        state.pressed = b->isDown();
+        if (const auto* push = qobject_cast<const QPushButton*>(b)) {
+            state.defaultButton = push->isDefault();
+            state.hasPopup = push->menu() != nullptr;
+        }
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        QString text;
+        if (kind == QAccessible::Name) {
+            text = widget()->accessibleName();
+            if (text.isEmpty()) text = withoutMnemonic(button()->text());
+        } else if (kind == QAccessible::Accelerator) {
+            const auto* push = qobject_cast<const QPushButton*>(button());
+            text = (push && push->isDefault() ? QKeySequence(Qt::Key_Enter) : QKeySequence::mnemonic(button()->text()))
+                       .toString(QKeySequence::NativeText);
+        }
+        return text.isEmpty() ? QAccessibleWidget::text(kind) : text;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            if (menuButton()) names << showMenuAction();
+            else names << (button()->isCheckable() ? toggleAction() : pressAction());
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (!widget()->isEnabled()) return;
+        if (action == pressAction() || action == showMenuAction()) {
+            if (QPushButton* push = menuButton()) push->showMenu();
+            else button()->animateClick();
+        } else if (action == toggleAction()) {
+            button()->click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    QPushButton* menuButton() const
+    {
+        auto* push = qobject_cast<QPushButton*>(widget());
+        return push && push->menu() ? push : nullptr;
+    }
+};
+
+QAccessibleInterface* buttonInterface(const QString& className, QObject* object)
+{
+    // Asked for each class of the object, most derived first: answer for that one only, so that
+    // a button with an interface of its own (a template cell) keeps it.
+    if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    if (!button || qobject_cast<QToolButton*>(button)) return nullptr;
+    return new ButtonInterface(button);
+}
+
+} // namespace
+
+void install()
+{
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(buttonInterface);
+}
+
+} // namespace borealith::ui::ButtonAccessibility
