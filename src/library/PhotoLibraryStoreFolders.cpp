@@ -4,6 +4,7 @@
 #include "library/FileNameOrder.h"
 #include "library/PhotoLibraryStoreDetachedWork.h"
 #include "library/store/CanonicalPath.h"
+#include "library/store/FolderWalk.h"
 #include "platform/signpost/Signposter.h"
 #include "platform/tasks/Detach.h"
 
@@ -117,6 +118,22 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
         co_return;
     }
 
+    // A file larger than any photo the app decodes is not read at all: its metadata read and
+    // decode could hold a core for minutes. It is left out and the user told.
+    FolderScanSkips skipped;
+    QStringList looseFiles;
+    for (const QString& file : plan.looseFiles) {
+        if (QFileInfo(file).size() > FolderWalkLimits{}.maximumFileBytes)
+            ++skipped.oversizedFiles;
+        else
+            looseFiles << file;
+    }
+
+    if (plan.folders.empty() && looseFiles.isEmpty()) { // the library keeps what it shows
+        reportImportError(skippedFilesMessage(skipped), ImportErrorKind::filesLeftOut);
+        co_return;
+    }
+
     endTransientImport();
     m_selectedSampleCollectionID.set(std::nullopt);
     std::vector<photo::PhotoAsset> collected;
@@ -131,20 +148,23 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
 
     QStringList accessed;
     for (const auto& folder : plan.folders) accessed << folder.path;
-    accessed << plan.looseFiles;
+    accessed << looseFiles;
     std::unique_ptr<ImportAccess> scopes =
         m_services.beginImportAccess ? m_services.beginImportAccess(accessed) : std::unique_ptr<ImportAccess>();
 
-    if (!plan.looseFiles.isEmpty()) {
+    if (!looseFiles.isEmpty()) {
         m_isImporting.set(true);
-        m_indexingProgress.set(PhotoIndexProgress{0, qint64(plan.looseFiles.size())});
+        m_indexingProgress.set(PhotoIndexProgress{0, qint64(looseFiles.size())});
         auto readAsset = m_services.readAsset;
         try {
             std::function<std::vector<photo::PhotoAsset>(const platform::CancellationToken&)> job =
-                [readAsset, files = plan.looseFiles](const platform::CancellationToken&) {
+                [readAsset, files = looseFiles](const platform::CancellationToken& cancelled) {
                     std::vector<photo::PhotoAsset> read;
                     read.reserve(std::size_t(files.size()));
-                    for (const auto& file : files) read.push_back(readAsset(file));
+                    for (const auto& file : files) {
+                        if (cancelled.isCancelled()) break;
+                        read.push_back(readAsset(file));
+                    }
                     return read;
                 };
             auto task = runDetachedWork<std::vector<photo::PhotoAsset>>(std::move(job), token);
@@ -194,6 +214,7 @@ QCoro::Task<void> PhotoLibraryStore::importItems(QStringList paths, platform::Ca
     setPhotos(std::move(sorted));
     m_lastIndexedAt.set(now());
     m_importError.set(std::nullopt);
+    if (skipped.any()) reportImportError(skippedFilesMessage(skipped), ImportErrorKind::filesLeftOut);
     auto refreshing = refreshStorageStats();
     co_await std::move(refreshing);
 }

@@ -286,6 +286,37 @@ TEST_F(StoreTest, ImportsEndInTheRightView)
     EXPECT_EQ(store->selectedDirectoryID(), store->directories().front().id);
 }
 
+// A dropped file larger than any photo is never read: the others are imported and the user is
+// told what was left out; dropped alone, the library keeps what it showed.
+TEST_F(StoreTest, ADroppedFileLargerThanAnyPhotoIsNotReadAndIsTold)
+{
+    writePhotos(temp.path() + "/A", 1);
+    writeFile(temp.path() + "/small.jpg");
+    QFile huge(temp.path() + "/huge.jpg");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(20) << 30)); // sparse: no disk space
+    huge.close();
+    const QString told = QStringLiteral("有 1 个照片文件大于 4 GB，无法读取，未能加入图库。");
+    auto store = harness.make();
+    run(store->importItems({temp.path() + "/A"}));
+    const auto shown = store->selectedDirectoryID();
+    ASSERT_TRUE(shown);
+    const int readsBefore = harness.reads->count();
+
+    run(store->importItems({temp.path() + "/huge.jpg"}));
+    EXPECT_EQ(harness.reads->count(), readsBefore);
+    EXPECT_EQ(store->importError(), told);
+    EXPECT_EQ(store->importErrorKind(), borealith::library::ImportErrorKind::filesLeftOut);
+    EXPECT_EQ(store->selectedDirectoryID(), shown);
+    EXPECT_EQ(store->photos().size(), 1u);
+
+    run(store->importItems({temp.path() + "/huge.jpg", temp.path() + "/small.jpg"}));
+    EXPECT_EQ(harness.reads->count(), readsBefore + 1);
+    ASSERT_EQ(store->photos().size(), 1u);
+    EXPECT_EQ(store->photos()[0].filename, QStringLiteral("small.jpg"));
+    EXPECT_EQ(store->importError(), told);
+}
+
 TEST_F(StoreTest, AnImportedFolderWithoutPhotosLeavesTheLibraryAsItWas)
 {
     writePhotos(temp.path() + "/A", 2);

@@ -124,3 +124,31 @@ TEST_F(BoundedFileIoTest, FileAndWholeReadsAgree)
     ASSERT_NE(lens, snapshot->data().exif.end());
     EXPECT_EQ(lens->toString(), "Long 50");
 }
+
+// A file that is all damage past its first bytes (gigabytes of zeros after a JPEG's start, as a
+// sparse file costs nothing to make) is read only as far as metadata can lie: a parser scanning
+// it for its next marker stops there, and the whole metadata read ends with nothing found.
+TEST_F(BoundedFileIoTest, AScanThroughDamageEndsWhereMetadataCanLie)
+{
+    const QString damaged = path("zeros.jpg");
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\xFF\xD8\xFF", 3));
+        ASSERT_TRUE(file.resize(qint64(3) << 30));
+    }
+    const std::optional<files::RegularFile> file = files::RegularFile::open(damaged);
+    ASSERT_TRUE(file.has_value());
+    imageio::BoundedFileIo io(*file);
+    ASSERT_EQ(io.open(), 0);
+    std::vector<Exiv2::byte> block(1 << 20);
+    qint64 read = 0;
+    for (long got = 0; (got = io.read(block.data(), long(block.size()))) > 0;) read += got;
+    EXPECT_EQ(read, imageio::BoundedFileIo::largestStreamedRead);
+    EXPECT_NE(io.error(), 0);
+    EXPECT_EQ(io.getb(), EOF);
+
+    const ImageProperties properties = ImageMetadataReader::readProperties(damaged);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(properties.pixelWidth));
+    QFile::remove(damaged);
+}

@@ -110,6 +110,28 @@ TEST(ImageMetadataReaderTest, MissingFileAndForeignDataAreEmpty)
     EXPECT_FALSE(ImageMetadataReader::readProperties(QByteArray("%PDF-1.7 not a photo")).opened);
 }
 
+// Files of other formats under a photo's name are not photos: the image library's loaders for
+// them (matrices and text tables, PPM, SVG, PDF) are never asked, from a file or from memory.
+TEST(ImageMetadataReaderTest, OnlyPhotoFormatsAreOpened)
+{
+    TempFolder folder;
+    const std::vector<std::pair<const char*, QByteArray>> foreign = {
+        {"matrix", "2 2\n1 2\n3 4\n"},
+        {"PPM", QByteArray("P6\n2 2\n255\n") + QByteArray(12, '\x7f')},
+        {"SVG", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"/>)"},
+    };
+    for (const auto& [kind, bytes] : foreign) {
+        SCOPED_TRACE(kind);
+        const QString path = folder.file(QStringLiteral("photo.jpg"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(ImageMetadataReader::readProperties(path).pixelWidth));
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(ImageMetadataReader::readProperties(bytes).pixelWidth));
+    }
+}
+
 TEST(ImageMetadataReaderTest, ParallelReadsAgree)
 {
     TempFolder folder;

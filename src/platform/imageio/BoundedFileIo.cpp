@@ -178,6 +178,12 @@ Exiv2::DataBuf BoundedFileIo::read(long rcount)
 long BoundedFileIo::read(Exiv2::byte* buf, long rcount)
 {
     if (rcount <= 0 || m_descriptor < 0) return 0;
+    if (m_streamed + rcount > largestStreamedRead) {
+        m_error = true;
+        m_eof = true;
+        return 0;
+    }
+    m_streamed += rcount;
     qint64 done = 0;
     while (done < rcount && m_position < m_size) {
         const qint64 blockEnd = m_blockStart + qint64(m_block.size());

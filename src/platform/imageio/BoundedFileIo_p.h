@@ -22,6 +22,10 @@ public:
     // formats); a larger one gets the file's size in untouched zero pages with only its TIFF
     // structure read in (header, directories and the values they point at, bounded).
     static constexpr qint64 largestReadWhole = qint64(32) << 20;
+    // Metadata lies within a photo's first megabytes or is reached by seeking: a parser that
+    // reads on past this many bytes is scanning damage (a JPEG parser looking for its next
+    // marker through gigabytes of zeros), and its reads end here.
+    static constexpr qint64 largestStreamedRead = qint64(64) << 20;
 
     int open() override;
     int close() override;
@@ -49,6 +53,7 @@ private:
     int m_descriptor = -1;
     qint64 m_size = 0;
     qint64 m_position = 0;
+    qint64 m_streamed = 0; // bytes handed out by read()
     bool m_eof = false;
     bool m_error = false;
     std::string m_path;

@@ -3,6 +3,8 @@
 #include "platform/files/RegularFile.h"
 #include "platform/imageio/HeifReader_p.h"
 #include "platform/imageio/LibraryFailure.h"
+#include "platform/imageio/PhotoSignature_p.h"
+#include "platform/imageio/VipsReadSource_p.h"
 #include "platform/imageio/VipsRuntime.h"
 
 #include <libraw/libraw.h>
@@ -25,15 +27,28 @@ struct GObjectUnref {
 using VipsSourcePtr = std::unique_ptr<VipsSource, GObjectUnref>;
 using VipsImagePtr = std::unique_ptr<VipsImage, GObjectUnref>;
 
+// A header lies within the first megabytes of a photo: a loader that reads further is skipping
+// through damage (a JPEG decoder looks for its next marker to the end of the file).
+constexpr qint64 kLargestHeaderRead = qint64(64) << 20;
+
 // Loads through a fresh VipsSource rather than by file name: vips caches loads by name, so a
-// photo rewritten in place would otherwise report its old size.
-std::optional<ImageHeader> vipsHeader(VipsSourcePtr source)
+// photo rewritten in place would otherwise report its old size. The loader is the one of the
+// file's signature, never one vips would guess by asking all of them.
+std::optional<ImageHeader> vipsHeader(VipsSource* source, const QByteArray& leadingBytes)
 {
-    if (!source) {
+    const std::optional<imageio::PhotoSignature> signature = imageio::photoSignature(leadingBytes);
+    if (!source || !signature) {
         vips_error_clear();
         return std::nullopt;
     }
-    VipsImagePtr image(vips_image_new_from_source(source.get(), "", nullptr));
+    VipsImage* loaded = nullptr;
+    switch (*signature) {
+    case imageio::PhotoSignature::jpeg: vips_jpegload_source(source, &loaded, nullptr); break;
+    case imageio::PhotoSignature::png: vips_pngload_source(source, &loaded, nullptr); break;
+    case imageio::PhotoSignature::tiff: vips_tiffload_source(source, &loaded, nullptr); break;
+    case imageio::PhotoSignature::heif: vips_heifload_source(source, &loaded, nullptr); break;
+    }
+    VipsImagePtr image(loaded);
     if (!image) {
         vips_error_clear();
         return std::nullopt;
@@ -103,7 +118,8 @@ std::optional<ImageHeader> read(const QString& path, HeaderKind kind)
         return ImageHeader{contents->width, contents->height, 1, std::nullopt};
     }
     if (!ensureVipsStarted()) return std::nullopt;
-    return vipsHeader(VipsSourcePtr(vips_source_new_from_file(native.constData())));
+    const auto read = ImageSource::detail::VipsReadSource::fromFile(*file, kLargestHeaderRead);
+    return vipsHeader(read.source().get_source(), file->head(imageio::photoSignatureBytes));
 }
 
 std::optional<ImageHeader> read(const QByteArray& bytes, HeaderKind kind)
@@ -120,7 +136,8 @@ std::optional<ImageHeader> read(const QByteArray& bytes, HeaderKind kind)
         if (header) return header;
     }
     if (!ensureVipsStarted()) return std::nullopt;
-    return vipsHeader(VipsSourcePtr(vips_source_new_from_memory(bytes.constData(), size_t(bytes.size()))));
+    const VipsSourcePtr source(vips_source_new_from_memory(bytes.constData(), size_t(bytes.size())));
+    return vipsHeader(source.get(), bytes.left(imageio::photoSignatureBytes));
 }
 
 } // namespace ImageHeaderReader

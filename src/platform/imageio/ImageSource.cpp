@@ -4,6 +4,7 @@
 #include "platform/files/RegularFile.h"
 #include "platform/imageio/ExifOrientation_p.h"
 #include "platform/imageio/LibraryFailure.h"
+#include "platform/imageio/PhotoSignature_p.h"
 #include "platform/imageio/VipsReadSource_p.h"
 #include "platform/imageio/RawFileNames.h"
 #include "platform/imageio/VipsRuntime.h"
@@ -107,7 +108,7 @@ bool isTrustedLoader(const char* loader)
 
 bool vipsRecognises(const QByteArray& bytes)
 {
-    if (!ensureVipsStarted()) return false;
+    if (!ensureVipsStarted() || !imageio::photoSignature(bytes.left(imageio::photoSignatureBytes))) return false;
     const char* loader = vips_foreign_find_load_buffer(bytes.constData(), size_t(bytes.size()));
     vips_error_clear();
     return isTrustedLoader(loader);
@@ -115,6 +116,7 @@ bool vipsRecognises(const QByteArray& bytes)
 
 bool vipsRecognises(const VipsReadSource& read)
 {
+    if (!imageio::photoSignature(read.leadingBytes(imageio::photoSignatureBytes))) return false;
     const char* loader = vips_foreign_find_load_source(read.source().get_source());
     vips_error_clear();
     return isTrustedLoader(loader);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace borealith::platform::ImageSource::detail {
 
@@ -71,6 +72,7 @@ struct FileReader {
     int descriptor = -1;
     qint64 position = 0;
     qint64 size = 0;
+    std::optional<qint64> budget; // bytes it may still hand out, when bounded
 
     ~FileReader()
     {
@@ -83,11 +85,16 @@ gint64 readFile(VipsSourceCustom*, void* buffer, gint64 length, gpointer data)
     auto* reader = static_cast<FileReader*>(data);
     // Straight into the loader's own buffer: a block of the file, never the file whole.
     if (length <= 0) return 0;
+    if (reader->budget) {
+        if (*reader->budget <= 0) return -1; // spent: the loader fails instead of reading on
+        length = std::min<gint64>(length, *reader->budget);
+    }
     for (;;) {
         const ssize_t got = ::pread(reader->descriptor, buffer, size_t(length), off_t(reader->position));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return -1;
         reader->position += got;
+        if (reader->budget) *reader->budget -= got;
         return got;
     }
 }
@@ -129,11 +136,12 @@ VipsReadSource VipsReadSource::fromMemory(const QByteArray& bytes)
                           });
 }
 
-VipsReadSource VipsReadSource::fromFile(const files::RegularFile& file)
+VipsReadSource VipsReadSource::fromFile(const files::RegularFile& file, std::optional<qint64> readBudget)
 {
     auto* reader = new FileReader;
     reader->descriptor = ::fcntl(file.descriptor(), F_DUPFD_CLOEXEC, 0);
     reader->size = file.size();
+    reader->budget = readBudget;
     VipsSourceCustom* custom = vips_source_custom_new();
     g_object_set_data_full(G_OBJECT(custom), "borealith-file-reader", reader,
                            [](gpointer data) { delete static_cast<FileReader*>(data); });
@@ -148,6 +156,14 @@ VipsReadSource VipsReadSource::fromFile(const files::RegularFile& file)
                                   return got;
                               }
                           });
+}
+
+QByteArray VipsReadSource::leadingBytes(qint64 count) const
+{
+    QByteArray bytes(qsizetype(std::clamp<qint64>(count, 0, m_size)), Qt::Uninitialized);
+    const qint64 got = bytes.isEmpty() ? 0 : m_readAt(0, bytes.data(), bytes.size());
+    bytes.truncate(qsizetype(std::max<qint64>(got, 0)));
+    return bytes;
 }
 
 bool VipsReadSource::loadFailed() const

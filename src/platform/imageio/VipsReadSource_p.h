@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <optional>
 
 #include <vips/vips8>
 
@@ -20,9 +21,13 @@ public:
     static VipsReadSource fromMemory(const QByteArray& bytes);
     // The open file, read a bounded block at a time through a descriptor of its own (never mapped,
     // never read whole), so a large file costs no more memory than the decoder's own buffers.
-    static VipsReadSource fromFile(const files::RegularFile& file);
+    // With a budget, reads fail once that many bytes were read (a header read that would
+    // otherwise scan a damaged file to its end).
+    static VipsReadSource fromFile(const files::RegularFile& file, std::optional<qint64> readBudget = std::nullopt);
 
     const vips::VSource& source() const { return m_source; }
+    // The first `count` bytes (fewer in a shorter file), read without moving the source.
+    QByteArray leadingBytes(qint64 count) const;
 
     // Whether a loader met damaged or missing data while reading this source. vips' pipeline
     // threads black out a tile whose decode failed and carry on, so whether the failure reaches
