@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QVBoxLayout>
@@ -58,6 +59,45 @@ protected:
     W* find(const QString& name) const
     {
         return inspector->findChild<W*>(name);
+    }
+    // No shown widget of the column reaches past the viewport, no row title is squeezed, every
+    // field shows the end of its text and the whole of its placeholder.
+    void expectNothingCutOff(const std::string& where) const
+    {
+        QWidget* viewport = inspector->scrollArea()->viewport();
+        QWidget* column = inspector->scrollArea()->widget();
+        for (QWidget* shown : inspector->findChildren<QWidget*>()) {
+            if (!shown->isVisible() || !column->isAncestorOf(shown)) continue;
+            const std::string what = where + " " + shown->metaObject()->className() + " " +
+                shown->objectName().toStdString() + " " + shown->accessibleName().toStdString();
+            if (shown->children().isEmpty()) {
+                const int right = shown->mapTo(viewport, QPoint(shown->width(), 0)).x();
+                EXPECT_LE(right, viewport->width()) << what;
+            }
+            if (const auto* label = qobject_cast<QLabel*>(shown); label && label->buddy() && !label->wordWrap()) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << what << " " << label->text().toStdString();
+            }
+            if (const auto* code = qobject_cast<QLabel*>(shown); code && code->text().startsWith('#')) {
+                // At least "…A93B": a colour code gives way, but its end stays in sight.
+                const QString end = QStringLiteral("\u2026") + code->text().right(4);
+                EXPECT_GE(code->contentsRect().width(), code->fontMetrics().horizontalAdvance(end))
+                    << what << " " << code->text().toStdString();
+            }
+            if (const auto* field = qobject_cast<QLineEdit*>(shown)) {
+                if (!field->text().isEmpty()) {
+                    // Painted with the cursor in sight: a code too long for its field shows its end.
+                    EXPECT_EQ(field->cursorPosition(), field->text().size()) << what;
+                } else if (!field->placeholderText().isEmpty()) {
+                    // The empty field's cursor stands where its text starts, as far from its
+                    // edge as the text may come to the other.
+                    const int x = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+                    const int inset = std::min(x, field->width() - x);
+                    EXPECT_LE(field->fontMetrics().horizontalAdvance(field->placeholderText()),
+                              field->width() - 2 * inset)
+                        << what << " " << field->placeholderText().toStdString();
+                }
+            }
+        }
     }
     QStringList chipNames() const
     {
@@ -199,34 +239,26 @@ TEST_F(InspectorTest, WidthsShowInPercentOfTheCanvasInTheAdvancedEditor)
 }
 
 // The inspector pane is 292 to 320 wide: at its narrowest, with the scroll bar showing, no row
-// may reach past the visible column in any preset, plain or with its advanced editor.
+// may reach past the visible column in any preset, plain or with its advanced editor, in either
+// language. A row's title keeps its whole text ("Imprint Colour" read "Imprint Colou"); a colour
+// code gives way but shows its end (the paper's code lost its last digit); a placeholder is never
+// cut.
 TEST_F(InspectorTest, AtTheNarrowestPaneNothingIsCutOff)
 {
     constexpr int kNarrowestPane = 292;
-    session->stores().preferences.setLanguage(l10n::AppLanguage::english); // the longer titles
-    inspector->resize(kNarrowestPane, 700);
+    inspector->resize(kNarrowestPane, 280); // short enough for every preset to scroll
     inspector->show();
-    for (const bool advanced : {false, true}) {
-        session->setShowsAdvanced(advanced);
-        for (const FramePreset preset : framemodel::allCasesOf<FramePreset>()) {
-            choose(preset);
-            processEvents();
-            QWidget* viewport = inspector->scrollArea()->viewport();
-            QWidget* column = inspector->scrollArea()->widget();
-            for (QWidget* shown : inspector->findChildren<QWidget*>()) {
-                if (!shown->isVisible() || !column->isAncestorOf(shown) || !shown->children().isEmpty()) continue;
-                const int right = shown->mapTo(viewport, QPoint(shown->width(), 0)).x();
-                EXPECT_LE(right, viewport->width())
-                    << framemodel::rawValueOf(preset).toStdString() << (advanced ? " advanced " : " ")
-                    << shown->metaObject()->className() << " " << shown->objectName().toStdString() << " "
-                    << shown->accessibleName().toStdString();
-                // A row's title is never squeezed below its text: "Imprint Colour" read "Imprint Colou".
-                const auto* label = qobject_cast<QLabel*>(shown);
-                if (label && label->buddy() && !label->wordWrap()) {
-                    EXPECT_GE(label->width(), label->sizeHint().width())
-                        << framemodel::rawValueOf(preset).toStdString() << (advanced ? " advanced " : " ")
-                        << label->text().toStdString();
-                }
+    for (const l10n::AppLanguage language : {l10n::AppLanguage::english, l10n::AppLanguage::simplifiedChinese}) {
+        session->stores().preferences.setLanguage(language);
+        for (const bool advanced : {false, true}) {
+            session->setShowsAdvanced(advanced);
+            for (const FramePreset preset : framemodel::allCasesOf<FramePreset>()) {
+                choose(preset);
+                processEvents();
+                const std::string where = l10n::rawValueOf(language).toStdString() + " " +
+                    framemodel::rawValueOf(preset).toStdString() + (advanced ? " advanced" : "");
+                ASSERT_TRUE(inspector->scrollArea()->verticalScrollBar()->isVisible()) << where;
+                expectNothingCutOff(where);
             }
         }
     }
