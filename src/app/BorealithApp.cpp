@@ -6,12 +6,14 @@
 #include "app/StateFileAlerts.h"
 #include "framemodel/BundledFontRegistry.h"
 #include "framemodel/FrameRecipeStore.h"
+#include "l10n/AppL10n.h"
 #include "library/PhotoLibraryStore.h"
 #include "library/store/LibraryServicesDefaults.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/LaunchArguments.h"
 #include "platform/tasks/MainThread.h"
 #include "settings/SettingsWindow.h"
+#include "ui/QtTranslations.h"
 #include "updates/Updater.h"
 #include "updates/VersionStore.h"
 
@@ -60,7 +62,12 @@ BorealithApp* BorealithApp::instance()
 
 appcore::AppPreferences& BorealithApp::preferences()
 {
-    if (!m_preferences) m_preferences = std::make_unique<appcore::AppPreferences>(platform::UserDefaults::standard());
+    if (!m_preferences) {
+        m_preferences = std::make_unique<appcore::AppPreferences>(platform::UserDefaults::standard());
+        m_qtLanguage.emplace([preferences = m_preferences.get()] {
+            ui::QtTranslations::shared().apply(preferences->language());
+        });
+    }
     return *m_preferences;
 }
 
@@ -68,10 +75,13 @@ library::PhotoLibraryStore& BorealithApp::library()
 {
     // The stored folders and favourites are read here once, and launch arguments such as
     // "-BorealithResetFavorites" take effect before any window asks for photos.
-    if (!m_library)
-        m_library = std::make_unique<library::PhotoLibraryStore>(
-            std::vector<photo::PhotoAsset>{}, platform::UserDefaults::standard(), library::defaultLibraryServices(),
-            libraryStoreOptions(platform::LaunchArguments::current()));
+    if (!m_library) {
+        library::LibraryServices services = library::defaultLibraryServices();
+        services.localize = [this](const QString& key) { return l10n::AppL10n::string(key, preferences().language()); };
+        m_library = std::make_unique<library::PhotoLibraryStore>(std::vector<photo::PhotoAsset>{},
+                                                                 platform::UserDefaults::standard(), std::move(services),
+                                                                 libraryStoreOptions(platform::LaunchArguments::current()));
+    }
     return *m_library;
 }
 
@@ -98,7 +108,11 @@ updates::VersionStore& BorealithApp::versionStore()
 
 updates::Updater& BorealithApp::updater()
 {
-    if (!m_updater) m_updater = std::make_unique<updates::Updater>();
+    if (!m_updater) {
+        updates::UpdaterOptions options;
+        options.language = [this] { return preferences().language(); };
+        m_updater = std::make_unique<updates::Updater>(updates::UpdaterConfiguration::bundled(), std::move(options));
+    }
     return *m_updater;
 }
 

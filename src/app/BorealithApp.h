@@ -11,10 +11,13 @@
 //
 // Main thread only.
 
+#include "platform/observation/ObservationToken.h"
+
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace borealith::appcore {
@@ -73,6 +76,8 @@ private:
     QPointer<settings::SettingsWindow> m_settings;
     std::vector<QPointer<MainWindow>> m_windows;
     std::unique_ptr<StateFileAlerts> m_stateFileAlerts;
+    // Qt's own dialogs follow the chosen language.
+    std::optional<platform::ObservationToken> m_qtLanguage;
 };
 
 } // namespace borealith::app

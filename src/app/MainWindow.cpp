@@ -41,8 +41,8 @@ MainWindow::MainWindow(BorealithApp& app) : m_app(app)
     stores.versionStore = &app.versionStore();
     stores.commandContext = &m_commandContext;
     shell::ShellOptions options;
-    options.chooseImportPaths = [](QWidget* parent) {
-        const QStringList chosen = browser::chooseImportURLs(parent);
+    options.chooseImportPaths = [&app](QWidget* parent) {
+        const QStringList chosen = browser::chooseImportURLs(app.preferences().language(), parent);
         // Keys go back to the window the panel was opened from, also without a window manager.
         if (parent) parent->window()->activateWindow();
         return chosen;

@@ -5,6 +5,7 @@
 // a copy in each browser; until it does, every action does nothing, `isSelecting` answers false,
 // `selectedIDs` an empty list, `photo` none and `photoMenu` no menu.
 
+#include "l10n/AppLanguage.h"
 #include "photo/PhotoAsset.h"
 
 #include <QImage>
@@ -51,6 +52,8 @@ struct BrowserActions {
     std::function<std::unique_ptr<QMenu>(const QList<QUuid>&, QWidget* parent)> photoMenu = [](auto&&...) {
         return std::unique_ptr<QMenu>();
     };
+    // The interface language the menus and the accessibility texts are written in.
+    std::function<l10n::AppLanguage()> language = [] { return l10n::AppLanguage::simplifiedChinese; };
 };
 
 } // namespace borealith::browser

@@ -3,7 +3,6 @@
 #include "browser/GridCanvasView.h"
 #include "browser/GridPass.h"
 #include "l10n/AppL10n.h"
-#include "l10n/AppLanguage.h"
 #include "platform/launch/LaunchArguments.h"
 #include "platform/tasks/MainThread.h"
 #include "ui/Colors.h"
@@ -59,14 +58,13 @@ GridBrowserView::GridBrowserView(QWidget* parent, GridBrowserOptions options)
         m_layoutStyle = storedGridLayoutStyle(m_defaults.stringValue(GridDefaultsKeys::layoutStyle));
     }
     setObjectName(QStringLiteral("mac-photo-grid-scroll"));
-    // It takes the keyboard for the wall: a reader names it as the wall it scrolls.
-    setAccessibleName(l10n::AppL10n::string(QStringLiteral("照片"), l10n::currentAppLanguage()));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The area's own bar stays hidden and keeps the keyboard's page and arrow steps.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     m_canvas = new GridCanvasView(this, m_clock);
+    setLanguage(l10n::AppLanguage::simplifiedChinese);
     setViewport(m_canvas);
     m_host.container().onNeedsDisplay = [this] { m_canvas->update(); };
     m_host.onTileImageArrived = [this] { m_canvas->dropAccessibilityCache(); };
@@ -309,6 +307,14 @@ void GridBrowserView::setRowHeight(double height, std::optional<QPointF> anchor)
     }
     refreshTiles(true, true);
     m_isZooming = false;
+}
+
+void GridBrowserView::setLanguage(l10n::AppLanguage language)
+{
+    // The area takes the keyboard for the wall: a reader names it as the wall it scrolls.
+    setAccessibleName(l10n::AppL10n::string(QStringLiteral("照片"), language));
+    m_canvas->setAccessibleName(l10n::AppL10n::string(QStringLiteral("照片"), language));
+    m_canvas->dropAccessibilityCache();
 }
 
 void GridBrowserView::setCoveredByStage(bool covered)

@@ -71,6 +71,8 @@ public:
 
     const BrowserActions& actions() const { return m_actions; }
     void setActions(BrowserActions actions) { m_actions = std::move(actions); }
+    // Names the grid and its photos in `language`.
+    void setLanguage(l10n::AppLanguage language);
     const std::vector<photo::PhotoAsset>& photos() const { return *m_photos; }
     const GridLayout& layout() const { return m_layout; }
     double rowHeight() const { return m_rowHeight; }

@@ -1,6 +1,5 @@
 #include "browser/GridCanvasView.h"
 
-#include "l10n/AppL10n.h"
 #include "browser/GridBrowserView.h"
 #include "browser/TilePainter.h"
 #include "ui/Colors.h"
@@ -24,7 +23,6 @@ GridCanvasView::GridCanvasView(GridBrowserView* grid, platform::Clock& clock)
       m_longPress(clock)
 {
     setObjectName(QStringLiteral("mac-photo-grid"));
-    setAccessibleName(l10n::AppL10n::string(QStringLiteral("照片"), l10n::currentAppLanguage()));
     setMouseTracking(true);
     // The wall paints the window's background under its tiles itself, so that a scroll step
     // repaints the wall alone and not every widget beneath it as well.
@@ -47,7 +45,8 @@ const std::vector<std::shared_ptr<TileAccessibilityElement>>& GridCanvasView::ac
             [grid](const QUuid& id) {
                 if (grid) grid->accessibilityPress(id);
             },
-            [grid](const QRectF& frame) { return grid ? grid->canvasRectToScreen(frame) : QRectF(); });
+            [grid](const QRectF& frame) { return grid ? grid->canvasRectToScreen(frame) : QRectF(); },
+            m_grid->actions().language());
     }
     return *m_cachedAccessibility;
 }

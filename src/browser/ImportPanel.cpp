@@ -20,29 +20,28 @@ namespace borealith::browser {
 
 namespace {
 
-QString photoFilter()
+QString photoFilter(l10n::AppLanguage language)
 {
     QStringList patterns;
     for (const QString& extension : photo::PhotoFormats::supportedExtensions()) patterns << "*." + extension;
     std::sort(patterns.begin(), patterns.end());
-    return l10n::AppL10n::format(QStringLiteral("照片 (%@)"), l10n::currentAppLanguage(),
-                                 patterns.join(QLatin1Char(' ')));
+    return l10n::AppL10n::format(QStringLiteral("照片 (%@)"), language, patterns.join(QLatin1Char(' ')));
 }
 
 } // namespace
 
-ImportPanel::ImportPanel(QWidget* parent) : QFileDialog(parent)
+ImportPanel::ImportPanel(l10n::AppLanguage language, QWidget* parent) : QFileDialog(parent)
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::ReadOnly);
     if (auto* newFolder = findChild<QToolButton*>(QStringLiteral("newFolderButton"))) newFolder->hide();
     setFileMode(QFileDialog::ExistingFiles);
     setAcceptMode(QFileDialog::AcceptOpen);
-    setNameFilters({photoFilter(), QStringLiteral("* (*)")});
+    setNameFilters({photoFilter(language), QStringLiteral("* (*)")});
     setDirectory(ui::picturesFolder());
-    m_acceptTitle = l10n::AppL10n::string(QStringLiteral("导入"), l10n::currentAppLanguage());
+    m_acceptTitle = l10n::AppL10n::string(QStringLiteral("导入"), language);
     setLabelText(QFileDialog::Accept, m_acceptTitle);
-    setWindowTitle(QStringLiteral("选择照片文件、目录，或混合选择"));
+    setWindowTitle(l10n::AppL10n::string(QStringLiteral("选择照片文件、目录，或混合选择"), language));
     setObjectName(QStringLiteral("import-panel"));
 
     for (const char* name : {"listView", "treeView"}) {
@@ -122,9 +121,9 @@ void ImportPanel::accept()
     QDialog::accept();
 }
 
-QStringList chooseImportURLs(QWidget* parent)
+QStringList chooseImportURLs(l10n::AppLanguage language, QWidget* parent)
 {
-    ImportPanel panel(parent);
+    ImportPanel panel(language, parent);
     if (panel.exec() != QDialog::Accepted) return {};
     return panel.chosenPaths();
 }

@@ -8,6 +8,8 @@
 // file chooser. The panel only reads: it offers no new folder, renaming or deleting, and its
 // button says "Import" whatever is selected. Main thread only.
 
+#include "l10n/AppLanguage.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
@@ -18,7 +20,8 @@ namespace borealith::browser {
 class ImportPanel : public QFileDialog {
     Q_OBJECT
 public:
-    explicit ImportPanel(QWidget* parent = nullptr);
+    // Its title, filter and button are written in `language`.
+    explicit ImportPanel(l10n::AppLanguage language, QWidget* parent = nullptr);
 
     // The chosen paths, in the panel's order, once it was accepted.
     const QStringList& chosenPaths() const { return m_chosen; }
@@ -36,6 +39,6 @@ private:
 };
 
 // Runs the import panel modally; the chosen paths, or an empty list when it was cancelled.
-QStringList chooseImportURLs(QWidget* parent = nullptr);
+QStringList chooseImportURLs(l10n::AppLanguage language, QWidget* parent = nullptr);
 
 } // namespace borealith::browser

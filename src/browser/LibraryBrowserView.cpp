@@ -26,11 +26,6 @@ namespace borealith::browser {
 
 namespace {
 
-QString text(const char* key)
-{
-    return l10n::AppL10n::string(QString::fromUtf8(key), l10n::currentAppLanguage());
-}
-
 // A change detector over what the browsers draw of each photo, in display order.
 std::size_t photosSignature(const std::vector<photo::PhotoAsset>& photos)
 {
@@ -102,6 +97,7 @@ LibraryBrowserView::LibraryBrowserView(LibraryModel& model, QWidget* parent, Lib
     m_tokens.emplace_back([this] { applySelection(); });
     m_tokens.emplace_back([this] { applyChromeVisibility(); });
     m_tokens.emplace_back([this] { applyHeader(); });
+    m_tokens.emplace_back([this] { applyLanguage(); });
 }
 
 LibraryBrowserView::~LibraryBrowserView()
@@ -131,6 +127,8 @@ void LibraryBrowserView::setActions(BrowserActions actions)
         };
     if (actions.photo.target_type() == defaults.photo.target_type())
         actions.photo = [model](const QUuid& id) { return model->stores().library->photo(id); };
+    if (actions.language.target_type() == defaults.language.target_type())
+        actions.language = [model] { return model->language(); };
     m_actions = actions;
     m_grid->setActions(actions);
     m_spatial->setActions(std::move(actions));
@@ -153,15 +151,16 @@ void LibraryBrowserView::installFooter()
     m_footer->layoutButton()->setMenuProvider([this] { return layoutMenu(); });
     m_footer->sortButton()->setMenuProvider([model, this] {
         using Order = library::PhotoSortOrder;
-        const auto item = [model](const char* title, Order order) {
+        const l10n::AppLanguage language = this->language();
+        const auto item = [model, language](const QString& title, Order order) {
             const bool current = model->sortOrder() == order && model->shuffleRanks().isEmpty();
             return new ui::MenuItem(
-                text(title), [model, order] { model->setSortOrder(order); }, current);
+                l10n::AppL10n::string(title, language), [model, order] { model->setSortOrder(order); }, current);
         };
-        return ui::makeMenu({item("拍摄时间 · 新到旧", Order::captureDateDescending),
-                             item("拍摄时间 · 旧到新", Order::captureDateAscending),
-                             item("文件名 · A–Z", Order::filenameAscending),
-                             item("文件名 · Z–A", Order::filenameDescending)},
+        return ui::makeMenu({item(L10N_KEY("拍摄时间 · 新到旧"), Order::captureDateDescending),
+                             item(L10N_KEY("拍摄时间 · 旧到新"), Order::captureDateAscending),
+                             item(L10N_KEY("文件名 · A–Z"), Order::filenameAscending),
+                             item(L10N_KEY("文件名 · Z–A"), Order::filenameDescending)},
                             this);
     });
     connect(m_footer->batchButton(), &QAbstractButton::clicked, this, [this] {
@@ -177,8 +176,7 @@ void LibraryBrowserView::installFooter()
 
 l10n::AppLanguage LibraryBrowserView::language() const
 {
-    const appcore::AppPreferences* preferences = m_model.stores().preferences;
-    return preferences ? preferences->language() : l10n::currentAppLanguage();
+    return m_model.language();
 }
 
 // Selection mode, then the favourites filter, which only all photos can narrow (a folder keeps
@@ -330,10 +328,19 @@ void LibraryBrowserView::applyHeader()
 {
     const qsizetype count = qsizetype(m_model.visiblePhotos().size());
     m_header->setTitles(m_model.selectionTitle(),
-                        l10n::formatCount(L10N_KEY("%lld 张"), l10n::currentAppLanguage(), qint64(count)));
+                        l10n::formatCount(L10N_KEY("%lld 张"), language(), qint64(count)));
     m_header->modeSwitcher()->setSelectedMode(m_model.displayMode());
     m_header->infoButton()->setActive(m_model.isInspectorVisible());
     m_header->filterButton()->setActive(m_model.favoritesOnly());
+}
+
+void LibraryBrowserView::applyLanguage()
+{
+    const l10n::AppLanguage language = this->language();
+    m_header->setLanguage(language);
+    m_footer->setLanguage(language);
+    m_grid->setLanguage(language);
+    m_spatial->setLanguage(language);
 }
 
 void LibraryBrowserView::setCoveredByStage(bool covered)

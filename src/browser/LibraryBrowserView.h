@@ -96,6 +96,7 @@ private:
     void applyPhotos();
     void applySelection();
     void applyHeader();
+    void applyLanguage();
     void applyChromeVisibility();
     void placeSubviews();
     void showBrowser(QWidget* shown);

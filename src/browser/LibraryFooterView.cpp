@@ -17,15 +17,9 @@ namespace borealith::browser {
 
 namespace {
 
-QString text(const char* key)
+ui::ChromeButton* chromeButton(const char* symbol, const char* identifier, int side, double pointSize)
 {
-    return l10n::AppL10n::string(QString::fromUtf8(key), l10n::currentAppLanguage());
-}
-
-ui::ChromeButton* chromeButton(const char* symbol, const char* tooltip, const char* identifier, int side,
-                               double pointSize)
-{
-    return new ui::ChromeButton(QString::fromLatin1(symbol), text(tooltip), QString::fromLatin1(identifier), side,
+    return new ui::ChromeButton(QString::fromLatin1(symbol), QString(), QString::fromLatin1(identifier), side,
                                 pointSize);
 }
 
@@ -34,25 +28,24 @@ ui::ChromeButton* chromeButton(const char* symbol, const char* tooltip, const ch
 LibraryFooterView::LibraryFooterView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("mac-library-footer"));
-    setAccessibleName(text("照片"));
     setFixedHeight(height);
 
-    m_shuffleButton = chromeButton("shuffle", "打乱照片顺序", "mac-random-photo", 36, 15);
-    m_zoomButton = chromeButton("plus.magnifyingglass", "缩放照片墙", "mac-footer-zoom", 32, 15);
-    m_layoutButton = chromeButton("square.grid.2x2", "网格布局", "mac-footer-layout", 36, 14);
-    m_sortButton = chromeButton("arrow.up.arrow.down", "排序", "mac-footer-sort", 36, 14);
+    m_shuffleButton = chromeButton("shuffle", "mac-random-photo", 36, 15);
+    m_zoomButton = chromeButton("plus.magnifyingglass", "mac-footer-zoom", 32, 15);
+    m_layoutButton = chromeButton("square.grid.2x2", "mac-footer-layout", 36, 14);
+    m_sortButton = chromeButton("arrow.up.arrow.down", "mac-footer-sort", 36, 14);
     m_shuffleButton->setCornerStyle(ui::ChromeButton::CornerStyle::circle);
     for (ui::ChromeButton* button : {m_sortButton, m_zoomButton, m_layoutButton}) button->setOpensMenuAbove(true);
 
     m_selectionLabel = new QLabel;
     m_selectionLabel->setObjectName(QStringLiteral("mac-selection-count"));
     m_selectionLabel->setFont(ui::Fonts::system(13, QFont::DemiBold));
-    m_batchButton = new ui::ActionButton(text("批量添加边框"), QStringLiteral("start-batch-frame"));
+    m_batchButton = new ui::ActionButton(QString(), QStringLiteral("start-batch-frame"));
     m_batchButton->setShortcut(
         appcore::commandShortcuts(QStringLiteral("stage-frame"), appcore::KeyScope::selectionBar).value(0));
-    m_contactSheetButton = new ui::ActionButton(text("胶片索引"), QStringLiteral("start-contact-sheet"));
+    m_contactSheetButton = new ui::ActionButton(QString(), QStringLiteral("start-contact-sheet"));
     m_contactSheetButton->setProminent(false);
-    m_doneButton = new ui::ActionButton(text("完成"), QStringLiteral("finish-selection"));
+    m_doneButton = new ui::ActionButton(QString(), QStringLiteral("finish-selection"));
     m_doneButton->setProminent(false);
 
     m_shufflePill = new ui::PillView({m_shuffleButton}, 0, 0, this);
@@ -66,7 +59,21 @@ LibraryFooterView::LibraryFooterView(QWidget* parent) : QWidget(parent)
         row->addWidget(view);
     m_batchBar = new ui::PillView({m_batchStack}, 0, 4, this);
     m_batchBar->hide();
-    placeSubviews();
+    setLanguage(m_language);
+}
+
+void LibraryFooterView::setLanguage(l10n::AppLanguage language)
+{
+    m_language = language;
+    const auto text = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
+    setAccessibleName(text(L10N_KEY("照片")));
+    m_shuffleButton->setTitle(text(L10N_KEY("打乱照片顺序")));
+    m_zoomButton->setTitle(text(L10N_KEY("缩放照片墙")));
+    m_layoutButton->setTitle(text(L10N_KEY("网格布局")));
+    m_sortButton->setTitle(text(L10N_KEY("排序")));
+    m_contactSheetButton->setTitle(text(L10N_KEY("胶片索引")));
+    m_doneButton->setTitle(text(L10N_KEY("完成")));
+    applySelectionTexts();
 }
 
 void LibraryFooterView::updateSelection(bool isSelecting, int count, int limit)
@@ -74,16 +81,24 @@ void LibraryFooterView::updateSelection(bool isSelecting, int count, int limit)
     m_batchBar->setVisible(isSelecting);
     m_shufflePill->setVisible(!isSelecting);
     m_rightPill->setVisible(!isSelecting);
-    const l10n::AppLanguage language = l10n::currentAppLanguage();
-    m_selectionLabel->setText(count < limit
-                                  ? l10n::AppL10n::format(QStringLiteral("已选 %d/%d 张"), language, count, limit)
-                                  : l10n::AppL10n::format(QStringLiteral("已选 %d 张 · 已达上限"), language, limit));
+    m_selectedCount = count;
+    m_selectionLimit = limit;
     m_batchButton->setEnabled(count > 0);
-    m_batchButton->setTitle(count < 2
-                                ? l10n::AppL10n::string(QStringLiteral("添加边框"), language)
-                                : l10n::AppL10n::format(QStringLiteral("批量添加边框（%d 张）"), language, count));
     m_contactSheetButton->setEnabled(count > 0);
     m_doneButton->setEnabled(true);
+    applySelectionTexts();
+}
+
+void LibraryFooterView::applySelectionTexts()
+{
+    const int count = m_selectedCount;
+    const int limit = m_selectionLimit;
+    m_selectionLabel->setText(count < limit
+                                  ? l10n::AppL10n::format(QStringLiteral("已选 %d/%d 张"), m_language, count, limit)
+                                  : l10n::AppL10n::format(QStringLiteral("已选 %d 张 · 已达上限"), m_language, limit));
+    m_batchButton->setTitle(count < 2
+                                ? l10n::AppL10n::string(QStringLiteral("添加边框"), m_language)
+                                : l10n::AppL10n::format(QStringLiteral("批量添加边框（%d 张）"), m_language, count));
     placeSubviews();
 }
 

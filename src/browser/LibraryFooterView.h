@@ -9,6 +9,8 @@
 // The footer holds no library state and builds no menus: its owner installs the handlers and
 // menu providers, connects the three text buttons and calls updateSelection. Main thread only.
 
+#include "l10n/AppLanguage.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -40,6 +42,8 @@ public:
     ui::PillView* rightPill() const { return m_rightPill; }
     ui::PillView* batchBar() const { return m_batchBar; }
 
+    // Names the buttons and writes the counts in `language`.
+    void setLanguage(l10n::AppLanguage language);
     // Browsing shows the two pills, selecting the batch bar; the label and the buttons follow
     // the count in both.
     void updateSelection(bool isSelecting, int count, int limit);
@@ -54,6 +58,11 @@ protected:
 
 private:
     void placeSubviews();
+    void applySelectionTexts();
+
+    l10n::AppLanguage m_language = l10n::AppLanguage::simplifiedChinese;
+    int m_selectedCount = 0;
+    int m_selectionLimit = 0;
 
     ui::ChromeButton* m_shuffleButton = nullptr;
     ui::ChromeButton* m_zoomButton = nullptr;

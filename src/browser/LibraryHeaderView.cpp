@@ -25,11 +25,6 @@ constexpr int kTrailingSpacing = 8;
 constexpr int kSearchWidth = 200;
 constexpr int kSearchMinimumWidth = 120;
 
-QString text(const char* key)
-{
-    return l10n::AppL10n::string(QString::fromUtf8(key), l10n::currentAppLanguage());
-}
-
 // A label that gives way by eliding its middle instead of widening the header.
 class MiddleElidedLabel final : public QLabel {
 public:
@@ -51,7 +46,6 @@ protected:
 LibraryHeaderView::LibraryHeaderView(QWidget* parent, platform::Clock& clock) : QWidget(parent), m_clock(clock)
 {
     setObjectName(QStringLiteral("mac-library-header"));
-    setAccessibleName(text("图库"));
     setFixedHeight(height);
 
     m_titleStack = new QWidget(this);
@@ -70,12 +64,12 @@ LibraryHeaderView::LibraryHeaderView(QWidget* parent, platform::Clock& clock) : 
 
     m_modeSwitcher = new ModeSwitcher(this);
 
-    m_infoButton = new ui::ChromeButton(QStringLiteral("info.circle"), text("图库信息"),
+    m_infoButton = new ui::ChromeButton(QStringLiteral("info.circle"), QString(),
                                         QStringLiteral("mac-header-info"), 32, 15);
     m_infoButton->setActiveSymbol(QStringLiteral("info.circle.fill"));
-    m_filterButton = new ui::ChromeButton(QStringLiteral("line.3.horizontal.decrease"), text("筛选照片"),
+    m_filterButton = new ui::ChromeButton(QStringLiteral("line.3.horizontal.decrease"), QString(),
                                           QStringLiteral("mac-header-filter"), 32, 15);
-    m_searchButton = new ui::ChromeButton(QStringLiteral("magnifyingglass"), text("搜索"),
+    m_searchButton = new ui::ChromeButton(QStringLiteral("magnifyingglass"), QString(),
                                           QStringLiteral("mac-header-search"), 32, 15);
     m_searchButton->setCornerStyle(ui::ChromeButton::CornerStyle::circle);
     QPointer<LibraryHeaderView> self(this);
@@ -85,16 +79,28 @@ LibraryHeaderView::LibraryHeaderView(QWidget* parent, platform::Clock& clock) : 
 
     m_searchField = new QLineEdit(this);
     m_searchField->setObjectName(QStringLiteral("mac-header-search-field"));
-    m_searchField->setPlaceholderText(text("搜索照片"));
-    m_searchField->setAccessibleName(text("搜索照片"));
     m_searchField->setClearButtonEnabled(true);
-    // The field's own clear button comes unnamed; a screen reader would announce a bare button.
-    for (QToolButton* clear : m_searchField->findChildren<QToolButton*>()) clear->setAccessibleName(text("清除搜索"));
     m_searchField->hide();
     connect(m_searchField, &QLineEdit::textChanged, this, &LibraryHeaderView::searchChanged);
 
     m_toolPill = new ui::PillView({m_infoButton, m_filterButton}, 0, 2, this);
     m_searchChip = new ui::PillView({m_searchButton}, 0, 2, this);
+    setLanguage(l10n::AppLanguage::simplifiedChinese);
+}
+
+void LibraryHeaderView::setLanguage(l10n::AppLanguage language)
+{
+    const auto text = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
+    setAccessibleName(text(L10N_KEY("图库")));
+    m_modeSwitcher->setLanguage(language);
+    m_infoButton->setTitle(text(L10N_KEY("图库信息")));
+    m_filterButton->setTitle(text(L10N_KEY("筛选照片")));
+    m_searchButton->setTitle(text(L10N_KEY("搜索")));
+    m_searchField->setPlaceholderText(text(L10N_KEY("搜索照片")));
+    m_searchField->setAccessibleName(text(L10N_KEY("搜索照片")));
+    // The field's own clear button comes unnamed; a screen reader would announce a bare button.
+    for (QToolButton* clear : m_searchField->findChildren<QToolButton*>())
+        clear->setAccessibleName(text(L10N_KEY("清除搜索")));
     placeSubviews();
 }
 

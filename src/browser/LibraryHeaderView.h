@@ -44,6 +44,8 @@ public:
     QLineEdit* searchField() const { return m_searchField; }
     ui::PillView* searchChip() const { return m_searchChip; }
 
+    // Names the header's controls in `language` (its owner's titles are its owner's).
+    void setLanguage(l10n::AppLanguage language);
     // The collection's name and its photo count.
     void setTitles(const QString& title, const QString& count);
     // Where the title starts (20; the shell moves it while the sidebar is hidden).

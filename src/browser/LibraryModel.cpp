@@ -1,5 +1,6 @@
 #include "browser/LibraryModel.h"
 
+#include "appcore/AppPreferences.h"
 #include "l10n/AppL10n.h"
 #include "browser/DesktopWorkspace.h"
 #include "platform/json/Json.h"
@@ -21,11 +22,6 @@ bool isFixtureLaunch(const platform::LaunchArguments& arguments)
 {
     return arguments.contains(QString::fromLatin1(platform::launch::uiTestFixtureLibrary)) ||
         arguments.contains(QString::fromLatin1(platform::launch::perfFixtureCount));
-}
-
-QString localized(const QString& key)
-{
-    return l10n::AppL10n::string(key, l10n::currentAppLanguage());
 }
 
 QCoro::Task<void> awaitOpening(library::PhotoLibraryStore* store, QUuid id, platform::CancellationToken token)
@@ -243,27 +239,32 @@ QCoro::Task<void> LibraryModel::showFirstSampleCollectionIfEmpty()
 
 QString LibraryModel::selectionTitle() const
 {
+    const l10n::AppLanguage language = this->language();
+    // The store names a multi-folder or file import with a placeholder text of its own.
+    const auto folderName = [&] { return l10n::AppL10n::string(store().folderName(), language); };
     const SidebarSelection& entry = m_selection.get();
     switch (entry.kind()) {
     case SidebarSelection::Kind::directory: {
         const std::vector<library::PhotoDirectory>& folders = store().directories();
         const auto found = std::find_if(folders.begin(), folders.end(),
                                         [&](const auto& folder) { return folder.id == entry.directoryID(); });
-        return found != folders.end() ? found->name : store().folderName();
+        return found != folders.end() ? found->name : folderName();
     }
     case SidebarSelection::Kind::sample:
         if (const auto collection = store().sampleCatalog().collection(entry.sampleID()))
-            return collection->localizedTitle(l10n::currentAppLanguage());
-        return localized(store().folderName());
-    case SidebarSelection::Kind::all:
-        return store().selectedDirectoryID() ? store().folderName() : localized(store().folderName());
-    case SidebarSelection::Kind::raw: return l10n::AppL10n::string(QStringLiteral("RAW"), l10n::currentAppLanguage());
-    case SidebarSelection::Kind::favorites:
-        return l10n::AppL10n::string(QStringLiteral("收藏"), l10n::currentAppLanguage());
-    case SidebarSelection::Kind::framed:
-        return l10n::AppL10n::string(QStringLiteral("已导出边框"), l10n::currentAppLanguage());
+            return collection->localizedTitle(language);
+        return folderName();
+    case SidebarSelection::Kind::all: return store().selectedDirectoryID() ? store().folderName() : folderName();
+    case SidebarSelection::Kind::raw: return l10n::AppL10n::string(QStringLiteral("RAW"), language);
+    case SidebarSelection::Kind::favorites: return l10n::AppL10n::string(QStringLiteral("收藏"), language);
+    case SidebarSelection::Kind::framed: return l10n::AppL10n::string(QStringLiteral("已导出边框"), language);
     }
     return {};
+}
+
+l10n::AppLanguage LibraryModel::language() const
+{
+    return m_stores.preferences ? m_stores.preferences->language() : l10n::AppLanguage::simplifiedChinese;
 }
 
 } // namespace borealith::browser

@@ -105,6 +105,8 @@ public:
     QCoro::Task<void> restoreLastDirectory();
     // The title of the current sidebar entry in the current language.
     QString selectionTitle() const;
+    // The interface language of the window's preferences (observed where read).
+    l10n::AppLanguage language() const;
 
     // Visible photos, shuffle and selection (LibraryModelSelection.cpp).
     const std::vector<photo::PhotoAsset>& visiblePhotos();

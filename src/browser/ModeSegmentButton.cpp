@@ -20,6 +20,9 @@ constexpr int kHorizontalPadding = 24;
 ModeSegmentButton::ModeSegmentButton(const QString& title, const QString& identifier, QWidget* parent)
     : QPushButton(title, parent)
 {
+    // Checkable for assistive technology only: a click leaves the state to the owner.
+    setCheckable(true);
+    connect(this, &QAbstractButton::clicked, this, [this] { setChecked(m_isSelectedSegment); });
     setObjectName(identifier);
     setAccessibleName(title);
     setFlat(true);
@@ -32,8 +35,8 @@ void ModeSegmentButton::setSelectedSegment(bool selected)
 {
     if (selected == m_isSelectedSegment) return;
     m_isSelectedSegment = selected;
-    setAccessibleDescription(selected ? l10n::AppL10n::string(QStringLiteral("已选择"), l10n::currentAppLanguage())
-                                      : QString());
+    // Assistive technology reads the selection as the checked state, in its own language.
+    setChecked(selected);
     update();
 }
 

@@ -17,7 +17,7 @@ public:
     ModeSegmentButton(const QString& title, const QString& identifier, QWidget* parent = nullptr);
 
     bool isSelectedSegment() const { return m_isSelectedSegment; }
-    // Redraws at once; the accessible value says "已选择" while selected.
+    // Redraws at once; the button reads as checked while selected.
     void setSelectedSegment(bool selected);
 
     QSize sizeHint() const override;

@@ -17,9 +17,8 @@ namespace {
 
 constexpr double kCapsuleInset = 3;
 
-QString segmentTitle(LibraryDisplayMode mode)
+QString segmentTitle(LibraryDisplayMode mode, l10n::AppLanguage language)
 {
-    const l10n::AppLanguage language = l10n::currentAppLanguage();
     switch (mode) {
     case LibraryDisplayMode::grid: return l10n::AppL10n::string(QStringLiteral("网格"), language);
     case LibraryDisplayMode::canvas: return l10n::AppL10n::string(QStringLiteral("画布"), language);
@@ -80,14 +79,12 @@ protected:
 ModeSwitcher::ModeSwitcher(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("mac-library-mode-picker"));
-    setAccessibleName(l10n::AppL10n::string(QStringLiteral("显示模式"), l10n::currentAppLanguage()));
     setFixedSize(sizeHint());
     auto* group = new QButtonGroup(this);
     for (std::size_t i = 0; i < m_segments.size(); ++i) {
         const LibraryDisplayMode mode = allLibraryDisplayModes[i];
-        auto* segment = new ModeSegment(segmentTitle(mode), this);
+        auto* segment = new ModeSegment(QString(), this);
         segment->setObjectName(QStringLiteral("mac-mode-") + rawValue(mode));
-        segment->setAccessibleName(segment->text());
         segment->setGeometry(int(i) * segmentWidth, 0, segmentWidth, height);
         group->addButton(segment);
         connect(segment, &QAbstractButton::toggled, this, [this] { update(); });
@@ -100,6 +97,17 @@ ModeSwitcher::ModeSwitcher(QWidget* parent) : QWidget(parent)
         m_segments[i] = segment;
     }
     setSelectedMode(allLibraryDisplayModes[0]);
+    setLanguage(l10n::AppLanguage::simplifiedChinese);
+}
+
+void ModeSwitcher::setLanguage(l10n::AppLanguage language)
+{
+    setAccessibleName(l10n::AppL10n::string(QStringLiteral("显示模式"), language));
+    for (std::size_t i = 0; i < m_segments.size(); ++i) {
+        const QString title = segmentTitle(allLibraryDisplayModes[i], language);
+        m_segments[i]->setText(title);
+        m_segments[i]->setAccessibleName(title);
+    }
 }
 
 void ModeSwitcher::setSelectedMode(LibraryDisplayMode mode)

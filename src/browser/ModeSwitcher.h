@@ -9,6 +9,7 @@
 // switcher stores nothing: its owner selects the segment of the model's mode. Main thread only.
 
 #include "browser/LibraryDisplayMode.h"
+#include "l10n/AppLanguage.h"
 
 #include <QRadioButton>
 #include <QWidget>
@@ -27,6 +28,9 @@ public:
     static constexpr int height = 36;
 
     explicit ModeSwitcher(QWidget* parent = nullptr);
+
+    // Names the group and its segments in `language`.
+    void setLanguage(l10n::AppLanguage language);
 
     // Shows the mode as selected, without reporting it.
     void setSelectedMode(LibraryDisplayMode mode);

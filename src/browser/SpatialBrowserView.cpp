@@ -71,7 +71,7 @@ SpatialBrowserView::SpatialBrowserView(QWidget* parent, SpatialBrowserOptions op
 {
     platform::assertMainThread();
     setObjectName(QStringLiteral("mac-spatial-browser"));
-    setAccessibleName(l10n::AppL10n::string(QStringLiteral("照片"), l10n::currentAppLanguage()));
+    setLanguage(l10n::AppLanguage::simplifiedChinese);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // Paints the window's background under its tiles itself, so that a pan step repaints this
@@ -90,6 +90,12 @@ SpatialBrowserView::~SpatialBrowserView()
 {
     m_host.container().onNeedsDisplay = nullptr;
     m_host.onTileImageArrived = nullptr;
+}
+
+void SpatialBrowserView::setLanguage(l10n::AppLanguage language)
+{
+    setAccessibleName(l10n::AppL10n::string(QStringLiteral("照片"), language));
+    m_cachedAccessibility.reset();
 }
 
 QPointF SpatialBrowserView::planePoint(QPointF viewPoint) const
@@ -295,7 +301,8 @@ const std::vector<std::shared_ptr<TileAccessibilityElement>>& SpatialBrowserView
             [self](const QUuid& id) {
                 if (self) self->accessibilityPress(id);
             },
-            [self](const QRectF& frame) { return self ? self->planeRectToScreen(frame) : QRectF(); });
+            [self](const QRectF& frame) { return self ? self->planeRectToScreen(frame) : QRectF(); },
+            m_actions.language());
     }
     return *m_cachedAccessibility;
 }

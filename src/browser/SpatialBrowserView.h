@@ -84,6 +84,8 @@ public:
 
     const BrowserActions& actions() const { return m_actions; }
     void setActions(BrowserActions actions) { m_actions = std::move(actions); }
+    // Names the view and its photos in `language`.
+    void setLanguage(l10n::AppLanguage language);
     SpatialBrowserMode mode() const { return m_camera.mode(); }
     const SpatialCamera& camera() const { return m_camera.camera(); }
     const QString& cameraScopeKey() const { return m_camera.scopeKey(); }

@@ -15,6 +15,7 @@
 #include "browser/TileContainer.h"
 #include "browser/TileLayer.h"
 #include "browser/TilePass.h"
+#include "l10n/AppLanguage.h"
 #include "photo/PhotoAsset.h"
 
 #include <QColor>
@@ -86,7 +87,8 @@ public:
     // One element per visible tile, in reading order; the same tile keeps its element object.
     using FrameConversion = std::function<QRectF(const QRectF&)>;
     std::vector<std::shared_ptr<TileAccessibilityElement>>
-    accessibilityElements(const std::function<void(const QUuid&)>& press, const FrameConversion& toScreen);
+    accessibilityElements(const std::function<void(const QUuid&)>& press, const FrameConversion& toScreen,
+                          l10n::AppLanguage language);
 
     // After any tile received an image or failed to get one.
     std::function<void()> onTileImageArrived;

@@ -27,7 +27,8 @@ QString loadState(const TileLayer& tile, l10n::AppLanguage language)
 } // namespace
 
 std::vector<std::shared_ptr<TileAccessibilityElement>>
-TileHost::accessibilityElements(const std::function<void(const QUuid&)>& press, const FrameConversion& toScreen)
+TileHost::accessibilityElements(const std::function<void(const QUuid&)>& press, const FrameConversion& toScreen,
+                                l10n::AppLanguage language)
 {
     if (!m_lastPass) return {};
     std::vector<TileLayer*> tiles;
@@ -42,7 +43,6 @@ TileHost::accessibilityElements(const std::function<void(const QUuid&)>& press, 
         return a->frame().left() < b->frame().left();
     });
 
-    const l10n::AppLanguage language = l10n::currentAppLanguage();
     QHash<QString, std::shared_ptr<TileAccessibilityElement>> built;
     std::vector<std::shared_ptr<TileAccessibilityElement>> elements;
     elements.reserve(tiles.size());

@@ -51,7 +51,7 @@ void FramingSession::registerUndoStep(const UndoSnapshot& restore, const UndoSna
     manager->registerUndo(this, [weak = weak_from_this(), restore, replacing] {
         if (auto session = weak.lock()) session->performUndoStep(restore, replacing);
     });
-    manager->setActionName(l10n::AppL10n::string(QStringLiteral("调整边框"), language()));
+    manager->setActionName(L10N_KEY("调整边框"));
 }
 
 void FramingSession::performUndoStep(const UndoSnapshot& restoreSnapshot, const UndoSnapshot& replacing)

@@ -4,7 +4,7 @@
 // belongs to, compared by address only) and a handler that puts the old state back.
 //
 //   manager.registerUndo(this, [weak] { if (auto self = weak.lock()) self->restore(old); });
-//   manager.setActionName(AppL10n::string(QStringLiteral("调整边框"), language));
+//   manager.setActionName(L10N_KEY("调整边框"));   // a key: the menu translates it
 //
 // A handler runs while undoing or redoing, and whatever it registers then becomes the opposite
 // step: registered during undo() it goes onto the redo stack, during redo() back onto the undo

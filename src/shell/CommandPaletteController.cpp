@@ -21,7 +21,8 @@ QPoint CommandPaletteController::panelOrigin(const QRect& windowRect)
     return {windowRect.center().x() + 1 - CommandPaletteView::size.width() / 2, windowRect.top() + 110};
 }
 
-void CommandPaletteController::presentPalette(QWidget* parentWindow, std::vector<PaletteCommand> commands)
+void CommandPaletteController::presentPalette(QWidget* parentWindow, std::vector<PaletteCommand> commands,
+                                              l10n::AppLanguage language)
 {
     closePalette();
     if (!parentWindow) return;
@@ -39,7 +40,7 @@ void CommandPaletteController::presentPalette(QWidget* parentWindow, std::vector
         [self = QPointer(this)] {
             if (self) self->closePalette();
         },
-        panel);
+        language, panel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);

@@ -8,7 +8,7 @@
 // where it was.
 //
 //   if (palette.isShown()) palette.closePalette();
-//   else palette.presentPalette(window(), makePaletteCommands());
+//   else palette.presentPalette(window(), makePaletteCommands(), preferences.language());
 //
 // One per shell, for the shell's whole life. Main thread only.
 
@@ -32,7 +32,7 @@ public:
 
     // Closes any palette shown by this controller, then shows a new one over the window of
     // `parentWindow`.
-    void presentPalette(QWidget* parentWindow, std::vector<PaletteCommand> commands);
+    void presentPalette(QWidget* parentWindow, std::vector<PaletteCommand> commands, l10n::AppLanguage language);
     // Closes the palette if one is shown; safe to call repeatedly.
     void closePalette();
     bool isShown() const;

@@ -68,8 +68,9 @@ public:
 
 CommandPaletteView::CommandPaletteView(std::vector<PaletteCommand> commands,
                                        std::function<void(const PaletteCommand&)> onRun, std::function<void()> onCancel,
-                                       QWidget* parent)
+                                       l10n::AppLanguage language, QWidget* parent)
     : QWidget(parent),
+      m_language(language),
       m_commands(std::move(commands)),
       m_onRun(std::move(onRun)),
       m_onCancel(std::move(onCancel)),
@@ -77,7 +78,6 @@ CommandPaletteView::CommandPaletteView(std::vector<PaletteCommand> commands,
       m_results(new QListWidget(this)),
       m_empty(new QLabel(this))
 {
-    const auto language = l10n::currentAppLanguage();
     setObjectName(QStringLiteral("command-palette"));
     setAccessibleName(l10n::AppL10n::string(QStringLiteral("快速操作"), language));
     setFixedSize(size);
@@ -171,7 +171,7 @@ void CommandPaletteView::queryChanged()
 
 void CommandPaletteView::refill()
 {
-    const auto language = l10n::currentAppLanguage();
+    const auto language = m_language;
     m_ranked = rankedCommands(m_commands, query(),
                               [language](const QString& title) { return l10n::AppL10n::string(title, language); });
     m_results->clear();

@@ -11,6 +11,7 @@
 //
 // Main thread only.
 
+#include "l10n/AppLanguage.h"
 #include "shell/PaletteCommand.h"
 
 #include <QWidget>
@@ -29,8 +30,9 @@ class CommandPaletteView : public QWidget {
 public:
     static constexpr QSize size{440, 360};
 
+    // Its texts and the commands' titles are written in `language`.
     CommandPaletteView(std::vector<PaletteCommand> commands, std::function<void(const PaletteCommand&)> onRun,
-                       std::function<void()> onCancel, QWidget* parent = nullptr);
+                       std::function<void()> onCancel, l10n::AppLanguage language, QWidget* parent = nullptr);
 
     QString query() const;
     int selection() const { return m_selection; }
@@ -48,6 +50,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    l10n::AppLanguage m_language;
     void queryChanged();
     void setSelection(int selection);
     void submit();

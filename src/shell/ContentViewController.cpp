@@ -76,7 +76,6 @@ ContentViewController::~ContentViewController()
 
 void ContentViewController::buildView()
 {
-    const auto language = m_model.stores().preferences->language();
     // The library browser brings its own header; the stage's band lies over it while the stage
     // is open.
     m_browserContainer = new QWidget(this);
@@ -96,9 +95,8 @@ void ContentViewController::buildView()
     containerLayout->setRowStretch(1, 1);
     containerLayout->addWidget(m_emptyState, 1, 0);
 
-    m_showSidebarButton =
-        new ui::ChromeButton(QStringLiteral("sidebar.left"), l10n::AppL10n::string(L10N_KEY("显示侧栏"), language),
-                             QStringLiteral("sidebar-visibility-toggle"), 28, 14, this);
+    m_showSidebarButton = new ui::ChromeButton(QStringLiteral("sidebar.left"), QString(),
+                                               QStringLiteral("sidebar-visibility-toggle"), 28, 14, this);
     m_showSidebarButton->setOnClick([self = QPointer(this)] {
         if (self) self->m_model.setSidebarVisible(true);
     });
@@ -158,8 +156,19 @@ void ContentViewController::buildStageBand()
     });
 }
 
+void ContentViewController::applyLanguage()
+{
+    const l10n::AppLanguage language = m_model.language();
+    m_showSidebarButton->setTitle(l10n::AppL10n::string(L10N_KEY("显示侧栏"), language));
+    m_stageHeader->setLanguage(language);
+    m_stage->setLanguage(language);
+    m_emptyState->setLanguage(language);
+    m_progress->setLanguage(language);
+}
+
 void ContentViewController::armTokens()
 {
+    m_tokens.emplace_back([this] { applyLanguage(); });
     m_tokens.emplace_back([this] { applySidebarVisibility(); });
     m_tokens.emplace_back([this] { applyCollection(); });
     m_tokens.emplace_back([this] { applySelection(); });

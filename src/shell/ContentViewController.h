@@ -152,6 +152,7 @@ private:
     void buildStageBand();
     void wireStage();
     void armTokens();
+    void applyLanguage();
     void installProbeHooks(); // the performance probe's stage hooks (ContentProbeHooks.cpp)
     void layoutFloatingViews();
 

@@ -56,11 +56,18 @@ double IndexProgressView::fraction(std::optional<library::PhotoIndexProgress> pr
 
 void IndexProgressView::setProgress(std::optional<library::PhotoIndexProgress> progress)
 {
-    const QString shown = text(progress, l10n::currentAppLanguage());
+    m_progress = progress;
+    const QString shown = text(progress, m_language);
     m_label->setText(shown);
     m_bar->setValue(int(fraction(progress) * kBarSteps));
     setAccessibleName(shown);
     adjustSize();
+}
+
+void IndexProgressView::setLanguage(l10n::AppLanguage language)
+{
+    m_language = language;
+    setProgress(m_progress);
 }
 
 void IndexProgressView::paintEvent(QPaintEvent*)

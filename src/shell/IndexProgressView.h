@@ -23,6 +23,8 @@ public:
     explicit IndexProgressView(QWidget* parent = nullptr);
 
     void setProgress(std::optional<library::PhotoIndexProgress> progress);
+    // Writes the text in `language` (Simplified Chinese until set).
+    void setLanguage(l10n::AppLanguage language);
 
     // The capsule's text and its bar (0…1) for a progress value.
     static QString text(std::optional<library::PhotoIndexProgress> progress, l10n::AppLanguage language);
@@ -35,6 +37,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::optional<library::PhotoIndexProgress> m_progress;
+    l10n::AppLanguage m_language = l10n::AppLanguage::simplifiedChinese;
     QProgressBar* m_bar;
     QLabel* m_label;
 };

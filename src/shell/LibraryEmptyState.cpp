@@ -46,7 +46,7 @@ LibraryEmptyState::LibraryEmptyState(QWidget* parent)
       m_symbol(new QLabel(this)),
       m_title(new QLabel(this)),
       m_message(new QLabel(this)),
-      m_add(new ui::InkButton(l10n::AppL10n::string(L10N_KEY("添加目录"), l10n::currentAppLanguage()), false, 32, this))
+      m_add(new ui::InkButton(QString(), false, 32, this))
 {
     setObjectName(QStringLiteral("library-empty-state"));
     m_symbol->setAlignment(Qt::AlignCenter);
@@ -82,13 +82,21 @@ LibraryEmptyState::LibraryEmptyState(QWidget* parent)
     column->addSpacing(16);
     column->addWidget(m_add, 0, Qt::AlignHCenter);
     column->addStretch(1);
-    setKind(m_kind, false);
+    setLanguage(m_language);
+}
+
+void LibraryEmptyState::setLanguage(l10n::AppLanguage language)
+{
+    m_language = language;
+    m_add->setText(l10n::AppL10n::string(L10N_KEY("添加目录"), language));
+    setKind(m_kind, m_hasSampleCollections);
 }
 
 void LibraryEmptyState::setKind(const Kind& kind, bool hasSampleCollections)
 {
     m_kind = kind;
-    const auto language = l10n::currentAppLanguage();
+    m_hasSampleCollections = hasSampleCollections;
+    const auto language = m_language;
     const Content content = contentOf(kind, hasSampleCollections);
     m_symbolName = content.symbol;
     drawSymbol();

@@ -7,6 +7,8 @@
 //   emptyState->setKind(LibraryEmptyState::Kind::library());
 //   emptyState->setOnAdd([this] { AppCommandContext::perform(context.importDirectory()); });
 
+#include "l10n/AppLanguage.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -50,6 +52,8 @@ public:
     // Shows `kind`; `hasSampleCollections` keeps the library message from denying the samples
     // the app ships.
     void setKind(const Kind& kind, bool hasSampleCollections);
+    // Writes the texts in `language` (Simplified Chinese until set).
+    void setLanguage(l10n::AppLanguage language);
     const Kind& kind() const { return m_kind; }
     void setOnAdd(std::function<void()> onAdd) { m_onAdd = std::move(onAdd); }
     ui::InkButton* addButton() const { return m_add; }
@@ -61,6 +65,8 @@ private:
 
     Kind m_kind;
     QString m_symbolName;
+    bool m_hasSampleCollections = false;
+    l10n::AppLanguage m_language = l10n::AppLanguage::simplifiedChinese;
     std::function<void()> m_onAdd;
     QLabel* m_symbol;
     QLabel* m_title;

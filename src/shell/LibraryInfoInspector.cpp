@@ -18,10 +18,7 @@ LibraryInfoInspector::LibraryInfoInspector(browser::LibraryModel& model, QWidget
     : QScrollArea(parent),
       m_model(model)
 {
-    const auto language = model.stores().preferences->language();
-    const auto tr = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
     setObjectName(QStringLiteral("mac-library-info-panel"));
-    setAccessibleName(tr(L10N_KEY("图库信息")));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -31,7 +28,7 @@ LibraryInfoInspector::LibraryInfoInspector(browser::LibraryModel& model, QWidget
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 22, 16, 16);
     column->setSpacing(0);
-    column->addWidget(new InspectorCaption(tr(L10N_KEY("图库")), content));
+    column->addWidget(m_texts.add(new InspectorCaption(QString(), content), L10N_KEY("图库"), true));
 
     m_title = new QLabel(content);
     m_title->setFont(ui::Fonts::system(20));
@@ -46,12 +43,11 @@ LibraryInfoInspector::LibraryInfoInspector(browser::LibraryModel& model, QWidget
     grid->setContentsMargins(0, 16, 0, 16);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(14);
-    const QString titles[4] = {tr(L10N_KEY("照片")), tr(L10N_KEY("RAW")), tr(L10N_KEY("收藏")),
-                               tr(L10N_KEY("已导出边框"))};
+    const QString titles[4] = {L10N_KEY("照片"), L10N_KEY("RAW"), L10N_KEY("收藏"), L10N_KEY("已导出边框")};
     for (int i = 0; i < 4; ++i) {
         auto* cell = new QVBoxLayout;
         cell->setSpacing(3);
-        auto* title = new QLabel(titles[i], content);
+        auto* title = m_texts.add(new QLabel(content), titles[i]);
         title->setFont(ui::Fonts::system(11));
         setSecondaryText(title);
         m_counts[i] = new QLabel(content);
@@ -66,7 +62,7 @@ LibraryInfoInspector::LibraryInfoInspector(browser::LibraryModel& model, QWidget
     column->addWidget(new InspectorDivider(content));
 
     column->addSpacing(16);
-    column->addWidget(new InspectorCaption(tr(L10N_KEY("来源")), content));
+    column->addWidget(m_texts.add(new InspectorCaption(QString(), content), L10N_KEY("来源"), true));
     m_source = new QLabel(content);
     m_source->setFont(ui::Fonts::monospaced(11));
     m_source->setWordWrap(true);
@@ -75,7 +71,7 @@ LibraryInfoInspector::LibraryInfoInspector(browser::LibraryModel& model, QWidget
     column->addSpacing(6);
     column->addWidget(m_source);
 
-    m_reveal = new QPushButton(tr(L10N_KEY("在文件管理器中显示")), content);
+    m_reveal = m_texts.add(new QPushButton(content), L10N_KEY("在文件管理器中显示"));
     m_reveal->setObjectName(QStringLiteral("library-info-reveal"));
     m_reveal->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_reveal, &QPushButton::clicked, this, [this] {
@@ -100,7 +96,10 @@ std::optional<QString> LibraryInfoInspector::currentDirectoryPath(const library:
 void LibraryInfoInspector::render()
 {
     const library::PhotoLibraryStore& store = *m_model.stores().library;
-    const QLocale locale = l10n::AppL10n::locale(m_model.stores().preferences->language());
+    const l10n::AppLanguage language = m_model.stores().preferences->language();
+    const QLocale locale = l10n::AppL10n::locale(language);
+    setAccessibleName(l10n::AppL10n::string(L10N_KEY("图库信息"), language));
+    m_texts.apply(language);
     m_title->setText(m_model.selectionTitle());
     const auto& counts = m_model.counts();
     const qint64 values[4] = {counts.all, counts.raw, counts.favorites, counts.framed};

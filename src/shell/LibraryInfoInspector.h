@@ -5,6 +5,7 @@
 // with a button that shows the folder in the file manager when it is a library folder.
 
 #include "platform/observation/ObservationToken.h"
+#include "ui/KeyedTexts.h"
 
 #include <QScrollArea>
 
@@ -46,6 +47,7 @@ private:
     QLabel* m_counts[4];
     QLabel* m_source;
     QPushButton* m_reveal;
+    ui::KeyedTexts m_texts;
     std::optional<platform::ObservationToken> m_token;
 };
 

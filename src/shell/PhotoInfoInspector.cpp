@@ -46,7 +46,6 @@ PhotoInfoInspector::PhotoInfoInspector(browser::LibraryModel& model, QWidget* pa
       m_rows(new QVBoxLayout(m_content))
 {
     setObjectName(QStringLiteral("viewer-info-panel"));
-    setAccessibleName(l10n::AppL10n::string(L10N_KEY("照片信息"), model.stores().preferences->language()));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -77,6 +76,7 @@ void PhotoInfoInspector::render()
 {
     clear(m_rows);
     const auto language = m_model.stores().preferences->language();
+    setAccessibleName(l10n::AppL10n::string(L10N_KEY("照片信息"), language));
     const auto photo = m_model.stores().library->photo(m_photoID);
     if (!photo) {
         auto* symbol = new QLabel(m_content);

@@ -49,7 +49,8 @@ constexpr appcore::CommandPlaces inMenuAndPalette = CommandPlace::menuBar | Comm
 CommandTitle historyTitle(const QString& plainKey, const QString& namedKey, const QString& stepName, bool inField)
 {
     if (inField || stepName.isEmpty()) return {plainKey, {}};
-    return {namedKey, {stepName}};
+    // Undo steps are named by their keys, so the title follows a change of language.
+    return {namedKey, {stepName}, true};
 }
 
 } // namespace

@@ -293,7 +293,7 @@ void ShellViewController::togglePalette()
     if (m_palette->isShown())
         m_palette->closePalette();
     else
-        m_palette->presentPalette(window(), std::move(commands));
+        m_palette->presentPalette(window(), std::move(commands), m_stores.preferences->language());
 }
 
 } // namespace borealith::shell

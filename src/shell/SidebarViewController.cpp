@@ -42,6 +42,7 @@ SidebarViewController::SidebarViewController(browser::LibraryModel& model, Impor
     setObjectName(QStringLiteral("mac-sidebar-pane"));
     setMinimumWidth(220);
     buildView();
+    m_tokens.emplace_back([this] { applyLanguage(); });
     m_tokens.emplace_back([this] { rebuildTree(); });
     m_tokens.emplace_back([this] { syncSelectionFromModel(); });
 
@@ -58,18 +59,28 @@ SidebarViewController::SidebarViewController(browser::LibraryModel& model, Impor
 
 SidebarViewController::~SidebarViewController() = default;
 
-void SidebarViewController::buildView()
+void SidebarViewController::applyLanguage()
 {
     const auto language = m_model.stores().preferences->language();
     const auto tr = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
+    m_hideButton->setTitle(tr(L10N_KEY("隐藏侧栏")));
+    m_addButton->setTitle(tr(L10N_KEY("添加菜单")));
+    m_outline->setAccessibleName(tr(L10N_KEY("侧栏")));
+    m_switcher->setText(tr(L10N_KEY("我的图库")));
+    m_switcher->setAccessibleName(tr(L10N_KEY("我的图库菜单")));
+    m_settingsButton->setTitle(tr(L10N_KEY("设置")));
+    m_sectionButton->setTitle(tr(L10N_KEY("目录菜单")));
+}
 
-    auto* toggle = new ui::ChromeButton(QStringLiteral("sidebar.left"), tr(L10N_KEY("隐藏侧栏")),
-                                        QStringLiteral("sidebar-visibility-toggle"), 28, 14, this);
+void SidebarViewController::buildView()
+{
+    auto* toggle = m_hideButton = new ui::ChromeButton(QStringLiteral("sidebar.left"), QString(),
+                                                       QStringLiteral("sidebar-visibility-toggle"), 28, 14, this);
     toggle->setOnClick([self = QPointer(this)] {
         if (self) self->hideSidebar();
     });
-    auto* add = new ui::ChromeButton(QStringLiteral("plus"), tr(L10N_KEY("添加菜单")),
-                                     QStringLiteral("sidebar-add-menu"), 28, 14, this);
+    auto* add = m_addButton =
+        new ui::ChromeButton(QStringLiteral("plus"), QString(), QStringLiteral("sidebar-add-menu"), 28, 14, this);
     add->setMenuProvider([self = QPointer(this)] { return self ? self->makeAddMenu() : std::make_unique<QMenu>(); });
 
     auto* topBand = new QHBoxLayout;
@@ -82,7 +93,6 @@ void SidebarViewController::buildView()
     // Made after the top band so that Tab and assistive technologies meet them first.
     m_outline = new SidebarOutlineView(this);
     m_outline->setObjectName(QStringLiteral("mac-sidebar"));
-    m_outline->setAccessibleName(tr(L10N_KEY("侧栏")));
     m_outline->setModel(m_treeModel);
     m_outline->setItemDelegate(new SidebarRowDelegate(m_outline));
     m_outline->setMenuProvider([self = QPointer(this)](const QModelIndex& row) {
@@ -99,7 +109,7 @@ void SidebarViewController::buildView()
 
     // The folders header's menu button floats over its row rather than living in the list, where
     // neither assistive technologies nor the Tab chain would see it.
-    m_sectionButton = new ui::ChromeButton(QStringLiteral("plus.circle.fill"), tr(L10N_KEY("目录菜单")),
+    m_sectionButton = new ui::ChromeButton(QStringLiteral("plus.circle.fill"), QString(),
                                            QStringLiteral("sidebar-directory-menu"), 22, 13, this);
     m_sectionButton->setGlyphTint(ui::Colors::faintLabel);
     m_sectionButton->setCornerStyle(ui::ChromeButton::CornerStyle::circle);
@@ -121,17 +131,14 @@ void SidebarViewController::buildView()
 
 QWidget* SidebarViewController::makeBottomBand()
 {
-    const auto language = m_model.stores().preferences->language();
     auto* band = new QWidget(this);
-    m_switcher = new LibrarySwitcherButton(l10n::AppL10n::string(L10N_KEY("我的图库"), language), band);
+    m_switcher = new LibrarySwitcherButton(QString(), band);
     m_switcher->setObjectName(QStringLiteral("sidebar-library-switcher"));
-    m_switcher->setAccessibleName(l10n::AppL10n::string(L10N_KEY("我的图库菜单"), language));
     m_switcher->setMenuProvider(
         [self = QPointer(this)] { return self ? self->makeLibraryMenu() : std::make_unique<QMenu>(); });
 
-    auto* settings =
-        new ui::ChromeButton(QStringLiteral("gearshape"), l10n::AppL10n::string(L10N_KEY("设置"), language),
-                             QStringLiteral("sidebar-settings"), 28, 14, band);
+    auto* settings = m_settingsButton = new ui::ChromeButton(QStringLiteral("gearshape"), QString(),
+                                                             QStringLiteral("sidebar-settings"), 28, 14, band);
     settings->setOnClick([self = QPointer(this)] {
         if (self) self->openSettings();
     });
@@ -248,7 +255,8 @@ void SidebarViewController::importPhotos()
 void SidebarViewController::showUpdates(updates::Updater& updater, std::function<void()> check)
 {
     m_updateButton->onClick = std::move(check);
-    m_tokens.emplace_back([this, &updater] { m_updateButton->apply(updater.phase()); });
+    m_tokens.emplace_back(
+        [this, &updater] { m_updateButton->apply(updater.phase(), m_model.stores().preferences->language()); });
 }
 
 void SidebarViewController::openSettings()

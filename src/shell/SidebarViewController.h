@@ -87,6 +87,7 @@ protected:
 
 private:
     void buildView();
+    void applyLanguage();
     QWidget* makeBottomBand();
     void applyOutlineSelection();
     // Puts the folders header's menu button over that header's row, or hides it.
@@ -100,6 +101,9 @@ private:
     SidebarOutlineView* m_outline = nullptr;
     ui::ChromeButton* m_sectionButton = nullptr;
     LibrarySwitcherButton* m_switcher = nullptr;
+    ui::ChromeButton* m_hideButton = nullptr;
+    ui::ChromeButton* m_addButton = nullptr;
+    ui::ChromeButton* m_settingsButton = nullptr;
     updates::UpdateIndicator* m_updateButton = nullptr;
     bool m_isApplyingSelection = false;
     std::vector<bool> m_reachability; // of the folders as the tree shows them

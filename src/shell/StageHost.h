@@ -62,6 +62,8 @@ public:
     virtual void setOverrideImage(std::optional<QImage> image) = 0;
     virtual void setSelectedOutline(std::optional<QRectF> rect) = 0;
     virtual std::optional<QRectF> selectedOutline() const = 0;
+    // The language of what the stage tells assistive technology.
+    virtual void setLanguage(l10n::AppLanguage language) = 0;
 };
 
 } // namespace borealith::shell

@@ -1,5 +1,6 @@
 #include "shell/StandardFramingSessions.h"
 
+#include "appcore/AppPreferences.h"
 #include "framing/FramingLibrary.h"
 #include "framing/FramingRenderer.h"
 #include "framing/FramingSession.h"
@@ -18,35 +19,55 @@ namespace borealith::shell {
 
 namespace {
 
-// The panels open over whichever window is active when the export asks.
+// The panels open over whichever window is active when the export asks, in the language of the
+// preferences at that moment.
 class ActiveWindowFolderChooser final : public render::BatchExportDirectoryChooser {
 public:
+    explicit ActiveWindowFolderChooser(const appcore::AppPreferences& preferences) : m_preferences(preferences) {}
     std::optional<QString> chooseDirectory(const QString& title, const QString& confirmLabel) override
     {
-        return framing::BatchExportFolderDialog(QApplication::activeWindow()).chooseDirectory(title, confirmLabel);
+        return framing::BatchExportFolderDialog(QApplication::activeWindow(), m_preferences.language())
+            .chooseDirectory(title, confirmLabel);
     }
+
+private:
+    const appcore::AppPreferences& m_preferences;
 };
 
 class ActiveWindowSavePanel final : public framing::ExportSavePanel {
 public:
+    explicit ActiveWindowSavePanel(const appcore::AppPreferences& preferences) : m_preferences(preferences) {}
     std::optional<QString> chooseSaveFile(const QString& filename, const QString& contentType,
                                           const render::ExportTargetRules& rules) override
     {
-        return framing::ExportSaveDialog(QApplication::activeWindow()).chooseSaveFile(filename, contentType, rules);
+        return framing::ExportSaveDialog(QApplication::activeWindow(), m_preferences.language())
+            .chooseSaveFile(filename, contentType, rules);
     }
+
+private:
+    const appcore::AppPreferences& m_preferences;
 };
 
 struct Panels {
+    explicit Panels(const appcore::AppPreferences& preferences)
+        : folderChooser(preferences),
+          savePanel(preferences),
+          sharePicker([] { return QApplication::activeWindow(); },
+                      [&preferences] { return preferences.language(); })
+    {}
     ActiveWindowFolderChooser folderChooser;
     ActiveWindowSavePanel savePanel;
-    framing::SharePickerMenu sharePicker{[] { return QApplication::activeWindow(); }};
+    framing::SharePickerMenu sharePicker;
     framing::FileManagerRevealer revealer;
 };
 
-Panels& panels()
+// One set per preferences object, kept for the process as the sessions may outlive a window.
+Panels& panels(const appcore::AppPreferences& preferences)
 {
-    static auto* shared = new Panels;
-    return *shared;
+    static std::map<const appcore::AppPreferences*, std::unique_ptr<Panels>> shared;
+    auto& slot = shared[&preferences];
+    if (!slot) slot = std::make_unique<Panels>(preferences);
+    return *slot;
 }
 
 framing::FramingLibrary& framingLibrary(library::PhotoLibraryStore& store)
@@ -62,7 +83,7 @@ framing::FramingLibrary& framingLibrary(library::PhotoLibraryStore& store)
 std::shared_ptr<framing::FramingSession> makeStandardFramingSession(const browser::AppStores& stores,
                                                                     const QList<QUuid>& targets, const QUuid& current)
 {
-    Panels& shared = panels();
+    Panels& shared = panels(*stores.preferences);
     return framing::FramingSession::create(
         {framingLibrary(*stores.library), *stores.preferences, *stores.recipeStore},
         {framing::StandardFramingRenderer::shared(),

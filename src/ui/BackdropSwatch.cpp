@@ -9,15 +9,20 @@ namespace borealith::ui {
 
 BackdropSwatch::BackdropSwatch(Backdrop backdrop, QWidget* parent) : QAbstractButton(parent), m_backdrop(backdrop)
 {
-    const QString name = l10n::AppL10n::string(displayNameKey(backdrop), l10n::currentAppLanguage());
     setObjectName(QStringLiteral("canvas-backdrop-") + rawValueOf(backdrop));
-    setToolTip(name);
-    setAccessibleName(name);
+    setLanguage(l10n::AppLanguage::simplifiedChinese);
     setFixedSize(22, 26);
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_onClick) m_onClick();
     });
+}
+
+void BackdropSwatch::setLanguage(l10n::AppLanguage language)
+{
+    const QString name = l10n::AppL10n::string(displayNameKey(m_backdrop), language);
+    setToolTip(name);
+    setAccessibleName(name);
 }
 
 void BackdropSwatch::setChosen(bool chosen)

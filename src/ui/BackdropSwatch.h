@@ -11,6 +11,7 @@
 // Its name ("黑色底", "中灰底", "白色底" in the current language) is its tooltip and accessible
 // name. 22 wide, 26 high. Main thread only.
 
+#include "l10n/AppLanguage.h"
 #include "ui/CanvasBackdrop.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,8 @@ public:
 
     Backdrop backdrop() const { return m_backdrop; }
     void setOnClick(std::function<void()> onClick) { m_onClick = std::move(onClick); }
+    // Names the swatch in `language` (Simplified Chinese until set).
+    void setLanguage(l10n::AppLanguage language);
     void setChosen(bool chosen);
     bool isChosen() const { return m_isChosen; }
 

@@ -2,6 +2,7 @@
 
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
+#include "ui/ShortcutHint.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -35,15 +36,22 @@ BarTextButton::BarTextButton(const QString& title, std::optional<QString> shortc
       m_shortcut(std::move(shortcut))
 {
     setObjectName(identifier);
-    setText(title);
-    setAccessibleName(title);
-    setToolTip(m_shortcut ? title + QStringLiteral("（") + *m_shortcut + QStringLiteral("）") : title);
+    setTitle(title);
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_onClick) m_onClick();
     });
+}
+
+void BarTextButton::setTitle(const QString& title)
+{
+    setText(title);
+    setAccessibleName(title);
+    setToolTip(m_shortcut ? withShortcutHint(title, *m_shortcut) : title);
+    updateGeometry();
+    update();
 }
 
 void BarTextButton::setActive(bool active)

@@ -28,6 +28,8 @@ public:
                   QWidget* parent = nullptr);
 
     void setOnClick(std::function<void()> onClick) { m_onClick = std::move(onClick); }
+    // The label, its accessible name and its tooltip (with the shortcut hint).
+    void setTitle(const QString& title);
     // Makes the button a press-and-hold control: called with true at the press, false at the end.
     void setOnHold(std::function<void(bool)> onHold) { m_onHold = std::move(onHold); }
 

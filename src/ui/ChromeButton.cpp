@@ -25,12 +25,17 @@ ChromeButton::ChromeButton(const QString& symbol, const QString& tooltip, const 
       m_side(side)
 {
     setObjectName(identifier);
-    setToolTip(tooltip);
-    setAccessibleName(tooltip);
+    setTitle(tooltip);
     setFixedSize(side, side);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
     connect(this, &QAbstractButton::clicked, this, &ChromeButton::handleClick);
+}
+
+void ChromeButton::setTitle(const QString& title)
+{
+    setToolTip(title);
+    setAccessibleName(title);
 }
 
 void ChromeButton::setCornerStyle(CornerStyle style)

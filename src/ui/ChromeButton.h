@@ -39,6 +39,8 @@ public:
     ChromeButton(const QString& symbol, const QString& tooltip, const QString& identifier, int side, double pointSize,
                  QWidget* parent = nullptr);
 
+    // The tooltip and accessible name, which name the button in the interface language.
+    void setTitle(const QString& title);
     // Runs on a click (or an accessibility press) when the button has no menu.
     void setOnClick(std::function<void()> onClick) { m_onClick = std::move(onClick); }
     // When set, pressing the button opens the menu it returns; the button never clicks then.

@@ -62,7 +62,7 @@ void UpdateDriver::showUpdateNotFound(std::function<void()> acknowledgement)
 {
     m_cancelCheck = nullptr;
     setOwnerPhase(UpdatePhase::idle());
-    const l10n::AppLanguage language = l10n::currentAppLanguage();
+    const l10n::AppLanguage language = m_ui.language();
     if (m_ui.showAlert)
         m_ui.showAlert(l10n::AppL10n::string(QStringLiteral("已是最新版本"), language),
                        l10n::AppL10n::format(QStringLiteral("当前已是最新版本（%@）。"), language,
@@ -78,7 +78,7 @@ void UpdateDriver::showUpdaterError(const QString& description, std::function<vo
     // With an update found, a later click starts a fresh attempt.
     setOwnerPhase(m_item ? UpdatePhase::available(version()) : UpdatePhase::idle());
     if (m_ui.showAlert)
-        m_ui.showAlert(l10n::AppL10n::string(QStringLiteral("更新失败"), l10n::currentAppLanguage()), description);
+        m_ui.showAlert(l10n::AppL10n::string(QStringLiteral("更新失败"), m_ui.language()), description);
     if (acknowledgement) acknowledgement();
 }
 

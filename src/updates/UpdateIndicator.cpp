@@ -77,7 +77,7 @@ void UpdateIndicator::showProgress(std::optional<double> fraction)
     update();
 }
 
-void UpdateIndicator::apply(const UpdatePhase& phase)
+void UpdateIndicator::apply(const UpdatePhase& phase, l10n::AppLanguage language)
 {
     using Kind = UpdatePhase::Kind;
     if (phase.kind == Kind::idle || phase.kind == Kind::checking) {
@@ -85,7 +85,6 @@ void UpdateIndicator::apply(const UpdatePhase& phase)
         return;
     }
     show();
-    const l10n::AppLanguage language = l10n::currentAppLanguage();
     QString text;
     switch (phase.kind) {
     case Kind::available:

@@ -16,6 +16,8 @@
 
 #include "updates/UpdatePhase.h"
 
+#include "l10n/AppLanguage.h"
+
 #include <QAbstractButton>
 
 #include <functional>
@@ -31,7 +33,7 @@ public:
     // Run by a click released inside the indicator and by the accessible press action.
     std::function<void()> onClick;
 
-    void apply(const UpdatePhase& phase);
+    void apply(const UpdatePhase& phase, l10n::AppLanguage language);
 
     QSize sizeHint() const override { return {28, 28}; }
     QSize minimumSizeHint() const override { return sizeHint(); }

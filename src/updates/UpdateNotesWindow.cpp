@@ -46,12 +46,13 @@ QLabel* label(const QString& text, double pixelSize, QFont::Weight weight)
 
 } // namespace
 
-void UpdateNotesWindow::show(const QString& version, const QString& notesHtml, Completion completion)
+void UpdateNotesWindow::show(const QString& version, const QString& notesHtml, Completion completion,
+                             l10n::AppLanguage language)
 {
     platform::assertMainThread();
     UpdateNotesWindow* window = currentWindow();
     if (!window) {
-        window = new UpdateNotesWindow(version, notesHtml, std::move(completion));
+        window = new UpdateNotesWindow(version, notesHtml, std::move(completion), language);
         currentWindow() = window;
         window->QDialog::show();
     }
@@ -64,11 +65,11 @@ UpdateNotesWindow* UpdateNotesWindow::current()
     return currentWindow();
 }
 
-UpdateNotesWindow::UpdateNotesWindow(const QString& version, const QString& notesHtml, Completion completion)
+UpdateNotesWindow::UpdateNotesWindow(const QString& version, const QString& notesHtml, Completion completion,
+                                     l10n::AppLanguage language)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_completion(std::move(completion))
 {
-    const l10n::AppLanguage language = l10n::currentAppLanguage();
     setObjectName(QStringLiteral("update-notes-window"));
     setWindowTitle(l10n::AppL10n::format(QStringLiteral("Borealith %@ 已准备好"), language, version));
     setAccessibleName(windowTitle());

@@ -8,6 +8,8 @@
 // The notes are shown as rich text that loads nothing, neither remote nor local; a click on an
 // http or https link opens it in the user's browser, any other link does nothing.
 
+#include "l10n/AppLanguage.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -20,11 +22,13 @@ class UpdateNotesWindow : public QDialog {
 public:
     using Completion = std::function<void(bool install)>;
 
-    static void show(const QString& version, const QString& notesHtml, Completion completion);
+    static void show(const QString& version, const QString& notesHtml, Completion completion,
+                     l10n::AppLanguage language);
     // The open window, or none.
     static UpdateNotesWindow* current();
 
-    UpdateNotesWindow(const QString& version, const QString& notesHtml, Completion completion);
+    UpdateNotesWindow(const QString& version, const QString& notesHtml, Completion completion,
+                      l10n::AppLanguage language);
     ~UpdateNotesWindow() override;
 
     QTextBrowser* notesView() const { return m_notes; }

@@ -45,7 +45,7 @@ UpdaterConfiguration UpdaterConfiguration::bundled()
 
 Updater::Updater(UpdaterConfiguration configuration, UpdaterOptions options)
     : m_clock(options.clock ? *options.clock : platform::Clock::system()),
-      m_ui(options.ui ? std::move(*options.ui) : UpdateUi::standard())
+      m_ui(options.ui ? std::move(*options.ui) : UpdateUi::standard(options.language))
 {
     const platform::LaunchArguments arguments = options.launchArguments
         ? platform::LaunchArguments(*options.launchArguments)

@@ -39,7 +39,9 @@ struct UpdaterOptions {
     std::optional<QStringList> launchArguments; // the process's own when none
     std::optional<bool> testHarnessEnvironment; // the process environment decides when none
     platform::Clock* clock = nullptr; // the system clock when none
-    std::optional<UpdateUi> ui; // UpdateUi::standard() when none
+    std::optional<UpdateUi> ui; // UpdateUi::standard(language) when none
+    // The language of the standard alerts and windows (Simplified Chinese when none).
+    std::function<l10n::AppLanguage()> language = [] { return l10n::AppLanguage::simplifiedChinese; };
 };
 
 class Updater : public QObject {

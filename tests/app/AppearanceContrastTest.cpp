@@ -200,7 +200,7 @@ TEST_F(AppearanceContrastTest, EveryWindowFollowsASwitchToDarkAndEveryTextReads)
         "release notes",
         [] {
             updates::UpdateNotesWindow::show("2.0", "<h1>Borealith 2.0</h1><ul><li>Faster export</li></ul>",
-                                             [](bool) {});
+                                             [](bool) {}, l10n::AppLanguage::simplifiedChinese);
         },
         [] { return updates::UpdateNotesWindow::current(); });
     updates::UpdateNotesWindow::current()->close();

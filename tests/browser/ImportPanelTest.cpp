@@ -39,7 +39,7 @@ protected:
             QFile photo(QDir(root).filePath(file));
             photo.open(QIODevice::WriteOnly);
         }
-        panel = std::make_unique<browser::ImportPanel>();
+        panel = std::make_unique<browser::ImportPanel>(l10n::AppLanguage::simplifiedChinese);
         panel->setDirectory(root);
         panel->open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
@@ -71,9 +71,8 @@ TEST_F(ImportPanelTest, ShowsPhotosAndFoldersWithItsOwnTexts)
 
 TEST_F(ImportPanelTest, SpeaksTheAppsLanguageAndStartsAmongThePictures)
 {
-    platform::UserDefaults::standard().setString(QStringLiteral("language"), QStringLiteral("en"));
-    const browser::ImportPanel english;
-    platform::UserDefaults::standard().remove(QStringLiteral("language"));
+    const browser::ImportPanel english(l10n::AppLanguage::english);
+    EXPECT_EQ(english.windowTitle(), "Choose Photo Files, Folders, or Both");
     const auto* buttons = english.findChild<QDialogButtonBox*>("buttonBox");
     EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text(), "Import");
     EXPECT_TRUE(english.nameFilters().value(0).startsWith("Photos (*."))
@@ -129,7 +128,7 @@ TEST_F(ImportPanelTest, ATypedFolderIsEnteredNotImported)
 // Whatever is selected or typed, the button says what it does.
 TEST_F(ImportPanelTest, TheImportButtonKeepsItsTitle)
 {
-    const QString title = l10n::AppL10n::string(QStringLiteral("导入"), l10n::currentAppLanguage());
+    const QString title = l10n::AppL10n::string(QStringLiteral("导入"), l10n::AppLanguage::simplifiedChinese);
     auto* edit = panel->findChild<QLineEdit*>("fileNameEdit");
     const std::vector<std::function<void()>> steps = {
         [&] { select({"Trip"}); },

@@ -115,7 +115,7 @@ TEST_F(LibraryBrowserViewTest, TheDisplayModeChoosesTheBrowserAndTheSwitcherFoll
     EXPECT_FALSE(view->spatial()->isVisible());
     EXPECT_EQ(view->grid()->photos().size(), 12u);
     EXPECT_EQ(view->header()->countLabel()->text(),
-              l10n::AppL10n::format(QStringLiteral("%lld 张"), l10n::currentAppLanguage(), qint64(12)));
+              l10n::AppL10n::format(QStringLiteral("%lld 张"), l10n::AppLanguage::simplifiedChinese, qint64(12)));
 
     QTest::mouseClick(view->header()->modeSwitcher()->segment(LibraryDisplayMode::infinity), Qt::LeftButton);
     settle();
@@ -344,7 +344,7 @@ QStringList translated(const QStringList& rows)
                 marks += mark;
             }
         const bool literal = key == QStringLiteral("—") || key.endsWith(QLatin1Char('%'));
-        out << (literal ? key : l10n::AppL10n::string(key, l10n::currentAppLanguage())) + marks;
+        out << (literal ? key : l10n::AppL10n::string(key, l10n::AppLanguage::simplifiedChinese)) + marks;
     }
     return out;
 }

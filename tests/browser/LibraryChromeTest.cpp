@@ -25,7 +25,7 @@ namespace {
 
 QString zh(const char* key)
 {
-    return l10n::AppL10n::string(QString::fromUtf8(key), l10n::currentAppLanguage());
+    return l10n::AppL10n::string(QString::fromUtf8(key), l10n::AppLanguage::simplifiedChinese);
 }
 
 class HeaderTest : public ::testing::Test {
@@ -164,10 +164,10 @@ TEST(ModeSegmentButtonTest, TheOwnerSetsTheSelectedLook)
     EXPECT_EQ(button.objectName(), "template-group-film");
     EXPECT_EQ(centreColour().alpha(), 0);
     button.setSelectedSegment(true);
-    EXPECT_EQ(button.accessibleDescription(), zh("已选择"));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&button)->state().checked);
     EXPECT_EQ(centreColour().rgb(), ui::Colors::ink.resolvedFor(&button).rgb());
     button.setSelectedSegment(false);
-    EXPECT_TRUE(button.accessibleDescription().isEmpty());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(&button)->state().checked);
 }
 
 TEST(FooterTest, TheBatchBarFollowsTheCount)
@@ -179,7 +179,7 @@ TEST(FooterTest, TheBatchBarFollowsTheCount)
         QString batchTitle;
         bool enabled;
     };
-    const l10n::AppLanguage language = l10n::currentAppLanguage();
+    const l10n::AppLanguage language = l10n::AppLanguage::simplifiedChinese;
     const auto selected = [&](int count) {
         return l10n::AppL10n::format(QStringLiteral("已选 %d/%d 张"), language, count, 100);
     };

@@ -3,6 +3,7 @@
 // A library model over a real library store whose collaborators are the library tests' fakes;
 // folders are real temporary folders of small files.
 
+#include "appcore/AppPreferences.h"
 #include "browser/LibraryModel.h"
 #include "imaging/AsyncTestSupport.h"
 #include "library/LibraryStoreFakes.h"
@@ -20,6 +21,7 @@ protected:
     StoreHarness harness;
     TempFolder temp;
     std::unique_ptr<library::PhotoLibraryStore> store;
+    std::unique_ptr<appcore::AppPreferences> preferences;
     std::vector<QString> revealed;
 
     void SetUp() override { platform::LaunchArguments::setCurrentForTesting(QStringList{"borealith"}); }
@@ -58,8 +60,10 @@ protected:
     std::unique_ptr<browser::LibraryModel> makeModel()
     {
         if (!store) makeStore();
+        if (!preferences) preferences = std::make_unique<appcore::AppPreferences>(*harness.defaults, QStringList{"zh-Hans"});
         browser::AppStores stores;
         stores.library = store.get();
+        stores.preferences = preferences.get();
         browser::LibraryModelOptions options;
         options.defaults = harness.defaults.get();
         options.revealInFileManager = [this](const QString& path) { revealed.push_back(path); };

@@ -324,7 +324,7 @@ TEST_F(LibraryModelTest, SelectionTitles)
     makeStore({}, sampleCatalog());
     const QUuid folder = addFolder("Holidays", 1);
     const auto model = makeModel();
-    platform::UserDefaults::standard().setString("language", "en");
+    preferences->setLanguage(l10n::AppLanguage::english);
     settle();
     EXPECT_EQ(model->selectionTitle(), "Holidays");
     model->select(SidebarSelection::raw());
@@ -343,7 +343,40 @@ TEST_F(LibraryModelTest, SelectionTitles)
     EXPECT_EQ(model->selectionTitle(), "Holidays");
     store->removeDirectory(folder);
     EXPECT_EQ(model->selectionTitle(), "Library");
-    platform::UserDefaults::standard().remove("language");
+}
+
+// What the store names an import of several folders, or of single files, is its own text: the
+// title shows it in the interface language.
+TEST_F(LibraryModelTest, ImportedCollectionsAreTitledInTheInterfaceLanguage)
+{
+    struct Case {
+        const char* name;
+        QStringList items; // below the temporary folder
+        const char* chinese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"two folders", {"A", "B"}, "导入的照片", "Imported Photos"},
+        {"single files", {"A/IMG_1.jpg", "B/IMG_1.jpg"}, "所选照片", "Selected Photos"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.reset();
+        preferences.reset();
+        makeStore();
+        writePhotos(temp.path() + "/A", 1);
+        writePhotos(temp.path() + "/B", 1);
+        const auto model = makeModel();
+        preferences->setLanguage(l10n::AppLanguage::simplifiedChinese); // the last case chose English
+        QStringList paths;
+        for (const QString& item : c.items) paths << temp.path() + "/" + item;
+        run(store->importItems(paths));
+        model->select(SidebarSelection::all());
+        settle();
+        EXPECT_EQ(model->selectionTitle(), QString::fromUtf8(c.chinese));
+        preferences->setLanguage(l10n::AppLanguage::english);
+        EXPECT_EQ(model->selectionTitle(), QString::fromUtf8(c.english));
+    }
 }
 
 } // namespace

@@ -23,17 +23,13 @@ protected:
     std::unique_ptr<TileHost> host = std::make_unique<TileHost>(world.environment());
     std::vector<QUuid> pressed;
 
-    void SetUp() override
-    {
-        platform::UserDefaults::standard().setString("language", "en");
-        host->setPhotos(tilePhotos(10));
-    }
-    void TearDown() override { platform::UserDefaults::standard().remove("language"); }
+    void SetUp() override { host->setPhotos(tilePhotos(10)); }
 
     std::vector<std::shared_ptr<TileAccessibilityElement>> elements()
     {
         return host->accessibilityElements([this](const QUuid& id) { pressed.push_back(id); },
-                                           [](const QRectF& frame) { return frame.translated(1000, 0); });
+                                           [](const QRectF& frame) { return frame.translated(1000, 0); },
+                                           l10n::AppLanguage::english);
     }
     static TilePass pass(std::vector<browser::TilePlacement> placements, QRectF visible)
     {

@@ -32,7 +32,8 @@ TEST(CommandPaletteView, TypingPutsTheSelectionBackOnTheFirstRow)
 {
     Recorder recorder;
     CommandPaletteView view(
-        recorder.commands({"Grid", "Canvas", "Go to canvas"}), [](const PaletteCommand&) {}, [] {});
+        recorder.commands({"Grid", "Canvas", "Go to canvas"}), [](const PaletteCommand&) {}, [] {},
+        borealith::l10n::AppLanguage::simplifiedChinese);
     QTest::keyClick(view.searchField(), Qt::Key_Down);
     QTest::keyClick(view.searchField(), Qt::Key_Down);
     QTest::keyClick(view.searchField(), Qt::Key_Down); // stays on the last row
@@ -50,7 +51,8 @@ TEST(CommandPaletteView, ReturnRunsTheSelectedRowAndNothingWithoutMatches)
     Recorder recorder;
     std::vector<QString> run;
     CommandPaletteView view(
-        recorder.commands({"Grid", "Canvas"}), [&](const PaletteCommand& c) { run.push_back(c.title); }, [] {});
+        recorder.commands({"Grid", "Canvas"}), [&](const PaletteCommand& c) { run.push_back(c.title); }, [] {},
+        borealith::l10n::AppLanguage::simplifiedChinese);
     QTest::keyClick(view.searchField(), Qt::Key_Down);
     QTest::keyClick(view.searchField(), Qt::Key_Return);
     EXPECT_EQ(run, std::vector<QString>{"Canvas"});
@@ -82,7 +84,7 @@ TEST(CommandPaletteController, RunningACommandClosesThePaletteFirst)
     bool wasShownWhenRun = true;
     std::vector<PaletteCommand> commands{
         {"go", "Go", "", "folder", "", "", [&] { wasShownWhenRun = palette.isShown(); }}};
-    palette.presentPalette(&window, commands);
+    palette.presentPalette(&window, commands, borealith::l10n::AppLanguage::simplifiedChinese);
     ASSERT_TRUE(palette.isShown());
     QTest::keyClick(palette.view()->searchField(), Qt::Key_Return);
     EXPECT_FALSE(wasShownWhenRun);
@@ -95,10 +97,10 @@ TEST(CommandPaletteController, PresentingAgainReplacesThePaletteAndEscapeCloses)
     window.resize(1200, 800);
     window.show();
     CommandPaletteController palette;
-    palette.presentPalette(&window, {});
+    palette.presentPalette(&window, {}, borealith::l10n::AppLanguage::simplifiedChinese);
     QPointer<QWidget> first = palette.panel();
     QTest::keyClicks(palette.view()->searchField(), "abc");
-    palette.presentPalette(&window, {});
+    palette.presentPalette(&window, {}, borealith::l10n::AppLanguage::simplifiedChinese);
     EXPECT_NE(palette.panel(), first.data());
     EXPECT_TRUE(palette.view()->query().isEmpty()); // a new palette: no query survives
     QTest::keyClick(palette.view()->searchField(), Qt::Key_Escape);

@@ -48,6 +48,7 @@ public:
     void layoutPhoto(bool) override {}
     bool handleKeyDown(QKeyEvent*) override { return true; }
     void updateBackdropColor() override {}
+    void setLanguage(l10n::AppLanguage value) override { language = value; }
     void setComparisonImage(std::optional<QImage> image) override { comparison = std::move(image); }
     void setComparing(bool value) override { comparing = value; }
     void setOverrideImage(std::optional<QImage> image) override
@@ -70,6 +71,7 @@ public:
     bool comparing = false;
     std::optional<QImage> overrideImage;
     std::optional<QRectF> outline;
+    l10n::AppLanguage language = l10n::AppLanguage::simplifiedChinese;
 };
 
 } // namespace borealith::testing

@@ -68,11 +68,19 @@ TEST(ActionButton, NaturalWidthIsTheSemiboldTitlePlus28)
     EXPECT_EQ(button.accessibleName().isEmpty() ? button.text() : button.accessibleName(), "Contact sheet");
 }
 
-TEST(BarTextButton, TooltipCarriesTheShortcutInFullWidthParentheses)
+// Full-width brackets after a Chinese title, plain ones after a Latin one or a number.
+TEST(BarTextButton, TooltipCarriesTheShortcutInTheBracketsOfItsTitle)
 {
+    const std::pair<const char*, const char*> cases[] = {
+        {"对比原图", "对比原图（\\）"}, {"Compare", "Compare (\\)"}, {"200%", "200% (\\)"}};
+    for (const auto& [title, tooltip] : cases) {
+        BarTextButton button(QString::fromUtf8(title), QStringLiteral("\\"), QStringLiteral("canvas-compare"));
+        EXPECT_EQ(button.toolTip(), QString::fromUtf8(tooltip)) << title;
+        button.setTitle(QStringLiteral("适合"));
+        EXPECT_EQ(button.toolTip(), QStringLiteral("适合（\\）"));
+    }
     BarTextButton withHint(QStringLiteral("200%"), QStringLiteral("Z"), QStringLiteral("canvas-zoom"));
     BarTextButton plain(QStringLiteral("适合"), std::nullopt, QStringLiteral("canvas-fit"));
-    EXPECT_EQ(withHint.toolTip(), QStringLiteral("200%（Z）"));
     EXPECT_EQ(plain.toolTip(), QStringLiteral("适合"));
     EXPECT_EQ(withHint.accessibleName(), QStringLiteral("200%"));
     BarTextButton sameTitle(QStringLiteral("200%"), std::nullopt, QStringLiteral("other"));
@@ -134,21 +142,13 @@ TEST(BarTextButton, AHoldEndsWhenTheButtonIsHidden)
     EXPECT_FALSE(button->isHolding());
 }
 
-TEST(BackdropSwatch, NamesItselfInTheCurrentLanguage)
+TEST(BackdropSwatch, NamesItselfInTheLanguageItIsGiven)
 {
-    auto& defaults = platform::UserDefaults::standard();
-    const auto previous = defaults.stringValue(QStringLiteral("language"));
-    defaults.setString(QStringLiteral("language"), QStringLiteral("zh-Hans"));
     BackdropSwatch gray(Backdrop::gray);
     EXPECT_EQ(gray.objectName(), QStringLiteral("canvas-backdrop-gray"));
     EXPECT_EQ(gray.toolTip(), QStringLiteral("中灰底"));
     EXPECT_EQ(gray.accessibleName(), QStringLiteral("中灰底"));
-
-    defaults.setString(QStringLiteral("language"), QStringLiteral("en"));
-    BackdropSwatch white(Backdrop::white);
-    EXPECT_EQ(white.accessibleName(), QStringLiteral("White"));
-    if (previous)
-        defaults.setString(QStringLiteral("language"), *previous);
-    else
-        defaults.remove(QStringLiteral("language"));
+    gray.setLanguage(l10n::AppLanguage::english);
+    EXPECT_EQ(gray.toolTip(), QStringLiteral("Mid grey"));
+    EXPECT_EQ(gray.accessibleName(), QStringLiteral("Mid grey"));
 }

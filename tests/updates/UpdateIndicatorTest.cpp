@@ -17,21 +17,7 @@ namespace {
 // The indicator's texts in Simplified Chinese, the language of the keys themselves.
 class UpdateIndicatorTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        auto& defaults = borealith::platform::UserDefaults::standard();
-        saved = defaults.stringValue("language");
-        defaults.setString("language", "zh-Hans");
-    }
-    void TearDown() override
-    {
-        auto& defaults = borealith::platform::UserDefaults::standard();
-        if (saved)
-            defaults.setString("language", *saved);
-        else
-            defaults.remove("language");
-    }
-    std::optional<QString> saved;
+    static constexpr auto zh = borealith::l10n::AppLanguage::simplifiedChinese;
 };
 
 } // namespace
@@ -57,7 +43,7 @@ TEST_F(UpdateIndicatorTest, ShowsEachPhaseWithItsGlyphAndText)
     };
     for (const Case& c : cases) {
         UpdateIndicator indicator;
-        indicator.apply(c.phase);
+        indicator.apply(c.phase, zh);
         EXPECT_FALSE(indicator.isHidden()) << c.text.toStdString();
         EXPECT_EQ(indicator.glyph(), c.glyph) << c.text.toStdString();
         if (c.glyph == Glyph::ring || c.glyph == Glyph::spinner) {
@@ -75,13 +61,13 @@ TEST_F(UpdateIndicatorTest, HidesWhileNothingIsPendingAndComesBackWithTheNewText
     UpdateIndicator indicator;
     EXPECT_TRUE(indicator.isHidden()) << "hidden at creation";
     EXPECT_EQ(indicator.objectName(), "sidebar-update");
-    indicator.apply(UpdatePhase::available("2.0"));
+    indicator.apply(UpdatePhase::available("2.0"), zh);
     EXPECT_FALSE(indicator.isHidden());
-    indicator.apply(UpdatePhase::idle());
+    indicator.apply(UpdatePhase::idle(), zh);
     EXPECT_TRUE(indicator.isHidden());
-    indicator.apply(UpdatePhase::checking());
+    indicator.apply(UpdatePhase::checking(), zh);
     EXPECT_TRUE(indicator.isHidden());
-    indicator.apply(UpdatePhase::available("2.1"));
+    indicator.apply(UpdatePhase::available("2.1"), zh);
     EXPECT_FALSE(indicator.isHidden());
     EXPECT_EQ(indicator.glyph(), Glyph::arrow);
     EXPECT_EQ(indicator.toolTip(), "有新版本 2.1，点击更新");
@@ -90,13 +76,13 @@ TEST_F(UpdateIndicatorTest, HidesWhileNothingIsPendingAndComesBackWithTheNewText
 TEST_F(UpdateIndicatorTest, TheSpinnerTurnsOnceAndStopsForAFraction)
 {
     UpdateIndicator indicator;
-    indicator.apply(UpdatePhase::downloading("3.1", std::nullopt));
-    indicator.apply(UpdatePhase::installing("3.1"));
+    indicator.apply(UpdatePhase::downloading("3.1", std::nullopt), zh);
+    indicator.apply(UpdatePhase::installing("3.1"), zh);
     EXPECT_TRUE(indicator.isSpinning());
-    indicator.apply(UpdatePhase::downloading("3.1", 0.3));
+    indicator.apply(UpdatePhase::downloading("3.1", 0.3), zh);
     EXPECT_FALSE(indicator.isSpinning());
-    indicator.apply(UpdatePhase::downloading("3.1", std::nullopt));
-    indicator.apply(UpdatePhase::readyToInstall("3.1"));
+    indicator.apply(UpdatePhase::downloading("3.1", std::nullopt), zh);
+    indicator.apply(UpdatePhase::readyToInstall("3.1"), zh);
     EXPECT_FALSE(indicator.isSpinning());
 }
 
@@ -105,7 +91,7 @@ TEST_F(UpdateIndicatorTest, AClickRunsTheActionOnlyWhenReleasedInside)
     UpdateIndicator indicator;
     int clicks = 0;
     indicator.onClick = [&] { ++clicks; };
-    indicator.apply(UpdatePhase::available("2.0"));
+    indicator.apply(UpdatePhase::available("2.0"), zh);
     indicator.show();
     QTest::mouseClick(&indicator, Qt::LeftButton, {}, QPoint(14, 14));
     EXPECT_EQ(clicks, 1);
@@ -117,7 +103,7 @@ TEST_F(UpdateIndicatorTest, AClickRunsTheActionOnlyWhenReleasedInside)
 TEST_F(UpdateIndicatorTest, TheAccessiblePressRunsTheActionAndIsHandledWithoutOne)
 {
     UpdateIndicator indicator;
-    indicator.apply(UpdatePhase::readyToInstall("2.0"));
+    indicator.apply(UpdatePhase::readyToInstall("2.0"), zh);
     indicator.show();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&indicator);
     ASSERT_NE(accessible, nullptr);

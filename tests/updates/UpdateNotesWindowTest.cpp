@@ -46,8 +46,10 @@ TEST(UpdateNotesWindow, ReportsTheChoiceOnceAndASecondShowOnlyBringsItForward)
     };
     for (const Case& c : cases) {
         Outcomes outcomes;
-        UpdateNotesWindow::show("2.0", "<p>One</p>", [&](bool install) { outcomes.first.push_back(install); });
-        UpdateNotesWindow::show("2.1", "<p>Two</p>", [&](bool install) { outcomes.second.push_back(install); });
+        UpdateNotesWindow::show("2.0", "<p>One</p>", [&](bool install) { outcomes.first.push_back(install); },
+                                borealith::l10n::AppLanguage::simplifiedChinese);
+        UpdateNotesWindow::show("2.1", "<p>Two</p>", [&](bool install) { outcomes.second.push_back(install); },
+                                borealith::l10n::AppLanguage::simplifiedChinese);
         ASSERT_NE(UpdateNotesWindow::current(), nullptr) << c.name;
         EXPECT_EQ(UpdateNotesWindow::current()->objectName(), "update-notes-window");
         EXPECT_TRUE(UpdateNotesWindow::current()->windowTitle().contains("2.0")) << c.name;
@@ -59,7 +61,8 @@ TEST(UpdateNotesWindow, ReportsTheChoiceOnceAndASecondShowOnlyBringsItForward)
     }
     // Finished: the next show opens a fresh window with its own version.
     std::vector<bool> outcome;
-    UpdateNotesWindow::show("2.2", "", [&](bool install) { outcome.push_back(install); });
+    UpdateNotesWindow::show("2.2", "", [&](bool install) { outcome.push_back(install); },
+                            borealith::l10n::AppLanguage::simplifiedChinese);
     EXPECT_TRUE(UpdateNotesWindow::current()->windowTitle().contains("2.2"));
     UpdateNotesWindow::current()->close();
     EXPECT_EQ(outcome, std::vector<bool>{false});
@@ -70,7 +73,7 @@ TEST(UpdateNotesWindow, ShowsNotesAsTextAndLoadsNothing)
     UpdateNotesWindow window("3.0",
                              "<h1>Borealith 3.0</h1><img src=\"https://tracker.example/pixel.png\">"
                              "<img src=\"file:///etc/passwd\"><ul><li>Faster</li></ul>",
-                             [](bool) {});
+                             [](bool) {}, borealith::l10n::AppLanguage::simplifiedChinese);
     QTextDocument* document = window.notesView()->document();
     EXPECT_TRUE(document->toPlainText().contains("Faster"));
     for (const char* source : {"https://tracker.example/pixel.png", "file:///etc/passwd", "/etc/passwd"})
@@ -85,7 +88,7 @@ TEST(UpdateNotesWindow, OpensOnlyWebLinksFromTheNotes)
         opened.push_back(url);
         return true;
     });
-    UpdateNotesWindow window("3.0", "<p>x</p>", [](bool) {});
+    UpdateNotesWindow window("3.0", "<p>x</p>", [](bool) {}, borealith::l10n::AppLanguage::simplifiedChinese);
     for (const char* link : {"https://example.org/notes", "http://example.org/a", "file:///etc/passwd",
                              "javascript:alert(1)", "borealith://install", "smb://server/share", "https:///nohost"})
         Q_EMIT window.notesView()->anchorClicked(QUrl(link));
@@ -107,7 +110,8 @@ TEST(ReleaseNotesDocument, WrapsPlainNotesAndLeavesStyledPagesAlone)
 // The notes' heading is drawn at its 15 px and the text at 13 px, as the window shows them.
 TEST(UpdateNotesWindow, TheHeadingIsDrawnAtItsOwnSize)
 {
-    UpdateNotesWindow::show("2.0", "<h1>Borealith 2.0</h1><ul><li>Faster export</li></ul>", [](bool) {});
+    UpdateNotesWindow::show("2.0", "<h1>Borealith 2.0</h1><ul><li>Faster export</li></ul>", [](bool) {},
+                            borealith::l10n::AppLanguage::english);
     auto* window = UpdateNotesWindow::current();
     ASSERT_NE(window, nullptr);
     auto* notes = window->findChild<QTextBrowser*>();

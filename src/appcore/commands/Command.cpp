@@ -7,7 +7,11 @@ namespace borealith::appcore {
 QString CommandTitle::translated(l10n::AppLanguage language) const
 {
     if (arguments.empty()) return l10n::AppL10n::string(key, language);
-    return l10n::AppL10n::formatWithArguments(key, language, arguments);
+    if (!argumentsAreKeys) return l10n::AppL10n::formatWithArguments(key, language, arguments);
+    std::vector<l10n::FormatArgument> translatedArguments;
+    for (const l10n::FormatArgument& argument : arguments)
+        translatedArguments.emplace_back(l10n::AppL10n::string(argument.asText(QLocale::c()), language));
+    return l10n::AppL10n::formatWithArguments(key, language, translatedArguments);
 }
 
 CommandTitle Command::titleFor(const CommandTarget& target) const

@@ -41,10 +41,12 @@ enum class CommandPlace : unsigned {
 Q_DECLARE_FLAGS(CommandPlaces, CommandPlace)
 Q_DECLARE_OPERATORS_FOR_FLAGS(CommandPlaces)
 
-// A title: a translation key, and the values its placeholders take ("拷贝 %d 张", 3).
+// A title: a translation key, and the values its placeholders take ("拷贝 %d 张", 3). Text
+// values that are keys themselves (an undo step's name) are translated with the title.
 struct CommandTitle {
     QString key;
     std::vector<l10n::FormatArgument> arguments;
+    bool argumentsAreKeys = false;
 
     QString translated(l10n::AppLanguage language) const;
 };

@@ -27,8 +27,7 @@ std::optional<QString> ContactSheetFileDialogs::chooseSaveFile(const QString& fi
 
 std::optional<QString> ContactSheetFileDialogs::chooseDirectory(const QString& title, const QString& confirmLabel)
 {
-    return framing::BatchExportFolderDialog(m_parent).chooseDirectory(l10n::AppL10n::string(title, m_language),
-                                                                      l10n::AppL10n::string(confirmLabel, m_language));
+    return framing::BatchExportFolderDialog(m_parent, m_language).chooseDirectory(title, confirmLabel);
 }
 
 void ContactSheetFileDialogs::reveal(const QList<QString>& paths)

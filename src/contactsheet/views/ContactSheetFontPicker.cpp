@@ -42,7 +42,7 @@ ContactSheetFontPicker::ContactSheetFontPicker(const QString& title, l10n::AppLa
         m_combo->addItem(l10n::AppL10n::string(section.title, language), kHeader);
         if (items) items->item(m_combo->count() - 1)->setEnabled(false);
         for (framemodel::TextFontFamily family : section.families)
-            m_combo->addItem(framemodel::displayName(family), int(family));
+            m_combo->addItem(l10n::AppL10n::string(framemodel::displayName(family), language), int(family));
     }
     connect(m_combo, &QComboBox::activated, this, [this](int index) {
         const int value = m_combo->itemData(index).toInt();

@@ -76,7 +76,7 @@ SectionSpec displayInfoSection(const InspectorContext& context)
             {QStringLiteral("2026.11.04"), int(FrameDateFormat::dotted)},
             {QStringLiteral("2026.11.04 21:30"), int(FrameDateFormat::dottedTime)},
             {QStringLiteral("2026-11-04"), int(FrameDateFormat::iso)},
-            {QStringLiteral("胶片日期戳 '26 11 04"), int(FrameDateFormat::filmStamp)},
+            {context.tr(L10N_KEY("胶片日期戳 '26 11 04")), int(FrameDateFormat::filmStamp)},
             {QStringLiteral("4 Nov 2026"), int(FrameDateFormat::english)},
         };
         section.rows.push_back(

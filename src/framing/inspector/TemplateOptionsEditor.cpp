@@ -58,8 +58,7 @@ OptionsBinding TemplateOptionsEditor::options() const
                 const FrameConfiguration previous = configuration.get();
                 if (options == previous.currentOptions()) return;
                 if (auto self = std::const_pointer_cast<TemplateOptionsEditor>(weak.lock()))
-                    self->registerUndo(previous,
-                                       l10n::AppL10n::string(L10N_KEY("调整模板参数"), l10n::currentAppLanguage()));
+                    self->registerUndo(previous, L10N_KEY("调整模板参数"));
                 FrameConfiguration next = configuration.get();
                 next.optionsByPreset[next.preset] = std::move(options);
                 configuration.set(std::move(next));
@@ -72,7 +71,7 @@ void TemplateOptionsEditor::resetTemplateOptions()
     FrameConfiguration next = previous;
     next.optionsByPreset[next.preset] = FrameTemplateOptions::defaults(next.preset);
     if (next == previous) return;
-    registerUndo(previous, l10n::AppL10n::string(L10N_KEY("恢复模板默认值"), l10n::currentAppLanguage()));
+    registerUndo(previous, L10N_KEY("恢复模板默认值"));
     m_configuration.set(std::move(next));
 }
 

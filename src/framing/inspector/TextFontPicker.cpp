@@ -51,7 +51,7 @@ void TextFontPicker::apply(const QString& title, const QString& defaultTitle, l1
         items.push_back(choiceSeparator());
         items.push_back(choiceHeader(l10n::AppL10n::string(section.title, language)));
         for (framemodel::TextFontFamily family : section.families)
-            items.push_back({framemodel::displayName(family), int(family)});
+            items.push_back({l10n::AppL10n::string(framemodel::displayName(family), language), int(family)});
     }
     const auto chosen = selection.get();
     m_picker->setOptions(items, optionalEnumBinding(selection));

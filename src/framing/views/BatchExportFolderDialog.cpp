@@ -9,7 +9,7 @@ namespace borealith::framing {
 
 std::optional<QString> BatchExportFolderDialog::chooseDirectory(const QString& title, const QString& confirmLabel)
 {
-    const l10n::AppLanguage language = l10n::currentAppLanguage();
+    const l10n::AppLanguage language = m_language;
     QFileDialog dialog(m_parent, l10n::AppL10n::string(title, language));
     dialog.setObjectName(QStringLiteral("batch-export-folder-dialog"));
     dialog.setFileMode(QFileDialog::Directory);

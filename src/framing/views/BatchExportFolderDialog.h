@@ -2,6 +2,7 @@
 
 // The folder dialog of a batch export.
 
+#include "l10n/AppLanguage.h"
 #include "render/BatchExportDirectoryChooser.h"
 
 #include <QPointer>
@@ -11,11 +12,13 @@ namespace borealith::framing {
 
 class BatchExportFolderDialog : public render::BatchExportDirectoryChooser {
 public:
-    explicit BatchExportFolderDialog(QWidget* parent = nullptr) : m_parent(parent) {}
+    // Its title and button are written in `language`.
+    BatchExportFolderDialog(QWidget* parent, l10n::AppLanguage language) : m_parent(parent), m_language(language) {}
     std::optional<QString> chooseDirectory(const QString& title, const QString& confirmLabel) override;
 
 private:
     QPointer<QWidget> m_parent;
+    l10n::AppLanguage m_language;
 };
 
 } // namespace borealith::framing

@@ -10,7 +10,7 @@ namespace borealith::framing {
 std::optional<QString> ExportSaveDialog::chooseSaveFile(const QString& filename, const QString& contentType,
                                                         const render::ExportTargetRules& rules)
 {
-    const l10n::AppLanguage language = l10n::currentAppLanguage();
+    const l10n::AppLanguage language = m_language;
     ExportFileDialog dialog(m_parent, l10n::AppL10n::string(QStringLiteral("导出"), language), rules);
     dialog.setObjectName(QStringLiteral("export-save-dialog"));
     dialog.setMimeTypeFilters({contentType});

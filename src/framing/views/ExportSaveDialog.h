@@ -5,6 +5,7 @@
 // asking before replacing an earlier export.
 
 #include "framing/ExportPanels.h"
+#include "l10n/AppLanguage.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,12 +14,14 @@ namespace borealith::framing {
 
 class ExportSaveDialog : public ExportSavePanel {
 public:
-    explicit ExportSaveDialog(QWidget* parent = nullptr) : m_parent(parent) {}
+    // Its title is written in `language`.
+    ExportSaveDialog(QWidget* parent, l10n::AppLanguage language) : m_parent(parent), m_language(language) {}
     std::optional<QString> chooseSaveFile(const QString& filename, const QString& contentType,
                                           const render::ExportTargetRules& rules) override;
 
 private:
     QPointer<QWidget> m_parent;
+    l10n::AppLanguage m_language;
 };
 
 // Reveals exported files in the file manager (the desktop's FileManager1 service, else the

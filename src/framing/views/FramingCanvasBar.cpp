@@ -23,14 +23,12 @@ FramingCanvasBar::FramingCanvasBar(platform::UserDefaults* defaults, QWidget* pa
     : QWidget(parent),
       m_defaults(defaults ? *defaults : platform::UserDefaults::standard())
 {
-    const l10n::AppLanguage language = l10n::currentAppLanguage();
     setObjectName(QStringLiteral("mac-framing-canvas-bar"));
-    m_fitButton = new ui::BarTextButton(l10n::AppL10n::string(QStringLiteral("适合"), language), std::nullopt,
-                                        QStringLiteral("canvas-fit"), this);
+    m_fitButton = new ui::BarTextButton(QString(), std::nullopt, QStringLiteral("canvas-fit"), this);
     m_zoomButton =
         new ui::BarTextButton(QStringLiteral("200%"), QStringLiteral("Z"), QStringLiteral("canvas-zoom"), this);
-    m_compareButton = new ui::BarTextButton(l10n::AppL10n::string(QStringLiteral("对比原图"), language),
-                                            QStringLiteral("\\"), QStringLiteral("canvas-compare"), this);
+    m_compareButton =
+        new ui::BarTextButton(QString(), QStringLiteral("\\"), QStringLiteral("canvas-compare"), this);
 
     auto* swatchRow = new QWidget(this);
     auto* swatchLayout = new QHBoxLayout(swatchRow);
@@ -56,6 +54,15 @@ FramingCanvasBar::FramingCanvasBar(platform::UserDefaults* defaults, QWidget* pa
 
     setZoom(1);
     updateChosenSwatch();
+    setLanguage(l10n::AppLanguage::simplifiedChinese);
+}
+
+void FramingCanvasBar::setLanguage(l10n::AppLanguage language)
+{
+    m_fitButton->setTitle(l10n::AppL10n::string(QStringLiteral("适合"), language));
+    m_compareButton->setTitle(l10n::AppL10n::string(QStringLiteral("对比原图"), language));
+    for (ui::BackdropSwatch* swatch : m_swatches) swatch->setLanguage(language);
+    updateGeometry();
 }
 
 void FramingCanvasBar::setZoom(double zoom)

@@ -12,6 +12,8 @@
 //
 // Main thread only.
 
+#include "l10n/AppLanguage.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -42,6 +44,8 @@ public:
     void setOnBackdropChange(std::function<void()> callback) { m_onBackdropChange = std::move(callback); }
     // Marks fit or 200 % as the zoom the stage shows.
     void setZoom(double zoom);
+    // Names the buttons and the swatches in `language` (Simplified Chinese until set).
+    void setLanguage(l10n::AppLanguage language);
 
     void updateChosenSwatch();
     void chooseBackdrop(ui::BackdropSwatch* swatch);

@@ -39,7 +39,7 @@ FramingFilmstripView::FramingFilmstripView(QWidget* parent) : QWidget(parent), m
 {
     installFilmstripAccessibility();
     setObjectName(QStringLiteral("mac-framing-filmstrip"));
-    setAccessibleName(l10n::AppL10n::string(QStringLiteral("同组照片"), l10n::currentAppLanguage()));
+    setLanguage(l10n::AppLanguage::simplifiedChinese);
     setFixedHeight(kHeight);
     setFocusPolicy(Qt::StrongFocus);
     m_statusLabel->setObjectName(QStringLiteral("framing-filmstrip-status"));
@@ -77,6 +77,11 @@ QRectF FramingFilmstripView::thumbArea() const
 {
     const double labelLeft = width() - kTrailing - m_statusLabel->sizeHint().width();
     return QRectF(kLeading, 0, std::max(0.0, labelLeft - kLabelGap - kLeading), height());
+}
+
+void FramingFilmstripView::setLanguage(l10n::AppLanguage language)
+{
+    setAccessibleName(l10n::AppL10n::string(QStringLiteral("同组照片"), language));
 }
 
 void FramingFilmstripView::updateFilmstrip(const QList<QUuid>& photoIDs, int currentIndex, const QString& status)

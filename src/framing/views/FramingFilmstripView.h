@@ -14,6 +14,7 @@
 //
 // Main thread only.
 
+#include "l10n/AppLanguage.h"
 #include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
 
@@ -58,6 +59,8 @@ public:
     // Keys the strip does not take; answers whether the owner took it.
     void setOnUnhandledKey(std::function<bool(QKeyEvent*)> onKey) { m_onUnhandledKey = std::move(onKey); }
     void setOnUnhandledKeyUp(std::function<void(QKeyEvent*)> onKeyUp) { m_onUnhandledKeyUp = std::move(onKeyUp); }
+    // Names the strip in `language` (Simplified Chinese until set).
+    void setLanguage(l10n::AppLanguage language);
 
     // Shows `status`; re-lays the thumbnails when the list or the index changed.
     void updateFilmstrip(const QList<QUuid>& photoIDs, int currentIndex, const QString& status);

@@ -13,11 +13,6 @@
 
 namespace borealith::framing {
 
-QString localized(const QString& key)
-{
-    return l10n::AppL10n::string(key, l10n::currentAppLanguage());
-}
-
 SeparatorLine::SeparatorLine(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(1, 14);
@@ -36,7 +31,8 @@ QLabel* secondaryLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QHBoxLayout* makeSheetHeader(QDialog& sheet, const QString& title, const QString& doneIdentifier)
+QHBoxLayout* makeSheetHeader(QDialog& sheet, const QString& title, const QString& doneIdentifier,
+                             l10n::AppLanguage language)
 {
     auto* header = new QHBoxLayout;
     header->setContentsMargins(16, 16, 16, 16);
@@ -44,7 +40,7 @@ QHBoxLayout* makeSheetHeader(QDialog& sheet, const QString& title, const QString
     QFont titleFont = titleLabel->font();
     titleFont.setWeight(QFont::DemiBold);
     titleLabel->setFont(titleFont);
-    auto* done = new QPushButton(localized(L10N_KEY("完成")), &sheet);
+    auto* done = new QPushButton(l10n::AppL10n::string(L10N_KEY("完成"), language), &sheet);
     done->setObjectName(doneIdentifier);
     done->setAutoDefault(false);
     QObject::connect(done, &QPushButton::clicked, &sheet, &QDialog::accept);

@@ -4,6 +4,8 @@
 // the canvas bar and the template strip, grey secondary labels, and the header row of a sheet
 // (its title on the left, "完成" on the right).
 
+#include "l10n/AppLanguage.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -12,9 +14,6 @@ class QHBoxLayout;
 class QLabel;
 
 namespace borealith::framing {
-
-// `key` in the app's current language.
-QString localized(const QString& key);
 
 // A 1 × 14 line in the separator colour.
 class SeparatorLine final : public QWidget {
@@ -28,7 +27,9 @@ protected:
 // A wrapping label in the secondary text colour.
 QLabel* secondaryLabel(const QString& text, QWidget* parent);
 
-// The sheet's title and its "完成" button (identifier `doneIdentifier`), which accepts it.
-QHBoxLayout* makeSheetHeader(QDialog& sheet, const QString& title, const QString& doneIdentifier);
+// The sheet's title and its "完成" button (identifier `doneIdentifier`, named in `language`),
+// which accepts it.
+QHBoxLayout* makeSheetHeader(QDialog& sheet, const QString& title, const QString& doneIdentifier,
+                             l10n::AppLanguage language);
 
 } // namespace borealith::framing

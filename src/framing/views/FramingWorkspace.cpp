@@ -1,5 +1,6 @@
 #include "framing/views/FramingWorkspace.h"
 
+#include "appcore/AppPreferences.h"
 #include "appcore/commands/CommandShortcuts.h"
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
@@ -65,6 +66,7 @@ FramingWorkspace::FramingWorkspace(std::shared_ptr<FramingSession> session, QWid
     wireBars(thumbnails ? std::move(thumbnails) : sharedThumbnails());
     m_header->setFramingActive(true);
     m_tokens.emplace_back([this] { m_strip->reload(*m_session); });
+    m_tokens.emplace_back([this] { applyLanguage(); });
 }
 
 FramingWorkspace::~FramingWorkspace() = default;
@@ -124,12 +126,28 @@ void FramingWorkspace::updateChrome(const StageView::Context& context, const std
     const int count = int(context.photoIDs.size());
     m_header->updateHeader(current, context.index, count, zoom);
     m_canvasBar->setZoom(zoom);
+    m_shownIndex = context.index;
+    m_shownCount = count;
+    m_shownPhotoIDs = context.photoIDs;
+    applyStatus();
+}
+
+void FramingWorkspace::applyStatus()
+{
     const qsizetype targets = m_session->targetIDs().size();
     const QString status = targets < 2
-        ? QStringLiteral("%1 / %2").arg(context.index + 1).arg(count)
-        : l10n::AppL10n::format(QStringLiteral("应用到 %lld 张照片"), l10n::currentAppLanguage(), qint64(targets));
-    m_filmstrip->updateFilmstrip(context.photoIDs, context.index, status);
-    m_shownIndex = context.index;
+        ? QStringLiteral("%1 / %2").arg(m_shownIndex + 1).arg(m_shownCount)
+        : l10n::AppL10n::format(QStringLiteral("应用到 %lld 张照片"), m_session->stores().preferences.language(), qint64(targets));
+    m_filmstrip->updateFilmstrip(m_shownPhotoIDs, m_shownIndex, status);
+}
+
+void FramingWorkspace::applyLanguage()
+{
+    const l10n::AppLanguage language = m_session->stores().preferences.language();
+    m_header->setLanguage(language);
+    m_canvasBar->setLanguage(language);
+    m_filmstrip->setLanguage(language);
+    if (m_shownCount > 0) applyStatus();
 }
 
 void FramingWorkspace::placeCanvasBar()

@@ -72,6 +72,8 @@ protected:
 private:
     void wireBars(StageView::ImageLoader thumbnails);
     void placeCanvasBar();
+    void applyLanguage();
+    void applyStatus();
 
     std::shared_ptr<FramingSession> m_session;
     QWidget* m_stage;
@@ -81,6 +83,8 @@ private:
     TemplateStripView* m_strip;
     FramingFilmstripView* m_filmstrip;
     int m_shownIndex = 0; // the stage's position in its photos
+    int m_shownCount = 0;
+    QList<QUuid> m_shownPhotoIDs;
     std::vector<platform::ObservationToken> m_tokens;
 };
 

@@ -1,5 +1,6 @@
 #include "framing/views/MetadataOverridePanel.h"
 
+#include "appcore/AppPreferences.h"
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "framemodel/FrameDateFormat.h"
@@ -83,7 +84,8 @@ MetadataOverridePanel::MetadataOverridePanel(std::shared_ptr<FramingSession> ses
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    root->addLayout(makeSheetHeader(*this, localized(L10N_KEY("修正 EXIF")), QStringLiteral("exif-done")));
+    root->addLayout(makeSheetHeader(*this, localized(L10N_KEY("修正 EXIF")), QStringLiteral("exif-done"),
+                                    m_session->stores().preferences.language()));
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -159,7 +161,7 @@ MetadataOverridePanel::MetadataOverridePanel(std::shared_ptr<FramingSession> ses
     m_formatPicker->setObjectName(QStringLiteral("override-date-format"));
     m_formatPicker->setAccessibleName(localized(L10N_KEY("日期格式")));
     for (const FormatOption& option : kFormats)
-        m_formatPicker->addItem(option.text ? QString::fromUtf8(option.text) : localized(L10N_KEY("跟随系统")));
+        m_formatPicker->addItem(option.text ? localized(QString::fromUtf8(option.text)) : localized(L10N_KEY("跟随系统")));
     connect(m_formatPicker, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_refreshing || index < 0) return;
         const std::optional<FrameDateFormat> format = kFormats[index].format;
@@ -201,12 +203,17 @@ QString MetadataOverridePanel::photoValue(Field field, const photo::PhotoMetadat
     return {};
 }
 
-QString MetadataOverridePanel::placeholder(Field field, const photo::PhotoMetadata* metadata)
+QString MetadataOverridePanel::placeholder(Field field, const photo::PhotoMetadata* metadata,
+                                           l10n::AppLanguage language)
 {
     const QString value = photoValue(field, metadata);
-    const l10n::AppLanguage language = l10n::currentAppLanguage();
     if (value.isEmpty()) return l10n::AppL10n::string(QStringLiteral("无"), language);
     return l10n::AppL10n::format(QStringLiteral("原值：%@"), language, value);
+}
+
+QString MetadataOverridePanel::localized(const QString& key) const
+{
+    return l10n::AppL10n::string(key, m_session->stores().preferences.language());
 }
 
 void MetadataOverridePanel::refresh()
@@ -219,7 +226,7 @@ void MetadataOverridePanel::refresh()
     for (int i = 0; i < 8; ++i) {
         const Field field = Field(i);
         QLineEdit* edit = m_fields[i];
-        edit->setPlaceholderText(placeholder(field, metadata));
+        edit->setPlaceholderText(placeholder(field, metadata, m_session->stores().preferences.language()));
         FrameMetadataOverrides copy = overrides;
         const QString text = overrideText(copy, field);
         if (edit->text() != text) edit->setText(text);

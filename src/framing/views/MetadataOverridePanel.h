@@ -8,6 +8,7 @@
 //
 // Main thread only.
 
+#include "l10n/AppLanguage.h"
 #include "platform/observation/ObservationToken.h"
 
 #include <QDialog>
@@ -51,11 +52,13 @@ public:
     // The photo's own value of a field as the hint shows it ("" when it has none).
     static QString photoValue(Field field, const photo::PhotoMetadata* metadata);
     // "原值：…" with the photo's value, else "无".
-    static QString placeholder(Field field, const photo::PhotoMetadata* metadata);
+    static QString placeholder(Field field, const photo::PhotoMetadata* metadata, l10n::AppLanguage language);
 
     void clearAll();
 
 private:
+    // `key` in the session's language.
+    QString localized(const QString& key) const;
     void refresh();
     void writeField(Field field, const QString& text);
 

@@ -1,5 +1,6 @@
 #include "framing/views/RecipePanel.h"
 
+#include "appcore/AppPreferences.h"
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "framemodel/FrameTemplateFamily.h"
@@ -50,7 +51,8 @@ RecipePanel::RecipePanel(std::shared_ptr<FramingSession> session, QWidget* paren
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    root->addLayout(makeSheetHeader(*this, localized(L10N_KEY("配方")), QStringLiteral("recipe-done")));
+    root->addLayout(makeSheetHeader(*this, localized(L10N_KEY("配方")), QStringLiteral("recipe-done"),
+                                    m_session->stores().preferences.language()));
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(16, 8, 16, 16);
@@ -96,25 +98,32 @@ RecipePanel::RecipePanel(std::shared_ptr<FramingSession> session, QWidget* paren
 
 // The template's title in the current language: the family's title, and the variant's when the
 // family has several.
-static QString localizedTemplateTitle(framemodel::FramePreset preset)
+static QString localizedTemplateTitle(framemodel::FramePreset preset, l10n::AppLanguage language)
 {
     const framemodel::FrameTemplateFamily& family = framemodel::FrameTemplateFamily::family(preset);
-    QString title = localized(family.title);
+    QString title = l10n::AppL10n::string(family.title, language);
     if (family.variants.size() > 1) {
         for (const auto& variant : family.variants)
-            if (variant.preset == preset) return title + QStringLiteral(" · ") + localized(variant.title);
+            if (variant.preset == preset)
+                return title + QStringLiteral(" · ") + l10n::AppL10n::string(variant.title, language);
     }
     return title;
 }
 
-QString RecipePanel::summary(const FrameRecipe& recipe)
+QString RecipePanel::summary(const FrameRecipe& recipe, l10n::AppLanguage language)
 {
     const bool legacySequence = recipe.frame.preset == framemodel::FramePreset::sequence;
-    QStringList parts{localizedTemplateTitle(legacySequence ? framemodel::FramePreset::border : recipe.frame.preset)};
+    QStringList parts{
+        localizedTemplateTitle(legacySequence ? framemodel::FramePreset::border : recipe.frame.preset, language)};
     if (legacySequence || recipe.sequence.outputMode == framemodel::SequenceOutputMode::sequence)
-        parts.append(localized(L10N_KEY("连续图组")));
+        parts.append(l10n::AppL10n::string(L10N_KEY("连续图组"), language));
     parts.append(formatName(recipe.export_.format));
     return parts.join(QStringLiteral(" · "));
+}
+
+QString RecipePanel::localized(const QString& key) const
+{
+    return l10n::AppL10n::string(key, m_session->stores().preferences.language());
 }
 
 void RecipePanel::rebuildList()
@@ -137,7 +146,7 @@ void RecipePanel::rebuildList()
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         texts->addWidget(new QLabel(recipe.name, row));
-        texts->addWidget(secondaryLabel(summary(recipe), row));
+        texts->addWidget(secondaryLabel(summary(recipe, m_session->stores().preferences.language()), row));
         rowLayout->addLayout(texts, 1);
 
         auto* applyButton = new QPushButton(localized(L10N_KEY("应用")), row);
@@ -147,7 +156,7 @@ void RecipePanel::rebuildList()
         rowLayout->addWidget(applyButton);
         if (targets >= 2) {
             auto* exportButton = new QPushButton(l10n::AppL10n::format(QStringLiteral("应用并导出 %lld 张"),
-                                                                       l10n::currentAppLanguage(), qint64(targets)),
+                                                                       m_session->stores().preferences.language(), qint64(targets)),
                                                  row);
             exportButton->setObjectName(QStringLiteral("recipe-apply-export-") + recipe.name);
             exportButton->setAutoDefault(false);

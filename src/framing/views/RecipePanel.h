@@ -9,6 +9,7 @@
 // Main thread only.
 
 #include "framemodel/FrameRecipe.h"
+#include "l10n/AppLanguage.h"
 #include "platform/observation/ObservationToken.h"
 
 #include <QDialog>
@@ -32,7 +33,7 @@ public:
 
     // "Template · 连续图组 · JPEG": the recipe's template title, whether it makes a sequence, and
     // its export format; in the current language.
-    static QString summary(const framemodel::FrameRecipe& recipe);
+    static QString summary(const framemodel::FrameRecipe& recipe, l10n::AppLanguage language);
 
     QLineEdit* nameField() const { return m_nameField; }
     QPushButton* saveButton() const { return m_saveButton; }
@@ -46,6 +47,8 @@ public:
     void remove(const framemodel::FrameRecipe& recipe, bool confirmed = false);
 
 private:
+    // `key` in the session's language.
+    QString localized(const QString& key) const;
     void rebuildList();
 
     std::shared_ptr<FramingSession> m_session;

@@ -1,5 +1,6 @@
 #include "framing/views/SharePickerMenu.h"
 
+#include "l10n/AppL10n.h"
 #include "platform/desktop/FileManager.h"
 
 #include <QApplication>
@@ -23,8 +24,9 @@ QList<QUrl> fileUrls(const QList<QString>& paths)
 
 } // namespace
 
-SharePickerMenu::SharePickerMenu(std::function<QWidget*()> window)
-    : m_window(window ? std::move(window) : [] { return QApplication::activeWindow(); })
+SharePickerMenu::SharePickerMenu(std::function<QWidget*()> window, std::function<l10n::AppLanguage()> language)
+    : m_window(window ? std::move(window) : [] { return QApplication::activeWindow(); }),
+      m_language(language ? std::move(language) : [] { return l10n::AppLanguage::simplifiedChinese; })
 {}
 
 bool SharePickerMenu::show(std::shared_ptr<render::ShareSession> session)
@@ -37,13 +39,14 @@ bool SharePickerMenu::show(std::shared_ptr<render::ShareSession> session)
     auto chosen = std::make_shared<bool>(false);
     const QList<QString> paths = session->payload().urls;
     using Action = QString (*)(const QList<QString>&);
-    const std::pair<const char*, Action> entries[] = {
-        {"在文件管理器中显示", &SharePickerMenu::revealInFileManager},
-        {"用默认应用打开", &SharePickerMenu::openWithDefaultApplication},
-        {"拷贝文件路径", &SharePickerMenu::copyPaths},
+    const std::pair<QString, Action> entries[] = {
+        {L10N_KEY("在文件管理器中显示"), &SharePickerMenu::revealInFileManager},
+        {L10N_KEY("用默认应用打开"), &SharePickerMenu::openWithDefaultApplication},
+        {L10N_KEY("拷贝文件路径"), &SharePickerMenu::copyPaths},
     };
+    const l10n::AppLanguage language = m_language();
     for (const auto& [title, action] : entries) {
-        QAction* item = menu->addAction(QString::fromUtf8(title));
+        QAction* item = menu->addAction(l10n::AppL10n::string(title, language));
         QObject::connect(item, &QAction::triggered, menu, [session, chosen, paths, action = action] {
             *chosen = true;
             const QString failure = action(paths);
@@ -65,14 +68,14 @@ bool SharePickerMenu::show(std::shared_ptr<render::ShareSession> session)
 
 QString SharePickerMenu::revealInFileManager(const QList<QString>& paths)
 {
-    return platform::revealInFileManager(paths) ? QString() : QString::fromUtf8("无法打开文件管理器。");
+    return platform::revealInFileManager(paths) ? QString() : L10N_KEY("无法打开文件管理器。");
 }
 
 QString SharePickerMenu::openWithDefaultApplication(const QList<QString>& paths)
 {
     bool opened = !paths.isEmpty();
     for (const QUrl& url : fileUrls(paths)) opened = QDesktopServices::openUrl(url) && opened;
-    return opened ? QString() : QString::fromUtf8("无法用默认应用打开文件。");
+    return opened ? QString() : L10N_KEY("无法用默认应用打开文件。");
 }
 
 QString SharePickerMenu::copyPaths(const QList<QString>& paths)

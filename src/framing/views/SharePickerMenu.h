@@ -3,6 +3,7 @@
 // The share picker on Linux: a menu over the window's top-right corner offering to reveal the
 // shared files in the file manager, open them with the default application, or copy their paths.
 
+#include "l10n/AppLanguage.h"
 #include "render/SharePresenter.h"
 
 #include <QPointer>
@@ -14,8 +15,10 @@ namespace borealith::framing {
 
 class SharePickerMenu : public render::SharePicker {
 public:
-    // `window` gives the window to show the menu over (default: the active window).
-    explicit SharePickerMenu(std::function<QWidget*()> window = {});
+    // `window` gives the window to show the menu over (default: the active window), `language`
+    // the language of its items (default: Simplified Chinese).
+    explicit SharePickerMenu(std::function<QWidget*()> window = {},
+                             std::function<l10n::AppLanguage()> language = {});
 
     bool show(std::shared_ptr<render::ShareSession> session) override;
 
@@ -27,6 +30,7 @@ public:
 
 private:
     std::function<QWidget*()> m_window;
+    std::function<l10n::AppLanguage()> m_language;
 };
 
 } // namespace borealith::framing

@@ -21,7 +21,7 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Value) return stageZoomText(stage()->zoomScale());
+        if (kind == QAccessible::Value) return stageZoomText(stage()->zoomScale(), stage()->language());
         return QAccessibleWidget::text(kind);
     }
 
@@ -59,10 +59,10 @@ void installStageAccessibility()
     std::call_once(once, [] { QAccessible::installFactory(stageFactory); });
 }
 
-QString stageZoomText(double zoom)
+QString stageZoomText(double zoom, l10n::AppLanguage language)
 {
     if (zoom > StageMetrics::kZoomedThreshold) return QStringLiteral("%1%").arg(int(zoom * 100));
-    return l10n::AppL10n::string(QStringLiteral("适合窗口"), l10n::currentAppLanguage());
+    return l10n::AppL10n::string(QStringLiteral("适合窗口"), language);
 }
 
 } // namespace borealith::framing

@@ -2,12 +2,14 @@
 
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
+#include "appcore/commands/CommandShortcuts.h"
 #include "framing/views/FramingViewParts.h"
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
 #include "ui/Colors.h"
 #include "ui/PillView.h"
 #include "ui/FollowAppearance.h"
+#include "ui/ShortcutHint.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,20 +29,19 @@ StageHeaderView::StageHeaderView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("mac-stage-header"));
     setFixedHeight(kHeight);
-    m_backButton = new ui::ChromeButton(QStringLiteral("chevron.left"), localized(L10N_KEY("返回图库")),
-                                        QStringLiteral("viewer-back"), 32, 14, this);
-    m_previousButton = new ui::ChromeButton(QStringLiteral("chevron.left"), localized(L10N_KEY("上一张")),
+    m_backButton =
+        new ui::ChromeButton(QStringLiteral("chevron.left"), QString(), QStringLiteral("viewer-back"), 32, 14, this);
+    m_previousButton = new ui::ChromeButton(QStringLiteral("chevron.left"), QString(),
                                             QStringLiteral("viewer-previous"), 32, 13, this);
-    m_nextButton = new ui::ChromeButton(QStringLiteral("chevron.right"), localized(L10N_KEY("下一张")),
-                                        QStringLiteral("viewer-next"), 32, 13, this);
-    m_favoriteButton = new ui::ChromeButton(QStringLiteral("star"), localized(L10N_KEY("收藏")),
-                                            QStringLiteral("viewer-favorite"), 32, 14, this);
-    m_zoomButton = new ui::ChromeButton(QStringLiteral("plus.magnifyingglass"), localized(L10N_KEY("放大两倍")),
+    m_nextButton =
+        new ui::ChromeButton(QStringLiteral("chevron.right"), QString(), QStringLiteral("viewer-next"), 32, 13, this);
+    m_favoriteButton =
+        new ui::ChromeButton(QStringLiteral("star"), QString(), QStringLiteral("viewer-favorite"), 32, 14, this);
+    m_zoomButton = new ui::ChromeButton(QStringLiteral("plus.magnifyingglass"), QString(),
                                         QStringLiteral("viewer-zoom"), 32, 14, this);
-    m_infoButton = new ui::ChromeButton(QStringLiteral("info.circle"), localized(L10N_KEY("照片信息")),
-                                        QStringLiteral("viewer-info"), 32, 15, this);
-    m_frameButton = new ui::ActionButton(localized(L10N_KEY("添加边框")), QStringLiteral("add-exif-frame"), this);
-    m_frameButton->setToolTip(localized(L10N_KEY("添加边框（⌘E）")));
+    m_infoButton =
+        new ui::ChromeButton(QStringLiteral("info.circle"), QString(), QStringLiteral("viewer-info"), 32, 15, this);
+    m_frameButton = new ui::ActionButton(QString(), QStringLiteral("add-exif-frame"), this);
 
     m_titleLabel = new QLabel(this);
     QFont titleFont = m_titleLabel->font();
@@ -73,6 +74,7 @@ StageHeaderView::StageHeaderView(QWidget* parent) : QWidget(parent)
     m_layout->addWidget(new ui::PillView({m_favoriteButton, m_zoomButton, m_infoButton}, 0, 2, this));
     m_layout->addWidget(m_frameButton);
     m_frameButton->raise(); // read after the pills it stands beside
+    applyTexts();
 }
 
 void StageHeaderView::setLeadingInset(int inset)
@@ -82,41 +84,63 @@ void StageHeaderView::setLeadingInset(int inset)
 
 void StageHeaderView::updateHeader(const std::optional<photo::PhotoAsset>& photo, int position, int count, double zoom)
 {
-    m_title = photo ? photo->filename : QString();
-    QStringList parts{QStringLiteral("%1 / %2").arg(position + 1).arg(count)};
-    if (photo) {
-        parts.append(photo->metadata.pixelSizeText());
-        const QString camera = photo->metadata.displayCamera();
-        if (!camera.isEmpty()) parts.append(camera);
-    }
-    m_subtitle = parts.join(QStringLiteral(" · "));
-    elideTexts();
-
+    m_photo = photo;
+    m_position = position;
+    m_count = count;
+    m_zoomed = zoom > 1.01;
     m_previousButton->setEnabled(position > 0);
     m_nextButton->setEnabled(position + 1 < count);
 
     const bool favorite = photo && photo->isFavorite;
     m_favoriteButton->setSymbol(favorite ? QStringLiteral("star.fill") : QStringLiteral("star"));
     m_favoriteButton->setGlyphTint(favorite ? std::optional(ui::Colors::label) : std::nullopt);
-    m_favoriteButton->setAccessibleName(favorite ? localized(L10N_KEY("取消收藏"))
-                                                 : localized(L10N_KEY("收藏#action")));
-
-    const bool zoomed = zoom > 1.01;
-    m_zoomButton->setSymbol(zoomed ? QStringLiteral("arrow.down.right.and.arrow.up.left")
-                                   : QStringLiteral("plus.magnifyingglass"));
-    const QString zoomText = zoomed ? localized(L10N_KEY("适合窗口")) : localized(L10N_KEY("放大两倍"));
-    m_zoomButton->setAccessibleName(zoomText);
-    m_zoomButton->setToolTip(zoomText);
+    m_zoomButton->setSymbol(m_zoomed ? QStringLiteral("arrow.down.right.and.arrow.up.left")
+                                     : QStringLiteral("plus.magnifyingglass"));
+    applyTexts();
 }
 
 void StageHeaderView::setFramingActive(bool active)
 {
-    m_frameButton->setTitle(active ? localized(L10N_KEY("完成")) : localized(L10N_KEY("添加边框")));
+    m_framingActive = active;
     m_frameButton->setProminent(!active);
-    m_frameButton->setToolTip(active ? localized(L10N_KEY("完成并回到照片（⌘E）"))
-                                     : localized(L10N_KEY("添加边框（⌘E）")));
     m_favoriteButton->setVisible(!active);
     m_zoomButton->setVisible(!active);
+    applyTexts();
+}
+
+void StageHeaderView::setLanguage(l10n::AppLanguage language)
+{
+    m_language = language;
+    applyTexts();
+}
+
+void StageHeaderView::applyTexts()
+{
+    const auto text = [this](const QString& key) { return l10n::AppL10n::string(key, m_language); };
+    m_backButton->setTitle(text(L10N_KEY("返回图库")));
+    m_previousButton->setTitle(text(L10N_KEY("上一张")));
+    m_nextButton->setTitle(text(L10N_KEY("下一张")));
+    m_infoButton->setTitle(text(L10N_KEY("照片信息")));
+    const bool favorite = m_photo && m_photo->isFavorite;
+    m_favoriteButton->setTitle(favorite ? text(L10N_KEY("取消收藏")) : text(L10N_KEY("收藏#action")));
+    m_zoomButton->setTitle(m_zoomed ? text(L10N_KEY("适合窗口")) : text(L10N_KEY("放大两倍")));
+    m_frameButton->setTitle(m_framingActive ? text(L10N_KEY("完成")) : text(L10N_KEY("添加边框")));
+    const QString shortcut = appcore::commandShortcuts(QStringLiteral("stage-frame"), appcore::KeyScope::window)
+                                 .value(0)
+                                 .toString(QKeySequence::NativeText);
+    m_frameButton->setToolTip(ui::withShortcutHint(
+        m_framingActive ? text(L10N_KEY("完成并回到照片")) : text(L10N_KEY("添加边框")), shortcut));
+
+    m_title = m_photo ? m_photo->filename : QString();
+    QStringList parts{QStringLiteral("%1 / %2").arg(m_position + 1).arg(m_count)};
+    if (m_photo) {
+        // The metadata's placeholders ("尺寸未知", "相机信息未读取") are texts of the table.
+        parts.append(text(m_photo->metadata.pixelSizeText()));
+        const QString camera = m_photo->metadata.displayCamera();
+        if (!camera.isEmpty()) parts.append(text(camera));
+    }
+    m_subtitle = parts.join(QStringLiteral(" · "));
+    elideTexts();
 }
 
 bool StageHeaderView::eventFilter(QObject* watched, QEvent* event)

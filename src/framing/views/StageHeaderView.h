@@ -7,6 +7,7 @@
 //
 // Main thread only.
 
+#include "l10n/AppLanguage.h"
 #include "photo/PhotoAsset.h"
 
 #include <QWidget>
@@ -31,6 +32,8 @@ public:
     // The photo shown, its position (from 0) in a list of `count`, and the stage's zoom.
     void updateHeader(const std::optional<photo::PhotoAsset>& photo, int position, int count, double zoom);
     void setFramingActive(bool active);
+    // Writes every text in `language` (Simplified Chinese until set).
+    void setLanguage(l10n::AppLanguage language);
     // The left inset of the content (14 beside the sidebar, 132 without it).
     void setLeadingInset(int inset);
 
@@ -48,6 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyTexts();
     void elideTexts();
 
     ui::ChromeButton* m_backButton;
@@ -62,6 +66,12 @@ private:
     QHBoxLayout* m_layout;
     QString m_title;
     QString m_subtitle;
+    l10n::AppLanguage m_language = l10n::AppLanguage::simplifiedChinese;
+    std::optional<photo::PhotoAsset> m_photo;
+    int m_position = 0;
+    int m_count = 0;
+    bool m_zoomed = false;
+    bool m_framingActive = false;
 };
 
 } // namespace borealith::framing

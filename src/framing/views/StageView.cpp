@@ -755,4 +755,10 @@ void StageView::updateAccessibility()
     QAccessible::updateAccessibility(&event);
 }
 
+void StageView::setLanguage(l10n::AppLanguage language)
+{
+    m_language = language;
+    updateAccessibility();
+}
+
 } // namespace borealith::framing

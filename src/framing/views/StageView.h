@@ -22,6 +22,7 @@
 // corner). Main thread only.
 
 #include "framing/views/StageOutlines.h"
+#include "l10n/AppLanguage.h"
 #include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
 
@@ -142,6 +143,9 @@ public:
     void layoutPhoto(bool animated);
     bool handleKeyDown(QKeyEvent* event);
     void updateBackdropColor() { update(); }
+    // The language of the zoom it reports to assistive technology (Simplified Chinese until set).
+    void setLanguage(l10n::AppLanguage language);
+    l10n::AppLanguage language() const { return m_language; }
 
     void setComparisonImage(std::optional<QImage> image) { m_comparisonImage = std::move(image); }
     void setComparing(bool comparing);
@@ -193,6 +197,7 @@ private:
     bool m_isPresented = false;
     Context m_context;
     double m_zoom = 1;
+    l10n::AppLanguage m_language = l10n::AppLanguage::simplifiedChinese;
     QPointF m_pan;
     double m_imageAspect = 1.5;
     QSizeF m_margin{28, 20};

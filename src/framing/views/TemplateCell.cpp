@@ -26,9 +26,8 @@ constexpr double kPlaceholderOpacity = 0.45;
 constexpr int kFadeMilliseconds = 140;
 const QRectF kStarHitArea(0, 0, 32, 32);
 
-QString favoriteActionTitle(bool favorite)
+QString favoriteActionTitle(bool favorite, l10n::AppLanguage language)
 {
-    const l10n::AppLanguage language = l10n::currentAppLanguage();
     return favorite ? l10n::AppL10n::string(QStringLiteral("移出常用"), language)
                     : l10n::AppL10n::string(QStringLiteral("加入常用"), language);
 }
@@ -43,7 +42,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return cell()->isSelected() ? l10n::AppL10n::string(QStringLiteral("已选择"), l10n::currentAppLanguage())
+            return cell()->isSelected() ? l10n::AppL10n::string(QStringLiteral("已选择"), cell()->language())
                                         : QString();
         return QAccessibleWidget::text(kind);
     }
@@ -59,7 +58,7 @@ public:
     QStringList actionNames() const override
     {
         QStringList names{pressAction()};
-        if (cell()->isFavouritable()) names << favoriteActionTitle(cell()->isFavorite());
+        if (cell()->isFavouritable()) names << favoriteActionTitle(cell()->isFavorite(), cell()->language());
         return names;
     }
 
@@ -67,7 +66,7 @@ public:
     {
         if (name == pressAction())
             cell()->press();
-        else if (cell()->isFavouritable() && name == favoriteActionTitle(cell()->isFavorite()))
+        else if (cell()->isFavouritable() && name == favoriteActionTitle(cell()->isFavorite(), cell()->language()))
             cell()->toggleFavorite();
     }
 
@@ -93,9 +92,10 @@ QRectF fitted(QSizeF image, QRectF frame)
 }
 } // namespace
 
-TemplateCell::TemplateCell(TemplateItem item, QWidget* parent)
+TemplateCell::TemplateCell(TemplateItem item, l10n::AppLanguage language, QWidget* parent)
     : QWidget(parent),
       m_item(std::move(item)),
+      m_language(language),
       m_label(new QLabel(this))
 {
     static std::once_flag accessibility;
@@ -132,12 +132,12 @@ TemplateCell::TemplateCell(TemplateItem item, QWidget* parent)
 QString TemplateCell::displayName() const
 {
     if (const auto* recipe = m_item.asRecipe()) return recipe->name;
-    return l10n::AppL10n::string(m_item.title(), l10n::currentAppLanguage());
+    return l10n::AppL10n::string(m_item.title(), m_language);
 }
 
-QString TemplateCell::titleWithVariant(const QString& title, const QString& variantTitle)
+QString TemplateCell::titleWithVariant(const QString& title, const QString& variantTitle) const
 {
-    return title + QStringLiteral(" · ") + l10n::AppL10n::string(variantTitle, l10n::currentAppLanguage());
+    return title + QStringLiteral(" · ") + l10n::AppL10n::string(variantTitle, m_language);
 }
 
 void TemplateCell::setVariantTitle(const std::optional<QString>& variantTitle)
@@ -306,7 +306,7 @@ void TemplateCell::contextMenuEvent(QContextMenuEvent* event)
 {
     if (!isFavouritable()) return;
     QMenu menu(this);
-    menu.addAction(favoriteActionTitle(m_isFavorite), this, &TemplateCell::toggleFavorite);
+    menu.addAction(favoriteActionTitle(m_isFavorite, m_language), this, &TemplateCell::toggleFavorite);
     menu.exec(event->globalPos());
 }
 
@@ -316,7 +316,7 @@ bool TemplateCell::event(QEvent* event)
     if (event->type() == QEvent::ToolTip && showsStar()) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (kStarHitArea.contains(help->pos())) {
-            QToolTip::showText(help->globalPos(), favoriteActionTitle(m_isFavorite), this);
+            QToolTip::showText(help->globalPos(), favoriteActionTitle(m_isFavorite, m_language), this);
             return true;
         }
     }

@@ -9,6 +9,7 @@
 // Main thread only.
 
 #include "framing/TemplateCategory.h"
+#include "l10n/AppLanguage.h"
 
 #include <QImage>
 #include <QVariantAnimation>
@@ -27,7 +28,8 @@ public:
     static constexpr int kHeight = 110;
     static constexpr int kDefaultWidth = 124;
 
-    explicit TemplateCell(TemplateItem item, QWidget* parent = nullptr);
+    // Its texts are written in `language`.
+    TemplateCell(TemplateItem item, l10n::AppLanguage language, QWidget* parent = nullptr);
 
     const TemplateItem& item() const { return m_item; }
     void setOnClick(std::function<void()> onClick) { m_onClick = std::move(onClick); }
@@ -46,7 +48,8 @@ public:
 
     // The display name: the recipe's name as stored, else the item's title translated.
     QString displayName() const;
-    static QString titleWithVariant(const QString& title, const QString& variantTitle);
+    QString titleWithVariant(const QString& title, const QString& variantTitle) const;
+    l10n::AppLanguage language() const { return m_language; }
 
     // A finished preview (fades in over an empty cell or a placeholder); a null image is ignored.
     void setPreview(const QImage& image);
@@ -78,6 +81,7 @@ private:
     void updateLabel();
 
     TemplateItem m_item;
+    l10n::AppLanguage m_language;
     std::function<void()> m_onClick;
     std::function<void()> m_onToggleFavorite;
     bool m_isSelected = false;

@@ -1,5 +1,6 @@
 #include "framing/views/TemplateStripView.h"
 
+#include "appcore/AppPreferences.h"
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "framing/FramingSession.h"
@@ -126,7 +127,6 @@ protected:
 TemplateStripView::TemplateStripView(QWidget* parent) : QWidget(parent), m_previewRenderer(renderTemplatePreview)
 {
     setObjectName(QStringLiteral("mac-template-strip"));
-    setAccessibleName(localized(L10N_KEY("边框模板")));
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(kHeight);
 
@@ -141,9 +141,8 @@ TemplateStripView::TemplateStripView(QWidget* parent) : QWidget(parent), m_previ
             chipRow->addWidget(new SeparatorLine(this), 0, Qt::AlignVCenter);
             chipRow->addSpacing(4);
         }
-        auto* chip = new CategoryChip(localized(chipTitleKey(category)), this);
+        auto* chip = new CategoryChip(QString(), this);
         chip->setObjectName(QStringLiteral("template-category-") + category.id());
-        chip->setAccessibleName(chip->text());
         connect(chip, &QAbstractButton::clicked, this, [this, category] {
             if (m_onSelectCategory) m_onSelectCategory(category);
         });
@@ -151,7 +150,7 @@ TemplateStripView::TemplateStripView(QWidget* parent) : QWidget(parent), m_previ
         m_chips.emplace_back(category, chip);
     }
     chipRow->addStretch(1);
-    m_clearRecents = new QPushButton(localized(L10N_KEY("清除最近")), this);
+    m_clearRecents = new QPushButton(this);
     m_clearRecents->setObjectName(QStringLiteral("template-clear-recents"));
     m_clearRecents->setFlat(true);
     m_clearRecents->hide();
@@ -192,6 +191,22 @@ TemplateStripView::TemplateStripView(QWidget* parent) : QWidget(parent), m_previ
     m_fade = new EdgeFade(this);
     connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { updateEdgeFade(); });
     connect(m_scroll->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateEdgeFade(); });
+    applyLanguage();
+}
+
+void TemplateStripView::applyLanguage()
+{
+    setAccessibleName(text(L10N_KEY("边框模板")));
+    for (const auto& [category, chip] : m_chips) {
+        chip->setText(text(chipTitleKey(category)));
+        chip->setAccessibleName(chip->text());
+    }
+    m_clearRecents->setText(text(L10N_KEY("清除最近")));
+}
+
+QString TemplateStripView::text(const QString& key) const
+{
+    return l10n::AppL10n::string(key, m_language);
 }
 
 TemplateStripView::~TemplateStripView()
@@ -227,19 +242,25 @@ void TemplateStripView::reload(FramingSession& session)
 {
     const TemplateCategory category = session.category();
     for (const auto& [chipCategory, button] : m_chips) button->setChecked(chipCategory == category);
+    const l10n::AppLanguage language = session.stores().preferences.language();
+    const bool languageChanged = language != m_language;
+    if (languageChanged) {
+        m_language = language;
+        applyLanguage();
+    }
 
     const std::vector<TemplateItem> items = session.items();
-    if (items != m_items) rebuildCells(items);
+    if (items != m_items || languageChanged) rebuildCells(items);
 
     const bool empty = items.empty();
     m_emptyHint->setVisible(empty);
     m_clearRecents->setVisible(category.kind() == TemplateCategory::Kind::recents && !empty);
     if (category.kind() == TemplateCategory::Kind::recipes)
-        m_emptyHint->setText(localized(L10N_KEY("还没有配方。点右上角的“存为配方…”保存当前设置。")));
+        m_emptyHint->setText(text(L10N_KEY("还没有配方。点右上角的“存为配方…”保存当前设置。")));
     else if (category.kind() == TemplateCategory::Kind::favorites)
-        m_emptyHint->setText(localized(L10N_KEY("把鼠标移到任一模板上，点按星标加入常用。")));
+        m_emptyHint->setText(text(L10N_KEY("把鼠标移到任一模板上，点按星标加入常用。")));
     else
-        m_emptyHint->setText(localized(L10N_KEY("用过的模板会出现在这里。")));
+        m_emptyHint->setText(text(L10N_KEY("用过的模板会出现在这里。")));
     m_emptyHint->adjustSize();
     m_emptyHint->move(kInset, (m_scroll->height() - m_emptyHint->height()) / 2);
 
@@ -270,7 +291,7 @@ void TemplateStripView::rebuildCells(const std::vector<TemplateItem>& items)
     m_cellKeys.clear();
     QPointer<TemplateStripView> self(this);
     for (const TemplateItem& item : items) {
-        auto* cell = new TemplateCell(item, m_row);
+        auto* cell = new TemplateCell(item, m_language, m_row);
         cell->setOnClick([self, item] {
             if (!self) return;
             self->setFocus(Qt::MouseFocusReason);

@@ -16,6 +16,7 @@
 
 #include "framing/TemplateCategory.h"
 #include "framing/views/TemplatePreviews.h"
+#include "l10n/AppLanguage.h"
 #include "platform/tasks/CancellationToken.h"
 
 #include <QHash>
@@ -88,6 +89,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void applyLanguage();
+    QString text(const QString& key) const;
     void rebuildCells(const std::vector<TemplateItem>& items);
     void updateCellWidths();
     void updateEdgeFade();
@@ -113,6 +116,7 @@ private:
     QHBoxLayout* m_rowLayout;
     class EdgeFade* m_fade;
     std::vector<TemplateItem> m_items;
+    l10n::AppLanguage m_language = l10n::AppLanguage::simplifiedChinese;
     std::vector<TemplateCell*> m_cells;
 
     QHash<TemplateItem, quint64> m_cellKeys;

@@ -182,7 +182,6 @@ LibraryServices defaultLibraryServices()
         return imaging::PhotoImageLoader::shared().sourceData(std::move(photo), std::move(token));
     };
     services.photoFileEnumerator = enumerateFingerprints;
-    services.localize = [](const QString& key) { return l10n::AppL10n::string(key, l10n::currentAppLanguage()); };
     services.framedStateStore = std::make_shared<FramedStoreAdapter>(FramedStateStore::shared());
     services.sampleCatalog = SampleCollectionCatalog::loadBundled();
 

@@ -158,9 +158,8 @@ void MagazineContentTab::refresh(const MagazineConfiguration& configuration)
     for (const auto& [role, row] : m_rows)
         row->present(role == configuration.selectedRole, MagazineEditing::isRoleHidden(configuration, role));
 
-    // The role's name goes into the header as it is; the rest of the header is translated.
     const QString header = l10n::AppL10n::format(QStringLiteral("编辑%@"), language(),
-                                                 MagazineEditing::roleDisplayName(configuration.selectedRole));
+                                                text(MagazineEditing::roleDisplayName(configuration.selectedRole)));
     m_editSection->header()->setText(header);
     m_editSection->setAccessibleName(header);
     m_text->setAccessibleName(header);

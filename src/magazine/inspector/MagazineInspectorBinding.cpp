@@ -22,7 +22,7 @@ MagazineInspectorBinding magazineInspectorBinding(const std::shared_ptr<framing:
         },
         [weak] {
             const auto held = weak.lock();
-            return held ? held->stores().preferences.language() : l10n::currentAppLanguage();
+            return held ? held->stores().preferences.language() : l10n::AppLanguage::simplifiedChinese;
         },
     };
 }

@@ -157,9 +157,9 @@ void MagazineInspectorView::showTab()
 void MagazineInspectorView::refresh(const framemodel::MagazineConfiguration& configuration)
 {
     if (!m_tab) return;
-    // The role's name is inserted as it is, in Chinese whatever the language.
-    m_roleLine->setText(l10n::AppL10n::format(QStringLiteral("%@ · TEXT"), m_language,
-                                              MagazineEditing::roleDisplayName(configuration.selectedRole)));
+    // The role's name in the interface language: a Chinese name in an English line reads as a fault.
+    const QString role = l10n::AppL10n::string(MagazineEditing::roleDisplayName(configuration.selectedRole), m_language);
+    m_roleLine->setText(l10n::AppL10n::format(QStringLiteral("%@ · TEXT"), m_language, role));
     m_tab->refresh(configuration);
 }
 

@@ -102,9 +102,8 @@ TEST_F(PanelsTest, TheSummaryNamesTemplateSequenceAndFormatInTheCurrentLanguage)
     recipe.export_.format = framemodel::ExportFormat::heic;
     const QString expected = QStringLiteral("%1 · 连续图组 · HEIC")
                                  .arg(framemodel::FrameTemplateFamily::displayTitle(framemodel::FramePreset::border));
-    EXPECT_EQ(RecipePanel::summary(recipe), expected);
-    language.set(QStringLiteral("en"));
-    EXPECT_FALSE(RecipePanel::summary(recipe).contains(QStringLiteral("连续图组")));
+    EXPECT_EQ(RecipePanel::summary(recipe, l10n::AppLanguage::simplifiedChinese), expected);
+    EXPECT_FALSE(RecipePanel::summary(recipe, l10n::AppLanguage::english).contains(QStringLiteral("连续图组")));
 }
 
 TEST_F(PanelsTest, PlaceholdersShowThePhotosOwnValues)
@@ -121,8 +120,10 @@ TEST_F(PanelsTest, PlaceholdersShowThePhotosOwnValues)
         {Field::aperture, QStringLiteral("原值：2.8")},
         {Field::focalLength, QStringLiteral("无")},
     };
-    for (const Case& c : cases) EXPECT_EQ(MetadataOverridePanel::placeholder(c.field, &metadata), c.expected);
-    EXPECT_EQ(MetadataOverridePanel::placeholder(Field::maker, nullptr), QStringLiteral("无"));
+    for (const Case& c : cases) EXPECT_EQ(MetadataOverridePanel::placeholder(c.field, &metadata, l10n::AppLanguage::simplifiedChinese), c.expected);
+    metadata.aperture = 2;
+    EXPECT_EQ(MetadataOverridePanel::photoValue(Field::aperture, &metadata), QStringLiteral("2.0"));
+    EXPECT_EQ(MetadataOverridePanel::placeholder(Field::maker, nullptr, l10n::AppLanguage::simplifiedChinese), QStringLiteral("无"));
 }
 
 // Numbers read as written, in plain digits: 50 mm read "5e+01" and f/10 "1e+01".
@@ -151,8 +152,8 @@ TEST_F(PanelsTest, PhotoNumbersReadInPlainDigits)
     }
     photo::PhotoMetadata fifty;
     fifty.focalLength = 50;
-    language.set(QStringLiteral("en"));
-    EXPECT_EQ(MetadataOverridePanel::placeholder(Field::focalLength, &fifty), QStringLiteral("Original: 50.0"));
+    EXPECT_EQ(MetadataOverridePanel::placeholder(Field::focalLength, &fifty, l10n::AppLanguage::english),
+              QStringLiteral("Original: 50.0"));
 }
 
 // The rename alert's buttons say what they do, in the window's language.
@@ -162,7 +163,7 @@ TEST_F(PanelsTest, TheRenameAlertOffersRenameAndCancel)
     session->saveRecipe(QStringLiteral("Warm"));
     const framemodel::FrameRecipe warm = recipes.recipes().front();
     for (const auto& [code, rename, cancel] : {std::tuple{"zh-Hans", "重命名", "取消"}, {"en", "Rename", "Cancel"}}) {
-        language.set(QString::fromLatin1(code));
+        preferences.setLanguage(*l10n::appLanguageFromRawValue(QString::fromLatin1(code)));
         RecipePanel panel(session);
         QStringList buttons;
         QTimer::singleShot(0, [&] {

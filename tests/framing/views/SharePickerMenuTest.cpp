@@ -46,7 +46,8 @@ protected:
     borealith::testing::TempFolder scratch;
     render::ShareFileWriter writer{scratch.file("share")};
     QWidget window;
-    SharePickerMenu picker{[this] { return &window; }};
+    l10n::AppLanguage language = l10n::AppLanguage::simplifiedChinese;
+    SharePickerMenu picker{[this] { return &window; }, [this] { return language; }};
     render::SharePayload payload;
     QList<render::ShareActivityResult> results;
 };
@@ -65,6 +66,18 @@ TEST_F(SharePickerMenuTest, CopyingThePathsCompletesTheShare)
     EXPECT_EQ(results[0].kind, render::ShareActivityResult::Kind::completed);
     EXPECT_EQ(QApplication::clipboard()->text(), payload.urls.join('\n'));
     EXPECT_EQ(QApplication::clipboard()->mimeData()->urls().size(), 2);
+}
+
+TEST_F(SharePickerMenuTest, SpeaksTheInterfaceLanguageOfTheMomentItOpens)
+{
+    language = l10n::AppLanguage::english;
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList titles;
+    for (QAction* action : menu->actions()) titles.append(action->text());
+    EXPECT_EQ(titles, QStringList({"Show in File Manager", "Open with Default App", "Copy File Path"}));
+    menu->close();
+    waitForResult();
 }
 
 TEST_F(SharePickerMenuTest, ClosingTheMenuCancels)

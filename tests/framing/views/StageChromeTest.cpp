@@ -52,6 +52,35 @@ TEST(StageHeaderViewTest, PositionCountZoomAndFavouriteDecideWhatTheHeaderShows)
     EXPECT_FALSE(header.zoomButton()->isHidden());
 }
 
+// A language given later rewrites every text, the subtitle's placeholders included, and the
+// frame button's hint names the key as the desktop writes it.
+TEST(StageHeaderViewTest, EveryTextFollowsTheLanguageItIsGiven)
+{
+    StageHeaderView header;
+    photo::PhotoAsset photo = testing::makePhoto(QStringLiteral("IMG_1.jpg"));
+    photo.metadata.pixelWidth = 0;
+    photo.metadata.pixelHeight = 0;
+    photo.metadata.camera = QString::fromUtf16(photo::MetadataPlaceholder::cameraNotRead);
+    header.updateHeader(photo, 0, 3, 1);
+    EXPECT_EQ(header.frameButton()->title(), QStringLiteral("添加边框"));
+    EXPECT_TRUE(header.subtitleLabel()->text().contains(QStringLiteral("尺寸未知")));
+
+    header.setLanguage(l10n::AppLanguage::english);
+    header.subtitleLabel()->resize(600, 20);
+    header.titleLabel()->resize(600, 20); // the labels elide to the title's width
+    EXPECT_EQ(header.frameButton()->title(), QStringLiteral("Add Frame"));
+    EXPECT_EQ(header.frameButton()->toolTip(), QStringLiteral("Add Frame (Ctrl+E)"));
+    EXPECT_EQ(header.backButton()->accessibleName(), QStringLiteral("Back to Library"));
+    EXPECT_TRUE(header.subtitleLabel()->text().startsWith(QStringLiteral("1 / 3 · Size")))
+        << header.subtitleLabel()->text().toStdString();
+    header.setFramingActive(true);
+    EXPECT_EQ(header.frameButton()->title(), QStringLiteral("Done"));
+
+    header.setLanguage(l10n::AppLanguage::simplifiedChinese);
+    EXPECT_EQ(header.frameButton()->title(), QStringLiteral("完成"));
+    EXPECT_EQ(header.frameButton()->toolTip(), QStringLiteral("完成并回到照片（Ctrl+E）"));
+}
+
 TEST(FramingCanvasBarTest, ASecondClickOnTheStoredSwatchFollowsTheAppearanceAgain)
 {
     auto defaults = platform::UserDefaults::inMemory();

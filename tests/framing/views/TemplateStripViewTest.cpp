@@ -242,7 +242,7 @@ TEST(TemplateCellTest, IsAnAccessibleButtonThatPicksItsTemplate)
 {
     testing::ScopedLanguage language{QStringLiteral("zh-Hans")};
     const auto family = framemodel::FrameTemplateFamily::family(framemodel::FramePreset::border);
-    TemplateCell cell(TemplateItem::family(family));
+    TemplateCell cell(TemplateItem::family(family), l10n::AppLanguage::simplifiedChinese);
     int toggles = 0, clicks = 0;
     cell.setOnToggleFavorite([&] { ++toggles; });
     cell.setOnClick([&] { ++clicks; });
@@ -264,7 +264,7 @@ TEST(TemplateCellTest, IsAnAccessibleButtonThatPicksItsTemplate)
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(toggles, 1);
 
-    TemplateCell recipe(TemplateItem::recipe(QUuid::createUuid(), QStringLiteral("Mine")));
+    TemplateCell recipe(TemplateItem::recipe(QUuid::createUuid(), QStringLiteral("Mine")), l10n::AppLanguage::simplifiedChinese);
     QAccessibleInterface* recipeAccessible = QAccessible::queryAccessibleInterface(&recipe);
     ASSERT_NE(recipeAccessible, nullptr);
     EXPECT_EQ(recipeAccessible->text(QAccessible::Name), QStringLiteral("Mine"));
@@ -299,7 +299,7 @@ TEST_F(StripTest, TheAccessibilityTreeListsOneButtonPerTemplate)
 TEST(TemplateCellTest, GeometryStarAndClicks)
 {
     const auto family = framemodel::FrameTemplateFamily::family(framemodel::FramePreset::border);
-    TemplateCell cell(TemplateItem::family(family));
+    TemplateCell cell(TemplateItem::family(family), l10n::AppLanguage::simplifiedChinese);
     cell.setCellWidth(168);
     EXPECT_EQ(cell.imageRect().size(), QSizeF(162, 83));
     EXPECT_EQ(cell.ringRect().size(), QSizeF(168, 89));
@@ -317,7 +317,7 @@ TEST(TemplateCellTest, GeometryStarAndClicks)
     EXPECT_EQ(toggles, 1);
     EXPECT_EQ(clicks, 2);
 
-    TemplateCell recipe(TemplateItem::recipe(QUuid::createUuid(), QStringLiteral("Mine")));
+    TemplateCell recipe(TemplateItem::recipe(QUuid::createUuid(), QStringLiteral("Mine")), l10n::AppLanguage::simplifiedChinese);
     EXPECT_EQ(recipe.labelText(), QStringLiteral("Mine"));
     EXPECT_FALSE(recipe.isFavouritable());
 }

@@ -89,7 +89,9 @@ TEST_F(MagazineInspectorViewTest, ASwitchOfTheFocusCounterShowsTheContentTabWith
     EXPECT_TRUE(host.writes.empty());
 }
 
-TEST_F(MagazineInspectorViewTest, TheHeaderNamesTheRoleInChineseInEveryLanguage)
+// The role's name follows the interface language like the rest of the line: "Edit 刊名" in an
+// English window read as a text left untranslated.
+TEST_F(MagazineInspectorViewTest, TheHeaderNamesTheRoleInTheInterfaceLanguage)
 {
     MagazineInspectorView view(host.binding());
     EXPECT_EQ(view.roleLine()->text(), QStringLiteral("主标题 · TEXT"));
@@ -98,13 +100,18 @@ TEST_F(MagazineInspectorViewTest, TheHeaderNamesTheRoleInChineseInEveryLanguage)
     host.language.set(l10n::AppLanguage::english);
     testing::settle();
     EXPECT_EQ(view.switcher()->segment(QStringLiteral("style"))->text(), QStringLiteral("Style"));
-    EXPECT_EQ(view.roleLine()->text(), QStringLiteral("主标题 · TEXT"));
+    EXPECT_EQ(view.roleLine()->text(), QStringLiteral("Title · TEXT"));
 
     MagazineConfiguration cover = host.cover.peek();
     cover.selectedRole = MagazineTextRole::issue;
     host.cover.set(cover);
     testing::settle();
-    EXPECT_EQ(view.roleLine()->text(), QStringLiteral("期号 · TEXT"));
+    EXPECT_EQ(view.roleLine()->text(), QStringLiteral("Issue · TEXT"));
+    view.setSection(MagazineInspectorView::Section::content);
+    testing::settle();
+    QStringList headers;
+    for (const QLabel* label : view.findChildren<QLabel*>()) headers << label->text();
+    EXPECT_TRUE(headers.contains(QStringLiteral("Edit Issue"))) << headers.join(" | ").toStdString();
 }
 
 TEST_F(MagazineInspectorViewTest, EveryControlOfEveryTabHasAName)
