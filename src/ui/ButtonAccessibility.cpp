@@ -29,7 +29,9 @@ public:
 
     QAccessible::Role role() const override
     {
-        if (menuButton()) return QAccessible::ButtonMenu;
+        if (const QToolButton* tool = toolWithMenu(); tool && tool->popupMode() == QToolButton::DelayedPopup)
+            return QAccessible::ButtonDropDown;
+        if (menuButton() || toolWithMenu()) return QAccessible::ButtonMenu;
         if (button()->isCheckable()) return button()->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
         return QAccessible::Button;
     }
@@ -43,10 +45,8 @@ public:
         if (const auto* box = qobject_cast<const QCheckBox*>(b); box && box->checkState() == Qt::PartiallyChecked)
             state.checkStateMixed = true;
         state.pressed = b->isDown();
-        if (const auto* push = qobject_cast<const QPushButton*>(b)) {
-            state.defaultButton = push->isDefault();
-            state.hasPopup = push->menu() != nullptr;
-        }
+        if (const auto* push = qobject_cast<const QPushButton*>(b)) state.defaultButton = push->isDefault();
+        state.hasPopup = menuButton() || toolWithMenu();
         return state;
     }
 
@@ -68,8 +68,11 @@ public:
     {
         QStringList names;
         if (widget()->isEnabled()) {
-            if (menuButton()) names << showMenuAction();
-            else names << (button()->isCheckable() ? toggleAction() : pressAction());
+            const QToolButton* tool = toolWithMenu();
+            if (menuButton() || tool) names << showMenuAction();
+            // A tool button that opens its menu on a press does nothing else.
+            if (!menuButton() && !(tool && tool->popupMode() == QToolButton::InstantPopup))
+                names << (button()->isCheckable() ? toggleAction() : pressAction());
         }
         return names + QAccessibleWidget::actionNames();
     }
@@ -77,7 +80,10 @@ public:
     void doAction(const QString& action) override
     {
         if (!widget()->isEnabled()) return;
-        if (action == pressAction() || action == showMenuAction()) {
+        if (QToolButton* tool = toolWithMenu(); tool && action == showMenuAction()) {
+            // Its menu runs its own loop: opened once the reader's call has been answered.
+            QMetaObject::invokeMethod(tool, &QToolButton::showMenu, Qt::QueuedConnection);
+        } else if (action == pressAction() || action == showMenuAction()) {
             if (QPushButton* push = menuButton()) push->showMenu();
             else button()->animateClick();
         } else if (action == toggleAction()) {
@@ -94,6 +100,11 @@ private:
         auto* push = qobject_cast<QPushButton*>(widget());
         return push && push->menu() ? push : nullptr;
     }
+    QToolButton* toolWithMenu() const
+    {
+        auto* tool = qobject_cast<QToolButton*>(widget());
+        return tool && tool->menu() ? tool : nullptr;
+    }
 };
 
 QAccessibleInterface* buttonInterface(const QString& className, QObject* object)
@@ -103,7 +114,7 @@ QAccessibleInterface* buttonInterface(const QString& className, QObject* object)
     if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
     auto* button = qobject_cast<QAbstractButton*>(object);
-    if (!button || qobject_cast<QToolButton*>(button)) return nullptr;
+    if (!button) return nullptr;
     return new ButtonInterface(button);
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -141,14 +142,43 @@ TEST_F(ButtonAccessibilityTest, ButtonsReadAndPressAsQtsOwn)
     EXPECT_FALSE(disabled->isChecked());
 }
 
-// A tool button keeps Qt's own interface, which knows its menus and arrows.
-TEST_F(ButtonAccessibilityTest, AToolButtonKeepsQtsOwnInterface)
+// A tool button reads as Qt's own reads it; one whose menu opens on a press opens it for "show
+// menu" too (Qt's own interface offers that action and then does nothing).
+TEST_F(ButtonAccessibilityTest, AToolButtonReadsAsQtsOwnAndShowsItsMenu)
 {
-    auto* tool = new QToolButton(&window);
-    tool->setMenu(new QMenu(tool));
-    tool->setPopupMode(QToolButton::MenuButtonPopup);
-    EXPECT_EQ(interfaceOf(tool)->role(), QAccessible::ButtonMenu);
-    EXPECT_EQ(interfaceOf(tool)->actionInterface()->actionNames().value(0), QAccessibleActionInterface::showMenuAction());
+    auto* split = new QToolButton(&window);
+    split->setMenu(new QMenu(split));
+    split->setPopupMode(QToolButton::MenuButtonPopup);
+    EXPECT_EQ(interfaceOf(split)->role(), QAccessible::ButtonMenu);
+    EXPECT_EQ(interfaceOf(split)->actionInterface()->actionNames().value(0),
+              QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(interfaceOf(split)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    auto* plain = new QToolButton(&window);
+    plain->setCheckable(true);
+    EXPECT_EQ(interfaceOf(plain)->role(), QAccessible::CheckBox);
+    EXPECT_FALSE(interfaceOf(plain)->state().hasPopup);
+
+    // The menu is given after the button was first read, as views build them.
+    auto* opener = new QToolButton(&window);
+    QAccessibleInterface* read = interfaceOf(opener);
+    auto* menu = new QMenu(opener);
+    menu->addAction(QStringLiteral("Item"));
+    opener->setMenu(menu);
+    opener->setPopupMode(QToolButton::InstantPopup);
+    window.show();
+    EXPECT_EQ(read->role(), QAccessible::ButtonMenu);
+    EXPECT_TRUE(read->state().hasPopup);
+    EXPECT_EQ(read->actionInterface()->actionNames().value(0), QAccessibleActionInterface::showMenuAction());
+    EXPECT_FALSE(read->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    bool shown = false;
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [&] {
+        shown = true;
+        QTimer::singleShot(0, menu, &QMenu::close);
+    });
+    read->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_FALSE(shown); // opened once the reader's call has returned
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 2000));
 }
 
 } // namespace
