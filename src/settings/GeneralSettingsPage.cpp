@@ -13,6 +13,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace borealith::settings {
 
 using appcore::AppAppearance;
@@ -77,6 +79,8 @@ void GeneralSettingsPage::addVersionCheckSection()
     location->setPlaceholderText(text(L10N_KEY("随 App 附带的版本清单")));
     location->setAccessibleName(text(L10N_KEY("版本清单位置")));
     location->setClearButtonEnabled(true);
+    // Wide enough for the whole placeholder beside the clear button, instead of "The manifest sh…".
+    location->setMinimumWidth(std::min(280, location->fontMetrics().horizontalAdvance(location->placeholderText()) + 44));
     connect(location, &QLineEdit::editingFinished, this, [&defaults, locationKey, location] {
         const QString chosen = location->text().trimmed();
         if (chosen.isEmpty())
