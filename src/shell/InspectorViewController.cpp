@@ -81,8 +81,7 @@ void InspectorViewController::showExportNotice()
     }
     if (!notice || m_noticeAlert) return;
     m_noticeShown = *notice;
-    const l10n::AppLanguage language =
-        m_model.stores().preferences ? m_model.stores().preferences->language() : l10n::currentAppLanguage();
+    const l10n::AppLanguage language = m_model.language();
     std::weak_ptr<framing::FramingSession> weak = session;
     QPointer self(this);
     m_noticeAlert = ui::openNoticeAlert(

@@ -5,6 +5,8 @@
 #include "shell/WindowFixture.h"
 
 #include "appcore/AppRoute.h"
+#include "contactsheet/views/ContactSheetWindow.h"
+#include "framing/FramingSession.h"
 #include "l10n/StringTableCache.h"
 #include "settings/SettingsWindow.h"
 #include "shell/ContentViewController.h"
@@ -14,6 +16,7 @@
 #include "updates/VersionStore.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
@@ -71,10 +74,18 @@ std::vector<ShownText> shownTexts(QWidget* root)
     std::vector<ShownText> texts;
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
+    // The language picker names each language in itself, whatever the interface language.
+    const auto inLanguagePicker = [](const QObject* object) {
+        for (; object; object = object->parent())
+            if (object->objectName() == QStringLiteral("app-language")) return true;
+        return false;
+    };
     for (QWidget* widget : widgets) {
+        if (inLanguagePicker(widget)) continue;
         const QString where = describe(widget);
         if (widget->isWindow()) collect(texts, where + " title", widget->windowTitle());
-        collect(texts, where + " tooltip", widget->toolTip());
+        // A template's tooltip is its family's English name, shown in every language.
+        if (!where.startsWith(QStringLiteral("template-frame-"))) collect(texts, where + " tooltip", widget->toolTip());
         collect(texts, where + " name", widget->accessibleName());
         collect(texts, where + " description", widget->accessibleDescription());
         if (auto* label = qobject_cast<QLabel*>(widget)) collect(texts, where + " text", label->text());
@@ -134,12 +145,20 @@ QStringList leftovers(QWidget* root, AppLanguage language)
 
 class LanguageSwitchTest : public borealith::testing::WindowTest {
 protected:
+    // The event loop's turn, with the widgets views dropped deleted as the running app deletes them.
+    static void settleAndDelete()
+    {
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
+    }
+
     // Switches to `language` and back and forth, checking `root` after each switch.
     void expectFollowsLanguage(QWidget* root, const char* place)
     {
         for (AppLanguage language : {AppLanguage::english, AppLanguage::simplifiedChinese, AppLanguage::english}) {
             preferences->setLanguage(language);
-            settle();
+            settleAndDelete();
             const QStringList stale = leftovers(root, language);
             EXPECT_TRUE(stale.isEmpty()) << place << " in " << l10n::rawValueOf(language).toStdString() << ":\n  "
                                          << stale.join(QStringLiteral("\n  ")).toStdString();
@@ -182,7 +201,8 @@ TEST_F(LanguageSwitchTest, EveryPlaceOfTheMainWindowFollowsALiveSwitch)
 
 }
 
-// Still failing: a label reading "Camera" stays in the Chinese stage (the photo inspector's).
+// Still failing: after a switch back to Chinese one label of the stage's photo inspector
+// (viewer-info-panel) reads "Camera".
 TEST_F(LanguageSwitchTest, DISABLED_TheStageFollowsALiveSwitch)
 {
     openStage();
@@ -190,18 +210,36 @@ TEST_F(LanguageSwitchTest, DISABLED_TheStageFollowsALiveSwitch)
     expectFollowsLanguage(shell.get(), "the stage");
 }
 
-// Still failing: the framing inspector's reused rows (metadata toggles, template tokens, the
-// EXIF button's tooltip) keep the texts they were built with.
-TEST_F(LanguageSwitchTest, DISABLED_FramingFollowsALiveSwitch)
+TEST_F(LanguageSwitchTest, FramingAndTheMagazineFollowALiveSwitch)
 {
     startFraming();
-    ASSERT_NE(shell->model().framing(), nullptr);
+    framing::FramingSession* session = shell->model().framing().get();
+    ASSERT_NE(session, nullptr);
     expectFollowsLanguage(shell.get(), "framing");
+    session->setShowsAdvanced(true);
+    settle();
+    expectFollowsLanguage(shell.get(), "framing with its advanced settings");
+    session->setMode(framemodel::EditorMode::magazine);
+    settle();
+    expectFollowsLanguage(shell.get(), "the magazine");
 }
 
-// Still failing: a label of the general page is left in Chinese; the language picker's entries
-// name each language in itself and need leaving out of the check.
-TEST_F(LanguageSwitchTest, DISABLED_TheSettingsWindowFollowsALiveSwitch)
+// Still failing: the contact sheet is written in the language of the moment it opens; a switch
+// made in the settings window while it is open leaves it in that language until it is reopened.
+TEST_F(LanguageSwitchTest, DISABLED_TheContactSheetFollowsALiveSwitch)
+{
+    content().openContactSheet(photos);
+    settle();
+    contactsheet::ContactSheetWindow* sheet = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<contactsheet::ContactSheetWindow*>(top); found && found->isVisible())
+            sheet = found;
+    ASSERT_NE(sheet, nullptr);
+    expectFollowsLanguage(sheet, "the contact sheet");
+    sheet->reject();
+}
+
+TEST_F(LanguageSwitchTest, TheSettingsWindowFollowsALiveSwitch)
 {
     updates::VersionStore versions;
     updates::Updater updater;

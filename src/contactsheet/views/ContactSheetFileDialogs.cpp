@@ -14,7 +14,7 @@ std::optional<QString> ContactSheetFileDialogs::chooseSaveFile(const QString& fi
                                                                const render::ExportTargetRules& rules)
 {
     framing::ExportFileDialog dialog(m_parent, l10n::AppL10n::string(QStringLiteral("导出胶片索引"), m_language),
-                                     rules);
+                                     rules, m_language);
     dialog.setObjectName(QStringLiteral("contact-sheet-save-dialog"));
     dialog.setNameFilter(QStringLiteral("JPEG (*.jpg *.jpeg)"));
     dialog.setDefaultSuffix(QStringLiteral("jpg"));

@@ -96,8 +96,6 @@ FramingInspector::FramingInspector(std::shared_ptr<FramingSession> session, Hook
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->verticalScrollBar()->installEventFilter(this);
-    m_scroll->setAccessibleName(
-        l10n::AppL10n::string(QStringLiteral("检查器"), m_session->stores().preferences.language()));
     column->addWidget(m_scroll, 1);
 
     auto* exportBar = new Bar(true);
@@ -166,6 +164,7 @@ void FramingInspector::rebuild()
     FramingSession* session = m_session.get();
     InspectorContext context = this->context();
     m_header->refresh(context);
+    m_scroll->setAccessibleName(context.tr(QStringLiteral("检查器")));
 
     std::vector<SectionSpec> sections;
     const bool magazine = session->mode() == EditorMode::magazine;
@@ -206,6 +205,15 @@ void FramingInspector::rebuild()
     append(editorSections(m_advancedEditor, frame && session->showsAdvanced(), session,
                           {{EditorPart::advanced}, true, true, true, false}, QStringLiteral("advanced-editor/"),
                           context.language));
+    if (m_builtLanguage && *m_builtLanguage != context.language) {
+        // Rows kept across a rebuild keep the texts they were made with: after a switch of language
+        // every row is made anew, but the magazine inspector, which writes its own texts again.
+        std::vector<SectionSpec> kept;
+        for (const SectionSpec& section : sections)
+            if (section.key == QStringLiteral("magazine")) kept.push_back(section);
+        m_stack->reconcile(kept);
+    }
+    m_builtLanguage = context.language;
     m_stack->reconcile(sections);
     ui::TabOrder::followTree(m_scroll->widget());
 

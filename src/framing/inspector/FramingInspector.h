@@ -91,6 +91,8 @@ private:
     InspectorStack* m_stack;
     ExportSection* m_export;
     QWidget* m_magazine = nullptr;
+    // The language the rows were last made in.
+    std::optional<l10n::AppLanguage> m_builtLanguage;
 
     std::shared_ptr<TemplateOptionsEditor> m_copyEditor;
     std::shared_ptr<TemplateOptionsEditor> m_styleEditor;

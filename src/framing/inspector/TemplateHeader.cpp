@@ -122,7 +122,8 @@ void TemplateHeader::refresh(const InspectorContext& context)
     const auto& family = framemodel::FrameTemplateFamily::family(context.preset());
     const bool showsVariants = session->mode() == framemodel::EditorMode::frame && family.variants.size() >= 2;
     m_variants->setVisible(showsVariants);
-    if (!showsVariants) return;
+    // Hidden in the magazine, its texts still follow the language for when it shows again.
+    if (family.variants.size() < 2) return;
     std::vector<ChoiceItem> options;
     for (const auto& variant : family.variants) options.push_back({context.tr(variant.title), int(variant.preset)});
     m_variants->setAccessibleName(context.tr(L10N_KEY("样式")));

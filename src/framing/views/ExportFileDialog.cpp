@@ -8,9 +8,11 @@
 
 namespace borealith::framing {
 
-ExportFileDialog::ExportFileDialog(QWidget* parent, const QString& title, render::ExportTargetRules rules)
+ExportFileDialog::ExportFileDialog(QWidget* parent, const QString& title, render::ExportTargetRules rules,
+                                   l10n::AppLanguage language)
     : QFileDialog(parent, title),
-      m_rules(std::move(rules))
+      m_rules(std::move(rules)),
+      m_language(language)
 {
     // The desktop's own dialog would write over any file once its question is answered: ours
     // checks first what the export may replace.
@@ -41,7 +43,7 @@ void ExportFileDialog::accept()
 bool ExportFileDialog::offerAlternative(const QString& target, render::ExportTargetRefusal refusal,
                                         const QString& alternative)
 {
-    const l10n::AppLanguage language = l10n::currentAppLanguage();
+    const l10n::AppLanguage language = m_language;
     QMessageBox box(QMessageBox::Warning,
                     l10n::AppL10n::format(QStringLiteral("不能替换“%@”"), language, QFileInfo(target).fileName()),
                     l10n::AppL10n::format(QStringLiteral("不能替换“%@”"), language, QFileInfo(target).fileName()),

@@ -6,6 +6,7 @@
 // refused with the reason, and a free name beside it offered instead; an earlier export is
 // replaced only after the dialog's own "replace?" question.
 
+#include "l10n/AppLanguage.h"
 #include "render/ExportTarget.h"
 
 #include <QFileDialog>
@@ -16,7 +17,9 @@ namespace borealith::framing {
 
 class ExportFileDialog : public QFileDialog {
 public:
-    ExportFileDialog(QWidget* parent, const QString& title, render::ExportTargetRules rules);
+    // Its own questions are written in `language`.
+    ExportFileDialog(QWidget* parent, const QString& title, render::ExportTargetRules rules,
+                     l10n::AppLanguage language);
 
     // The file chosen, once the dialog was accepted.
     std::optional<QString> chosenFile() const { return m_chosen; }
@@ -28,6 +31,7 @@ private:
     bool offerAlternative(const QString& target, render::ExportTargetRefusal refusal, const QString& alternative);
 
     render::ExportTargetRules m_rules;
+    l10n::AppLanguage m_language;
     std::optional<QString> m_chosen;
 };
 

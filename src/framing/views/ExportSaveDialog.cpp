@@ -11,7 +11,7 @@ std::optional<QString> ExportSaveDialog::chooseSaveFile(const QString& filename,
                                                         const render::ExportTargetRules& rules)
 {
     const l10n::AppLanguage language = m_language;
-    ExportFileDialog dialog(m_parent, l10n::AppL10n::string(QStringLiteral("导出"), language), rules);
+    ExportFileDialog dialog(m_parent, l10n::AppL10n::string(QStringLiteral("导出"), language), rules, language);
     dialog.setObjectName(QStringLiteral("export-save-dialog"));
     dialog.setMimeTypeFilters({contentType});
     dialog.setDirectory(ui::picturesFolder());

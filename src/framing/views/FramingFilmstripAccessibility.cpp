@@ -61,9 +61,9 @@ public:
         switch (kind) {
         case QAccessible::Name: {
             const auto photo = m_strip->photoAt(at);
-            return photo ? photo->filename : filmstripPositionText(at, int(m_strip->photoIDs().size()));
+            return photo ? photo->filename : filmstripPositionText(at, int(m_strip->photoIDs().size()), m_strip->language());
         }
-        case QAccessible::Description: return filmstripPositionText(at, int(m_strip->photoIDs().size()));
+        case QAccessible::Description: return filmstripPositionText(at, int(m_strip->photoIDs().size()), m_strip->language());
         default: return {};
         }
     }
@@ -177,9 +177,9 @@ void installFilmstripAccessibility()
     std::call_once(once, [] { QAccessible::installFactory(filmstripFactory); });
 }
 
-QString filmstripPositionText(int index, int count)
+QString filmstripPositionText(int index, int count, l10n::AppLanguage language)
 {
-    return l10n::AppL10n::format(QStringLiteral("第 %lld 张，共 %lld 张"), l10n::currentAppLanguage(),
+    return l10n::AppL10n::format(QStringLiteral("第 %lld 张，共 %lld 张"), language,
                                  qint64(index + 1), qint64(count));
 }
 

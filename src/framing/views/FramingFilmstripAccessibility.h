@@ -6,6 +6,8 @@
 // is selected (and focused while the strip has the keyboard) when it is the current photo, and
 // its press picks the photo as a click does. Main thread only.
 
+#include "l10n/AppLanguage.h"
+
 #include <QString>
 
 namespace borealith::framing {
@@ -13,7 +15,7 @@ namespace borealith::framing {
 // Registers the strip's accessibility factory; called by every strip, runs once.
 void installFilmstripAccessibility();
 
-// "3 of 40" for the photo at `index` (from 0) of `count`, in the interface's language.
-QString filmstripPositionText(int index, int count);
+// "3 of 40" for the photo at `index` (from 0) of `count`, in `language`.
+QString filmstripPositionText(int index, int count, l10n::AppLanguage language);
 
 } // namespace borealith::framing

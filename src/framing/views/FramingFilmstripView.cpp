@@ -81,6 +81,7 @@ QRectF FramingFilmstripView::thumbArea() const
 
 void FramingFilmstripView::setLanguage(l10n::AppLanguage language)
 {
+    m_language = language;
     setAccessibleName(l10n::AppL10n::string(QStringLiteral("同组照片"), language));
 }
 

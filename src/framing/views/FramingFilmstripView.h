@@ -61,6 +61,7 @@ public:
     void setOnUnhandledKeyUp(std::function<void(QKeyEvent*)> onKeyUp) { m_onUnhandledKeyUp = std::move(onKeyUp); }
     // Names the strip in `language` (Simplified Chinese until set).
     void setLanguage(l10n::AppLanguage language);
+    l10n::AppLanguage language() const { return m_language; }
 
     // Shows `status`; re-lays the thumbnails when the list or the index changed.
     void updateFilmstrip(const QList<QUuid>& photoIDs, int currentIndex, const QString& status);
@@ -99,6 +100,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    l10n::AppLanguage m_language = l10n::AppLanguage::simplifiedChinese;
     void layoutThumbnails();
     void loadThumbnail(const QUuid& id);
     void storeImage(const QUuid& id, QImage image);

@@ -1,6 +1,5 @@
 #include "framing/views/ExportFileDialog.h"
 
-#include "framing/views/ScopedLanguage.h"
 #include "render/ExportFileWriting.h"
 #include "support/AnswerWhenShown.h"
 #include "support/TempFolder.h"
@@ -44,13 +43,13 @@ protected:
     // The dialog as the user leaves it: `name` typed in the library folder, then Save.
     std::unique_ptr<ExportFileDialog> typed(const QString& name)
     {
-        auto dialog = std::make_unique<ExportFileDialog>(nullptr, QStringLiteral("Export"), rules);
+        auto dialog = std::make_unique<ExportFileDialog>(nullptr, QStringLiteral("Export"), rules,
+                                                         l10n::AppLanguage::english);
         dialog->setDirectory(folder.path());
         dialog->selectFile(name);
         return dialog;
     }
 
-    testing::ScopedLanguage language{QStringLiteral("en")};
     borealith::testing::TempFolder folder;
     render::ExportTargetRules rules;
 };

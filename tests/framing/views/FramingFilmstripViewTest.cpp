@@ -1,7 +1,6 @@
 #include "framing/views/FramingFilmstripView.h"
 
 #include "framing/FramingFakes.h"
-#include "framing/views/ScopedLanguage.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -135,7 +134,7 @@ TEST_F(FilmstripTest, KeysStepThroughThePhotosAndPickThemAsAClickDoes)
 
 TEST_F(FilmstripTest, AReaderFindsAListOfThePlacedPhotosWithTheirPlaceAndTheCurrentOneSelected)
 {
-    testing::ScopedLanguage language(QStringLiteral("en"));
+    strip.setLanguage(l10n::AppLanguage::english);
     resizeArea(200);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&strip);
     ASSERT_NE(list, nullptr);
@@ -160,7 +159,7 @@ TEST_F(FilmstripTest, AReaderFindsAListOfThePlacedPhotosWithTheirPlaceAndTheCurr
     }
     ASSERT_NE(current, nullptr);
 
-    language.set(QStringLiteral("zh-Hans"));
+    strip.setLanguage(l10n::AppLanguage::simplifiedChinese);
     EXPECT_EQ(current->text(QAccessible::Description), QStringLiteral("第 6 张，共 10 张"));
 
     // A press picks the photo; the same photo stays the same item while the strip moves on.
