@@ -19,4 +19,19 @@ QString fontFamilyName(PluginFontFamily family)
     return QStringLiteral("Barlow");
 }
 
+QString displayName(PluginFontFamily family)
+{
+    switch (family) {
+    case PluginFontFamily::poxel: return QStringLiteral("Poxel");
+    case PluginFontFamily::pretendard: return QStringLiteral("Pretendard");
+    case PluginFontFamily::barlow:
+    case PluginFontFamily::figtree:
+    case PluginFontFamily::poppins:
+    case PluginFontFamily::spaceMono:
+    case PluginFontFamily::dinAlternate:
+    case PluginFontFamily::digital7: break;
+    }
+    return fontFamilyName(family);
+}
+
 } // namespace borealith::framemodel

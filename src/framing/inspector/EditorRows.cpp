@@ -1,6 +1,7 @@
 #include "framing/inspector/EditorParts.h"
 
 #include "composition/ColorHex.h"
+#include "framemodel/PluginFontFamilyNames.h"
 #include "framing/inspector/Chips.h"
 #include "framing/inspector/ColorControls.h"
 #include "framing/inspector/FlowLayout.h"
@@ -229,7 +230,7 @@ ViewSpec fontFamilyPicker(const EditorContext& context)
 {
     std::vector<ChoiceItem> items;
     for (auto family : framemodel::allCasesOf<framemodel::PluginFontFamily>())
-        items.push_back({context.tr(framemodel::rawValueOf(family)), int(family)});
+        items.push_back({framemodel::displayName(family), int(family)}); // its stored raw text is no name
     return pickerRow(context.tr(L10N_KEY("字体")), items,
                      enumBinding(optionField(context.options, &FrameTemplateOptions::fontFamily)));
 }

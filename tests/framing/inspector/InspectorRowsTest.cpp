@@ -379,5 +379,21 @@ TEST_F(InspectorRowsTest, RowTitlesShowTheirAmpersandsInsteadOfTakingAShortcut)
     }
 }
 
+// The template's typeface picker lists each face by its name, never by the raw text it is
+// stored as: the slide mount's read "din-alternate-bold".
+TEST_F(InspectorRowsTest, TheTypefacePickerNamesEachFace)
+{
+    session->setShowsAdvanced(true);
+    choose(FramePreset::slideMount);
+    QComboBox* typeface = nullptr;
+    for (QComboBox* picker : inspector->findChildren<QComboBox*>())
+        if (picker->accessibleName() == QStringLiteral("字体")) typeface = picker;
+    ASSERT_NE(typeface, nullptr);
+    QStringList faces;
+    for (int i = 0; i < typeface->count(); ++i) faces.append(typeface->itemText(i));
+    EXPECT_EQ(faces.join(", "), "Barlow, Figtree, Poppins, Space Mono, DIN Alternate, Digital-7, Poxel, Pretendard");
+    EXPECT_EQ(typeface->currentText(), "DIN Alternate");
+}
+
 } // namespace
 } // namespace borealith::framing::testing
