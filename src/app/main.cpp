@@ -5,6 +5,7 @@
 #include "platform/launch/QuitOnSignals.h"
 #include "platform/memory/AllocatorArenas.h"
 #include "platform/observation/SettledWrite.h"
+#include "platform/tasks/ApplicationQuit.h"
 #include "templates/TemplateFamilies.h"
 #include "ui/ApplicationBehaviours.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
                          QIcon(borealith::platform::ResourceLocator::path(QStringLiteral("desktop/borealith.svg")))));
     borealith::ui::installApplicationBehaviours();
     borealith::platform::quitOnTerminationSignals();
+    borealith::platform::applicationQuitToken(); // follows this application from now on
     borealith::composition::TemplateBuilders::install(borealith::templates::templateFamilies());
     borealith::magazine::installMagazineCoverComposition();
 

@@ -3,6 +3,7 @@
 #include "photo/PhotoAsset.h"
 #include "platform/files/FileIO.h"
 #include "platform/imageio/ImageSource.h"
+#include "platform/tasks/ApplicationQuit.h"
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/SerialExecutor.h"
 
@@ -208,9 +209,12 @@ QCoro::Task<std::optional<QImage>> PhotoImageLoader::runDecoder(std::shared_ptr<
     ++state->decodeCount;
     std::optional<QImage> image;
     try {
-        // A cancelled decode stops early inside the decoder, so its slot frees soon.
+        // A cancelled decode stops early inside the decoder, so its slot frees soon; so does one
+        // under way as the application quits, which would otherwise hold the quit.
         auto job = [decoder, path, maxPixelSize, token]() -> std::optional<QImage> {
-            return decoder(path, maxPixelSize, [token] { return token.isCancelled(); });
+            return decoder(path, maxPixelSize, [token, quitting = platform::applicationQuitToken()] {
+                return token.isCancelled() || quitting.isCancelled();
+            });
         };
         image = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), job, {}, taskPriority(priority));
     } catch (...) {

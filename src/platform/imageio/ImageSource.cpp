@@ -281,7 +281,8 @@ std::optional<DrawnImage> drawnThumbnail(const QString& path, const DrawnSizeFor
     const std::optional<files::RegularFile> file = files::RegularFile::open(path);
     if (!file) return std::nullopt;
     if (file->size() > largestSourceReadWhole)
-        return detail::drawnThumbnail(detail::VipsReadSource::fromFile(*file), drawnSize, cancelled, threads);
+        return detail::drawnThumbnail(detail::VipsReadSource::fromFile(*file, std::nullopt, cancelled), drawnSize,
+                                      cancelled, threads);
     const std::optional<QByteArray> bytes = detail::readSource(*file);
     if (!bytes || (cancelled && cancelled())) return std::nullopt;
     return detail::drawnThumbnail(detail::VipsReadSource::fromMemory(*bytes), drawnSize, cancelled, threads);
@@ -308,7 +309,8 @@ std::optional<QImage> thumbnail(const QString& path, int maxPixelSize, const Can
     // copied into memory first: each decode in flight would otherwise cost the whole file.
     if (isRawFileName(path)) return detail::rawThumbnail(*file, maxPixelSize, cancelled);
     if (file->size() > largestSourceReadWhole && ensureVipsStarted())
-        return detail::vipsThumbnail(detail::VipsReadSource::fromFile(*file), maxPixelSize, cancelled);
+        return detail::vipsThumbnail(detail::VipsReadSource::fromFile(*file, std::nullopt, cancelled), maxPixelSize,
+                                     cancelled);
     const std::optional<QByteArray> bytes = detail::readSource(*file);
     if (!bytes || (cancelled && cancelled())) return std::nullopt;
     return thumbnailFromData(*bytes, maxPixelSize, path, cancelled);

@@ -73,6 +73,9 @@ struct FileReader {
     qint64 position = 0;
     qint64 size = 0;
     std::optional<qint64> budget; // bytes it may still hand out, when bounded
+    CancelCheck cancelled;
+
+    bool stopped() const { return cancelled && cancelled(); }
 
     ~FileReader()
     {
@@ -85,6 +88,7 @@ gint64 readFile(VipsSourceCustom*, void* buffer, gint64 length, gpointer data)
     auto* reader = static_cast<FileReader*>(data);
     // Straight into the loader's own buffer: a block of the file, never the file whole.
     if (length <= 0) return 0;
+    if (reader->stopped()) return -1;
     if (reader->budget) {
         if (*reader->budget <= 0) return -1; // spent: the loader fails instead of reading on
         length = std::min<gint64>(length, *reader->budget);
@@ -136,12 +140,14 @@ VipsReadSource VipsReadSource::fromMemory(const QByteArray& bytes)
                           });
 }
 
-VipsReadSource VipsReadSource::fromFile(const files::RegularFile& file, std::optional<qint64> readBudget)
+VipsReadSource VipsReadSource::fromFile(const files::RegularFile& file, std::optional<qint64> readBudget,
+                                        CancelCheck cancelled)
 {
     auto* reader = new FileReader;
     reader->descriptor = ::fcntl(file.descriptor(), F_DUPFD_CLOEXEC, 0);
     reader->size = file.size();
     reader->budget = readBudget;
+    reader->cancelled = std::move(cancelled);
     VipsSourceCustom* custom = vips_source_custom_new();
     g_object_set_data_full(G_OBJECT(custom), "borealith-file-reader", reader,
                            [](gpointer data) { delete static_cast<FileReader*>(data); });
@@ -150,6 +156,7 @@ VipsReadSource VipsReadSource::fromFile(const files::RegularFile& file, std::opt
     // The source keeps the reader (and its descriptor) alive as long as this object holds it.
     return VipsReadSource(vips::VSource(VIPS_SOURCE(custom)), reader->size,
                           [reader](qint64 offset, char* into, qint64 count) -> qint64 {
+                              if (reader->stopped()) return -1;
                               for (;;) {
                                   const ssize_t got = ::pread(reader->descriptor, into, size_t(count), off_t(offset));
                                   if (got < 0 && errno == EINTR) continue;

@@ -2,6 +2,8 @@
 
 // Where vips reads a photo from, and what its loaders reported while reading it.
 
+#include "platform/imageio/ImageSource.h"
+
 #include <QByteArray>
 
 #include <functional>
@@ -22,8 +24,10 @@ public:
     // The open file, read a bounded block at a time through a descriptor of its own (never mapped,
     // never read whole), so a large file costs no more memory than the decoder's own buffers.
     // With a budget, reads fail once that many bytes were read (a header read that would
-    // otherwise scan a damaged file to its end).
-    static VipsReadSource fromFile(const files::RegularFile& file, std::optional<qint64> readBudget = std::nullopt);
+    // otherwise scan a damaged file to its end); once `cancelled` answers true, every read fails,
+    // so a decode of a large file ends within a block instead of reading on to its end.
+    static VipsReadSource fromFile(const files::RegularFile& file, std::optional<qint64> readBudget = std::nullopt,
+                                   CancelCheck cancelled = {});
 
     const vips::VSource& source() const { return m_source; }
     // The first `count` bytes (fewer in a shorter file), read without moving the source.
