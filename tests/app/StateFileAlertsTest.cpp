@@ -176,6 +176,7 @@ TEST_F(StateFileAlertsTest, ANewFailureAfterARecoveryIsToldAgainAndAlertsQueue)
     {
         platform::files::WriteFaultScope fault({platform::files::WriteStep::sync, ENOSPC, QString()});
         defaults->setBool("a", true);
+        defaults->waitForWrites();
         platform::files::saveStateFile(StateFile::framedRecords, folder.file("receipts-v1.json"), "{}");
     }
     QMessageBox* first = alertShown();
@@ -190,9 +191,11 @@ TEST_F(StateFileAlertsTest, ANewFailureAfterARecoveryIsToldAgainAndAlertsQueue)
     dismiss(second);
 
     defaults->setBool("a", false);
+    defaults->waitForWrites();
     {
         platform::files::WriteFaultScope fault({platform::files::WriteStep::rename, EROFS, QString()});
         defaults->setBool("a", true);
+        defaults->waitForWrites();
     }
     QMessageBox* again = alertShown();
     ASSERT_NE(again, nullptr);

@@ -324,6 +324,7 @@ TEST_F(StoredSettingsTest, AWrongValueReadsAsItsKeysDefaultAndKeepsTheRest)
             return keys;
         }();
         ASSERT_EQ(defaults->keys(), expected) << "every stored key is listed, and only those";
+        defaults->waitForWrites();
         stored = *platform::files::readFile(path);
     }
     const Json document = json::parse(stored);

@@ -180,6 +180,7 @@ TEST_F(StudioDraftStoreTest, TheLastUsedSettingsAreWrittenBehindAndOnlyWhenTheyC
     recipes.saveLastFrameConfiguration(frame);
     recipes.saveLastSequenceConfiguration({});
     recipes.draftStore().waitForWrites();
+    defaults->waitForWrites();
     // Mark the file: a rewrite of the defaults would replace the mark.
     QFile file(defaultsPath());
     ASSERT_TRUE(file.open(QIODevice::Append));
@@ -190,10 +191,12 @@ TEST_F(StudioDraftStoreTest, TheLastUsedSettingsAreWrittenBehindAndOnlyWhenTheyC
     recipes.saveLastFrameConfiguration(frame);
     recipes.saveLastSequenceConfiguration({});
     recipes.draftStore().waitForWrites();
+    defaults->waitForWrites();
     EXPECT_EQ(*platform::files::readFile(defaultsPath()), marked);
     frame.preset = FramePreset::film;
     recipes.saveLastFrameConfiguration(frame);
     EXPECT_EQ(recipes.lastFrameConfiguration()->preset, FramePreset::film); // waits for the write
+    defaults->waitForWrites();
     EXPECT_NE(*platform::files::readFile(defaultsPath()), marked);
 }
 

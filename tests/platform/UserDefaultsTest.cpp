@@ -58,6 +58,7 @@ TEST(UserDefaults, UndecodableFileIsTreatedAsEmptyAndRebuilt)
         auto defaults = UserDefaults::atPath(path);
         EXPECT_FALSE(defaults->contains("flag"));
         defaults->setBool("flag", true);
+        defaults->waitForWrites();
         EXPECT_EQ(UserDefaults::atPath(path)->boolValue("flag"), true);
     }
 }
@@ -73,6 +74,7 @@ TEST(UserDefaults, ConcurrentWritersLoseNothing)
         });
     }
     for (auto& thread : threads) thread.join();
+    defaults->waitForWrites();
     auto reread = UserDefaults::atPath(folder.file("threads.json"));
     for (int t = 0; t < 4; ++t) EXPECT_EQ(reread->integerValue(QStringLiteral("k%1-24").arg(t)), 24);
 }
@@ -88,7 +90,10 @@ TEST(UserDefaults, KilledWriterNeverLeavesATornFile)
         ASSERT_GE(child, 0);
         if (child == 0) {
             auto defaults = UserDefaults::atPath(path);
-            for (int i = 0;; ++i) defaults->setString("payload", QString::fromLatin1(big) + QString::number(i));
+            for (int i = 0;; ++i) {
+                defaults->setString("payload", QString::fromLatin1(big) + QString::number(i));
+                defaults->waitForWrites();
+            }
             _exit(0);
         }
         usleep(useconds_t(2000 + round * 1500));
@@ -175,7 +180,8 @@ TEST(UserDefaults, ADamagedFileIsKeptAsideAndWhatStillReadsIsKept)
         EXPECT_EQ(keptAside(folder), QStringList{QFileInfo(*damaged->keptAsidePath).fileName()});
         EXPECT_EQ(files::readFile(*damaged->keptAsidePath), test.content) << "kept aside as it was";
 
-        // What was kept is on disk at once, and the next start finds a whole file.
+        // What was kept is written at once, and the next start finds a whole file.
+        defaults->waitForWrites();
         auto reread = UserDefaults::atPath(path);
         EXPECT_EQ(reread->keys(), test.kept);
         EXPECT_FALSE(reread->takeDamagedFile());
@@ -220,6 +226,7 @@ TEST(UserDefaults, AFifoFolderOrLinkAtThePathIsMovedAside)
         EXPECT_EQ(keptAside(folder).size(), 1);
 
         defaults->setBool("flag", true);
+        defaults->waitForWrites();
         EXPECT_TRUE(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
         EXPECT_EQ(UserDefaults::atPath(path)->boolValue("flag"), true);
         EXPECT_EQ(files::readFile(photo), QByteArray("{\"photo\": true}")) << "the link's target is never written";
@@ -234,6 +241,7 @@ TEST(UserDefaults, AFullDiskLeavesTheFileWholeAndIsReported)
     const QString path = folder.file("suite.json");
     auto defaults = UserDefaults::atPath(path);
     defaults->setInteger("kept", 1);
+    defaults->waitForWrites();
     const auto before = files::readFile(path);
 
     std::vector<files::StateFileSave> heard;
@@ -242,10 +250,12 @@ TEST(UserDefaults, AFullDiskLeavesTheFileWholeAndIsReported)
     {
         files::WriteFaultScope fault({files::WriteStep::write, ENOSPC, QString()});
         defaults->setInteger("lost for now", 2);
+        defaults->waitForWrites();
         EXPECT_EQ(files::readFile(path), before);
         EXPECT_EQ(defaults->integerValue("lost for now"), 2);
     }
     defaults->setInteger("after", 3);
+    defaults->waitForWrites();
     files::StateFileSaveReports::shared().stopListening(id);
 
     ASSERT_EQ(heard.size(), 2u);

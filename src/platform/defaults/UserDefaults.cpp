@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <utility>
 
@@ -45,7 +46,12 @@ bool isPresent(const QString& path)
 
 UserDefaults& UserDefaults::standard()
 {
-    static UserDefaults* instance = new UserDefaults(QStringLiteral("defaults"));
+    static UserDefaults* instance = [] {
+        auto* defaults = new UserDefaults(QStringLiteral("defaults"));
+        // Never destroyed (it is read until the very end), so its last changes are waited for here.
+        std::atexit([] { standard().waitForWrites(); });
+        return defaults;
+    }();
     return *instance;
 }
 
@@ -70,6 +76,7 @@ std::unique_ptr<UserDefaults> UserDefaults::inMemory()
 
 void UserDefaults::load()
 {
+    m_writer = std::make_unique<files::BackgroundFileWriter>([this] { writeNewest(); });
     if (!isPresent(m_filePath)) return;
     // Links, FIFOs, devices and folders are not read (a FIFO would block the start for ever).
     const auto bytes = files::readStateFile(m_filePath, kMaxDefaultsFileBytes);
@@ -93,8 +100,22 @@ std::optional<UserDefaults::DamagedFile> UserDefaults::takeDamagedFile()
 
 void UserDefaults::persistLocked()
 {
-    if (m_filePath.isEmpty()) return;
-    files::saveStateFile(files::StateFile::settings, m_filePath, json::dumpBytes(m_values, 2));
+    if (m_writer) m_writer->requestWrite();
+}
+
+void UserDefaults::writeNewest()
+{
+    QByteArray bytes;
+    {
+        std::lock_guard lock(m_mutex);
+        bytes = json::dumpBytes(m_values, 2);
+    }
+    files::saveStateFile(files::StateFile::settings, m_filePath, bytes);
+}
+
+void UserDefaults::waitForWrites()
+{
+    if (m_writer) m_writer->waitForWrites();
 }
 
 std::optional<json::Json> UserDefaults::object(const QString& key) const

@@ -1,12 +1,14 @@
 #pragma once
 
 // Typed key/value settings kept in one JSON file per suite under $XDG_CONFIG_HOME/Borealith/.
-// Thread-safe; every change rewrites the file atomically, and a write that fails is reported
-// (StateFileSaves.h) while the values stay in memory for the next write. A damaged file (cut
+// Thread-safe; every change rewrites the file atomically on a writer thread of the suite's own
+// (a caller never waits for the disk), and a write that fails is reported (StateFileSaves.h)
+// while the values stay in memory for the next write. A damaged file (cut
 // short, zeroed, not an object, a link, a FIFO or a folder in its place) is never a crash and
 // never lost: it is moved aside, every entry that still decodes is kept, and the damage is
 // recorded for the window to tell once.
 
+#include "platform/files/BackgroundFileWriter.h"
 #include "platform/json/Json.h"
 
 #include <QString>
@@ -64,6 +66,10 @@ public:
 
     QString filePath() const { return m_filePath; }
 
+    // Blocks until every change made so far is written to the file. The standard defaults are
+    // waited for when the process exits; other suites when they are destroyed.
+    void waitForWrites();
+
     // The file found damaged when these defaults were read: where it was moved (nothing when it
     // could not be moved) and how many of its settings were kept.
     struct DamagedFile {
@@ -77,11 +83,14 @@ private:
     UserDefaults() = default;
     void load();
     void persistLocked();
+    void writeNewest();
 
     QString m_filePath; // empty: in memory only
     mutable std::mutex m_mutex;
     json::Json m_values = json::Json::object();
     std::optional<DamagedFile> m_damagedFile;
+    // Last, so it is the first to go: its final write still reads the values above.
+    std::unique_ptr<files::BackgroundFileWriter> m_writer;
 };
 
 } // namespace borealith::platform
