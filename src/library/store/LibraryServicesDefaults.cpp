@@ -22,7 +22,8 @@ namespace borealith::library {
 namespace {
 
 // Runs the synchronous operations of one actor-like store one at a time on the worker pool,
-// exceptions carried back to the awaiting coroutine. The library store is the only caller of
+// exceptions carried back to the awaiting coroutine. Each job holds its adapter, so an adapter
+// dropped with its library store never goes while a job of it still runs. The library store is the only caller of
 // these stores, so this lock is what serialises their file work.
 class LockedPool {
 protected:
@@ -43,26 +44,31 @@ private:
 
 // The index store's synchronous operations, run one at a time on the worker pool. The library
 // store is the index store's only user, so this lock is what serialises its file work.
-class IndexStoreAdapter final : public IndexStorage, private LockedPool {
+class IndexStoreAdapter final : public IndexStorage,
+                                private LockedPool,
+                                public std::enable_shared_from_this<IndexStoreAdapter> {
 public:
     explicit IndexStoreAdapter(PhotoIndexStore& store) : m_store(store) {}
 
     QCoro::Task<std::vector<PhotoIndexRecord>> loadRecords(QUuid directoryID, QString directoryPath) override
     {
-        return onStore<std::vector<PhotoIndexRecord>>(
-            [this, directoryID, directoryPath] { return m_store.loadRecordsNow(directoryID, directoryPath); });
+        return onStore<std::vector<PhotoIndexRecord>>([self = shared_from_this(), directoryID, directoryPath] {
+            return self->m_store.loadRecordsNow(directoryID, directoryPath);
+        });
     }
     QCoro::Task<void> noteGeneration(quint64 generation, QUuid directoryID) override
     {
-        return onStore<void>([this, generation, directoryID] { m_store.noteGenerationNow(generation, directoryID); });
+        return onStore<void>([self = shared_from_this(), generation, directoryID] {
+            self->m_store.noteGenerationNow(generation, directoryID);
+        });
     }
     QCoro::Task<SaveResult> saveRecords(std::vector<PhotoIndexRecord> records, QUuid directoryID, QString directoryPath,
                                         quint64 generation) override
     {
         auto shared = std::make_shared<std::vector<PhotoIndexRecord>>(std::move(records));
-        return onStore<SaveResult>([this, shared, directoryID, directoryPath, generation] {
+        return onStore<SaveResult>([self = shared_from_this(), shared, directoryID, directoryPath, generation] {
             try {
-                m_store.saveRecordsNow(std::move(*shared), directoryID, directoryPath, generation);
+                self->m_store.saveRecordsNow(std::move(*shared), directoryID, directoryPath, generation);
             } catch (const PhotoIndexStoreError& error) {
                 if (error.which() == PhotoIndexStoreError::Case::staleOperation) return SaveResult::staleOperation;
                 throw;
@@ -72,21 +78,21 @@ public:
     }
     QCoro::Task<void> removeIndex(QUuid directoryID) override
     {
-        return onStore<void>([this, directoryID] { m_store.removeIndexNow(directoryID); });
+        return onStore<void>([self = shared_from_this(), directoryID] { self->m_store.removeIndexNow(directoryID); });
     }
     QCoro::Task<void> removeAllIndexes() override
     {
-        return onStore<void>([this] { m_store.removeAllIndexesNow(); });
+        return onStore<void>([self = shared_from_this()] { self->m_store.removeAllIndexesNow(); });
     }
     QCoro::Task<PhotoIndexStorageStats> storageStats() override
     {
-        return onStore<PhotoIndexStorageStats>([this] { return m_store.storageStatsNow(); });
+        return onStore<PhotoIndexStorageStats>([self = shared_from_this()] { return self->m_store.storageStatsNow(); });
     }
     QCoro::Task<QString> ensureRootDirectory() override
     {
-        return onStore<QString>([this] {
-            m_store.ensureRootDirectoryNow();
-            return m_store.rootPath();
+        return onStore<QString>([self = shared_from_this()] {
+            self->m_store.ensureRootDirectoryNow();
+            return self->m_store.rootPath();
         });
     }
 
@@ -108,7 +114,9 @@ public:
     }
 };
 
-class FramedStoreAdapter final : public FramedReceipts, private LockedPool {
+class FramedStoreAdapter final : public FramedReceipts,
+                                 private LockedPool,
+                                 public std::enable_shared_from_this<FramedStoreAdapter> {
 public:
     explicit FramedStoreAdapter(FramedStateStore& store) : m_store(store) {}
 
@@ -116,14 +124,14 @@ public:
 
     QCoro::Task<std::optional<QSet<QString>>> receiptKeys() override
     {
-        return onStore<std::optional<QSet<QString>>>([this]() -> std::optional<QSet<QString>> {
+        return onStore<std::optional<QSet<QString>>>([self = shared_from_this()]() -> std::optional<QSet<QString>> {
             try {
-                m_store.loadIfNeededNow();
+                self->m_store.loadIfNeededNow();
             } catch (const std::exception&) {
                 return std::nullopt; // an unreadable receipts file leaves the marks as they are
             }
             QSet<QString> keys;
-            for (const auto& receipt : m_store.receiptsNow()) keys.insert(receipt.key.receiptKey());
+            for (const auto& receipt : self->m_store.receiptsNow()) keys.insert(receipt.key.receiptKey());
             return keys;
         });
     }
@@ -131,7 +139,7 @@ public:
     QCoro::Task<void> commit(FramedIdentity identity, platform::Date committedAt) override
     {
         FramedReceipt receipt{keyOf(identity), committedAt, std::nullopt};
-        return onStore<void>([this, receipt] { m_store.commitNow(receipt); });
+        return onStore<void>([self = shared_from_this(), receipt] { self->m_store.commitNow(receipt); });
     }
 
 private:
