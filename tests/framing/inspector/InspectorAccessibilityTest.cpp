@@ -70,7 +70,8 @@ QList<QWidget*> byPlaceOnScreen(QList<QWidget*> widgets)
 
 class InspectorAccessibilityTest : public FramingTest {
 protected:
-    void SetUp() override { ui::installApplicationBehaviours(); }
+    // Before the fixture builds its inspector: an interface Qt made for a control is kept.
+    static void SetUpTestSuite() { ui::installApplicationBehaviours(); }
 
     std::shared_ptr<FramingSession> session = makeSession();
     std::unique_ptr<FramingInspector> inspector = std::make_unique<FramingInspector>(session, hooks());
