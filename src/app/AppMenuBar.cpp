@@ -46,8 +46,8 @@ AppMenuBar::AppMenuBar(ui::CommandActions& actions, appcore::AppPreferences& pre
     addCommandMenu(this, QStringLiteral("menu-file"), L10N_KEY("文件"),
                    {"add-directory", "import", separator, "export", separator, "settings", separator, "quit"});
     addCommandMenu(this, QStringLiteral("menu-edit"), L10N_KEY("编辑"),
-                   {"undo", "redo", separator, "cut", "copy", "paste", separator, "copy-frame", "paste-frame",
-                    separator, "edit-select-all"});
+                   {"undo", "redo", separator, "cut", "copy", "paste", separator, "copy-frame-settings",
+                    "paste-frame-settings", separator, "edit-select-all"});
     QMenu* view = addCommandMenu(this, QStringLiteral("menu-view"), L10N_KEY("显示"),
                                  {"zoom-in", "zoom-out", "fit", separator, "sidebar", "palette", "mode-grid",
                                   "mode-canvas", "mode-infinity", separator, "inspector", separator});
@@ -55,7 +55,7 @@ AppMenuBar::AppMenuBar(ui::CommandActions& actions, appcore::AppPreferences& pre
     m_submenus.push_back(
         addCommandMenu(view, QStringLiteral("menu-density"), L10N_KEY("缩略图大小"), densityCommandIDs()));
     addCommandMenu(this, QStringLiteral("menu-photos"), L10N_KEY("照片"),
-                   {"select", "select-all", "clear-selection", separator, "copy-frame", "paste-frame",
+                   {"select", "select-all", "clear-selection", separator, "copy-frame-settings", "paste-frame-settings",
                     "stage-frame"});
     addCommandMenu(this, QStringLiteral("menu-help"), L10N_KEY("帮助"),
                    {"guide", "changelog", separator, "support", separator, "check-updates"});

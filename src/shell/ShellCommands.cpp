@@ -371,15 +371,17 @@ void ShellViewController::declareCommands()
                         return context.isSelecting() && context.selectedPhotoCount() != 0;
                     },
                     .run = weakly([&context] { appcore::AppCommandContext::perform(context.clearSelection()); })});
-    m_commands.add({.id = QStringLiteral("copy-frame"),
+    m_commands.add({.id = QStringLiteral("copy-frame-settings"),
                     .titleKey = L10N_KEY("拷贝边框设置"),
+                    .placeTitles = {{CommandPlace::framingMenu, L10N_KEY("拷贝设置")}},
                     .places = inMenuBar | CommandPlace::stageMenu | CommandPlace::framingMenu,
                     .isOffered = [&model](auto&&) { return model.framing() != nullptr; },
                     .run = weakly([&model] {
                         if (const auto& session = model.framing()) session->copySettings();
                     })});
-    m_commands.add({.id = QStringLiteral("paste-frame"),
+    m_commands.add({.id = QStringLiteral("paste-frame-settings"),
                     .titleKey = L10N_KEY("粘贴边框设置"),
+                    .placeTitles = {{CommandPlace::framingMenu, L10N_KEY("粘贴设置")}},
                     .places = inMenuBar | CommandPlace::stageMenu | CommandPlace::framingMenu,
                     .isOffered = [&model](auto&&) { return model.framing() != nullptr; },
                     // Settings copied in any window of the process. The menu bar and its key stay

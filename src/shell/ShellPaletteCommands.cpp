@@ -18,8 +18,8 @@ std::vector<PaletteCommand> ShellViewController::makePaletteCommands()
         if (!command.places.testFlag(appcore::CommandPlace::palette) || !command.offeredFor()) continue;
         const QString subtitle =
             command.subtitleKey.isEmpty() ? QString() : l10n::AppL10n::string(command.subtitleKey, language);
-        commands.push_back({command.id, command.titleFor().key, subtitle, command.symbol, command.keywords,
-                            appcore::shortcutText(command.id),
+        commands.push_back({command.id, command.titleFor({}, appcore::CommandPlace::palette).key, subtitle,
+                            command.symbol, command.keywords, appcore::shortcutText(command.id),
                             [run = std::move(command)] { run.perform({}, appcore::CommandPlace::palette); }});
     }
     return commands;

@@ -50,8 +50,9 @@ const QStringList& batchPhotoMenuCommands()
 
 const QStringList& stageMenuCommands()
 {
-    static const QStringList ids{"finish-framing", "-",        "copy-frame", "paste-frame", "center-photo",
-                                 "stage-frame",    "-",        "favorite",   "reveal"};
+    static const QStringList ids{
+        "finish-framing", "-",     "copy-frame-settings", "paste-frame-settings", "center-photo", "stage-frame", "-",
+        "favorite",       "reveal"};
     return ids;
 }
 

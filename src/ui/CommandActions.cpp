@@ -96,7 +96,7 @@ void CommandActions::refresh()
     for (QAction* action : m_actions) {
         const appcore::Command* command = m_registry.fixed(commandOf(action));
         if (!command) continue;
-        action->setText(command->titleFor().translated(language));
+        action->setText(command->titleFor({}, appcore::CommandPlace::menuBar).translated(language));
         action->setEnabled(command->enabledFor({}, appcore::CommandPlace::menuBar));
         if (action->isCheckable()) action->setChecked(command->checked());
     }
@@ -105,11 +105,12 @@ void CommandActions::refresh()
 MenuItem* CommandActions::makeItem(const appcore::Command& command, appcore::CommandPlace place,
                                    const appcore::CommandTarget& target) const
 {
-    const QString title = command.titleFor(target).translated(m_language());
+    const QString title = command.titleFor(target, place).translated(m_language());
     auto* item = new MenuItem(
         title, [command, target, place] { command.perform(target, place); }, command.checked(),
         command.enabledFor(target, place));
     item->setProperty(kCommandProperty, command.id);
+    item->withIdentifier(command.id);
     if (!command.icon.isNull()) item->setIcon(command.icon);
     showShortcut(item, command.id);
     if (command.submenu) {

@@ -79,7 +79,9 @@ TEST_F(AppMenuBarTest, EveryItemIsAWindowCommandAndEveryMenuCommandHasItsItem)
         const appcore::Command* command = shell->commands().fixed(id);
         ASSERT_NE(command, nullptr) << id.toStdString();
         EXPECT_TRUE(command->places.testFlag(appcore::CommandPlace::menuBar)) << id.toStdString();
-        EXPECT_EQ(item->text(), command->titleFor().translated(preferences->language())) << id.toStdString();
+        EXPECT_EQ(item->text(),
+                  command->titleFor({}, appcore::CommandPlace::menuBar).translated(preferences->language()))
+            << id.toStdString();
         EXPECT_EQ(item->shortcuts(), appcore::commandShortcuts(id)) << id.toStdString();
         shown << id;
     }
@@ -94,8 +96,9 @@ TEST_F(AppMenuBarTest, TheEditMenuHoldsHistoryTextEditingAndFrameSettings)
     QStringList ids;
     for (QAction* item : menuBar->menu(QStringLiteral("menu-edit"))->actions())
         ids << (item->isSeparator() ? QStringLiteral("—") : ui::CommandActions::commandOf(item));
-    EXPECT_EQ(ids, (QStringList{"undo", "redo", "—", "cut", "copy", "paste", "—", "copy-frame", "paste-frame", "—",
-                                "edit-select-all"}));
+    EXPECT_EQ(ids,
+              (QStringList{"undo", "redo", "—", "cut", "copy", "paste", "—", "copy-frame-settings",
+                           "paste-frame-settings", "—", "edit-select-all"}));
     QAction* redo = menuBar->action(QStringLiteral("redo"));
     EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                                       QKeySequence(Qt::CTRL | Qt::Key_Y)}));

@@ -46,6 +46,15 @@ protected:
         return nullptr;
     }
     QString fileOf(const QUuid& id) const { return store->photo(id)->filePath(); }
+    // The framing inspector's "more" menu, filled as it is when it opens.
+    QMenu& inspectorMenu()
+    {
+        auto* more = shell->findChild<QToolButton*>(QStringLiteral("framing-more"));
+        EXPECT_NE(more, nullptr);
+        EXPECT_NE(more->menu(), nullptr);
+        Q_EMIT more->menu()->aboutToShow();
+        return *more->menu();
+    }
 };
 
 } // namespace
@@ -136,7 +145,7 @@ TEST_F(ContextMenusTest, TheStageMenuFollowsFraming)
     EXPECT_EQ(describe(*moved),
               (QStringList{"完成边框", "—", "拷贝边框设置", "粘贴边框设置", "照片居中", "—", "收藏", "在访达中显示"}));
     // The menus show the window's keys of the commands they share with the menu bar.
-    EXPECT_EQ(item(*moved, "copy-frame")->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    EXPECT_EQ(item(*moved, "copy-frame-settings")->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
 
     item(*moved, "center-photo")->trigger();
     EXPECT_FALSE(session.configuration().photoPosition.has_value());
@@ -156,18 +165,12 @@ TEST_F(ContextMenusTest, PasteFrameSettingsIsEnabledAsEachPlaceOffersIt)
     startFraming();
     auto& session = *library().framing();
     ASSERT_TRUE(library().isInspectorVisible());
-    auto* more = shell->findChild<QToolButton*>(QStringLiteral("framing-more"));
-    ASSERT_NE(more, nullptr);
-    ASSERT_NE(more->menu(), nullptr);
-    const auto inspectorMenu = [&]() -> const QMenu& {
-        Q_EMIT more->menu()->aboutToShow(); // filled as it opens
-        return *more->menu();
-    };
-    QAction* menuBar = shell->commandActions().action(QStringLiteral("paste-frame"));
+    QAction* menuBar = shell->commandActions().action(QStringLiteral("paste-frame-settings"));
     const auto states = [&] {
         shell->commandActions().refresh(); // as the menu bar's menus do when they open
-        return std::vector<bool>{menuBar->isEnabled(), item(*content().makeStageMenu(), "paste-frame")->isEnabled(),
-                                 item(inspectorMenu(), "paste-frame")->isEnabled()};
+        return std::vector<bool>{menuBar->isEnabled(),
+                                 item(*content().makeStageMenu(), "paste-frame-settings")->isEnabled(),
+                                 item(inspectorMenu(), "paste-frame-settings")->isEnabled()};
     };
 
     EXPECT_EQ(states(), (std::vector<bool>{true, false, false}));
@@ -184,8 +187,8 @@ TEST_F(ContextMenusTest, PasteFrameSettingsIsEnabledAsEachPlaceOffersIt)
     // Each place pastes.
     const std::vector<std::function<void()>> pastes = {
         [&] { menuBar->trigger(); },
-        [&] { item(*content().makeStageMenu(), "paste-frame")->trigger(); },
-        [&] { item(inspectorMenu(), "paste-frame")->trigger(); },
+        [&] { item(*content().makeStageMenu(), "paste-frame-settings")->trigger(); },
+        [&] { item(inspectorMenu(), "paste-frame-settings")->trigger(); },
         [&] { press(Qt::CTRL | Qt::ALT | Qt::Key_V); },
     };
     for (std::size_t place = 0; place < pastes.size(); ++place) {
@@ -196,6 +199,27 @@ TEST_F(ContextMenusTest, PasteFrameSettingsIsEnabledAsEachPlaceOffersIt)
         settle();
         EXPECT_EQ(session.configuration().preset, copied) << "place " << place;
     }
+}
+
+// The inspector's "more" menu runs the menu bar's frame-settings commands under its own shorter
+// titles: beside the frame's settings it copies "Settings", in each language.
+TEST_F(ContextMenusTest, TheInspectorsMenuNamesTheFrameSettingsCommandsItsOwnWay)
+{
+    startFraming();
+    ASSERT_TRUE(library().isInspectorVisible());
+    const auto titles = [&] {
+        QStringList shown;
+        for (const QAction* entry : inspectorMenu().actions()) shown << entry->text();
+        shell->commandActions().refresh();
+        for (const char* id : {"copy-frame-settings", "paste-frame-settings"})
+            shown << shell->commandActions().action(QString::fromLatin1(id))->text();
+        return shown;
+    };
+    EXPECT_EQ(titles(), (QStringList{"拷贝设置", "粘贴设置", "拷贝边框设置", "粘贴边框设置"}));
+    preferences->setLanguage(l10n::AppLanguage::english);
+    settle();
+    EXPECT_EQ(titles(),
+              (QStringList{"Copy Settings", "Paste Settings", "Copy Frame Settings", "Paste Frame Settings"}));
 }
 
 // Every entry of every context menu, in every state that changes them, is a command of the
@@ -212,7 +236,8 @@ TEST_F(ContextMenusTest, EveryEntryIsAWindowCommandAndEveryContextCommandIsShown
             const std::optional<appcore::Command> command = shell->commands().find(id);
             ASSERT_TRUE(command.has_value()) << "an entry that is no command: " << entry->text().toStdString();
             EXPECT_TRUE(command->places.testFlag(place)) << id.toStdString();
-            EXPECT_EQ(entry->text(), command->titleFor(target).translated(preferences->language())) << id.toStdString();
+            EXPECT_EQ(entry->text(), command->titleFor(target, place).translated(preferences->language()))
+                << id.toStdString();
             EXPECT_EQ(entry->shortcut(), appcore::commandShortcuts(id).value(0)) << id.toStdString();
             // A submenu's entries are made by its command.
             if (entry->menu()) {
@@ -232,9 +257,12 @@ TEST_F(ContextMenusTest, EveryEntryIsAWindowCommandAndEveryContextCommandIsShown
     auto& session = *library().framing();
     shell::ContentViewController::setCurrentPhotoPosition(session, {0.3, 0});
     walk(*content().makeStageMenu(), CommandPlace::stageMenu, {});
+    library().setInspectorVisible(true);
+    settle();
+    walk(inspectorMenu(), CommandPlace::framingMenu, {});
 
     for (const appcore::Command* command : shell->commands().fixedCommands()) {
-        for (const CommandPlace place : {CommandPlace::photoMenu, CommandPlace::stageMenu}) {
+        for (const CommandPlace place : {CommandPlace::photoMenu, CommandPlace::stageMenu, CommandPlace::framingMenu}) {
             if (!command->places.testFlag(place) || shown[place].count(command->id)) continue;
             // A submenu with nothing in it is left out: no application opens the fixture's files.
             if (command->submenu && command->submenu({photos[0]}).empty()) continue;

@@ -111,7 +111,7 @@ TEST_F(WindowCommandsTest, ThePaletteListsTheWindowsCommandsAndNothingElse)
             const std::optional<appcore::Command> command = shell->commands().find(entry.id);
             ASSERT_TRUE(command.has_value()) << state << ": " << entry.id.toStdString();
             EXPECT_TRUE(command->places.testFlag(appcore::CommandPlace::palette)) << entry.id.toStdString();
-            EXPECT_EQ(entry.title, command->titleFor().key) << entry.id.toStdString();
+            EXPECT_EQ(entry.title, command->titleFor({}, appcore::CommandPlace::palette).key) << entry.id.toStdString();
             EXPECT_EQ(entry.shortcut, appcore::shortcutText(entry.id)) << entry.id.toStdString();
         }
         for (const appcore::Command& command : shell->commands().commands()) {

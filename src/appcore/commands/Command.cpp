@@ -14,9 +14,13 @@ QString CommandTitle::translated(l10n::AppLanguage language) const
     return l10n::AppL10n::formatWithArguments(key, language, translatedArguments);
 }
 
-CommandTitle Command::titleFor(const CommandTarget& target) const
+CommandTitle Command::titleFor(const CommandTarget& target, std::optional<CommandPlace> place) const
 {
-    return title ? title(target) : CommandTitle{titleKey, {}};
+    if (title) return title(target);
+    if (place)
+        for (const PlaceTitle& own : placeTitles)
+            if (own.place == *place) return {own.titleKey, {}};
+    return {titleKey, {}};
 }
 
 bool Command::offeredFor(const CommandTarget& target) const

@@ -51,9 +51,17 @@ struct CommandTitle {
     QString translated(l10n::AppLanguage language) const;
 };
 
+// The title a command takes in one place, where the menu around it already says what it acts on
+// (the framing inspector's "more" menu copies "Settings", not "Frame Settings").
+struct PlaceTitle {
+    CommandPlace place;
+    QString titleKey;
+};
+
 struct Command {
     QString id{}; // kebab-case, unique in the window; also the key of its shortcuts
     QString titleKey{}; // the title when `title` is not given
+    std::vector<PlaceTitle> placeTitles{}; // in place of `titleKey` in those places
     QString symbol{}; // drawn at the start of a palette row
     QString keywords{}; // the palette finds the command by them (words separated by spaces)
     QString subtitleKey{}; // the palette row's tooltip
@@ -74,7 +82,8 @@ struct Command {
     QIcon icon{}; // beside the title in a menu
     std::function<void(const CommandTarget&)> run{};
 
-    CommandTitle titleFor(const CommandTarget& target = {}) const;
+    // The title for the target as shown in `place`; the general one when no place is given.
+    CommandTitle titleFor(const CommandTarget& target = {}, std::optional<CommandPlace> place = std::nullopt) const;
     bool offeredFor(const CommandTarget& target = {}) const;
     // Enabled for the target as offered in `place`; by `isEnabled` alone when no place is given.
     bool enabledFor(const CommandTarget& target = {}, std::optional<CommandPlace> place = std::nullopt) const;

@@ -36,8 +36,8 @@ const std::vector<ShortcutBinding>& shortcutTable()
             row("copy", S::window, {keys(ctrl | Qt::Key_C)}),
             row("paste", S::window, {keys(ctrl | Qt::Key_V)}),
             row("edit-select-all", S::window, {keys(ctrl | Qt::Key_A)}),
-            row("copy-frame", S::window, {keys(ctrl | alt | Qt::Key_C)}),
-            row("paste-frame", S::window, {keys(ctrl | alt | Qt::Key_V)}),
+            row("copy-frame-settings", S::window, {keys(ctrl | alt | Qt::Key_C)}),
+            row("paste-frame-settings", S::window, {keys(ctrl | alt | Qt::Key_V)}),
             // View
             row("zoom-in", S::window, {keys(ctrl | Qt::Key_Plus), keys(ctrl | Qt::Key_Equal)}),
             row("zoom-out", S::window, {keys(ctrl | Qt::Key_Minus)}),

@@ -88,7 +88,8 @@ TemplateHeader::TemplateHeader(QWidget* parent)
     connect(m_menu, &QMenu::aboutToShow, this, [this] {
         m_menu->clear();
         if (m_context.fillCommandMenu)
-            m_context.fillCommandMenu(m_menu, {QStringLiteral("copy-frame"), QStringLiteral("paste-frame")});
+            m_context.fillCommandMenu(m_menu,
+                                      {QStringLiteral("copy-frame-settings"), QStringLiteral("paste-frame-settings")});
     });
     connect(m_recipes, &QPushButton::clicked, this, [this] {
         if (m_context.showRecipes) m_context.showRecipes();
