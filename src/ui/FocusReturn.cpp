@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -83,6 +84,12 @@ void giveBack(const Origin& origin)
     if (target && !target->hasFocus()) target->setFocus(Qt::PopupFocusReason);
 }
 
+// A control that lost the keyboard because it was disabled, and the control Qt handed it to.
+struct Lent {
+    QPointer<QWidget> owner;
+    QPointer<QWidget> holder;
+};
+
 class Filter : public QObject {
 public:
     using QObject::QObject;
@@ -91,6 +98,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::FocusOut || type == QEvent::EnabledChange) {
+            if (watched->isWidgetType()) followDisabling(static_cast<QWidget*>(watched), type);
+            return false;
+        }
         // A window's spontaneous show and hide come from the window system (mapped, minimised)
         // after the widget's own; only the widget's own open and close it.
         if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType())
@@ -110,7 +121,31 @@ protected:
     }
 
 private:
+    // A control disabled while its work runs (the export button during an export) hands the
+    // keyboard to the next control; enabled again, it takes it back unless it moved on meanwhile.
+    void followDisabling(QWidget* widget, QEvent::Type type)
+    {
+        std::erase_if(m_lent, [](const Lent& lent) { return !lent.owner; });
+        if (type == QEvent::FocusOut) {
+            if (widget->isEnabled() || !widget->isVisible()) return;
+            std::erase_if(m_lent, [widget](const Lent& lent) { return lent.owner->window() == widget->window(); });
+            m_lent.push_back({widget, widget->window()->focusWidget()});
+            return;
+        }
+        if (!widget->isEnabled()) return;
+        const auto it =
+            std::find_if(m_lent.begin(), m_lent.end(), [widget](const Lent& lent) { return lent.owner == widget; });
+        if (it == m_lent.end()) return;
+        const Lent lent = *it;
+        m_lent.erase(it);
+        QWidget* window = widget->window();
+        if (widget->isVisible() && window->focusWidget() == lent.holder.data() && !QApplication::activePopupWidget() &&
+            (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == window))
+            widget->setFocus(Qt::OtherFocusReason);
+    }
+
     std::map<const QObject*, Origin> m_open;
+    std::vector<Lent> m_lent;
 };
 
 } // namespace

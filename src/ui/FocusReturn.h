@@ -7,6 +7,10 @@
 // Shortcuts of that window (undo, quit) thus work at once, without a click into it. A focus that
 // the dialog's or menu's own action moved elsewhere in that window is left where it is.
 //
+// A control disabled while it has the keyboard (the export button while its export runs, which
+// may open a save dialog) hands it to the next control as Qt does, and takes it back once it is
+// enabled again, unless the keyboard moved on meanwhile.
+//
 // One filter on the application serves every window; installing it again does nothing.
 //
 //   FocusReturn::install(); // once the QApplication exists

@@ -1,11 +1,15 @@
-// The keyboard after a dialog or menu of the framing inspector closes: the window is active again
-// and the control that opened it has the focus back, so the window's shortcuts work at once.
+// The keyboard after a dialog, panel or menu of the framing inspector closes: the window is
+// active again and the control that opened it has the focus back, so the window's shortcuts work
+// at once.
 
 #include "../FramingFakes.h"
 
 #include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FramingInspector.h"
 #include "framing/inspector/TemplateHeader.h"
+#include "framing/views/ExportSaveDialog.h"
+#include "framing/views/MetadataOverridePanel.h"
+#include "framing/views/RecipePanel.h"
 #include "support/AnswerWhenShown.h"
 #include "ui/ApplicationBehaviours.h"
 
@@ -13,6 +17,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,21 +33,44 @@ using framemodel::FramePreset;
 using borealith::testing::answerWhenShown;
 using inspector::FramingInspector;
 
+// The app's save panel: the export's save dialog over the active window.
+class DialogSavePanel final : public ExportSavePanel {
+public:
+    std::optional<QString> chooseSaveFile(const QString& filename, const QString& contentType,
+                                          const render::ExportTargetRules& rules) override
+    {
+        return ExportSaveDialog(QApplication::activeWindow(), l10n::AppLanguage::simplifiedChinese)
+            .chooseSaveFile(filename, contentType, rules);
+    }
+};
+
 class InspectorFocusTest : public FramingTest {
 protected:
     void SetUp() override { ui::installApplicationBehaviours(); }
 
-    std::shared_ptr<FramingSession> session = makeSession();
+    DialogSavePanel dialogSavePanel;
+    std::shared_ptr<FramingSession> session = FramingSession::create(
+        {library, preferences, recipes},
+        {renderer, {folderChooser, dialogSavePanel, sharePicker, revealer}, shareWriter, clock, writer}, {},
+        photos[0].id);
     std::unique_ptr<FramingInspector> inspector = std::make_unique<FramingInspector>(session, hooks());
 
-    // The window fills the "more" menu with its commands.
-    static FramingInspector::Hooks hooks()
+    // The window fills the "more" menu with its commands, and opens the recipe and EXIF panels
+    // as sheets over itself that go away when closed.
+    FramingInspector::Hooks hooks()
     {
         FramingInspector::Hooks hooks;
         hooks.fillCommandMenu = [](QMenu* menu, const QStringList&) {
             menu->addAction(QStringLiteral("拷贝设置"));
             menu->addAction(QStringLiteral("粘贴设置"));
         };
+        const auto sheet = [](QDialog* panel) {
+            panel->setAttribute(Qt::WA_DeleteOnClose);
+            panel->setWindowModality(Qt::WindowModal);
+            panel->open();
+        };
+        hooks.showRecipes = [this, sheet] { sheet(new RecipePanel(session, inspector.get())); };
+        hooks.showOverrides = [this, sheet] { sheet(new MetadataOverridePanel(session, inspector.get())); };
         return hooks;
     }
     QAction* undo = new QAction(inspector.get());
@@ -77,7 +105,9 @@ protected:
     void expectKeyboardBackOn(QWidget* control)
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == control; }, 2000))
-            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() +
+                        (" " + QApplication::focusWidget()->objectName()).toStdString()
+                                            : "nothing");
         EXPECT_EQ(QApplication::activeWindow(), inspector.get());
         const int before = undone;
         QTest::keyClick(inspector.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -117,6 +147,53 @@ TEST_F(InspectorFocusTest, ClosingTheColorDialogGivesTheKeyboardBackToTheWell)
     answerWhenShown<QColorDialog>([&] { QTest::keyClick(well, Qt::Key_Space); },
                                   [](QColorDialog* dialog) { dialog->reject(); });
     expectKeyboardBackOn(well);
+}
+
+// The recipe panel, the EXIF panel and the export's save dialog, each opened from the keyboard
+// and closed as done and as cancelled.
+TEST_F(InspectorFocusTest, ClosingAPanelOrTheSaveDialogGivesTheKeyboardBackToItsOpener)
+{
+    open(FramePreset::info);
+    const QString chosen = scratch.file(QStringLiteral("framed.jpeg"));
+    const auto done = [](const char* button) {
+        return [button](QDialog* panel) {
+            auto* done = panel->findChild<QPushButton*>(QString::fromLatin1(button));
+            ASSERT_NE(done, nullptr);
+            QTest::keyClick(done, Qt::Key_Space);
+        };
+    };
+    struct Case {
+        const char* name;
+        const char* opener;
+        std::function<void(QDialog*)> accept;
+    };
+    const Case cases[] = {
+        {"recipes", "open-recipes", done("recipe-done")},
+        {"exif", "open-exif-overrides", done("exif-done")},
+        {"export", "export-framed-photo",
+         [&](QDialog* dialog) {
+             auto* files = qobject_cast<QFileDialog*>(dialog);
+             ASSERT_NE(files, nullptr);
+             files->selectFile(chosen);
+             dialog->accept();
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool accept : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (accept ? " accepted" : " cancelled"));
+            auto* opener = find<QAbstractButton>(QString::fromLatin1(c.opener));
+            ASSERT_NE(opener, nullptr);
+            focus(opener);
+            answerWhenShown<QDialog>([&] { QTest::keyClick(opener, Qt::Key_Space); },
+                                     [&](QDialog* dialog) {
+                                         if (accept) return c.accept(dialog);
+                                         QTest::keyClick(dialog, Qt::Key_Escape);
+                                     });
+            waitForExport(*session);
+            expectKeyboardBackOn(find<QAbstractButton>(QString::fromLatin1(c.opener)));
+        }
+    }
+    EXPECT_TRUE(QFile::exists(chosen));
 }
 
 // Each menu of the inspector, opened from the keyboard and left by choosing an item.
