@@ -7,6 +7,7 @@
 #include "appcore/AppRoute.h"
 #include "contactsheet/views/ContactSheetWindow.h"
 #include "framing/FramingSession.h"
+#include "l10n/AppL10n.h"
 #include "l10n/StringTableCache.h"
 #include "settings/SettingsWindow.h"
 #include "shell/ContentViewController.h"
@@ -145,6 +146,10 @@ QStringList leftovers(QWidget* root, AppLanguage language)
 
 class LanguageSwitchTest : public borealith::testing::WindowTest {
 protected:
+    // A camera named in no language: the fixture's usual "Camera" reads as an English word left
+    // behind wherever the photo's own camera is shown.
+    LanguageSwitchTest() { photoContent = "Leica M11\n"; }
+
     // The event loop's turn, with the widgets views dropped deleted as the running app deletes them.
     static void settleAndDelete()
     {
@@ -201,13 +206,25 @@ TEST_F(LanguageSwitchTest, EveryPlaceOfTheMainWindowFollowsALiveSwitch)
 
 }
 
-// Still failing: after a switch back to Chinese one label of the stage's photo inspector
-// (viewer-info-panel) reads "Camera".
-TEST_F(LanguageSwitchTest, DISABLED_TheStageFollowsALiveSwitch)
+TEST_F(LanguageSwitchTest, TheStageFollowsALiveSwitch)
 {
     openStage();
     settle();
     expectFollowsLanguage(shell.get(), "the stage");
+
+    // The photo's information titles its rows in the language of the moment, back and forth.
+    auto* info = shell->findChild<QWidget*>(QStringLiteral("viewer-info-panel"));
+    ASSERT_NE(info, nullptr);
+    const auto shows = [info](const QString& text) {
+        const QList<QLabel*> labels = info->findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(), [&](QLabel* label) { return label->text() == text; });
+    };
+    for (AppLanguage language : {AppLanguage::english, AppLanguage::simplifiedChinese, AppLanguage::english}) {
+        preferences->setLanguage(language);
+        settleAndDelete();
+        EXPECT_TRUE(shows(l10n::AppL10n::string(QStringLiteral("相机"), language))) << l10n::rawValueOf(language).toStdString();
+        EXPECT_TRUE(shows(QStringLiteral("Leica M11")));
+    }
 }
 
 TEST_F(LanguageSwitchTest, FramingAndTheMagazineFollowALiveSwitch)

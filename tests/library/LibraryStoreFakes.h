@@ -237,9 +237,10 @@ inline void writeFile(const QString& path, const QByteArray& content = "Camera\n
     file.write(content);
 }
 
-inline void writePhotos(const QString& folder, int count, const char* pattern = "IMG_%d.jpg")
+inline void writePhotos(const QString& folder, int count, const char* pattern = "IMG_%d.jpg",
+                        const QByteArray& content = "Camera\n")
 {
-    for (int i = 1; i <= count; ++i) writeFile(folder + "/" + QString::asprintf(pattern, i));
+    for (int i = 1; i <= count; ++i) writeFile(folder + "/" + QString::asprintf(pattern, i), content);
 }
 
 template <class T>

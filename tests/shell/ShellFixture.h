@@ -30,6 +30,8 @@ protected:
     appcore::AppCommandContext context;
     std::unique_ptr<browser::LibraryModel> model;
     QStringList revealed;
+    // What each photo file of addFolder holds: the fakes read its first line as the camera.
+    QByteArray photoContent = "Camera\n";
 
     void SetUp() override { platform::LaunchArguments::setCurrentForTesting(QStringList{"borealith"}); }
     void TearDown() override
@@ -65,7 +67,7 @@ protected:
     // Adds a folder of `count` files to the store (which makes it current).
     QUuid addFolder(const QString& name, int count)
     {
-        writePhotos(temp.path() + "/" + name, count);
+        writePhotos(temp.path() + "/" + name, count, "IMG_%d.jpg", photoContent);
         run(store->addDirectory(temp.path() + "/" + name));
         settle();
         return *store->selectedDirectoryID();
