@@ -61,6 +61,9 @@ public:
     ContactSheetModel(const ContactSheetModel&) = delete;
     ContactSheetModel& operator=(const ContactSheetModel&) = delete;
 
+    // The language of the export's notices from the next export on.
+    void setLanguage(l10n::AppLanguage language) { m_services.language = language; }
+
     // The dialogs the export uses; set by the window before an export starts.
     void setExportPanels(ContactSheetExportPanels* panels) { m_panels = panels; }
 

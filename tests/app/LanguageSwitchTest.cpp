@@ -241,9 +241,9 @@ TEST_F(LanguageSwitchTest, FramingAndTheMagazineFollowALiveSwitch)
     expectFollowsLanguage(shell.get(), "the magazine");
 }
 
-// Still failing: the contact sheet is written in the language of the moment it opens; a switch
-// made in the settings window while it is open leaves it in that language until it is reopened.
-TEST_F(LanguageSwitchTest, DISABLED_TheContactSheetFollowsALiveSwitch)
+// A switch made in the settings window while the contact sheet is open rewrites it at once,
+// instead of leaving it in the language it opened in until it is reopened.
+TEST_F(LanguageSwitchTest, TheContactSheetFollowsALiveSwitch)
 {
     content().openContactSheet(photos);
     settle();

@@ -38,8 +38,9 @@ struct OpenWindow {
         const QList<QUuid> ids = h.makeLibrary(ContactSheetModelHarness::roll(photoCount));
         auto fake = std::make_unique<FakeExportPanels>();
         panels = fake.get();
-        window = new ContactSheetWindow(ids, *h.library, h.loader, *h.defaults,
-                                        borealith::l10n::AppLanguage::simplifiedChinese, nullptr, std::move(fake));
+        window = new ContactSheetWindow(
+            ids, *h.library, h.loader, *h.defaults, [] { return borealith::l10n::AppLanguage::simplifiedChinese; },
+            nullptr, std::move(fake));
         window->show();
     }
     ~OpenWindow() { delete window.data(); }

@@ -13,8 +13,9 @@ namespace borealith::contactsheet {
 std::optional<QString> ContactSheetFileDialogs::chooseSaveFile(const QString& fileName,
                                                                const render::ExportTargetRules& rules)
 {
-    framing::ExportFileDialog dialog(m_parent, l10n::AppL10n::string(QStringLiteral("导出胶片索引"), m_language),
-                                     rules, m_language);
+    const l10n::AppLanguage language = m_language();
+    framing::ExportFileDialog dialog(m_parent, l10n::AppL10n::string(QStringLiteral("导出胶片索引"), language), rules,
+                                     language);
     dialog.setObjectName(QStringLiteral("contact-sheet-save-dialog"));
     dialog.setNameFilter(QStringLiteral("JPEG (*.jpg *.jpeg)"));
     dialog.setDefaultSuffix(QStringLiteral("jpg"));
@@ -27,7 +28,7 @@ std::optional<QString> ContactSheetFileDialogs::chooseSaveFile(const QString& fi
 
 std::optional<QString> ContactSheetFileDialogs::chooseDirectory(const QString& title, const QString& confirmLabel)
 {
-    return framing::BatchExportFolderDialog(m_parent, m_language).chooseDirectory(title, confirmLabel);
+    return framing::BatchExportFolderDialog(m_parent, m_language()).chooseDirectory(title, confirmLabel);
 }
 
 void ContactSheetFileDialogs::reveal(const QList<QString>& paths)

@@ -9,11 +9,17 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace borealith::contactsheet {
 
 class ContactSheetFileDialogs : public ContactSheetExportPanels {
 public:
-    ContactSheetFileDialogs(QWidget* parent, l10n::AppLanguage language) : m_parent(parent), m_language(language) {}
+    // `language` is read when a dialog opens, so the dialogs follow the interface language.
+    ContactSheetFileDialogs(QWidget* parent, std::function<l10n::AppLanguage()> language)
+        : m_parent(parent), m_language(std::move(language))
+    {
+    }
 
     std::optional<QString> chooseSaveFile(const QString& fileName, const render::ExportTargetRules& rules) override;
     std::optional<QString> chooseDirectory(const QString& title, const QString& confirmLabel) override;
@@ -21,7 +27,7 @@ public:
 
 private:
     QPointer<QWidget> m_parent;
-    l10n::AppLanguage m_language;
+    std::function<l10n::AppLanguage()> m_language;
 };
 
 } // namespace borealith::contactsheet

@@ -10,6 +10,7 @@
 #include "imaging/PhotoImageLoader.h"
 #include "ui/NoticeAlert.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,15 +37,14 @@ QFrame* divider(QFrame::Shape shape)
 
 ContactSheetWindow::ContactSheetWindow(QList<QUuid> photoIDs, library::PhotoLibraryStore& library,
                                        imaging::PhotoImageLoader& images, platform::UserDefaults& defaults,
-                                       l10n::AppLanguage language, QWidget* parent,
+                                       std::function<l10n::AppLanguage()> language, QWidget* parent,
                                        std::unique_ptr<ContactSheetExportPanels> panels)
     : QDialog(parent),
-      m_language(language),
-      m_panels(panels ? std::move(panels) : std::make_unique<ContactSheetFileDialogs>(this, language))
+      m_languageSource(std::move(language)),
+      m_language(m_languageSource()),
+      m_panels(panels ? std::move(panels) : std::make_unique<ContactSheetFileDialogs>(this, m_languageSource))
 {
     setObjectName(QStringLiteral("contact-sheet-window"));
-    setWindowTitle(l10n::AppL10n::string(QStringLiteral("胶片索引"), language));
-    setAccessibleName(windowTitle());
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(860, 620);
@@ -58,31 +58,57 @@ ContactSheetWindow::ContactSheetWindow(QList<QUuid> photoIDs, library::PhotoLibr
         });
     };
     m_model = std::make_unique<ContactSheetModel>(std::move(photoIDs),
-                                                  ContactSheetServices{library, images, defaults, language}, close);
+                                                  ContactSheetServices{library, images, defaults, m_language}, close);
     m_model->setExportPanels(m_panels.get());
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* main = new QHBoxLayout;
-    main->setSpacing(0);
-    main->addWidget(new ContactSheetPreviewPane(*m_model, language), 1);
-    main->addWidget(divider(QFrame::VLine));
-    main->addWidget(new ContactSheetSettingsForm(*m_model, language));
-    column->addLayout(main, 1);
-    column->addWidget(divider(QFrame::HLine));
-    column->addWidget(makeBottomBar());
+    rebuild();
 
-    m_tokens.emplace_back([this] { refresh(); });
     m_tokens.emplace_back([this] {
         if (const std::optional<QString>& notice = m_model->notice()) showNotice(*notice);
+    });
+    // A language change rebuilds the texts on the next turn, outside the observation.
+    m_tokens.emplace_back([this] {
+        const l10n::AppLanguage language = m_languageSource();
+        if (language == m_language) return;
+        m_language = language;
+        QMetaObject::invokeMethod(this, &ContactSheetWindow::rebuild, Qt::QueuedConnection);
     });
 }
 
 ContactSheetWindow::~ContactSheetWindow()
 {
     m_tokens.clear();
+    m_bodyTokens.clear();
     m_model.reset();
+}
+
+void ContactSheetWindow::rebuild()
+{
+    const bool hadFocus = m_body && m_body->isAncestorOf(QApplication::focusWidget());
+    m_bodyTokens.clear();
+    delete m_body;
+    m_model->setLanguage(m_language);
+    setWindowTitle(l10n::AppL10n::string(QStringLiteral("胶片索引"), m_language));
+    setAccessibleName(windowTitle());
+
+    m_body = new QWidget(this);
+    auto* column = new QVBoxLayout(m_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* main = new QHBoxLayout;
+    main->setSpacing(0);
+    main->addWidget(new ContactSheetPreviewPane(*m_model, m_language), 1);
+    main->addWidget(divider(QFrame::VLine));
+    main->addWidget(new ContactSheetSettingsForm(*m_model, m_language));
+    column->addLayout(main, 1);
+    column->addWidget(divider(QFrame::HLine));
+    column->addWidget(makeBottomBar());
+    layout()->addWidget(m_body);
+    if (hadFocus) m_export->setFocus();
+    m_bodyTokens.emplace_back([this] { refresh(); });
 }
 
 QWidget* ContactSheetWindow::makeBottomBar()
@@ -162,7 +188,8 @@ ContactSheetWindow* openContactSheet(const QList<QUuid>& photoIDs, library::Phot
 {
     if (photoIDs.isEmpty()) return nullptr;
     auto* window = new ContactSheetWindow(photoIDs, library, imaging::PhotoImageLoader::shared(),
-                                          preferences.defaults(), preferences.language(), parent);
+                                          preferences.defaults(), [&preferences] { return preferences.language(); },
+                                          parent);
     window->show();
     return window;
 }

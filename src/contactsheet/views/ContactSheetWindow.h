@@ -12,7 +12,8 @@
 //
 // Nothing opens for an empty list. The window deletes itself when it closes; the stores must
 // outlive it (they are the app-wide stores). Photos that are not in the library's current list
-// are left out; the rest are sorted in sheet order.
+// are left out; the rest are sorted in sheet order. The window is written in the preferences'
+// language and rewritten when it changes while the window is open.
 
 #include "l10n/AppLanguage.h"
 #include "platform/observation/ObservationToken.h"
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,10 +52,11 @@ class ContactSheetExportPanels;
 
 class ContactSheetWindow : public QDialog {
 public:
+    // `language` reads the interface language, observed: a change rewrites the window's texts.
     // `panels` replaces the desktop's dialogs (tests); the window keeps it.
     ContactSheetWindow(QList<QUuid> photoIDs, library::PhotoLibraryStore& library, imaging::PhotoImageLoader& images,
-                       platform::UserDefaults& defaults, l10n::AppLanguage language, QWidget* parent = nullptr,
-                       std::unique_ptr<ContactSheetExportPanels> panels = nullptr);
+                       platform::UserDefaults& defaults, std::function<l10n::AppLanguage()> language,
+                       QWidget* parent = nullptr, std::unique_ptr<ContactSheetExportPanels> panels = nullptr);
     ~ContactSheetWindow() override;
 
     ContactSheetModel& model() { return *m_model; }
@@ -65,19 +68,25 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Builds the preview, the form and the bottom bar in the current language, replacing those
+    // built before.
+    void rebuild();
     QWidget* makeBottomBar();
     void refresh();
     void showNotice(const QString& notice);
 
+    std::function<l10n::AppLanguage()> m_languageSource;
     l10n::AppLanguage m_language;
     std::unique_ptr<ContactSheetExportPanels> m_panels;
     // Declared after the panels: going first, it stops an export before the panels go.
     std::unique_ptr<ContactSheetModel> m_model;
+    QWidget* m_body = nullptr;
     QLabel* m_count = nullptr;
     QProgressBar* m_exporting = nullptr;
     QPushButton* m_export = nullptr;
     QPointer<QMessageBox> m_alert;
     std::vector<platform::ObservationToken> m_tokens;
+    std::vector<platform::ObservationToken> m_bodyTokens; // those of the widgets rebuild() replaces
 };
 
 // Opens the window over `parent` for the photos; none for an empty list.
