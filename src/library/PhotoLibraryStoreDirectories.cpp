@@ -1,10 +1,9 @@
 // Adding folders, their bookmarks, the stored folder list and publishing a folder's photos.
 #include "library/PhotoLibraryStore.h"
 #include "l10n/AppL10n.h"
-#include "l10n/AppL10nFormatter.h"
 #include "library/store/CanonicalPath.h"
-#include "library/store/FolderWalk.h"
 #include "library/store/PhotoDirectoryList.h"
+#include "library/store/SkippedFilesMessage.h"
 #include "platform/signpost/Signposter.h"
 
 #include <QFileInfo>
@@ -14,10 +13,6 @@ namespace borealith::library {
 
 namespace {
 const QString kNoSupportedPhotos = L10N_KEY("该目录中没有找到受支持的照片或 RAW 文件。");
-const QString kUnnamedFiles =
-    L10N_KEY("有 %lld 个照片文件的名称不是有效的 UTF-8 文本，未能加入图库。请重命名这些文件。");
-const QString kOversizedFiles = L10N_KEY("有 %lld 个照片文件大于 %lld GB，无法读取，未能加入图库。");
-const QString kTooDeepFolders = L10N_KEY("有 %lld 个目录嵌套超过 %lld 层，其中的照片未能加入图库。");
 const QString kNotConnected =
     L10N_KEY("目录“%@”未连接（例如存储卡或外置硬盘已移除）。重新连接后再选择它；已建立的索引会保留。");
 } // namespace
@@ -37,18 +32,7 @@ QString PhotoLibraryStore::notConnectedMessage(const QString& name) const
 
 QString PhotoLibraryStore::skippedFilesMessage(const FolderScanSkips& skipped) const
 {
-    const auto localized = [this](const QString& key) { return m_services.localize ? m_services.localize(key) : key; };
-    const FolderWalkLimits limits;
-    QStringList sentences;
-    if (skipped.unnamedFiles > 0)
-        sentences << l10n::AppL10nFormatter::format(localized(kUnnamedFiles), {skipped.unnamedFiles});
-    if (skipped.oversizedFiles > 0)
-        sentences << l10n::AppL10nFormatter::format(localized(kOversizedFiles),
-                                                    {skipped.oversizedFiles, limits.maximumFileBytes >> 30});
-    if (skipped.tooDeepFolders > 0)
-        sentences << l10n::AppL10nFormatter::format(localized(kTooDeepFolders),
-                                                    {skipped.tooDeepFolders, qint64(limits.maximumDepth)});
-    return sentences.join(QLatin1Char('\n'));
+    return library::skippedFilesMessage(skipped, m_services.localize);
 }
 
 void PhotoLibraryStore::reportImportError(QString message, ImportErrorKind kind)
