@@ -17,6 +17,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <thread>
@@ -124,6 +125,17 @@ public:
     QCoro::Task<imaging::PhotoThumbnailCacheStats> diskStats() override { co_return figures; }
 };
 
+// The camera a fake read names: the file's first line when it is text. A real photo's first
+// bytes (a JPEG's JFIF header) are no text, and name no camera, as with the app's own reader.
+inline QString cameraLine(const QByteArray& line)
+{
+    const QString text = QString::fromUtf8(line).trimmed();
+    const bool readable = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isPrint() && c != QChar::ReplacementCharacter;
+    });
+    return readable ? text : QString::fromUtf16(MetadataPlaceholder::cameraNotRead);
+}
+
 // Counts reads; the photo's camera text is the file's first line.
 struct ReadLog {
     std::atomic<bool> hold{false}; // reads wait while set
@@ -188,7 +200,7 @@ struct StoreHarness {
             photo.metadataLoadState = PhotoMetadataLoadState::loaded;
             photo.sourceModifiedAt = platform::Date::fromQDateTime(QFileInfo(path).lastModified());
             QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) photo.metadata.camera = QString::fromUtf8(file.readLine()).trimmed();
+            if (file.open(QIODevice::ReadOnly)) photo.metadata.camera = cameraLine(file.readLine());
             return photo;
         };
         auto monitorLog = monitors;

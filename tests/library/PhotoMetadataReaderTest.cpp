@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -384,4 +385,31 @@ TEST(PhotoMetadataReaderTest, OverlongTextsAreCutToWhatALineCanShow)
     EXPECT_LE(m.camera.size(), 2 * 4096 + 1);
     EXPECT_TRUE(m.camera.isValidUtf16());
     EXPECT_TRUE(m.camera.startsWith(QString::fromUtf8("\xF0\x9F\x98\x80")));
+}
+
+// A JPEG with no EXIF, only its JFIF header, names no camera: the header's bytes are never read
+// as a maker or model, whether the file is read by name, by its bytes, or reaches the RAW
+// decoder's fallback under a RAW name.
+TEST(PhotoMetadataReaderTest, AJpegWithoutExifNamesNoCamera)
+{
+    TempFolder folder;
+    for (const char* name : {"bare.jpg", "bare.dng", "bare.ARW"}) {
+        SCOPED_TRACE(name);
+        const QString path = folder.file(QString::fromLatin1(name));
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(path, "JPEG"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ASSERT_EQ(bytes.mid(6, 4), "JFIF");
+
+        const PhotoMetadata read = PhotoMetadataReader::readAsset(path).metadata;
+        EXPECT_EQ(read.camera, QString::fromUtf16(MetadataPlaceholder::cameraNotRead));
+        EXPECT_EQ(read.cameraCode, QString());
+        EXPECT_EQ(read.cameraMakerAndModel(), std::make_pair(QString(), QString()));
+        const PhotoMetadata merged = PhotoMetadataReader::readMetadata(bytes, baseMetadata());
+        EXPECT_EQ(merged.camera, baseMetadata().camera);
+        EXPECT_EQ(merged.cameraCode, QString());
+    }
 }
