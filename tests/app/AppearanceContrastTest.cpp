@@ -18,11 +18,15 @@
 #include "updates/UpdateNotesWindow.h"
 #include "updates/VersionStore.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+
+#include <set>
 
 using namespace borealith;
 
@@ -85,6 +89,39 @@ protected:
             if (text.ratio < kLeastContrast) failures.push_back(where + ": " + text.describe());
         }
         EXPECT_GT(texts, 0) << where << " shows no text to measure";
+    }
+
+    // In every row of segments of `window`, the chosen one's ground against its neighbours' at
+    // 3:1 at least, the contrast a control's state needs: in the dark the chosen frame count of
+    // the contact sheet once looked like the others.
+    void expectChosenSegmentsStandOut(QWidget* window, const std::string& where)
+    {
+        using namespace borealith::testing::contrast_detail;
+        ASSERT_NE(window, nullptr) << where;
+        const QImage image = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const double scale = image.devicePixelRatio();
+        const auto groundUnder = [&](const QWidget* button) {
+            const QRect area(button->mapTo(window, QPoint(0, 0)) * scale, button->size() * scale);
+            return groundOf(image, area);
+        };
+        std::set<QButtonGroup*> groups;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->group() && button->isCheckable() && button->isVisible()) groups.insert(button->group());
+        int rows = 0;
+        for (QButtonGroup* group : groups) {
+            const QList<QAbstractButton*> buttons = group->buttons();
+            const auto chosen = std::find_if(buttons.begin(), buttons.end(), [](auto* b) { return b->isChecked(); });
+            if (chosen == buttons.end()) continue;
+            ++rows;
+            for (QAbstractButton* other : buttons) {
+                if (other == *chosen) continue;
+                const double ratio = borealith::testing::contrastRatio(groundUnder(*chosen), groundUnder(other));
+                if (ratio < 3)
+                    failures.push_back(where + ": \"" + (*chosen)->text().toStdString() + "\" chosen beside \"" +
+                                       other->text().toStdString() + "\" at " + std::to_string(ratio) + ":1");
+            }
+        }
+        EXPECT_GT(rows, 0) << where << " shows no chosen segment";
     }
 
     // Opens a state in the light, measures `window` (the main window when none), switches to
@@ -194,6 +231,9 @@ TEST_F(AppearanceContrastTest, EveryWindowFollowsASwitchToDarkAndEveryTextReads)
         return nullptr;
     };
     inTheDark("contact sheet", [&] { content.openContactSheet(photos); }, shownSheet);
+    expectChosenSegmentsStandOut(shownSheet(), "contact sheet");
+    setAppearance(appcore::AppAppearance::light);
+    expectChosenSegmentsStandOut(shownSheet(), "contact sheet (light)");
     if (auto* sheet = dynamic_cast<contactsheet::ContactSheetWindow*>(shownSheet())) sheet->reject();
 
     inTheDark(

@@ -1,7 +1,7 @@
 #pragma once
 
-// A segmented picker: a row of joined buttons of which at most one is chosen. A value that
-// matches none of the choices shows none chosen until the user picks one.
+// A segmented picker: a row of joined buttons of which at most one is chosen, drawn filled. A
+// value that matches none of the choices shows none chosen until the user picks one.
 
 #include <QButtonGroup>
 #include <QString>
@@ -23,6 +23,9 @@ public:
     // Shows `value` chosen (none when it matches no choice); never calls onSelect.
     void setValue(std::optional<int> value);
     std::function<void(int value)> onSelect;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QButtonGroup m_group;
