@@ -6,6 +6,8 @@
 #include "ui/AppNotifications.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -49,8 +51,10 @@ TEST_F(GridViewTest, StoredSettingsAreReadAndBounded)
 TEST_F(GridViewTest, AStoredRowHeightThatIsNotANumberReadsAsTheDefault)
 {
     // A defaults file edited by hand, or written by a faulty version, holds an overflowing number.
-    const QString path =
-        QDir::temp().filePath("borealith-grid-defaults-%1.json").arg(QCoreApplication::applicationPid());
+    // In a folder of its own: the store sets a damaged file aside next to it.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("grid-defaults.json");
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -59,7 +63,6 @@ TEST_F(GridViewTest, AStoredRowHeightThatIsNotANumberReadsAsTheDefault)
     defaults = platform::UserDefaults::atPath(path);
     make();
     EXPECT_EQ(view->rowHeight(), 200);
-    QFile::remove(path);
 }
 
 TEST_F(GridViewTest, UITestRunsStartAtTheDefaultsAndStoreNothing)
