@@ -1,6 +1,7 @@
 #include "framing/ExportSourceDecoder.h"
 
 #include "platform/tasks/AwaitJob.h"
+#include "platform/tasks/BatchPool.h"
 #include "platform/tasks/MainThread.h"
 
 #include <QThread>
@@ -55,7 +56,7 @@ ExportSourceDecoder::decodeDrawn(photo::PhotoAsset photo, platform::ImageSource:
         auto job = [decoder = m_drawnDecoder, path, drawnSize = std::move(drawnSize), token, threads] {
             return decoder(path, drawnSize, [token] { return token.isCancelled(); }, threads);
         };
-        image = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), job, token);
+        image = co_await platform::awaitJob(platform::BatchPool::shared(), job, token);
     } catch (...) {
         image.reset();
     }
@@ -82,7 +83,7 @@ QCoro::Task<std::optional<QImage>> ExportSourceDecoder::decode(photo::PhotoAsset
             if (!decoded && !token.isCancelled()) decoded = decoders.fallback(path, decodeSize, cancelled);
             return decoded;
         };
-        image = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), job, token);
+        image = co_await platform::awaitJob(platform::BatchPool::shared(), job, token);
     } catch (...) {
         image.reset();
     }

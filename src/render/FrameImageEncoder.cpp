@@ -2,6 +2,7 @@
 
 #include "platform/imageio/ImageDestination.h"
 #include "platform/tasks/AwaitJob.h"
+#include "platform/tasks/BatchPool.h"
 #include "render/FrameRenderError.h"
 
 #include <QDateTime>
@@ -119,7 +120,7 @@ std::optional<FrameSourceProperties> FrameImageEncoder::readSourcePropertiesNow(
 QCoro::Task<QByteArray> FrameImageEncoder::encode(FrameEncodingRequest request, platform::CancellationToken token)
 {
     auto job = [request = std::move(request)] { return encodeNow(request); };
-    return platform::awaitJob(platform::SerialExecutor::sharedPool(), job, token);
+    return platform::awaitJob(platform::BatchPool::shared(), job, token);
 }
 
 QCoro::Task<std::optional<FrameSourceProperties>> FrameImageEncoder::readSourceProperties(FrameSourceMetadata source)

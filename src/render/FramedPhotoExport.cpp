@@ -2,6 +2,7 @@
 
 #include "platform/signpost/Signposter.h"
 #include "platform/tasks/AwaitJob.h"
+#include "platform/tasks/BatchPool.h"
 #include "render/ExportFileNaming.h"
 #include "render/ExportSizing.h"
 #include "render/ExportSteps.h"
@@ -71,12 +72,12 @@ QCoro::Task<RenderedExport> renderFramedExport(photo::PhotoAsset photo, framemod
     token.throwIfCancelled();
 
     auto read = sourceProperties(photo, exportSettings.metadataPolicy);
-    // Painted on a worker, so the window stays responsive while several photos render; the
+    // Painted on a batch thread, so the window stays responsive while several photos render; the
     // decoded source goes with the job and is gone before the file is encoded.
     auto paint = [image = std::move(image), sourceSize, photo, configuration, exportSettings, token] {
         return paintFramed(image, sourceSize, photo, configuration, exportSettings, token);
     };
-    auto painting = platform::awaitJob(platform::SerialExecutor::sharedPool(), paint, token);
+    auto painting = platform::awaitJob(platform::BatchPool::shared(), paint, token);
     QImage rendered = co_await std::move(painting);
     std::optional<FrameSourceProperties> properties = co_await std::move(read);
 

@@ -1,8 +1,12 @@
 #include "platform/tasks/AwaitJob.h"
+#include "platform/tasks/BatchPool.h"
 
 #include "support/AwaitTask.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <stdexcept>
@@ -36,7 +40,7 @@ private:
     static inline std::atomic<int> s_live = 0;
 };
 
-enum class Where { strand, pool };
+enum class Where { strand, pool, batch };
 enum class Outcome { value, thrown, cancelled };
 
 struct CaptureCase {
@@ -57,6 +61,7 @@ QCoro::Task<int> awaitCountedJob(SerialExecutor& executor, CaptureCase row)
         return capture.value();
     };
     if (row.where == Where::strand) co_return co_await awaitJob(executor, job, token);
+    if (row.where == Where::batch) co_return co_await awaitJob(BatchPool::shared(), job, token);
     co_return co_await awaitJob(SerialExecutor::sharedPool(), job, token);
 }
 
@@ -86,6 +91,8 @@ TEST(AwaitJob, JobCapturesAreDestroyedExactlyOnce)
         {"strand, value", Where::strand, Outcome::value},         {"strand, exception", Where::strand, Outcome::thrown},
         {"strand, cancelled", Where::strand, Outcome::cancelled}, {"pool, value", Where::pool, Outcome::value},
         {"pool, exception", Where::pool, Outcome::thrown},        {"pool, cancelled", Where::pool, Outcome::cancelled},
+        {"batch, value", Where::batch, Outcome::value},           {"batch, exception", Where::batch, Outcome::thrown},
+        {"batch, cancelled", Where::batch, Outcome::cancelled},
     };
     SerialExecutor executor;
     for (const CaptureCase& row : cases) {
@@ -97,4 +104,17 @@ TEST(AwaitJob, JobCapturesAreDestroyedExactlyOnce)
         }
         EXPECT_EQ(CountedCapture::live(), 0);
     }
+}
+
+// A batch job runs below the priority of the thread that started it, so a batch on every core
+// leaves the window's thread a processor; other workers keep their priority.
+TEST(AwaitJob, BatchJobsRunBelowTheStartingThread)
+{
+    const auto niceOfThisThread = [] { return getpriority(PRIO_PROCESS, id_t(gettid())); };
+    const int starting = niceOfThisThread();
+    auto batchJob = niceOfThisThread;
+    const int batch = awaitTask(awaitJob(BatchPool::shared(), batchJob));
+    EXPECT_EQ(batch, std::min(19, starting + kBatchNiceIncrement));
+    auto workerJob = niceOfThisThread;
+    EXPECT_EQ(awaitTask(awaitJob(SerialExecutor::sharedPool(), workerJob)), starting);
 }
