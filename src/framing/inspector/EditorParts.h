@@ -1,11 +1,13 @@
 #pragma once
 
-// The parts of the template options editor and the rows they are built from. Each part switches
-// over the preset and returns its sections; the rows read and write through the editor's options
-// binding (or, for the signature and caption fonts, the configuration).
+// The parts of the template options editor and the rows they are built from. Each part's
+// sections are built from the preset's editor description (PresetEditor.h); the rows read and
+// write through the editor's options binding (or, for the signature and caption fonts, the
+// configuration).
 
 #include "l10n/AppL10n.h"
 #include "framing/inspector/InspectorStack.h"
+#include "framing/inspector/PresetEditor.h"
 #include "framing/inspector/Rows.h"
 #include "framing/inspector/TemplateOptionBindings.h"
 
@@ -27,9 +29,8 @@ struct EditorContext {
     bool showsSignature() const;
 };
 
-std::vector<SectionSpec> copyPart(const EditorContext& context);
-std::vector<SectionSpec> stylePart(const EditorContext& context);
-std::vector<SectionSpec> advancedPart(const EditorContext& context);
+// The sections of one part for the editor's preset, as its description says.
+std::vector<SectionSpec> partSections(const EditorContext& context, EditorPart part);
 SectionSpec advancedDisclosureSection(const EditorContext& context);
 SectionSpec resetSection(const EditorContext& context);
 
@@ -43,9 +44,6 @@ ViewSpec templateTextRow(const EditorContext& context, const QString& titleKey, 
 ViewSpec colorRow(const EditorContext& context, const QString& titleKey, const Binding<QString>& hex);
 // The hint and one chip per template token.
 ViewSpec tokenBarRow(const EditorContext& context);
-// A slider whose writes are held to its range.
-ViewSpec plainSliderRow(const EditorContext& context, const QString& titleKey, const Binding<double>& value,
-                        double lower, double upper, double step);
 // A padding in percent of the 4096-pixel canvas (step 0.5, one decimal).
 ViewSpec percentRow(const EditorContext& context, const QString& titleKey, const Binding<double>& pixels,
                     double lower = 0, double upper = 30);
@@ -54,11 +52,7 @@ std::vector<ViewSpec> sizeWeightRows(const EditorContext& context, const QString
                                      const Binding<double>& weight);
 ViewSpec optionToggle(const EditorContext& context, const QString& titleKey, const Binding<bool>& value,
                       const QString& identifier = {});
-ViewSpec fontFamilyPicker(const EditorContext& context);
-ViewSpec fontStylePicker(const EditorContext& context);
-ViewSpec alignmentPicker(const EditorContext& context);
-// "背景", "文字", "文字不透明度" as switched on (the background only while the editor shows it).
-std::vector<ViewSpec> colorRows(const EditorContext& context, bool background, bool text, bool opacity);
-std::vector<ViewSpec> backdropControls(const EditorContext& context);
+// The border-width quick values, all four sides in one write.
+ViewSpec quickWidthButtons(const EditorContext& context);
 
 } // namespace borealith::framing::inspector

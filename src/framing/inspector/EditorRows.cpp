@@ -1,7 +1,6 @@
 #include "framing/inspector/EditorParts.h"
 
 #include "composition/ColorHex.h"
-#include "framemodel/PluginFontFamilyNames.h"
 #include "framing/inspector/Chips.h"
 #include "framing/inspector/ColorControls.h"
 #include "framing/inspector/FlowLayout.h"
@@ -196,13 +195,6 @@ ViewSpec tokenBarRow(const EditorContext& context)
             [editor](QWidget* w) { static_cast<TokenBar*>(w)->editor = editor; }};
 }
 
-ViewSpec plainSliderRow(const EditorContext& context, const QString& titleKey, const Binding<double>& value,
-                        double lower, double upper, double step)
-{
-    return sliderRow({context.tr(titleKey), lower, upper, step, 0, QString(), QString()},
-                     clampedBinding(value, lower, upper));
-}
-
 ViewSpec percentRow(const EditorContext& context, const QString& titleKey, const Binding<double>& pixels, double lower,
                     double upper)
 {
@@ -224,75 +216,6 @@ ViewSpec optionToggle(const EditorContext& context, const QString& titleKey, con
                       const QString& identifier)
 {
     return toggleRow(context.tr(titleKey), value, identifier);
-}
-
-ViewSpec fontFamilyPicker(const EditorContext& context)
-{
-    std::vector<ChoiceItem> items;
-    for (auto family : framemodel::allCasesOf<framemodel::PluginFontFamily>())
-        items.push_back({framemodel::displayName(family), int(family)}); // its stored raw text is no name
-    return pickerRow(context.tr(L10N_KEY("字体")), items,
-                     enumBinding(optionField(context.options, &FrameTemplateOptions::fontFamily)));
-}
-
-ViewSpec fontStylePicker(const EditorContext& context)
-{
-    using framemodel::PluginFontStyle;
-    return pickerRow(context.tr(L10N_KEY("字形")),
-                     {{context.tr(L10N_KEY("常规")), int(PluginFontStyle::normal)},
-                      {context.tr(L10N_KEY("斜体")), int(PluginFontStyle::italic)}},
-                     enumBinding(optionField(context.options, &FrameTemplateOptions::fontStyle)));
-}
-
-ViewSpec alignmentPicker(const EditorContext& context)
-{
-    using framemodel::PluginTextAlignment;
-    return pickerRow(context.tr(L10N_KEY("对齐")),
-                     {{context.tr(L10N_KEY("居中")), int(PluginTextAlignment::center)},
-                      {context.tr(L10N_KEY("右对齐")), int(PluginTextAlignment::right)},
-                      {context.tr(L10N_KEY("左对齐")), int(PluginTextAlignment::left)}},
-                     enumBinding(optionField(context.options, &FrameTemplateOptions::textAlignment)));
-}
-
-std::vector<ViewSpec> colorRows(const EditorContext& context, bool background, bool text, bool opacity)
-{
-    std::vector<ViewSpec> rows;
-    if (background && context.showsBackgroundColor())
-        rows.push_back(
-            colorRow(context, L10N_KEY("背景"), optionField(context.options, &FrameTemplateOptions::backgroundColor)));
-    if (text)
-        rows.push_back(
-            colorRow(context, L10N_KEY("文字"), optionField(context.options, &FrameTemplateOptions::textColor)));
-    if (opacity)
-        rows.push_back(sliderRow({context.tr(L10N_KEY("文字不透明度")), 0, 100, 5, 0, QStringLiteral("%"), QString()},
-                                 textAlphaPercentBinding(context.options)));
-    return rows;
-}
-
-std::vector<ViewSpec> backdropControls(const EditorContext& context)
-{
-    using framemodel::FrameBackdropStyle;
-    const OptionsBinding& options = context.options;
-    std::vector<ViewSpec> rows;
-    rows.push_back(inkPickerRow(
-        QStringLiteral("backdrop-style"), context.tr(L10N_KEY("方式")), context.tr(L10N_KEY("方式")),
-        {{context.tr(L10N_KEY("模糊照片")), int(FrameBackdropStyle::blurredPhoto)},
-         {context.tr(L10N_KEY("纯色")), int(FrameBackdropStyle::color)}},
-        enumBinding(optionalField(options, &FrameTemplateOptions::backdropStyle, FrameBackdropStyle::blurredPhoto)), 24,
-        QStringLiteral("backdrop-style-picker")));
-    if (context.current().backdropStyle == FrameBackdropStyle::color) {
-        if (context.showsBackgroundColor())
-            rows.push_back(
-                colorRow(context, L10N_KEY("背景颜色"), optionField(options, &FrameTemplateOptions::backgroundColor)));
-        return rows;
-    }
-    rows.push_back(
-        sliderRow({context.tr(L10N_KEY("模糊程度")), 0, 100, 1, 0, QString(), QString()},
-                  percentBinding(limitedOptionalNumber(options, &FrameTemplateOptions::backdropBlur, 0.6, 0, 1))));
-    rows.push_back(
-        sliderRow({context.tr(L10N_KEY("背景压暗")), 0, 80, 1, 0, QString(), QString()},
-                  percentBinding(limitedOptionalNumber(options, &FrameTemplateOptions::backdropDim, 0.12, 0, 1))));
-    return rows;
 }
 
 } // namespace borealith::framing::inspector

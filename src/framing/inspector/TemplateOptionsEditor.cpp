@@ -131,18 +131,16 @@ std::vector<SectionSpec> TemplateOptionsEditor::sections(const QString& keyPrefi
             list.push_back(std::move(section));
         }
     };
-    if (m_flags.parts.count(EditorPart::copy)) append(copyPart(context));
-    if (m_flags.parts.count(EditorPart::style)) append(stylePart(context));
+    if (m_flags.parts.count(EditorPart::copy)) append(partSections(context, EditorPart::copy));
+    if (m_flags.parts.count(EditorPart::style)) append(partSections(context, EditorPart::style));
     if (m_flags.parts.count(EditorPart::advanced)) {
         if (m_flags.flattensAdvanced)
-            append(advancedPart(context));
+            append(partSections(context, EditorPart::advanced));
         else {
             append({advancedDisclosureSection(context)});
-            if (m_showsDisclosure) append(advancedPart(context));
+            if (m_showsDisclosure) append(partSections(context, EditorPart::advanced));
         }
-        const auto p = preset();
-        if (p != framemodel::FramePreset::original && p != framemodel::FramePreset::cinema)
-            append({resetSection(context)});
+        if (hasTemplateOptions(preset())) append({resetSection(context)});
     }
     return list;
 }

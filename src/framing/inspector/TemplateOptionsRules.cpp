@@ -1,32 +1,50 @@
 #include "framing/inspector/TemplateOptionsRules.h"
 
+#include <algorithm>
+
 namespace borealith::framing::inspector {
 
 using framemodel::FramePreset;
 
+namespace {
+
+bool anyRow(const std::vector<EditorSection>& sections, const auto& predicate)
+{
+    return std::any_of(sections.begin(), sections.end(), [&](const EditorSection& section) {
+        return std::any_of(section.rows.begin(), section.rows.end(),
+                           [&](const EditorRow& row) { return predicate(section, row); });
+    });
+}
+
+} // namespace
+
 bool hasContent(EditorPart part, FramePreset preset, bool showsBackgroundColor, bool showsSignature)
 {
-    const auto in = [preset](std::initializer_list<FramePreset> presets) {
-        return std::find(presets.begin(), presets.end(), preset) != presets.end();
-    };
-    switch (part) {
-    case EditorPart::copy:
-        if (in({FramePreset::original, FramePreset::border, FramePreset::sequence, FramePreset::dataBar,
-                FramePreset::metadataBar, FramePreset::cinema, FramePreset::nocturne}))
-            return false;
-        return showsSignature || !in({FramePreset::galleryLabel, FramePreset::film, FramePreset::filmGlow});
-    case EditorPart::style:
-        if (in({FramePreset::original, FramePreset::galleryLabel, FramePreset::cinema})) return false;
-        return showsBackgroundColor || !in({FramePreset::border, FramePreset::sequence});
-    case EditorPart::advanced: return !in({FramePreset::original, FramePreset::cinema});
-    }
-    return false;
+    if (part == EditorPart::advanced) return hasTemplateOptions(preset);
+    return anyRow(presetEditor(preset).part(part), [&](const EditorSection& section, const EditorRow& row) {
+        return row.isOption() && section.when.allowedBy(showsBackgroundColor, showsSignature) &&
+            row.when.allowedBy(showsBackgroundColor, showsSignature);
+    });
+}
+
+bool hasTemplateOptions(FramePreset preset)
+{
+    const PresetEditor& editor = presetEditor(preset);
+    const auto option = [](const EditorSection&, const EditorRow& row) { return row.isOption(); };
+    return anyRow(editor.copy, option) || anyRow(editor.style, option) || anyRow(editor.advanced, option);
 }
 
 const QSet<FramePreset>& signaturePresets()
 {
-    static const QSet<FramePreset> presets{FramePreset::galleryLabel, FramePreset::info, FramePreset::film,
-                                           FramePreset::filmGlow};
+    static const QSet<FramePreset> presets = [] {
+        QSet<FramePreset> set;
+        const auto signature = [](const EditorSection& section, const EditorRow& row) {
+            return section.when.needsSignature || row.when.needsSignature;
+        };
+        for (FramePreset preset : framemodel::kAllFramePresets)
+            if (anyRow(presetEditor(preset).copy, signature)) set.insert(preset);
+        return set;
+    }();
     return presets;
 }
 
