@@ -7,6 +7,7 @@
 #include "browser/LibraryModel.h"
 #include "framing/FramingSession.h"
 #include "library/PhotoLibraryStore.h"
+#include "platform/tasks/Detach.h"
 #include "shell/IndexProgressView.h"
 
 #include <QMenu>
@@ -74,7 +75,7 @@ void ContentViewController::openStage(const QUuid& photoID, std::optional<QRectF
     m_stage->present({m_lastPhotoIDs, index}, from, std::move(image));
     setBrowsersCovered(true);
     setStageChromeShown(true);
-    [[maybe_unused]] auto load = m_model.stores().library->loadMetadata(photoID);
+    platform::detach(m_model.stores().library->loadMetadata(photoID));
 }
 
 void ContentViewController::closeStage()
@@ -151,7 +152,7 @@ void ContentViewController::stageIndexChanged(const QUuid& photoID)
             session->setCurrentPhotoID(photoID);
         session->loadSourceImage();
     }
-    [[maybe_unused]] auto load = m_model.stores().library->loadMetadata(photoID);
+    platform::detach(m_model.stores().library->loadMetadata(photoID));
     updateWorkspaceChrome();
 }
 

@@ -6,6 +6,7 @@
 #include "browser/LibraryModel.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/LaunchArguments.h"
+#include "platform/tasks/Detach.h"
 #include "shell/CommandPaletteController.h"
 #include "shell/ContentViewController.h"
 #include "shell/InspectorViewController.h"
@@ -87,7 +88,7 @@ ShellViewController::ShellViewController(browser::AppStores stores, ShellOptions
     m_tokens.emplace_back([this] { applyAppearance(); });
 
     // The last folder comes back after the window is up.
-    [[maybe_unused]] auto restore = m_model->restoreLastDirectory();
+    platform::detach(m_model->restoreLastDirectory());
 }
 
 ShellViewController::~ShellViewController()
