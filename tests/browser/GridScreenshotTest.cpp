@@ -21,6 +21,7 @@ using namespace borealith::testing;
 
 struct Shot {
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
+    platform::TestClock clock;
     std::unique_ptr<browser::GridBrowserView> view;
     QString keepIn = qEnvironmentVariable("BOREALITH_SHOT_DIR");
 
@@ -44,6 +45,18 @@ bool visibleTilesLoaded(browser::GridBrowserView& view)
     return loaded == wanted;
 }
 
+// Every visible tile loaded and at rest: the clock moves on while it waits, so the fades end and
+// the settle pass raises the tiers.
+bool settled(browser::GridBrowserView& view, platform::TestClock& clock)
+{
+    return spinUntil(
+        [&] {
+            runAnimationsToTheirEnd(clock);
+            return visibleTilesLoaded(view) && tilesAtRest(view.host(), view.visibleRect(), clock.now());
+        },
+        30000);
+}
+
 TEST(GridScreenshot, EveryVisibleTileShowsItsOwnPhoto)
 {
     platform::LaunchArguments::setCurrentForTesting(QStringList{"borealith"});
@@ -56,14 +69,15 @@ TEST(GridScreenshot, EveryVisibleTileShowsItsOwnPhoto)
     Shot shot;
     browser::GridBrowserOptions options;
     options.defaults = shot.defaults.get();
+    options.clock = &shot.clock;
+    options.tiles = tilesOn(shot.clock);
     shot.view = std::make_unique<browser::GridBrowserView>(nullptr, options);
     browser::GridBrowserView& view = *shot.view;
     view.resize(1280, 860);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     view.setPhotos(photos, true);
-    ASSERT_TRUE(spinUntil([&] { return visibleTilesLoaded(view); }, 30000));
-    QTest::qWait(200); // the first images' fade
+    ASSERT_TRUE(settled(view, shot.clock)); // the first images' fade
     shot.save("grid-top.png");
 
     if (generated) {
@@ -82,23 +96,20 @@ TEST(GridScreenshot, EveryVisibleTileShowsItsOwnPhoto)
 
     // Scrolled, zoomed, with a selection and the hover, as a person would leave it.
     view.scrollToY(view.layout().contentHeight / 2);
-    ASSERT_TRUE(spinUntil([&] { return visibleTilesLoaded(view); }, 30000));
-    QTest::qWait(200);
+    ASSERT_TRUE(settled(view, shot.clock));
     shot.save("grid-middle.png");
     view.setRowHeight(320);
-    QTest::qWait(500); // the settle pass raises the tiers
-    ASSERT_TRUE(spinUntil([&] { return visibleTilesLoaded(view); }, 30000));
+    ASSERT_TRUE(settled(view, shot.clock)); // the settle pass raises the tiers
     const browser::IndexRange range = view.layout().indexRange(view.visibleRect());
     const auto key = [&](int offset) {
         return photos[std::size_t(range.lower + offset)].id.toString(QUuid::WithoutBraces);
     };
     view.setSelection({photos[std::size_t(range.lower + 6)].id, photos[std::size_t(range.lower + 7)].id}, true);
     view.host().setHoveredKey(key(9));
-    QTest::qWait(250);
+    ASSERT_TRUE(settled(view, shot.clock)); // the hovered tile's scale
     shot.save("grid-zoomed-selected.png");
     view.setLayoutStyle(browser::GridLayoutStyle::waterfall);
-    ASSERT_TRUE(spinUntil([&] { return visibleTilesLoaded(view); }, 30000));
-    QTest::qWait(200);
+    ASSERT_TRUE(settled(view, shot.clock));
     shot.save("grid-waterfall.png");
     platform::LaunchArguments::setCurrentForTesting(std::nullopt);
 }

@@ -101,8 +101,7 @@ TEST_F(ImportPanelTest, WithNothingSelectedTheCurrentFolderIsChosen)
     select({});
     auto* edit = panel->findChild<QLineEdit*>("fileNameEdit");
     edit->clear();
-    QTest::qWait(10);
-    EXPECT_TRUE(importButton()->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return importButton()->isEnabled(); }, 5000));
     QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_EQ(panel->result(), QDialog::Accepted);
     EXPECT_EQ(panel->chosenPaths(), QStringList{QDir(root).filePath("Trip")});

@@ -437,14 +437,26 @@ TEST_F(LibraryBrowserViewTest, Screenshots)
     canvasLayout = std::make_unique<browser::CanvasLayoutStore>(temp.path() + "/canvas.json", QString("[]"),
                                                                 harness.defaults.get());
     browser::LibraryBrowserOptions options;
+    options.clock = &world.clock;
     options.defaults = harness.defaults.get();
     options.canvasLayout = canvasLayout.get();
+    options.tiles = tilesOn(world.clock); // the real image loader
     view = std::make_unique<browser::LibraryBrowserView>(*model, nullptr, options);
     view->resize(1280, 820);
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    // Once every visible tile of the browser on show has its photo, with its fade over.
     const auto shoot = [&](const QString& name) {
-        QTest::qWait(1500);
+        const bool atRest = spinUntil(
+            [&] {
+                runAnimationsToTheirEnd(world.clock);
+                browser::SpatialBrowserView* spatial = view->spatial();
+                return view->grid()->isVisible()
+                    ? tilesAtRest(view->grid()->host(), view->grid()->visibleRect(), world.clock.now())
+                    : tilesAtRest(spatial->host(), spatial->camera().visibleRect(spatial->size()), world.clock.now());
+            },
+            30000);
+        EXPECT_TRUE(atRest) << name.toStdString();
         view->grab().save(QDir(keepIn).filePath(name));
     };
     shoot("browser-grid.png");

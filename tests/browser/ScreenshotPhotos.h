@@ -4,6 +4,8 @@
 // colour, or the photos of a folder (BOREALITH_GRID_PHOTOS).
 
 #include "TileFakes.h"
+#include "browser/TileHost.h"
+#include "platform/tasks/TestClock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +16,35 @@
 #include <vector>
 
 namespace borealith::testing {
+
+// The standard tiles on a clock of the test's: their fades and settle passes run when it moves.
+inline browser::TileEnvironment tilesOn(platform::Clock& clock)
+{
+    browser::TileEnvironment tiles = browser::TileEnvironment::standard();
+    tiles.clock = &clock;
+    return tiles;
+}
+
+// Moves the clock past the fades, hover and settle pass the last change started, firing them.
+inline void runAnimationsToTheirEnd(platform::TestClock& clock)
+{
+    QCoreApplication::processEvents();
+    clock.advance(platform::seconds(std::max(browser::TileLayer::fadeSeconds, browser::TileHost::settleSeconds) + 0.1));
+}
+
+// Whether every live tile in `visible` shows its photo (its face is drawn off the main thread)
+// with no load in flight (a settle pass that raises a tier starts one), none fading or scaling.
+inline bool tilesAtRest(const browser::TileHost& host, const QRectF& visible, platform::Clock::TimePoint now)
+{
+    int wanted = 0;
+    for (browser::TileLayer* tile : host.liveTiles()) {
+        if (!tile->frame().intersects(visible)) continue;
+        ++wanted;
+        if (tile->loadedTier() <= 0 || tile->requestedTier() != 0 || !tile->latestFace() || tile->isAnimating(now))
+            return false;
+    }
+    return wanted > 0;
+}
 
 inline QColor colourOf(int index)
 {

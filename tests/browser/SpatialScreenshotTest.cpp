@@ -30,6 +30,19 @@ bool visibleTilesLoaded(browser::SpatialBrowserView& view)
     return wanted > 0 && loaded == wanted;
 }
 
+// Every visible tile loaded and at rest: the clock moves on while it waits, so the fades end and
+// the settle pass raises the tiers.
+bool settled(browser::SpatialBrowserView& view, platform::TestClock& clock)
+{
+    return spinUntil(
+        [&] {
+            runAnimationsToTheirEnd(clock);
+            return visibleTilesLoaded(view) &&
+                tilesAtRest(view.host(), view.camera().visibleRect(view.size()), clock.now());
+        },
+        30000);
+}
+
 TEST(SpatialScreenshot, CanvasAndWallShowTheirPhotos)
 {
     TempFolder temp;
@@ -39,9 +52,10 @@ TEST(SpatialScreenshot, CanvasAndWallShowTheirPhotos)
     const QString keepIn = qEnvironmentVariable("BOREALITH_SHOT_DIR");
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
     browser::SpatialCameraMemory memory;
+    platform::TestClock clock;
     browser::SpatialBrowserView view(
         nullptr,
-        {nullptr, std::nullopt,
+        {&clock, tilesOn(clock),
          browser::SpatialCameraPersistence(*defaults, platform::LaunchArguments({"borealith"}), memory)});
     const auto save = [&](const QString& name) {
         if (!keepIn.isEmpty()) view.grab().save(QDir(keepIn).filePath(name));
@@ -51,8 +65,7 @@ TEST(SpatialScreenshot, CanvasAndWallShowTheirPhotos)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     view.setMode(browser::SpatialBrowserMode::canvas, QStringLiteral("all|"));
     view.setPhotos(photos);
-    ASSERT_TRUE(spinUntil([&] { return visibleTilesLoaded(view); }, 30000));
-    QTest::qWait(200); // the first images' fade
+    ASSERT_TRUE(settled(view, clock)); // the first images' fade
     save("canvas.png");
 
     if (generated) {
@@ -77,8 +90,7 @@ TEST(SpatialScreenshot, CanvasAndWallShowTheirPhotos)
     for (int step = 1; step <= 6; ++step) QTest::mouseMove(&view, grab + QPoint(-20 * step, 25 * step));
     QTest::mouseRelease(&view, Qt::LeftButton, {}, grab + QPoint(-120, 150));
     EXPECT_NE(view.planeRectToView(view.canvasPlacements()[0].frame).center(), first);
-    ASSERT_TRUE(spinUntil([&] { return visibleTilesLoaded(view); }, 30000));
-    QTest::qWait(500); // the settle pass raises the tiers
+    ASSERT_TRUE(settled(view, clock)); // the settle pass raises the tiers
     QList<QUuid> selected;
     browser::BrowserActions actions;
     actions.setSelection = [&](const QList<QUuid>& ids) {
@@ -98,14 +110,12 @@ TEST(SpatialScreenshot, CanvasAndWallShowTheirPhotos)
     EXPECT_FALSE(selected.isEmpty());
 
     view.setMode(browser::SpatialBrowserMode::infinity, QStringLiteral("all|"));
-    ASSERT_TRUE(spinUntil([&] { return visibleTilesLoaded(view); }, 30000));
-    QTest::qWait(200);
+    ASSERT_TRUE(settled(view, clock));
     save("wall.png");
     QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(600, 400));
     for (int step = 1; step <= 8; ++step) QTest::mouseMove(&view, QPoint(600 - 40 * step, 400 - 10 * step));
     QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(280, 320));
-    ASSERT_TRUE(spinUntil([&] { return visibleTilesLoaded(view); }, 30000));
-    QTest::qWait(200);
+    ASSERT_TRUE(settled(view, clock));
     save("wall-panned.png");
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace borealith::testing;
 
 namespace {
@@ -26,11 +28,15 @@ protected:
         return store->directories().front().id;
     }
 
-    // Lets the monitor's hop and the rescan it schedules run to their end.
+    // Lets the monitor's hop and the rescan it schedules run to their end. The hop is a call
+    // queued to the application: a call queued after it runs after it.
     void settle()
     {
-        QTest::qWait(2);
+        const auto hopped = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [hopped] { *hopped = true; }, Qt::QueuedConnection);
         // The checks after it tell whether it settled in time.
+        static_cast<void>(QTest::qWaitFor([&] { return *hopped; }, 5000));
         static_cast<void>(
             QTest::qWaitFor([&] { return !store->isImporting() && !store->operations().hasPendingRescan(); }, 5000));
     }

@@ -212,10 +212,12 @@ TEST_F(StageTest, ALayerChosenInTheInspectorOrOnTheStageIsOneSelectionShownOnThe
         session.setMagazine(cover);
         content->outlineChosenTextLayer(role);
     };
+    const int previews = stage->overrideImages;
     chooseInInspector(MagazineTextRole::subtitle);
     ASSERT_TRUE(frameOf(MagazineTextRole::subtitle).has_value());
     EXPECT_EQ(stage->outline, frameOf(MagazineTextRole::subtitle));
-    QTest::qWait(400); // both preview passes
+    // Both preview passes of the change.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stage->overrideImages >= previews + 2; }, 5000));
     EXPECT_EQ(stage->outline, frameOf(MagazineTextRole::subtitle));
 
     // Chosen on the stage: the same selection, which the inspector shows.

@@ -54,6 +54,7 @@ public:
     void setOverrideImage(std::optional<QImage> image) override
     {
         overrideImage = std::move(image);
+        ++overrideImages;
         if (!overrideImage) outline.reset();
     }
     void setSelectedOutline(std::optional<QRectF> rect) override { outline = rect; }
@@ -70,6 +71,7 @@ public:
     std::optional<QImage> comparison;
     bool comparing = false;
     std::optional<QImage> overrideImage;
+    int overrideImages = 0; // previews shown, each pass of each
     std::optional<QRectF> outline;
     l10n::AppLanguage language = l10n::AppLanguage::simplifiedChinese;
 };

@@ -220,7 +220,10 @@ TEST_F(SidebarTest, DropsImportLocalFilesAndFoldersOnly)
         QApplication::sendEvent(view.outline()->viewport(), &enter);
         QDropEvent event(QPointF(40, 40), Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(view.outline()->viewport(), &event);
-        QTest::qWait(50);
+        // An accepted drop adds its folders once their items have been sorted off the main thread.
+        if (event.isAccepted()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !store->directories().empty(); }, 5000));
+        }
         waitForLibrary();
         return event.isAccepted();
     };
