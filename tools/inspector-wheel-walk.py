@@ -5,7 +5,7 @@ inspector's column while the wheel turns it from top to bottom and back. Every c
 (switches, segments, pickers, sliders, fields, the export summary) is read from the accessibility
 tree before and after; any change is a fault, and so is a column that does not move.
 
-    tools/inspector-wheel-walk.py build/debug/borealith --shots /tmp/wheel [--lang en|zh-Hans]
+    tools/inspector-wheel-walk.py build/debug/borealith --shots /tmp/wheel [--lang en|zh-Hans] [--limit N]
 
 Screenshots of each template at the top, the middle and the bottom of its column go to --shots.
 Needs ../shared/tools/uidriver.py (or UIDRIVER=path) and what it needs. Exits non-zero when a
@@ -20,7 +20,7 @@ _spec.loader.exec_module(walkthrough)  # also puts uidriver on the path
 from uidriver import App, Element  # noqa: E402
 
 TEXTS = {
-    "zh-Hans": {"inspector": "检查器", "templates": "边框模板", "advanced": "高级参数"},
+    "zh-Hans": {"inspector": "检查器", "templates": "边框模板", "advanced": "高级"},
     "en": {"inspector": "Inspector", "templates": "Frame Templates", "advanced": "Advanced"},
 }
 WHEEL_DOWN, WHEEL_UP = "5", "4"
@@ -94,6 +94,7 @@ def main():
     p.add_argument("program")
     p.add_argument("--shots", default=tempfile.mkdtemp(prefix="inspector-wheel-"))
     p.add_argument("--lang", default="en", choices=sorted(TEXTS))
+    p.add_argument("--limit", type=int, help="walk only the first N templates of the strip")
     a = p.parse_args()
     os.makedirs(a.shots, exist_ok=True)
     t = TEXTS[a.lang]
@@ -159,7 +160,7 @@ def main():
             cells = [c for c in app.all(role="push button", within=strip)
                      if c.name and c.acc.childCount == 1 and c.acc.getChildAtIndex(0).getRoleName() == "label"]
             for cell in cells:
-                if cell.name in walked:
+                if cell.name in walked or (a.limit and len(walked) >= a.limit):
                     continue
                 walked.add(cell.name)
                 press(app, cell)
