@@ -2,6 +2,7 @@
 
 #include "ui/ButtonAccessibility.h"
 #include "ui/ColumnWheelPolicy.h"
+#include "ui/ComboBoxAccessibility.h"
 #include "ui/FocusReturn.h"
 #include "ui/PopupAccessibility.h"
 
@@ -13,6 +14,7 @@ void installApplicationBehaviours()
     FocusReturn::install();
     PopupAccessibility::install();
     ButtonAccessibility::install();
+    ComboBoxAccessibility::install();
 }
 
 } // namespace borealith::ui

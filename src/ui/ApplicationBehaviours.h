@@ -4,8 +4,9 @@
 // for by each widget: the wheel scrolls columns rather than the controls passing under the
 // pointer (ColumnWheelPolicy), a closing dialog or menu gives the keyboard back to where it came
 // from (FocusReturn), an open popup menu is part of its window's accessibility tree
-// (PopupAccessibility), and a screen reader's toggle clicks a checkable button
-// (ButtonAccessibility).
+// (PopupAccessibility), a screen reader's toggle clicks a checkable button
+// (ButtonAccessibility), and a pop-up menu is named by what it sets, not by its choice
+// (ComboBoxAccessibility).
 //
 //   QApplication application(argc, argv);
 //   ui::installApplicationBehaviours(); // before the first window

@@ -2,8 +2,10 @@
 
 #include "support/ColumnWheel.h"
 #include "ui/Appearance.h"
+#include "ui/ApplicationBehaviours.h"
 #include "ui/ColumnWheelPolicy.h"
 
+#include <QAccessible>
 #include <QCoroTimer>
 #include <QScrollArea>
 
@@ -176,5 +178,37 @@ TEST_F(SettingsFixture, TheWheelOverAnyControlScrollsThePageAndStoresNothing)
         });
         EXPECT_TRUE(faults.isEmpty()) << settings::rawValue(destination).toStdString() << ":\n"
                                       << faults.join('\n').toStdString();
+    }
+}
+
+// A screen reader names every picker by its row ("App Language") and reads its choice as its
+// value ("English"), on every page and in either language: it once announced the language picker
+// as "English" and the format picker as "JPEG", with no word of what they set.
+TEST_F(SettingsFixture, EveryPickerIsNamedByItsRowAndReadsItsChoiceAsItsValue)
+{
+    ui::installApplicationBehaviours(); // as the app does before its first window
+    open();
+    for (const l10n::AppLanguage language : {l10n::AppLanguage::english, l10n::AppLanguage::simplifiedChinese}) {
+        preferences->setLanguage(language);
+        settle();
+        int pickers = 0;
+        for (const SettingsDestination page : settings::kAllSettingsDestinations) {
+            window->select(page);
+            settle();
+            for (QComboBox* picker : window->currentPage()->findChildren<QComboBox*>()) {
+                const QString title = settings::rowTitle(picker->parentWidget());
+                if (title.isEmpty() || !picker->isVisibleTo(window.get())) continue;
+                ++pickers;
+                QAccessibleInterface* read = QAccessible::queryAccessibleInterface(picker);
+                ASSERT_NE(read, nullptr);
+                EXPECT_EQ(read->role(), QAccessible::ComboBox) << title.toStdString();
+                EXPECT_EQ(read->text(QAccessible::Name), title);
+                EXPECT_EQ(read->text(QAccessible::Value), picker->currentText()) << title.toStdString();
+                EXPECT_TRUE(read->actionInterface() &&
+                            read->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()))
+                    << title.toStdString();
+            }
+        }
+        EXPECT_GE(pickers, 3) << "the language, appearance and export pickers at least";
     }
 }
