@@ -52,7 +52,7 @@ Node FrameCompositionView::geometryContent(QSizeF offered) const
 Node FrameCompositionView::body() const
 {
     FrameCompositionView copy = *this;
-    const QString label = l10n::AppL10n::format(QStringLiteral("%@ 边框预览，%@"), l10n::currentAppLanguage(),
+    const QString label = l10n::AppL10n::format(QStringLiteral("%@ 边框预览，%@"), language,
                                                 framemodel::englishTitle(configuration.preset), photo.filename);
     return GeometryReader([copy](const GeometryProxy& geometry) { return copy.geometryContent(geometry.size); })
         .clipped(false)

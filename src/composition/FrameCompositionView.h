@@ -10,6 +10,7 @@
 //   QImage framed = view::renderImage(composition.body(), {W, H});
 
 #include "framemodel/FrameConfiguration.h"
+#include "l10n/AppLanguage.h"
 #include "photo/PhotoAsset.h"
 #include "view/View.h"
 
@@ -43,6 +44,8 @@ struct FrameCompositionView {
     // The gesture state of the photo slot, kept by the host across evaluations (guides, drag
     // start, feedback). Absent with editing hooks: a fresh one per evaluation.
     std::shared_ptr<PhotoSlotInteraction> photoInteraction{};
+    // The language of what the composition tells assistive technologies: its owner's.
+    l10n::AppLanguage language = l10n::AppLanguage::simplifiedChinese;
 
     // The whole composition: fills what it is offered, clipped without antialiasing.
     view::Node body() const;

@@ -15,6 +15,7 @@ Node FrameCompositionView::photoSlotImage(std::optional<bool> fitsPhoto) const
     slot.scale = 1;
     if (editablePhotoPosition) {
         slot.interaction = photoInteraction ? photoInteraction : std::make_shared<PhotoSlotInteraction>();
+        slot.interaction->language = language;
         slot.interaction->position = PhotoPositionBinding{editablePhotoPosition->get, editablePhotoPosition->set,
                                                           editablePhotoPosition->onEditingEnded};
     }

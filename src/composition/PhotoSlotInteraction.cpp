@@ -1,7 +1,6 @@
 #include "composition/PhotoSlotInteraction.h"
 
 #include "l10n/AppL10n.h"
-#include "l10n/AppLanguage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +13,6 @@ bool samePosition(const std::optional<framemodel::FramePhotoPosition>& a,
 {
     if (!a || !b) return !a && !b;
     return a->x == b->x && a->y == b->y;
-}
-
-QString localized(const char* key)
-{
-    return l10n::AppL10n::string(QString::fromUtf8(key), l10n::currentAppLanguage());
 }
 } // namespace
 
@@ -103,6 +97,11 @@ void PhotoSlotInteraction::pinchEnded(double shownScale)
     if (std::fabs(before - after) > 0.0001 && scale->onScaleEditingEnded) scale->onScaleEditingEnded(before, after);
 }
 
+QString PhotoSlotInteraction::localized(const char* key) const
+{
+    return l10n::AppL10n::string(QString::fromUtf8(key), language);
+}
+
 QString PhotoSlotInteraction::helpText(bool fitsPhoto) const
 {
     if (!position) return {};
@@ -117,7 +116,7 @@ QString PhotoSlotInteraction::accessibilityHint(bool fitsPhoto) const
     return localized(fitsPhoto ? "拖动调整位置，双击恢复居中" : "拖动调整裁切位置，双击恢复居中");
 }
 
-QString PhotoSlotInteraction::recentreActionName()
+QString PhotoSlotInteraction::recentreActionName() const
 {
     return localized("照片居中");
 }

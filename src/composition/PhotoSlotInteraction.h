@@ -4,6 +4,7 @@
 // start, the alignment guides and the feedback counter. The host keeps one per slot across
 // re-evaluations of the view tree; the slot writes only through the bindings below.
 
+#include "l10n/AppLanguage.h"
 #include "composition/PositionableFrameImage.h"
 #include "platform/tasks/Clock.h"
 
@@ -55,13 +56,16 @@ public:
     int alignmentFeedbackTrigger() const { return feedbackTrigger_; }
     bool isDragging() const { return dragStartPosition_.has_value(); }
 
-    // The help text, accessibility hint and action name for the bindings present, in the app's
-    // language; empty without a position binding.
+    // The language of the texts below: the composition's owner's.
+    l10n::AppLanguage language = l10n::AppLanguage::simplifiedChinese;
+    // The help text, accessibility hint and action name for the bindings present, in `language`;
+    // empty without a position binding.
     QString helpText(bool fitsPhoto) const;
     QString accessibilityHint(bool fitsPhoto) const;
-    static QString recentreActionName();
+    QString recentreActionName() const;
 
 private:
+    QString localized(const char* key) const;
     void setGuides(FramePhotoAlignmentGuides guides);
     void playFeedback();
 

@@ -150,7 +150,7 @@ Node PositionableFrameImage::body() const
                    .onPointer(std::move(handlers))
                    .help(interaction->helpText(slot.fitsPhoto))
                    .accessibilityHint(interaction->accessibilityHint(slot.fitsPhoto))
-                   .accessibilityAction(PhotoSlotInteraction::recentreActionName(),
+                   .accessibilityAction(interaction->recentreActionName(),
                                         [interaction] { interaction->recentrePhoto(); });
            })
         .clipped(false)

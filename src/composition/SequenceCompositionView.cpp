@@ -67,7 +67,7 @@ Node SequenceCompositionView::framedCards() const
 {
     std::optional<framemodel::SequenceGeometry> geometry;
     if (!image.isNull()) geometry.emplace(QSizeF(image.size()), sequence, kCardLength);
-    const SequencePreviewCards cards{image, photo, frame, sequence, geometry, cropCache};
+    const SequencePreviewCards cards{image, photo, frame, sequence, geometry, cropCache, language};
     Node strip = sequence.direction == SequenceDirection::horizontal ? Node(HStack(cards.cards()).spacing(0))
                                                                      : Node(VStack(cards.cards()).spacing(0));
     return strip.overlay(sequenceCutGuides(sequence.direction, sequence.cardCount()));
@@ -106,9 +106,9 @@ Node SequenceCompositionView::frameModeContent(QSizeF size) const
 Node SequenceCompositionView::body() const
 {
     const SequenceCompositionView copy = *this;
-    const QString direction =
-        sequence.direction == SequenceDirection::horizontal ? QStringLiteral("左右滑动") : QStringLiteral("上下顺序");
-    const QString label = l10n::AppL10n::format(QStringLiteral("连续图组预览，%lld 张，%@"), l10n::currentAppLanguage(),
+    const QString direction = l10n::AppL10n::string(
+        sequence.direction == SequenceDirection::horizontal ? L10N_KEY("左右滑动") : L10N_KEY("上下顺序"), language);
+    const QString label = l10n::AppL10n::format(QStringLiteral("连续图组预览，%lld 张，%@"), language,
                                                 qint64(sequence.cardCount()), direction);
     return GeometryReader([copy](const GeometryProxy& geometry) { return copy.frameModeContent(geometry.size); })
         .accessibilityLabel(label);

@@ -14,6 +14,8 @@ struct SequenceCompositionView {
     framemodel::SequenceConfiguration sequence;
     // Kept by the host while the view is on screen; absent: crops are cut at every evaluation.
     std::shared_ptr<std::optional<SequencePreviewCropCache>> cropCache{};
+    // The language of what the view tells assistive technologies: its owner's.
+    l10n::AppLanguage language = l10n::AppLanguage::simplifiedChinese;
 
     static constexpr int kCardLength = 1200;
 

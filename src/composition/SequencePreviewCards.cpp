@@ -72,9 +72,10 @@ std::vector<Node> SequencePreviewCards::cards() const
     for (int i = 0; i < sequence.cardCount(); ++i) {
         const auto crop = crops.find(i);
         FrameCompositionView composition{crop != crops.end() ? crop->second : image, photo, cardConfiguration(i)};
+        composition.language = language;
         const SequenceCardOverlay overlay{sequence.caption(i), QString(), 900, frame.captionFont};
         const QString label =
-            l10n::AppL10n::format(QStringLiteral("第 %lld 张"), l10n::currentAppLanguage(), qint64(i + 1));
+            l10n::AppL10n::format(QStringLiteral("第 %lld 张"), language, qint64(i + 1));
         views.push_back(ZStack({composition.body(), overlay.body().padding(4)}).accessibilityLabel(label));
     }
     return views;

@@ -67,6 +67,7 @@ struct SequencePreviewCards {
     std::optional<framemodel::SequenceGeometry> geometry;
     // View state of the host; absent: crops are cut at every evaluation.
     std::shared_ptr<std::optional<SequencePreviewCropCache>> cropCache;
+    l10n::AppLanguage language = l10n::AppLanguage::simplifiedChinese; // of the cards' labels
 
     SequencePreviewCacheKey cacheKey() const;
     framemodel::FrameConfiguration cardConfiguration(int card) const;

@@ -49,7 +49,7 @@ Node MagazineCompositionView::canvas(double w, double h) const
 Node MagazineCompositionView::body() const
 {
     const MagazineCompositionView copy = *this;
-    const QString label = l10n::AppL10n::format(QStringLiteral("%@ 杂志封面预览，%@"), l10n::currentAppLanguage(),
+    const QString label = l10n::AppL10n::format(QStringLiteral("%@ 杂志封面预览，%@"), language,
                                                framemodel::displayName(configuration.templ), photo.filename);
     return GeometryReader([copy](const GeometryProxy& geometry) {
                return copy.canvas(geometry.size.width(), geometry.size.height());

@@ -9,6 +9,7 @@
 //   QImage page = view::renderImage(cover.body(), {W, H});
 
 #include "framemodel/MagazineConfiguration.h"
+#include "l10n/AppLanguage.h"
 #include "photo/PhotoAsset.h"
 #include "view/View.h"
 
@@ -21,6 +22,8 @@ struct MagazineCompositionView {
     QImage image; // null: no photo, the rest still draws
     photo::PhotoAsset photo; // names the cover for assistive technologies
     framemodel::MagazineConfiguration configuration;
+    // The language of what the cover tells assistive technologies: its owner's.
+    l10n::AppLanguage language = l10n::AppLanguage::simplifiedChinese;
 
     // The cover for the size offered, clipped to it, as one accessibility element.
     view::Node body() const;

@@ -158,7 +158,12 @@ TEST(PhotoSlotInteractionTest, HelpTextsFollowTheBindings)
 {
     Host host;
     EXPECT_FALSE(host.slot.helpText(true).isEmpty());
-    EXPECT_FALSE(PhotoSlotInteraction::recentreActionName().isEmpty());
+    EXPECT_FALSE(host.slot.recentreActionName().isEmpty());
+    // In the language its owner gives, never the process's own.
+    host.slot.language = borealith::l10n::AppLanguage::english;
+    EXPECT_EQ(host.slot.helpText(true), "Drag to move the photo; pinch to zoom; double-click to centre");
+    host.slot.language = borealith::l10n::AppLanguage::simplifiedChinese;
+    EXPECT_EQ(host.slot.helpText(true), "拖动调整照片位置；双指或触控板捏合缩放；双击居中");
     const QString zoomable = host.slot.helpText(true);
     host.slot.scale.reset();
     EXPECT_NE(host.slot.helpText(true), zoomable);
@@ -237,7 +242,7 @@ TEST(PhotoSlotInteractionTest, HostRoutesPinchHelpAndRecentreActionToTheSlot)
     EXPECT_EQ(elements[0].help, host.slot.helpText(false));
     EXPECT_EQ(elements[0].hint, host.slot.accessibilityHint(false));
     ASSERT_EQ(elements[0].actions.size(), 1u);
-    EXPECT_EQ(elements[0].actions[0].name, PhotoSlotInteraction::recentreActionName());
+    EXPECT_EQ(elements[0].actions[0].name, host.slot.recentreActionName());
     elements[0].actions[0].perform();
     EXPECT_EQ(host.stored, std::nullopt);
 }

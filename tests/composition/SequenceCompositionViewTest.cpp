@@ -1,5 +1,7 @@
 #include "composition/SequenceCompositionView.h"
 
+#include "view/AccessibleElements.h"
+#include "view/Layout.h"
 #include "view/View.h"
 
 #include <gtest/gtest.h>
@@ -108,3 +110,27 @@ TEST(SequenceCompositionViewTest, RendersBothModesAtOddSizes)
 }
 
 } // namespace
+
+// The previews name themselves in the language their owner gives, never the process's own: the
+// sequence, each of its cards and the framed photo inside a card.
+TEST(SequenceCompositionViewTest, LabelsAreInTheOwnersLanguage)
+{
+    SequenceCompositionView view;
+    view.image = photoImage({3000, 1000});
+    view.photo.filename = QStringLiteral("a.jpg");
+    view.sequence.frameMode = framemodel::SequenceFrameMode::independent;
+    const auto labels = [&view](borealith::l10n::AppLanguage language) {
+        view.language = language;
+        QStringList found;
+        for (const auto& element : view::accessibleElements(view::layout(view.body(), QSizeF(900, 300))))
+            found << element.label;
+        return found;
+    };
+    const QStringList english = labels(borealith::l10n::AppLanguage::english);
+    ASSERT_FALSE(english.isEmpty());
+    EXPECT_TRUE(english.first().startsWith("Sequence preview")) << english.first().toStdString();
+    EXPECT_TRUE(english.contains("Card 1")) << english.join(" | ").toStdString();
+    const QStringList chinese = labels(borealith::l10n::AppLanguage::simplifiedChinese);
+    EXPECT_TRUE(chinese.first().startsWith("连续图组预览")) << chinese.first().toStdString();
+    EXPECT_TRUE(chinese.contains("第 1 张")) << chinese.join(" | ").toStdString();
+}
