@@ -1,4 +1,5 @@
 #include "platform/signpost/Signposter.h"
+#include "platform/tasks/BatchPool.h"
 #include "platform/tasks/MainThread.h"
 #include "render/ExportFileNaming.h"
 #include "render/ExportSizing.h"
@@ -26,10 +27,15 @@ QCoro::Task<RenderedExport> renderMagazineExport(photo::PhotoAsset photo, framem
     auto read = sourceProperties(photo, exportSettings.metadataPolicy);
     std::optional<FrameSourceProperties> properties = co_await std::move(read);
 
-    // Covers are drawn in one pass whatever their size.
-    const std::optional<view::Node> content = makeMagazineRenderView(image, photo, magazine);
-    if (!content) throw FrameRenderError(FrameRenderError::Case::renderFailed);
-    QImage rendered = renderContent(framedCanvas(*content, cover), cover);
+    // Covers are drawn in one pass whatever their size, on a batch thread, so the window keeps taking
+    // input while a large cover draws.
+    auto paint = [image, photo, magazine, cover] {
+        const std::optional<view::Node> content = makeMagazineRenderView(image, photo, magazine);
+        if (!content) throw FrameRenderError(FrameRenderError::Case::renderFailed);
+        return renderContent(framedCanvas(*content, cover), cover);
+    };
+    auto painting = platform::awaitJob(platform::BatchPool::shared(), paint, token);
+    QImage rendered = co_await std::move(painting);
 
     auto encode =
         encodeExport(std::move(rendered), exportSettings, std::move(properties), configuration.resolvedMetadata(photo),

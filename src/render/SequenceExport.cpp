@@ -1,4 +1,5 @@
 #include "platform/signpost/Signposter.h"
+#include "platform/tasks/BatchPool.h"
 #include "platform/tasks/MainThread.h"
 #include "render/ExportFileNaming.h"
 #include "render/ExportSizing.h"
@@ -7,7 +8,6 @@
 #include "render/FramedPhotoExport.h"
 #include "render/OffscreenRender.h"
 #include "render/SequenceCardContent.h"
-#include "render/YieldToEventLoop.h"
 
 namespace borealith::render {
 
@@ -38,20 +38,19 @@ renderSequenceExports(photo::PhotoAsset photo, framemodel::FrameConfiguration co
 
     QList<RenderedExport> files;
     files.reserve(count);
-    token.throwIfCancelled();
-    co_await YieldToEventLoop{};
     for (int index = 0; index < count; ++index) {
         token.throwIfCancelled();
-        const view::Node content = sequenceCardContent(image, photo, configuration, sequence, geometry, index);
-        QImage rendered = renderContent(content, card);
+        // Each card is laid out and painted on a batch thread, so the window keeps taking input while
+        // large cards draw; the cards are still painted and encoded one after another.
+        auto paint = [image, photo, configuration, sequence, geometry, index, card] {
+            return renderContent(sequenceCardContent(image, photo, configuration, sequence, geometry, index), card);
+        };
+        auto painting = platform::awaitJob(platform::BatchPool::shared(), paint, token);
+        QImage rendered = co_await std::move(painting);
         auto encode = encodeExport(std::move(rendered), exportSettings, properties, metadata,
                                    sequenceCardFilename(photo.filename, photo.id, index, exportSettings.format), token);
         RenderedExport file = co_await std::move(encode);
         files.append(std::move(file));
-        if (index + 1 < count) {
-            token.throwIfCancelled();
-            co_await YieldToEventLoop{};
-        }
     }
     co_return files;
 }

@@ -3,8 +3,11 @@
 
 #include "platform/imageio/ImageSource.h"
 #include "render/FramedPhotoExport.h"
+#include "render/FramedRenderContent.h"
 #include "render/MagazineRenderContent.h"
+#include "render/OffscreenRender.h"
 #include "support/AwaitTask.h"
+#include "support/ExportFixtures.h"
 #include "support/TemplateFixtures.h"
 #include "MagazineFixtures.h"
 
@@ -61,6 +64,33 @@ TEST_F(MagazineCoverExportTest, EveryFormatCarriesTheDrawnCover)
         EXPECT_TRUE(testing::sameColour(image.pixelColor(4, 300), QColor(0xF2, 0xEF, 0xE6), row.tolerance))
             << row.filename;
         EXPECT_TRUE(testing::sameColour(image.pixelColor(240, 250), blue, row.tolerance)) << row.filename;
+    }
+}
+
+// The file holds the very cover this thread paints from the same content, pixel for pixel,
+// whichever thread the export painted it on: text, photo and paper alike.
+TEST_F(MagazineCoverExportTest, TheFileHoldsTheCoverPaintedFromItsContent)
+{
+    const QImage picture = borealith::testing::exportFixturePicture(1200, 800);
+    photo::PhotoAsset photo;
+    photo.filename = QStringLiteral("IMG_7.DNG");
+    framemodel::ExportConfiguration settings;
+    settings.format = ExportFormat::png;
+    settings.longEdge = 900;
+    settings.metadataPolicy = framemodel::MetadataExportPolicy::removeAll;
+    for (const MagazineTemplate templ :
+         {MagazineTemplate::pastoralNotes, MagazineTemplate::noirEssay, MagazineTemplate::photoJournal}) {
+        const framemodel::MagazineConfiguration magazine(templ, MagazineOutputRatio::portrait45);
+        auto job = render::renderMagazineExport(photo, magazine, {}, settings, {}, fixedSource(picture));
+        const render::RenderedExport file = testing::awaitTask(std::move(job), std::chrono::seconds(60));
+        QImage written;
+        ASSERT_TRUE(written.loadFromData(file.data, "PNG")) << int(templ);
+
+        const QSize size(720, 900);
+        const auto content = render::makeMagazineRenderView(picture, photo, magazine);
+        ASSERT_TRUE(content.has_value());
+        const QImage painted = render::renderContent(render::framedCanvas(*content, size), size);
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), painted) << int(templ);
     }
 }
 
