@@ -1,25 +1,34 @@
 // borealith-bench render PHOTO --preset RAW|all --long-edge N --out PATH [--config FILE.json] [--layout FILE.json]
-//                        [--set KEY=VALUE]… [--repeat N]
+//                        [--set KEY=VALUE]… [--repeat N] [--cold] [--strip-fill GROUP|all]
 // Renders the framed composition of PHOTO off screen at the export's canvas size and writes it
 // as PNG. With `--preset all` PATH is a folder that receives one "<preset>.png" per preset (and
 // "<preset>.json" layouts when --layout names a folder). `--set` changes one configuration
 // field or option of the preset on top of the configuration. Prints one JSON line per render
-// with the layout and paint times (the medians of N runs with --repeat).
+// with the layout and paint times (the medians of N runs with --repeat) and `first_ms`, the
+// layout and paint of the first run: in a fresh process with one preset, what a user's first
+// preview of it costs. Before timing, the process does what the app does at launch (the painting
+// warm-up, "warm_up": "launch"); --cold leaves it out ("warm_up": "none").
+// --strip-fill also times the template strip's first fill of a frame category (or of each in
+// the strip's order), after the renders: one JSON line per category with the time from the
+// request to the first and to the last cell's preview, the strip's pause before drawing left out.
 #include "BenchCommand.h"
 #include "BenchFrameConfiguration.h"
 #include "BenchOutput.h"
 #include "FrameSettings.h"
+#include "StripFillTiming.h"
 
 #include "composition/FrameCompositionView.h"
 #include "framemodel/BundledFontRegistry.h"
 #include "framemodel/FramePreset.h"
 #include "framemodel/RawValue.h"
+#include "framing/FramingSession.h"
 #include "library/PhotoMetadataReader.h"
 #include "platform/files/FileIO.h"
 #include "platform/imageio/ImageSource.h"
 #include "platform/json/Json.h"
 #include "platform/tasks/PaintingPool.h"
 #include "render/FrameCanvasSize.h"
+#include "render/PaintingWarmUp.h"
 #include "view/LayoutDump.h"
 #include "view/View.h"
 
@@ -28,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -50,10 +60,13 @@ struct RenderArguments {
     QString layout;
     QStringList settings;
     int repeat = 1; // layout and paint this many times; the medians are reported
+    bool cold = false; // without the app's launch warm-up
+    QString stripFill; // a frame category, "all", or empty for none
 };
 
 constexpr const char* kUsage = "usage: borealith-bench render PHOTO --preset RAW|all --long-edge N --out PATH "
-                               "[--config FILE.json] [--layout FILE.json] [--set KEY=VALUE]… [--repeat N]\n";
+                               "[--config FILE.json] [--layout FILE.json] [--set KEY=VALUE]… [--repeat N] [--cold] "
+                               "[--strip-fill GROUP|all]\n";
 
 // The arguments, or nothing after naming what is wrong with them.
 std::optional<RenderArguments> parse(const QStringList& arguments)
@@ -76,6 +89,10 @@ std::optional<RenderArguments> parse(const QStringList& arguments)
             parsed.settings.append(arguments[++i]);
         else if (a == QLatin1String("--repeat") && hasValue)
             parsed.repeat = arguments[++i].toInt();
+        else if (a == QLatin1String("--cold"))
+            parsed.cold = true;
+        else if (a == QLatin1String("--strip-fill") && hasValue)
+            parsed.stripFill = arguments[++i];
         else if (!a.startsWith(QLatin1String("--")) && parsed.photo.isEmpty())
             parsed.photo = a;
         else {
@@ -191,8 +208,35 @@ bool renderOne(const RenderArguments& arguments, const QImage& image, const phot
                {"height", canvas.height()},
                {"layout_ms", layoutMs},
                {"paint_ms", paintMs},
+               {"first_ms", layoutTimes.front() + paintTimes.front()},
                {"runs", arguments.repeat},
+               {"warm_up", arguments.cold ? "none" : "launch"},
                {"out", outPath.toStdString()}});
+    return true;
+}
+
+// The strip draws from the session's source image, decoded at the size a framing session asks.
+bool reportStripFills(const RenderArguments& arguments, const photo::PhotoAsset& photo,
+                      const framemodel::FrameConfiguration& configuration,
+                      const std::vector<framemodel::FrameTemplateGroup>& groups)
+{
+    const auto source =
+        platform::ImageSource::thumbnail(arguments.photo, framing::FramingSession::kSourceImagePixelSize);
+    QTemporaryDir cacheRoot;
+    if (!source || source->isNull() || !cacheRoot.isValid()) {
+        reportFailure("render", arguments.photo, QStringLiteral("cannot be decoded for the template strip"));
+        return false;
+    }
+    for (const StripFill& fill : timeStripFills(*source, photo, configuration, groups, cacheRoot.path())) {
+        printJson({{"command", "render"},
+                   {"strip_fill", framemodel::rawValueOf(fill.group).toStdString()},
+                   {"cells", fill.cells},
+                   {"drawn", fill.drawn},
+                   {"first_cell_ms", fill.firstCellMs},
+                   {"fill_ms", fill.fillMs},
+                   {"source_long_edge", std::max(source->width(), source->height())},
+                   {"warm_up", arguments.cold ? "none" : "launch"}});
+    }
     return true;
 }
 
@@ -212,6 +256,18 @@ int run(const QStringList& rawArguments)
     } else {
         reportFailure("render", arguments->preset, QStringLiteral("unknown preset"));
         return 2;
+    }
+    std::vector<framemodel::FrameTemplateGroup> stripGroups;
+    if (arguments->stripFill == QLatin1String("all")) {
+        for (const auto& [group, name] : platform::json::EnumTraits<framemodel::FrameTemplateGroup>::values)
+            stripGroups.push_back(group);
+    } else if (!arguments->stripFill.isEmpty()) {
+        const auto group = stripGroupFromName(arguments->stripFill);
+        if (!group) {
+            reportFailure("render", arguments->stripFill, QStringLiteral("unknown template category"));
+            return 2;
+        }
+        stripGroups.push_back(*group);
     }
     auto configuration = readFrameConfiguration(arguments->config, "render");
     if (!configuration) return 1;
@@ -235,6 +291,7 @@ int run(const QStringList& rawArguments)
 
     framemodel::bundledFontRegistration();
     framemodel::waitForBundledFonts();
+    if (!arguments->cold) render::paintingWarmUp().waitForFinished();
 
     bool ok = true;
     for (const FramePreset preset : presets) {
@@ -244,6 +301,7 @@ int run(const QStringList& rawArguments)
         if (all && !layoutPath.isEmpty()) layoutPath = QDir(layoutPath).filePath(name + QStringLiteral(".json"));
         ok = renderOne(*arguments, *image, photo, *configuration, preset, outPath, layoutPath) && ok;
     }
+    if (!stripGroups.empty()) ok = reportStripFills(*arguments, photo, *configuration, stripGroups) && ok;
     return ok ? 0 : 1;
 }
 
@@ -251,7 +309,7 @@ int run(const QStringList& rawArguments)
 
 BOREALITH_BENCH_COMMAND(render, "render",
                         "render PHOTO --preset RAW|all --long-edge N --out PATH [--config FILE.json] "
-                        "[--layout FILE.json] [--set KEY=VALUE]… [--repeat N]",
+                        "[--layout FILE.json] [--set KEY=VALUE]… [--repeat N] [--cold] [--strip-fill GROUP|all]",
                         run);
 
 } // namespace borealith::bench

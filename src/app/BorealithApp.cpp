@@ -12,6 +12,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/LaunchArguments.h"
 #include "platform/tasks/MainThread.h"
+#include "render/PaintingWarmUp.h"
 #include "settings/SettingsWindow.h"
 #include "ui/QtTranslations.h"
 #include "updates/Updater.h"
@@ -31,8 +32,10 @@ BorealithApp::BorealithApp()
 {
     platform::assertMainThread();
     g_instance = this;
-    // The shipped faces register on a worker thread while the window comes up.
+    // The shipped faces register on a worker thread while the window comes up; then the painting
+    // pool paints every template once, so the first preview a user asks for is not its slowest.
     framemodel::bundledFontRegistration();
+    render::paintingWarmUp();
     updater();
     StateFileAlerts::Options alerts;
     alerts.language = [this] { return preferences().language(); };

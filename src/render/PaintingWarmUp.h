@@ -1,0 +1,21 @@
+#pragma once
+
+// What a process pays once before it paints a frame at full speed: libvips' resampling pipeline
+// and its threads, the blur helpers, Qt's raster engine, the bundled fonts' engines, the
+// templates' shared tables, and the allocator's first large buffers. Left to the first
+// template a user clicks, that cost doubles or triples its preview. The app pays it at launch
+// instead: once the bundled fonts are registered, the painting pool frames a generated photo
+// with every preset at the stage's quick-preview size.
+
+#include <QFuture>
+
+namespace borealith::render {
+
+// The long edge of the warm-up's canvases: the stage's first pass.
+inline constexpr int kPaintingWarmUpLongEdge = 900;
+
+// Starts the warm-up once per process, after the bundled font registration; later calls return
+// the same future. Any thread.
+QFuture<void> paintingWarmUp();
+
+} // namespace borealith::render
