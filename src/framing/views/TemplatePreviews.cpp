@@ -122,12 +122,13 @@ QCoro::Task<std::optional<QImage>> renderTemplatePreview(TemplatePreviewJob job)
         co_return image;
     }
     const QSize size = magazinePreviewSize(job.magazine.outputRatio);
-    const auto cover = render::makeMagazineRenderView(job.context.image, job.context.photo, job.magazine);
-    if (!cover) co_return std::nullopt;
-    // Drawn on a worker: the view engine needs no widgets, and the window keeps taking input.
-    auto draw = [content = render::framedCanvas(*cover, size), size] {
+    // Built and drawn on a worker: the view engine needs no widgets, a black-and-white cover
+    // turns the source grey as it is built, and the window keeps taking input meanwhile.
+    auto draw = [image = job.context.image, photo = job.context.photo, magazine = job.magazine, size] {
         try {
-            return std::optional<QImage>(render::renderContent(content, size));
+            const auto cover = render::makeMagazineRenderView(image, photo, magazine);
+            if (!cover) return std::optional<QImage>();
+            return std::optional<QImage>(render::renderContent(render::framedCanvas(*cover, size), size));
         } catch (const render::FrameRenderError&) {
             return std::optional<QImage>();
         }
