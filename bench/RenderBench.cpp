@@ -61,6 +61,7 @@ struct RenderArguments {
     QStringList settings;
     int repeat = 1; // layout and paint this many times; the medians are reported
     bool cold = false; // without the app's launch warm-up
+    double warmUpMs = 0; // how long the warm-up took here (measured, not an argument)
     QString stripFill; // a frame category, "all", or empty for none
 };
 
@@ -211,6 +212,7 @@ bool renderOne(const RenderArguments& arguments, const QImage& image, const phot
                {"first_ms", layoutTimes.front() + paintTimes.front()},
                {"runs", arguments.repeat},
                {"warm_up", arguments.cold ? "none" : "launch"},
+               {"warm_up_ms", arguments.warmUpMs},
                {"out", outPath.toStdString()}});
     return true;
 }
@@ -235,14 +237,15 @@ bool reportStripFills(const RenderArguments& arguments, const photo::PhotoAsset&
                    {"first_cell_ms", fill.firstCellMs},
                    {"fill_ms", fill.fillMs},
                    {"source_long_edge", std::max(source->width(), source->height())},
-                   {"warm_up", arguments.cold ? "none" : "launch"}});
+                   {"warm_up", arguments.cold ? "none" : "launch"},
+                   {"warm_up_ms", arguments.warmUpMs}});
     }
     return true;
 }
 
 int run(const QStringList& rawArguments)
 {
-    const auto arguments = parse(rawArguments);
+    auto arguments = parse(rawArguments);
     if (!arguments) {
         std::fprintf(stderr, "%s", kUsage);
         return 2;
@@ -291,7 +294,12 @@ int run(const QStringList& rawArguments)
 
     framemodel::bundledFontRegistration();
     framemodel::waitForBundledFonts();
-    if (!arguments->cold) render::paintingWarmUp().waitForFinished();
+    if (!arguments->cold) {
+        QElapsedTimer warmUp;
+        warmUp.start();
+        render::paintingWarmUp().waitForFinished();
+        arguments->warmUpMs = double(warmUp.nsecsElapsed()) / 1e6;
+    }
 
     bool ok = true;
     for (const FramePreset preset : presets) {

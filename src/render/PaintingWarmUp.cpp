@@ -18,10 +18,11 @@ namespace borealith::render {
 
 namespace {
 
-// A 3 : 2 photo larger than the canvas draws it, so the photo is resampled as a real one is.
+// A 3 : 2 photo at the size a framing session decodes its photo at, so the photo is shrunk and
+// resampled into the canvas as the stage's is.
 QImage warmUpPhotoImage()
 {
-    QImage image(1200, 800, QImage::Format_RGB32);
+    QImage image(2200, 1467, QImage::Format_RGB32);
     QPainter painter(&image);
     QLinearGradient gradient(0, 0, image.width(), image.height());
     gradient.setColorAt(0, QColor(0x2b, 0x4a, 0x6f));
