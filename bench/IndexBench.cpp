@@ -1,5 +1,8 @@
 // borealith-bench index DIR [--repeat N]: the library store's first index of a folder and an
 // unchanged rescan, with the app's own index folder (so XDG_DATA_HOME decides where it goes).
+// Memory: the resident size of the empty library (the store made, nothing indexed yet), the
+// resident size with the folder indexed and shown (the store still holding its photos), and the
+// peak; per photo, each above the empty library's.
 #include "BenchCommand.h"
 #include "BenchOutput.h"
 
@@ -8,9 +11,12 @@
 #include "library/store/LibraryServicesDefaults.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/json/Json.h"
+#include "platform/tasks/SerialExecutor.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <qcoro/qcorotask.h>
 
@@ -54,6 +60,7 @@ int runIndex(const QStringList& arguments)
     services.directoryChangeMonitorFactory = nullptr; // nothing to watch while measuring
     services.thumbnailCache = nullptr; // the storage figures of thumbnails are not measured
     library::PhotoLibraryStore store({}, *defaults, services);
+    const qint64 emptyLibraryBytes = residentBytes();
 
     std::vector<double> firsts;
     std::vector<double> rescans;
@@ -78,6 +85,15 @@ int runIndex(const QStringList& arguments)
         rescans.push_back(double(timer.nsecsElapsed()) / 1e9);
     }
 
+    // The store gives the pages a scan freed back to the system on a worker once the scan has
+    // ended: the library's size is read after that.
+    QCoreApplication::processEvents();
+    platform::SerialExecutor::sharedPool().waitForDone();
+    const qint64 indexedBytes = residentBytes();
+    const qint64 peakBytes = peakResidentBytes();
+    auto perPhoto = [&](qint64 bytes) {
+        return photos > 0 ? double(bytes - emptyLibraryBytes) / double(photos) : 0.0;
+    };
     const double first = median(firsts);
     const double rescan = median(rescans);
     platform::json::Json report{{"command", "index"},
@@ -87,7 +103,11 @@ int runIndex(const QStringList& arguments)
                                 {"first_index_seconds", first},
                                 {"rescan_seconds", rescan},
                                 {"photos_per_second", first > 0 ? double(photos) / first : 0.0},
-                                {"peak_rss_bytes", peakResidentBytes()}};
+                                {"peak_rss_bytes", peakBytes},
+                                {"empty_library_rss_bytes", emptyLibraryBytes},
+                                {"indexed_rss_bytes", indexedBytes},
+                                {"indexed_rss_bytes_per_photo", perPhoto(indexedBytes)},
+                                {"peak_rss_bytes_per_photo", perPhoto(peakBytes)}};
     printJson(report);
     return 0;
 }

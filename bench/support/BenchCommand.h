@@ -23,6 +23,8 @@ struct BenchRegistration {
 
 // Peak resident set size of this process in bytes (from /proc/self/status VmHWM).
 qint64 peakResidentBytes();
+// Resident set size of this process now, in bytes (VmRSS).
+qint64 residentBytes();
 
 } // namespace borealith::bench
 

@@ -50,4 +50,28 @@ int localizedStandardCompare(const QString& lhs, const QString& rhs)
     return 0;
 }
 
+FileNameSortKey localizedStandardSortKey(const QString& name)
+{
+    // A run of digits becomes '0' (where any digit would stand against a letter), its count of
+    // significant digits, then those digits: runs against runs compare by length, then digit by
+    // digit, as numbers do. Everything else is its case-folded code unit.
+    FileNameSortKey key;
+    key.reserve(std::size_t(name.size()) + 2);
+    qsizetype i = 0;
+    while (i < name.size()) {
+        if (!isAsciiDigit(name[i])) {
+            key.push_back(QChar::toCaseFolded(name[i].unicode()));
+            ++i;
+            continue;
+        }
+        while (i < name.size() && name[i] == QLatin1Char('0')) ++i;
+        const qsizetype start = i;
+        while (i < name.size() && isAsciiDigit(name[i])) ++i;
+        key.push_back(U'0');
+        key.push_back(char32_t(i - start));
+        for (qsizetype k = start; k < i; ++k) key.push_back(name[k].unicode());
+    }
+    return key;
+}
+
 } // namespace borealith::library

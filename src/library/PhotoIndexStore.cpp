@@ -1,6 +1,7 @@
 #include "library/PhotoIndexStore.h"
 
 #include "library/RelativePath.h"
+#include "library/store/SharedTexts.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
 #include "platform/files/StateFileSaves.h"
@@ -11,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -54,6 +58,34 @@ json::Json decodeIndex(const QByteArray& bytes, const std::function<void(PhotoIn
     return header;
 }
 
+// The records dumped one by one and joined with commas, in slices of consecutive records. The
+// slices of a large folder are dumped on several workers at once; the waiting thread takes the
+// work on itself when no worker is free, so the dump never waits for the busy pool it runs on.
+std::vector<QByteArray> dumpedSlices(const std::vector<PhotoIndexRecord>& records)
+{
+    constexpr std::size_t kRecordsPerSlice = 1024;
+    const std::size_t count = (records.size() + kRecordsPerSlice - 1) / kRecordsPerSlice;
+    std::vector<QByteArray> slices(count);
+    std::vector<std::size_t> indices(count);
+    for (std::size_t i = 0; i < count; ++i) indices[i] = i;
+    auto dumpSlice = [&](std::size_t slice) {
+        const std::size_t first = slice * kRecordsPerSlice;
+        const std::size_t end = std::min(records.size(), first + kRecordsPerSlice);
+        QByteArray& bytes = slices[slice];
+        for (std::size_t i = first; i < end; ++i) {
+            json::Json record(records[i]);
+            record["asset"].erase("fileURL"); // rebuilt from the folder when the index is read
+            if (i > 0) bytes += ',';
+            bytes += json::dumpBytes(record);
+        }
+    };
+    if (count < 2)
+        for (std::size_t i : indices) dumpSlice(i);
+    else
+        QtConcurrent::blockingMap(&platform::SerialExecutor::sharedPool(), indices, dumpSlice);
+    return slices;
+}
+
 } // namespace
 
 PhotoIndexStoreError::PhotoIndexStoreError(Case which) : std::runtime_error(messageFor(which)), m_case(which)
@@ -93,10 +125,12 @@ std::vector<PhotoIndexRecord> PhotoIndexStore::loadRecordsNow(const QUuid& direc
     if (!bytes) return {};
     const QString folder = standardizedPath(directoryPath);
     std::vector<PhotoIndexRecord> records;
+    SharedTexts texts;
     try {
         const json::Json header = decodeIndex(*bytes, [&](PhotoIndexRecord&& record) {
             // A path that leaves the folder would point the photo at someone else's file.
             if (!staysInsideRoot(record.fingerprint.relativePath)) return;
+            texts.share(record.asset.metadata);
             record.asset.fileURL = QUrl::fromLocalFile(folder + QLatin1Char('/') + record.fingerprint.relativePath);
             records.push_back(std::move(record));
         });
@@ -114,7 +148,7 @@ void PhotoIndexStore::noteGenerationNow(quint64 generation, const QUuid& directo
     latest = std::max(latest, generation);
 }
 
-void PhotoIndexStore::saveRecordsNow(std::vector<PhotoIndexRecord> records, const QUuid& directoryID,
+void PhotoIndexStore::saveRecordsNow(const std::vector<PhotoIndexRecord>& records, const QUuid& directoryID,
                                      const QString& directoryPath, quint64 generation)
 {
     auto known = m_latestGenerationByDirectory.constFind(directoryID);
@@ -125,15 +159,17 @@ void PhotoIndexStore::saveRecordsNow(std::vector<PhotoIndexRecord> records, cons
 
     // Written record by record, in the layout of a sorted-key dump of the whole snapshot, so the
     // file never exists twice in memory as a tree and as text.
+    std::vector<QByteArray> slices = dumpedSlices(records); // throws on a non-finite number
+    qsizetype length = 256;
+    for (const QByteArray& slice : slices) length += slice.size();
     QByteArray bytes;
-    bytes.reserve(qsizetype(records.size()) * 768 + 256);
+    bytes.reserve(length);
     bytes += "{\"directoryPath\":";
     bytes += json::dumpBytes(json::Json(standardizedPath(directoryPath)));
     bytes += ",\"records\":[";
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        records[i].asset.fileURL.reset();
-        if (i > 0) bytes += ',';
-        bytes += json::dumpBytes(json::Json(records[i])); // throws on a non-finite number
+    for (QByteArray& slice : slices) {
+        bytes += slice;
+        slice = QByteArray();
     }
     bytes += "],\"updatedAt\":";
     bytes += json::dumpBytes(json::Json(platform::Date::now()));
@@ -141,9 +177,13 @@ void PhotoIndexStore::saveRecordsNow(std::vector<PhotoIndexRecord> records, cons
     bytes += QByteArray::number(kIndexVersion);
     bytes += '}';
     QString error;
-    if (!platform::files::saveStateFile(platform::files::StateFile::libraryIndex, indexFilePath(directoryID), bytes,
-                                        &error))
+    const QString path = indexFilePath(directoryID);
+    if (!platform::files::saveStateFile(platform::files::StateFile::libraryIndex, path, bytes, &error))
         throw PhotoIndexFileError(error.toStdString());
+    if (auto saved = fileState(path)) {
+        saved->records = qint64(records.size());
+        m_countedFiles.insert(path, *saved);
+    }
 }
 
 void PhotoIndexStore::removeIndexNow(const QUuid& directoryID) const
@@ -166,19 +206,45 @@ void PhotoIndexStore::removeAllIndexesNow() const
 PhotoIndexStorageStats PhotoIndexStore::storageStatsNow() const
 {
     PhotoIndexStorageStats stats;
+    QHash<QString, CountedFile> counted;
     for (const QFileInfo& entry : jsonEntries(m_rootPath)) {
         if (!entry.exists()) continue;
         ++stats.indexFileCount;
         stats.bytes += entry.size();
-        const auto bytes = platform::files::readStateFile(entry.filePath(), kMaxIndexBytes);
+        const QString path = entry.filePath();
+        std::optional<CountedFile> state = fileState(path);
+        auto known = m_countedFiles.constFind(path);
+        if (state && known != m_countedFiles.constEnd()) {
+            CountedFile unchanged = *state;
+            unchanged.records = known->records;
+            if (unchanged == *known) {
+                stats.indexedPhotoCount += known->records;
+                counted.insert(path, *known);
+                continue;
+            }
+        }
+        const auto bytes = platform::files::readStateFile(path, kMaxIndexBytes);
         if (!bytes) continue;
         try {
             qint64 count = 0; // only a file that decodes in full adds its photos
             decodeIndex(*bytes, [&](PhotoIndexRecord&&) { ++count; });
             stats.indexedPhotoCount += count;
+            if (state && fileState(path) == state) { // not replaced while it was read
+                state->records = count;
+                counted.insert(path, *state);
+            }
         } catch (const json::Json::exception&) {}
     }
+    m_countedFiles = std::move(counted); // files gone since are forgotten
     return stats;
+}
+
+std::optional<PhotoIndexStore::CountedFile> PhotoIndexStore::fileState(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return CountedFile{quint64(info.st_ino), qint64(info.st_size),
+                       qint64(info.st_mtim.tv_sec) * 1000000000 + qint64(info.st_mtim.tv_nsec), 0};
 }
 
 void PhotoIndexStore::ensureRootDirectoryNow() const

@@ -14,6 +14,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -61,8 +62,8 @@ public:
     // these on the executor. For the bench and for callers already on the executor.
     std::vector<PhotoIndexRecord> loadRecordsNow(const QUuid& directoryID, const QString& directoryPath) const;
     void noteGenerationNow(quint64 generation, const QUuid& directoryID);
-    void saveRecordsNow(std::vector<PhotoIndexRecord> records, const QUuid& directoryID, const QString& directoryPath,
-                        quint64 generation);
+    void saveRecordsNow(const std::vector<PhotoIndexRecord>& records, const QUuid& directoryID,
+                        const QString& directoryPath, quint64 generation);
     void removeIndexNow(const QUuid& directoryID) const;
     void removeAllIndexesNow() const;
     PhotoIndexStorageStats storageStatsNow() const;
@@ -74,8 +75,20 @@ public:
     static QString standardizedPath(const QString& directoryPath);
 
 private:
+    // An index file as it was when its records were last counted: a file unchanged since (the
+    // same inode, size and modification time) is not decoded again for the storage figures.
+    struct CountedFile {
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNanoseconds = 0;
+        qint64 records = 0;
+        friend bool operator==(const CountedFile&, const CountedFile&) = default;
+    };
+    static std::optional<CountedFile> fileState(const QString& path);
+
     QString m_rootPath;
     QHash<QUuid, quint64> m_latestGenerationByDirectory;
+    mutable QHash<QString, CountedFile> m_countedFiles; // by index file path
     platform::SerialExecutor m_executor{QStringLiteral("PhotoIndexStore")};
 };
 

@@ -166,12 +166,13 @@ private:
     void finishDetachedWork(const QUuid& workID);
 
     // Scan steps.
-    QCoro::Task<std::vector<PhotoIndexRecord>> readIndexRecords(std::vector<PhotoFileFingerprint> batch,
-                                                                QString folderPath);
-    QCoro::Task<bool> publishReusedRecords(std::vector<PhotoIndexRecord> records, QUuid operationID, QUuid directoryID,
-                                           platform::CancellationToken token);
+    QCoro::Task<bool> publishReusedRecords(const std::vector<PhotoIndexRecord>& records, QUuid operationID,
+                                           QUuid directoryID, platform::CancellationToken token);
+    // The photos of the first `count` records in filename order, favourites applied, made off
+    // the main thread from the records themselves: the caller leaves them untouched meanwhile.
     QCoro::Task<std::optional<std::vector<photo::PhotoAsset>>>
-    photosInFilenameOrder(const std::vector<PhotoIndexRecord>& records, platform::CancellationToken token);
+    photosInFilenameOrder(const std::vector<PhotoIndexRecord>& records, std::size_t count,
+                          platform::CancellationToken token);
 
     // Folder list and publication (PhotoLibraryStoreDirectories.cpp).
     void refreshDirectoryBookmark(const QUuid& id, const QString& path);

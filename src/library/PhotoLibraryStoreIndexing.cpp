@@ -1,20 +1,16 @@
 // The scan of one library folder: stored photos at once, then the walk, the diff by
-// fingerprint, new and changed files read four at a time with growing publications, and the
+// fingerprint, new and changed files read on every core with growing publications, and the
 // save under the operation's generation.
 #include "library/PhotoLibraryStore.h"
 #include "l10n/AppL10n.h"
 #include "library/PhotoLibraryStoreDetachedWork.h"
 #include "library/store/IndexPipeline.h"
+#include "library/store/MetadataReadQueue.h"
 #include "library/store/ScanSchedule.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QUrl>
-
-#include <qcoro/qcorotimer.h>
-
-#include <atomic>
 
 namespace borealith::library {
 
@@ -24,16 +20,21 @@ const QString kNeedsPermission = L10N_KEY("无法访问该目录。请使用“�
 } // namespace
 
 QCoro::Task<std::optional<std::vector<photo::PhotoAsset>>>
-PhotoLibraryStore::photosInFilenameOrder(const std::vector<PhotoIndexRecord>& records,
+PhotoLibraryStore::photosInFilenameOrder(const std::vector<PhotoIndexRecord>& records, std::size_t count,
                                          platform::CancellationToken token)
 {
     QSet<QString> keys = m_favoritePhotoKeys.peek();
-    std::vector<PhotoIndexRecord> copy = records;
+    // The detached work always runs to its end before this task resumes, so the records it
+    // reads stay where they are: no copy of a large folder's records on the main thread.
+    const std::vector<PhotoIndexRecord>* source = &records;
     try {
         std::function<std::vector<photo::PhotoAsset>(const platform::CancellationToken&)> job =
-            [copy = std::move(copy), keys](const platform::CancellationToken&) mutable {
-                sortByFilename(copy);
-                return photosOf(copy, keys);
+            [source, count, keys](const platform::CancellationToken&) {
+                std::vector<photo::PhotoAsset> photos;
+                photos.reserve(count);
+                for (std::size_t i = 0; i < count; ++i) photos.push_back((*source)[i].asset);
+                sortByFilename(photos);
+                return applyFavorites(std::move(photos), keys);
             };
         auto task = runDetachedWork<std::vector<photo::PhotoAsset>>(std::move(job), token);
         co_return co_await std::move(task);
@@ -42,44 +43,15 @@ PhotoLibraryStore::photosInFilenameOrder(const std::vector<PhotoIndexRecord>& re
     }
 }
 
-QCoro::Task<bool> PhotoLibraryStore::publishReusedRecords(std::vector<PhotoIndexRecord> records, QUuid operationID,
-                                                          QUuid directoryID, platform::CancellationToken token)
+QCoro::Task<bool> PhotoLibraryStore::publishReusedRecords(const std::vector<PhotoIndexRecord>& records,
+                                                          QUuid operationID, QUuid directoryID,
+                                                          platform::CancellationToken token)
 {
-    auto ordering = photosInFilenameOrder(records, token);
+    auto ordering = photosInFilenameOrder(records, records.size(), token);
     auto photos = co_await std::move(ordering);
     if (!photos || !isCurrentDirectoryOperation(operationID, directoryID, true, token)) co_return false;
     setPhotos(std::move(*photos));
     co_return true;
-}
-
-QCoro::Task<std::vector<PhotoIndexRecord>> PhotoLibraryStore::readIndexRecords(std::vector<PhotoFileFingerprint> batch,
-                                                                               QString folderPath)
-{
-    // One child per file on the shared pool; the records come back in the order they finished.
-    auto readAsset = m_services.readAsset;
-    auto finished = std::make_shared<std::atomic<int>>(0);
-    std::vector<QCoro::Task<std::pair<int, PhotoIndexRecord>>> children;
-    children.reserve(batch.size());
-    for (auto& fingerprint : batch) {
-        std::function<std::pair<int, PhotoIndexRecord>()> read = [readAsset, folderPath, finished, fingerprint]() {
-            QString path = folderPath + QLatin1Char('/') + fingerprint.relativePath;
-            PhotoIndexRecord record{fingerprint, readAsset(path)};
-            if (!record.asset.fileURL) record.asset.fileURL = QUrl::fromLocalFile(path);
-            return std::pair<int, PhotoIndexRecord>(finished->fetch_add(1), std::move(record));
-        };
-        children.push_back(platform::awaitJob(platform::SerialExecutor::sharedPool(), read));
-    }
-    std::vector<std::pair<int, PhotoIndexRecord>> done;
-    done.reserve(children.size());
-    for (auto& child : children) {
-        auto record = co_await std::move(child);
-        done.push_back(std::move(record));
-    }
-    std::sort(done.begin(), done.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<PhotoIndexRecord> records;
-    records.reserve(done.size());
-    for (auto& entry : done) records.push_back(std::move(entry.second));
-    co_return records;
 }
 
 QCoro::Task<std::optional<std::vector<photo::PhotoAsset>>>
@@ -171,28 +143,32 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
     m_indexingProgress.set(PhotoIndexProgress{qint64(partition.reusable.size()), qint64(total)});
     ScanSchedule schedule(total, partition.reusable.size());
 
+    const std::size_t reusableCount = partition.reusable.size();
     std::vector<PhotoIndexRecord> gathered = std::move(partition.reusable);
     gathered.reserve(total);
-    const auto& toRead = partition.toRead;
-    for (std::size_t i = 0; i < toRead.size(); i += ScanSchedule::kBatchSize) {
-        if (!current()) co_return Result();
-        std::size_t end = std::min(i + ScanSchedule::kBatchSize, toRead.size());
-        std::vector<PhotoFileFingerprint> batch(toRead.begin() + i, toRead.begin() + end);
-        auto reading = readIndexRecords(std::move(batch), folderPath);
-        auto records = co_await std::move(reading);
-        if (!current()) co_return Result();
-        for (auto& record : records) gathered.push_back(std::move(record));
-
-        auto step = schedule.afterBatch(gathered.size());
-        if (step.publishProgress) m_indexingProgress.set(PhotoIndexProgress{qint64(gathered.size()), qint64(total)});
-        if (step.publishPhotos) {
-            auto ordering = photosInFilenameOrder(gathered, token);
-            auto photos = co_await std::move(ordering);
-            if (!photos || !current()) co_return Result();
-            setPhotos(std::move(*photos));
+    if (!partition.toRead.empty()) {
+        MetadataReadQueue reads(std::move(partition.toRead), folderPath, m_services.readAsset);
+        while (gathered.size() < total) {
+            if (!current()) co_return Result();
+            auto taking = reads.take(ScanSchedule::kProgressStep);
+            auto records = co_await std::move(taking);
+            if (!current()) co_return Result();
+            // However many records came in at once, the schedule counts them in its own steps:
+            // progress and publications land on the same counts on any machine.
+            for (auto& record : records) {
+                gathered.push_back(std::move(record));
+                const std::size_t read = gathered.size() - reusableCount;
+                if (read % ScanSchedule::kBatchSize != 0 && gathered.size() < total) continue;
+                auto step = schedule.afterBatch(gathered.size());
+                if (step.publishProgress)
+                    m_indexingProgress.set(PhotoIndexProgress{qint64(gathered.size()), qint64(total)});
+                if (!step.publishPhotos) continue;
+                auto ordering = photosInFilenameOrder(gathered, gathered.size(), token);
+                auto photos = co_await std::move(ordering);
+                if (!photos || !current()) co_return Result();
+                setPhotos(std::move(*photos));
+            }
         }
-        auto yield = QCoro::sleepFor(std::chrono::milliseconds(0)); // let the main thread breathe
-        co_await std::move(yield);
     }
 
     try {
@@ -218,8 +194,11 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
     // cost a rescan its time (the generation was noted when the operation began).
     const bool unchanged = partition.keepsEveryStoredRecord;
     m_lastScanChangedIndex = !unchanged;
+    // The save shares the records rather than copying a large folder's; the photos are taken
+    // out of them once it is done.
+    auto records = std::make_shared<std::vector<PhotoIndexRecord>>(std::move(gathered));
     if (!unchanged) try {
-            auto saving = m_services.indexStore->saveRecords(gathered, directoryID, folderPath, generation);
+            auto saving = m_services.indexStore->saveRecords(records, directoryID, folderPath, generation);
             auto saved = co_await std::move(saving);
             if (saved == IndexStorage::SaveResult::staleOperation) co_return Result();
         } catch (const std::exception&) {
@@ -233,8 +212,9 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
 
     m_indexingProgress.set(std::nullopt);
     std::vector<photo::PhotoAsset> photos;
-    photos.reserve(gathered.size());
-    for (auto& record : gathered) photos.push_back(std::move(record.asset));
+    photos.reserve(records->size());
+    const bool ownsRecords = records.use_count() == 1;
+    for (auto& record : *records) photos.push_back(ownsRecords ? std::move(record.asset) : record.asset);
     co_return photos;
 }
 

@@ -1,6 +1,7 @@
 #include "library/PhotoMetadataReader.h"
 
 #include "library/MetadataValues.h"
+#include "library/store/SharedTexts.h"
 #include "photo/FixedLensTable.h"
 #include "photo/PhotoRevision.h"
 #include "platform/imageio/ImageMetadataReader.h"
@@ -108,6 +109,7 @@ photo::PhotoAsset readAsset(const QString& path)
     asset.fileURL = QUrl::fromLocalFile(path);
     asset.format = photo::PhotoFormats::fromFileName(asset.filename);
     asset.metadata = metadataFromProperties(platform::ImageMetadataReader::readProperties(path));
+    SharedTexts::ofThisThread().share(asset.metadata);
     asset.decodeState = photo::PhotoFormats::isRaw(asset.format) ? photo::RawDecodeState::embeddedPreview
                                                                  : photo::RawDecodeState::standardImage;
     asset.metadataLoadState = photo::PhotoMetadataLoadState::loaded;

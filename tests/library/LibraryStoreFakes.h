@@ -52,14 +52,14 @@ public:
         latest[id] = std::max(latest[id], generation);
         co_return;
     }
-    QCoro::Task<SaveResult> saveRecords(std::vector<PhotoIndexRecord> records, QUuid id, QString path,
-                                        quint64 generation) override
+    QCoro::Task<SaveResult> saveRecords(std::shared_ptr<const std::vector<PhotoIndexRecord>> records, QUuid id,
+                                        QString path, quint64 generation) override
     {
         if (latest.count(id) && generation < latest[id]) co_return SaveResult::staleOperation;
         latest[id] = generation;
         if (failSaves) throw std::runtime_error("disk full");
         ++saves;
-        files[id] = {path, std::move(records)};
+        files[id] = {path, *records};
         co_return SaveResult::saved;
     }
     QCoro::Task<void> removeIndex(QUuid id) override

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,65 @@ TEST_F(PhotoIndexStoreTest, SavedRecordsLoadBackWithRebuiltUrls)
     expected.asset.id = loaded[1].asset.id;
     expected.asset.fileURL = loaded[1].asset.fileURL;
     EXPECT_EQ(loaded[1], expected);
+}
+
+TEST_F(PhotoIndexStoreTest, ALargeIndexIsWrittenInOneSortedKeyLayoutAndLoadsBackInOrder)
+{
+    // Large enough to be written in several slices at once; every field of a photo filled, with
+    // the texts that the store shares between photos both repeated and distinct.
+    std::vector<PhotoIndexRecord> records;
+    for (int i = 0; i < 2600; ++i) {
+        PhotoIndexRecord r = record(QStringLiteral("IMG_%1.JPG").arg(i));
+        PhotoMetadata& m = r.asset.metadata;
+        m.camera = i % 7 ? QStringLiteral("FUJIFILM X-T5") : QStringLiteral("Camera %1").arg(i);
+        m.cameraCode = QStringLiteral("X-T5");
+        m.lens = i % 5 ? QStringLiteral("XF35mmF1.4 R") : QStringLiteral("Lens %1").arg(i);
+        m.iso = 100 + i;
+        m.aperture = 2.8;
+        m.shutter = i % 3 ? QStringLiteral("1/250") : QStringLiteral("%1s").arg(i);
+        m.focalLength = 35.5;
+        m.captureDate = borealith::platform::Date{7.3e8 + i};
+        m.location = QStringLiteral("Kyoto");
+        m.coordinate = PhotoCoordinate{35.0 + i * 1e-4, 135.75};
+        m.title = QStringLiteral("Title %1").arg(i);
+        r.asset.photoLibraryIdentifier = QStringLiteral("library-%1").arg(i);
+        r.asset.isFavorite = i % 2;
+        r.asset.hasFrame = i % 3 == 0;
+        r.asset.decodeState = RawDecodeState::embeddedPreview;
+        r.asset.sourceModifiedAt = borealith::platform::Date{7.2e8 + i};
+        records.push_back(r);
+    }
+    save(records, 1);
+
+    const QByteArray bytes = fileBytes();
+    EXPECT_EQ(bytes, json::dumpBytes(json::parse(bytes)));
+    EXPECT_FALSE(bytes.contains("fileURL"));
+    const auto loaded = load(folder);
+    ASSERT_EQ(loaded.size(), records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        PhotoIndexRecord expected = records[i];
+        expected.asset.fileURL = QUrl::fromLocalFile(folder + QLatin1Char('/') + expected.fingerprint.relativePath);
+        ASSERT_EQ(loaded[i], expected) << i;
+    }
+}
+
+TEST_F(PhotoIndexStoreTest, StatisticsFollowIndexFilesReplacedBehindTheStore)
+{
+    save({record(QStringLiteral("a.jpg")), record(QStringLiteral("b.jpg"))}, 1);
+    EXPECT_EQ(awaitTask(store.storageStats()).indexedPhotoCount, 2);
+    EXPECT_EQ(awaitTask(store.storageStats()).indexedPhotoCount, 2); // counted from what it knows
+
+    // Another copy of the app (or a restored backup) writes the same file: counted again.
+    json::Json document = json::parse(fileBytes());
+    document["records"].push_back(document["records"][0]);
+    const QString name = QFileInfo(store.indexFilePath(kFolderID)).fileName();
+    writeFile(name, json::dumpBytes(document));
+    EXPECT_EQ(awaitTask(store.storageStats()).indexedPhotoCount, 3);
+
+    save({record(QStringLiteral("a.jpg"))}, 2);
+    EXPECT_EQ(awaitTask(store.storageStats()).indexedPhotoCount, 1);
+    awaitTask(store.removeIndex(kFolderID));
+    EXPECT_EQ(awaitTask(store.storageStats()).indexedPhotoCount, 0);
 }
 
 TEST_F(PhotoIndexStoreTest, UnusableIndexesReadAsEmptyAndStayOnDisk)

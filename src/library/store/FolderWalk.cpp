@@ -20,10 +20,24 @@ struct DirCloser {
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
+bool isAscii(const char* name, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(name[i]) >= 0x80) return false;
+    return true;
+}
+
 bool isValidUtf8Name(const char* name, std::size_t length)
 {
+    if (isAscii(name, length)) return true; // most names: no round trip needed
     QByteArray bytes = QByteArray::fromRawData(name, qsizetype(length));
     return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
+}
+
+QString decodedName(const char* name, std::size_t length)
+{
+    if (isAscii(name, length)) return QString::fromLatin1(name, qsizetype(length));
+    return QFile::decodeName(QByteArray::fromRawData(name, qsizetype(length)));
 }
 
 QString lowerExtension(const QString& name)
@@ -94,7 +108,7 @@ private:
         const int folderFd = ::dirfd(folder.dir.get());
         std::size_t length = std::strlen(name);
         const bool nameable = folder.named && isValidUtf8Name(name, length);
-        QString decoded = QFile::decodeName(QByteArray::fromRawData(name, qsizetype(length)));
+        QString decoded = decodedName(name, length);
         QString relative = folder.prefix.isEmpty() ? decoded : folder.prefix + QLatin1Char('/') + decoded;
 
         unsigned char type = entry.d_type;

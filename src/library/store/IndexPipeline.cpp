@@ -68,15 +68,14 @@ FolderEnumeration enumerateFingerprints(const QString& folderPath, const platfor
 }
 
 namespace {
-// Sorting thousands of names with a collator is costly; compare keys made once per item.
+// Sorting thousands of names is costly; compare keys made once per item.
 template <class Item, class Key>
 void stableSortByText(std::vector<Item>& files, Key key)
 {
-    std::vector<std::pair<QString, std::size_t>> keys;
+    std::vector<std::pair<FileNameSortKey, std::size_t>> keys;
     keys.reserve(files.size());
-    for (std::size_t i = 0; i < files.size(); ++i) keys.emplace_back(key(files[i]), i);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return localizedStandardCompare(a.first, b.first) < 0; });
+    for (std::size_t i = 0; i < files.size(); ++i) keys.emplace_back(localizedStandardSortKey(key(files[i])), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Item> sorted;
     sorted.reserve(files.size());
     for (const auto& entry : keys) sorted.push_back(std::move(files[entry.second]));
@@ -92,6 +91,11 @@ void sortByRelativePath(std::vector<PhotoFileFingerprint>& files)
 void sortByFilename(std::vector<PhotoIndexRecord>& records)
 {
     stableSortByText(records, [](const PhotoIndexRecord& r) { return r.asset.filename; });
+}
+
+void sortByFilename(std::vector<photo::PhotoAsset>& photos)
+{
+    stableSortByText(photos, [](const photo::PhotoAsset& p) { return p.filename; });
 }
 
 std::vector<photo::PhotoAsset> photosOf(const std::vector<PhotoIndexRecord>& records, const QSet<QString>& favoriteKeys)

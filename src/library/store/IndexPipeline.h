@@ -30,6 +30,7 @@ FolderEnumeration enumerateFingerprints(const QString& folderPath, const platfor
 // Stable sorts in the order a file manager shows.
 void sortByRelativePath(std::vector<PhotoFileFingerprint>& files);
 void sortByFilename(std::vector<PhotoIndexRecord>& records);
+void sortByFilename(std::vector<photo::PhotoAsset>& photos);
 
 // The records' photos with favourites applied, in their current order.
 std::vector<photo::PhotoAsset> photosOf(const std::vector<PhotoIndexRecord>& records,

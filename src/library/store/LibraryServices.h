@@ -38,9 +38,10 @@ public:
     virtual QCoro::Task<std::vector<PhotoIndexRecord>> loadRecords(QUuid directoryID, QString directoryPath) = 0;
     virtual QCoro::Task<void> noteGeneration(quint64 generation, QUuid directoryID) = 0;
     // Refuses (staleOperation) a save older than the newest generation noted for the folder;
-    // throws on any other failure.
-    virtual QCoro::Task<SaveResult> saveRecords(std::vector<PhotoIndexRecord> records, QUuid directoryID,
-                                                QString directoryPath, quint64 generation) = 0;
+    // throws on any other failure. The records are shared, not copied: a large folder's records
+    // never exist twice; the store lets go of them when the save ends.
+    virtual QCoro::Task<SaveResult> saveRecords(std::shared_ptr<const std::vector<PhotoIndexRecord>> records,
+                                                QUuid directoryID, QString directoryPath, quint64 generation) = 0;
     virtual QCoro::Task<void> removeIndex(QUuid directoryID) = 0;
     virtual QCoro::Task<void> removeAllIndexes() = 0;
     virtual QCoro::Task<PhotoIndexStorageStats> storageStats() = 0;

@@ -62,13 +62,12 @@ public:
             self->m_store.noteGenerationNow(generation, directoryID);
         });
     }
-    QCoro::Task<SaveResult> saveRecords(std::vector<PhotoIndexRecord> records, QUuid directoryID, QString directoryPath,
-                                        quint64 generation) override
+    QCoro::Task<SaveResult> saveRecords(std::shared_ptr<const std::vector<PhotoIndexRecord>> records, QUuid directoryID,
+                                        QString directoryPath, quint64 generation) override
     {
-        auto shared = std::make_shared<std::vector<PhotoIndexRecord>>(std::move(records));
-        return onStore<SaveResult>([self = shared_from_this(), shared, directoryID, directoryPath, generation] {
+        return onStore<SaveResult>([self = shared_from_this(), records, directoryID, directoryPath, generation] {
             try {
-                self->m_store.saveRecordsNow(std::move(*shared), directoryID, directoryPath, generation);
+                self->m_store.saveRecordsNow(*records, directoryID, directoryPath, generation);
             } catch (const PhotoIndexStoreError& error) {
                 if (error.which() == PhotoIndexStoreError::Case::staleOperation) return SaveResult::staleOperation;
                 throw;

@@ -2,7 +2,9 @@
 
 // When a folder scan shows its growing photo list and its progress: publications are spaced
 // geometrically (each waits for as many new records as are already gathered, 96 to 2048 more),
-// progress moves every 24 records and once at the end.
+// progress moves every 24 records and once at the end. The scan consults it after every
+// kBatchSize new records (and at the end), however many reads finished at once, so both land
+// on the same counts on any machine.
 
 #include <algorithm>
 #include <cstddef>

@@ -16,7 +16,9 @@ namespace borealith::platform::imageio {
 
 namespace {
 
-constexpr qint64 kBlockSize = 64 * 1024;
+// A JPEG's metadata segments mostly end within its first kilobytes; reading further ahead would
+// copy the start of the image data for nothing on every indexed photo.
+constexpr qint64 kBlockSize = 16 * 1024;
 // The TIFF structure read into a large file's zero pages: the first megabyte (header and what
 // cameras put right after it), then every directory and the values its entries point at.
 constexpr qint64 kHeadBytes = qint64(1) << 20;
