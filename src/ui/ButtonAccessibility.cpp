@@ -1,5 +1,7 @@
 #include "ui/ButtonAccessibility.h"
 
+#include "ui/AccessibleFactoryTarget.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -109,13 +111,9 @@ private:
 
 QAccessibleInterface* buttonInterface(const QString& className, QObject* object)
 {
-    // Asked for each class of the object, most derived first: answer for that one only, so that
-    // a button with an interface of its own (a template cell) keeps it.
-    if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
-        return nullptr;
-    auto* button = qobject_cast<QAbstractButton*>(object);
-    if (!button) return nullptr;
-    return new ButtonInterface(button);
+    // A button with an interface of its own (a template cell) keeps it.
+    auto* button = accessibleFactoryTarget<QAbstractButton>(className, object);
+    return button ? new ButtonInterface(button) : nullptr;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/ComboBoxAccessibility.h"
 
+#include "ui/AccessibleFactoryTarget.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -64,11 +66,7 @@ private:
 
 QAccessibleInterface* comboBoxInterface(const QString& className, QObject* object)
 {
-    // Asked for each class of the object, most derived first: answer for that one only, so that
-    // a box with an interface of its own keeps it.
-    if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
-        return nullptr;
-    auto* box = qobject_cast<QComboBox*>(object);
+    auto* box = accessibleFactoryTarget<QComboBox>(className, object);
     return box ? new ComboBoxInterface(box) : nullptr;
 }
 

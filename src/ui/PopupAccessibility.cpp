@@ -1,5 +1,7 @@
 #include "ui/PopupAccessibility.h"
 
+#include "ui/AccessibleFactoryTarget.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
@@ -73,10 +75,8 @@ bool isWindowClass(const QObject* object)
 
 QAccessibleInterface* windowInterface(const QString& className, QObject* object)
 {
-    // Asked for each class of the object, most derived first: answer for that one only.
-    if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
-        return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
+    auto* widget = accessibleFactoryTarget<QWidget>(className, object);
+    if (!widget) return nullptr;
     const Qt::WindowType type = widget->windowType();
     if (!widget->isWindow() || (type != Qt::Window && type != Qt::Dialog) || !isWindowClass(widget)) return nullptr;
     if (qobject_cast<QMessageBox*>(widget)) return nullptr; // Qt's alert interface reads out its text

@@ -6,8 +6,7 @@
 // the window would stutter for as long as the batch runs. Lowered, they take whatever the
 // window leaves, so the batch is as fast as before whenever the window is idle.
 
-#include "platform/tasks/CancellationToken.h"
-#include "platform/tasks/ResumeAwaitable.h"
+#include "platform/tasks/AwaitJob.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -36,10 +35,7 @@ QCoro::Task<R> awaitJob(BatchPool& pool, F& job, CancellationToken token = {}, i
 {
     detail::ResumeAwaitable<R> awaitable(
         [&pool, priority](std::function<void()> run) { pool.start(std::move(run), priority); },
-        [job = std::move(job), token = std::move(token)]() mutable -> R {
-            token.throwIfCancelled();
-            return job();
-        });
+        detail::skippedWhenCancelled<F, R>(job, std::move(token)));
     co_return co_await awaitable;
 }
 
