@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "appcore/MakerWebAddresses.h"
-#include "settings/form/FormSection.h"
+#include "ui/SectionCard.h"
 #include "settings/form/LinkButton.h"
 #include "settings/form/SymbolLabel.h"
 #include "updates/VersionStore.h"
@@ -14,7 +14,7 @@ using appcore::makerWebAddress;
 
 AboutSettingsPage::AboutSettingsPage(SettingsContext context, QWidget* parent) : SettingsPage(context, parent)
 {
-    FormSection* about = addSection();
+    ui::SectionCard* about = addSection();
     auto* version = new ToneLabel(m_context.versionStore.currentVersion(), ToneLabel::Tone::secondary, 13);
     version->setObjectName(QStringLiteral("about-version"));
     version->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -24,7 +24,7 @@ AboutSettingsPage::AboutSettingsPage(SettingsContext context, QWidget* parent) :
     about->addWidget(
         new LinkButton(QStringLiteral("book"), text(L10N_KEY("使用指南")), makerWebAddress(MakerPage::guides)));
 
-    FormSection* privacy = addSection(L10N_KEY("隐私"));
+    ui::SectionCard* privacy = addSection(L10N_KEY("隐私"));
     privacy->addWidget(new SymbolLabel(QStringLiteral("lock.shield"), text(L10N_KEY("照片、目录路径与 EXIF 不会上传")),
                                        ToneLabel::Tone::positive));
     auto* folders = new ToneLabel(text(L10N_KEY("目录由你在文件选择器中选择，随时可以从图库中移除。")),

@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
-#include "settings/form/FormSection.h"
+#include "ui/SectionCard.h"
 #include "settings/form/ToneLabel.h"
 #include "ui/Fonts.h"
 
@@ -40,15 +40,17 @@ const std::vector<qint64>& ExportSettingsPage::longEdgeChoices()
 ExportSettingsPage::ExportSettingsPage(SettingsContext context, QWidget* parent) : SettingsPage(context, parent)
 {
     appcore::AppPreferences& preferences = m_context.preferences;
-    FormSection* section = addSection();
+    ui::SectionCard* section = addSection();
 
     // Format names read the same in every language.
     std::vector<std::pair<ExportFormat, QString>> formats;
     for (const ExportFormat format : platform::json::allCases<ExportFormat>())
         formats.emplace_back(format, QString::fromLatin1(platform::json::rawValue(format).data()));
-    auto* format = boundPicker<ExportFormat>(
-        formats, [&preferences] { return preferences.exportFormat(); },
-        [&preferences](ExportFormat value) { preferences.setExportFormat(value); }, m_tokens);
+    auto* format =
+        boundPicker<ExportFormat>(formats,
+                                  {[&preferences] { return preferences.exportFormat(); },
+                                   [&preferences](ExportFormat value) { preferences.setExportFormat(value); }},
+                                  m_tokens);
     format->setObjectName(QStringLiteral("export-format"));
     section->addRow(text(L10N_KEY("格式")), format);
 
@@ -59,9 +61,10 @@ ExportSettingsPage::ExportSettingsPage(SettingsContext context, QWidget* parent)
                                         : QStringLiteral("%1 px").arg(edge);
         edges.emplace_back(edge, shown);
     }
-    auto* longEdge = boundPicker<qint64>(
-        edges, [&preferences] { return preferences.exportLongEdge(); },
-        [&preferences](qint64 value) { preferences.setExportLongEdge(value); }, m_tokens);
+    auto* longEdge = boundPicker<qint64>(edges,
+                                         {[&preferences] { return preferences.exportLongEdge(); },
+                                          [&preferences](qint64 value) { preferences.setExportLongEdge(value); }},
+                                         m_tokens);
     longEdge->setObjectName(QStringLiteral("export-long-edge"));
     section->addRow(text(L10N_KEY("长边")), longEdge);
 
@@ -72,8 +75,9 @@ ExportSettingsPage::ExportSettingsPage(SettingsContext context, QWidget* parent)
         {{MetadataExportPolicy::preserve, text(L10N_KEY("保留全部"))},
          {MetadataExportPolicy::removeLocation, text(L10N_KEY("保留 EXIF，移除精确位置"))},
          {MetadataExportPolicy::removeAll, text(L10N_KEY("移除全部元数据"))}},
-        [&preferences] { return preferences.metadataExportPolicy(); },
-        [&preferences](MetadataExportPolicy value) { preferences.setMetadataExportPolicy(value); }, m_tokens);
+        {[&preferences] { return preferences.metadataExportPolicy(); },
+         [&preferences](MetadataExportPolicy value) { preferences.setMetadataExportPolicy(value); }},
+        m_tokens);
     metadata->setObjectName(QStringLiteral("export-metadata"));
     section->addRow(text(L10N_KEY("元数据")), metadata);
 
@@ -83,10 +87,10 @@ ExportSettingsPage::ExportSettingsPage(SettingsContext context, QWidget* parent)
         qualityRow->setVisible(framemodel::supportsQuality(preferences.exportFormat()));
     });
 
-    addSwitchRow(
-        *addSection(), text(L10N_KEY("记住上次使用的边框")), QStringLiteral("keep-last-frame"),
-        [&preferences] { return preferences.keepLastFrame(); },
-        [&preferences](bool on) { preferences.setKeepLastFrame(on); }, m_tokens);
+    addSwitchRow(*addSection(), text(L10N_KEY("记住上次使用的边框")), QStringLiteral("keep-last-frame"),
+                 {[&preferences] { return preferences.keepLastFrame(); },
+                  [&preferences](bool on) { preferences.setKeepLastFrame(on); }},
+                 m_tokens);
 }
 
 QWidget* ExportSettingsPage::customLongEdgeControl()

@@ -7,7 +7,7 @@
 #include "library/PhotoLibraryStore.h"
 #include "settings/FileSizeText.h"
 #include "settings/SampleCollectionsSection.h"
-#include "settings/form/FormSection.h"
+#include "ui/SectionCard.h"
 #include "settings/form/SymbolButton.h"
 #include "settings/form/SymbolLabel.h"
 #include "ui/Fonts.h"
@@ -40,17 +40,17 @@ LibrarySettingsPage::LibrarySettingsPage(SettingsContext context, std::function<
 void LibrarySettingsPage::addRawSection()
 {
     appcore::AppPreferences& preferences = m_context.preferences;
-    FormSection* section = addSection(L10N_KEY("RAW 兼容"));
+    ui::SectionCard* section = addSection(L10N_KEY("RAW 兼容"));
 
-    addSwitchRow(
-        *section, text(L10N_KEY("优先使用系统 RAW 解码")), QStringLiteral("prefer-system-raw-decode"),
-        [&preferences] { return preferences.preferSystemRAWDecode(); },
-        [&preferences](bool on) { preferences.setPreferSystemRAWDecode(on); }, m_tokens);
+    addSwitchRow(*section, text(L10N_KEY("优先使用系统 RAW 解码")), QStringLiteral("prefer-system-raw-decode"),
+                 {[&preferences] { return preferences.preferSystemRAWDecode(); },
+                  [&preferences](bool on) { preferences.setPreferSystemRAWDecode(on); }},
+                 m_tokens);
 
-    addSwitchRow(
-        *section, text(L10N_KEY("不支持时显示嵌入预览")), QStringLiteral("unknown-raw-shows-preview"),
-        [&preferences] { return preferences.unknownRAWShowsPreview(); },
-        [&preferences](bool on) { preferences.setUnknownRAWShowsPreview(on); }, m_tokens);
+    addSwitchRow(*section, text(L10N_KEY("不支持时显示嵌入预览")), QStringLiteral("unknown-raw-shows-preview"),
+                 {[&preferences] { return preferences.unknownRAWShowsPreview(); },
+                  [&preferences](bool on) { preferences.setUnknownRAWShowsPreview(on); }},
+                 m_tokens);
 
     section->addRow(text(L10N_KEY("主流格式")),
                     new ToneLabel(l10n::AppL10n::format(L10N_KEY("%lld 种"), m_language,
@@ -69,7 +69,7 @@ void LibrarySettingsPage::addRawSection()
 void LibrarySettingsPage::addIndexSection()
 {
     library::PhotoLibraryStore& library = m_context.library;
-    FormSection* section =
+    ui::SectionCard* section =
         addSection(L10N_KEY("本地索引"),
                    L10N_KEY("索引仅保存文件指纹和照片元数据。目录变化会自动增量更新；清除后不影响原始照片。"));
     auto* photos = new ToneLabel(QString(), ToneLabel::Tone::primary, 13);
@@ -107,7 +107,7 @@ void LibrarySettingsPage::addIndexSection()
 void LibrarySettingsPage::addCacheSection()
 {
     library::PhotoLibraryStore& library = m_context.library;
-    FormSection* section =
+    ui::SectionCard* section =
         addSection(L10N_KEY("缓存"), L10N_KEY("缩略图按照片版本与显示尺寸缓存；清除后会在浏览时按需重建。"));
     auto* thumbnails = new ToneLabel(QString(), ToneLabel::Tone::secondary, 13);
     thumbnails->setObjectName(QStringLiteral("thumbnail-cache-size"));

@@ -5,7 +5,7 @@
 #include "library/PhotoLibraryStore.h"
 #include "settings/FileSizeText.h"
 #include "settings/SampleCreditsDialog.h"
-#include "settings/form/FormSection.h"
+#include "ui/SectionCard.h"
 #include "settings/form/SymbolButton.h"
 #include "settings/form/ToneLabel.h"
 #include "ui/SymbolIcons.h"
@@ -57,8 +57,8 @@ SampleCollectionsSection::SampleCollectionsSection(library::PhotoLibraryStore& l
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(20);
 
-    auto* shown = new FormSection(
-        text(L10N_KEY("在侧栏中显示")),
+    auto* shown = new ui::SectionCard(
+        ui::SectionCard::Look::form, text(L10N_KEY("在侧栏中显示")),
         text(L10N_KEY(
             "示例照片随应用一起安装，只能浏览和添加边框，不能改名、删除或加入照片。导出的副本保存在你选择的位置。")));
     for (const library::SampleCollection& collection : library.sampleCatalog().collections)
@@ -66,7 +66,8 @@ SampleCollectionsSection::SampleCollectionsSection(library::PhotoLibraryStore& l
     layout->addWidget(shown);
 
     // The shipped photos carry their own licences: the credits name each one.
-    auto* credits = new FormSection({}, text(L10N_KEY("每张示例照片的作者、许可和来源见“照片来源”。")));
+    auto* credits = new ui::SectionCard(ui::SectionCard::Look::form, {},
+                                        text(L10N_KEY("每张示例照片的作者、许可和来源见“照片来源”。")));
     auto* button = new SymbolButton(text(L10N_KEY("照片来源…")));
     button->setObjectName(QStringLiteral("settings-sample-credits"));
     connect(button, &QAbstractButton::clicked, this, &SampleCollectionsSection::showCredits);
@@ -94,13 +95,15 @@ QWidget* SampleCollectionsSection::collectionRow(const library::SampleCollection
     titles->addWidget(new ToneLabel(summary(collection, m_language), ToneLabel::Tone::secondary, 11));
     layout->addLayout(titles, 1);
 
-    auto* toggle = new SwitchButton(title);
+    auto* toggle = new ui::Switch(ui::Switch::Size::regular);
+    toggle->setAccessibleName(title);
     toggle->setObjectName(QStringLiteral("settings-sample-") + collection.id);
     const QString id = collection.id;
     library::PhotoLibraryStore& library = m_library;
-    bindSwitch(
-        toggle, [&library, id] { return !library.hiddenSampleCollectionIDs().contains(id); },
-        [&library, id](bool shown) { library.setSampleCollectionHidden(id, !shown); }, m_tokens);
+    ui::bindCheckable(toggle,
+                      {[&library, id] { return !library.hiddenSampleCollectionIDs().contains(id); },
+                       [&library, id](bool shown) { library.setSampleCollectionHidden(id, !shown); }},
+                      m_tokens);
     layout->addWidget(toggle, 0, Qt::AlignVCenter);
     return row;
 }

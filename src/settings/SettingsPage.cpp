@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
-#include "settings/form/FormSection.h"
+#include "ui/SectionCard.h"
 
 #include <QVBoxLayout>
 
@@ -24,10 +24,10 @@ QString SettingsPage::text(const QString& key) const
     return l10n::AppL10n::string(key, m_language);
 }
 
-FormSection* SettingsPage::addSection(const QString& headerKey, const QString& footerKey)
+ui::SectionCard* SettingsPage::addSection(const QString& headerKey, const QString& footerKey)
 {
-    auto* section = new FormSection(headerKey.isEmpty() ? QString() : text(headerKey),
-                                    footerKey.isEmpty() ? QString() : text(footerKey));
+    auto* section = new ui::SectionCard(ui::SectionCard::Look::form, headerKey.isEmpty() ? QString() : text(headerKey),
+                                        footerKey.isEmpty() ? QString() : text(footerKey));
     addContent(section);
     return section;
 }

@@ -14,8 +14,6 @@ class QVBoxLayout;
 
 namespace borealith::settings {
 
-class FormSection;
-
 class SettingsPage : public QWidget {
 public:
     SettingsPage(SettingsContext context, QWidget* parent = nullptr);
@@ -23,7 +21,7 @@ public:
 protected:
     // The translated text of `key`.
     QString text(const QString& key) const;
-    FormSection* addSection(const QString& headerKey = {}, const QString& footerKey = {});
+    ui::SectionCard* addSection(const QString& headerKey = {}, const QString& footerKey = {});
     // Places a block of sections of its own below the others.
     void addContent(QWidget* content);
 

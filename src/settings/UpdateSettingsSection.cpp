@@ -1,7 +1,7 @@
 #include "settings/UpdateSettingsSection.h"
 
 #include "l10n/AppL10n.h"
-#include "settings/form/FormSection.h"
+#include "ui/SectionCard.h"
 #include "settings/form/ToneLabel.h"
 #include "settings/form/SymbolButton.h"
 #include "updates/Updater.h"
@@ -16,14 +16,15 @@ QString lastCheckText(const std::optional<QDateTime>& date, l10n::AppLanguage la
                            QStringLiteral("yyyy MMM d ") + locale.timeFormat(QLocale::ShortFormat));
 }
 
-void addUpdateSettingsRows(FormSection& section, updates::Updater& updater, l10n::AppLanguage language, Tokens& tokens)
+void addUpdateSettingsRows(ui::SectionCard& section, updates::Updater& updater, l10n::AppLanguage language,
+                           Tokens& tokens)
 {
     auto text = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
 
-    addSwitchRow(
-        section, text(L10N_KEY("自动检查更新")), QStringLiteral("automatic-update-checks"),
-        [&updater] { return updater.checksAutomatically(); },
-        [&updater](bool on) { updater.setChecksAutomatically(on); }, tokens);
+    addSwitchRow(section, text(L10N_KEY("自动检查更新")), QStringLiteral("automatic-update-checks"),
+                 {[&updater] { return updater.checksAutomatically(); },
+                  [&updater](bool on) { updater.setChecksAutomatically(on); }},
+                 tokens);
 
     section.addRow(text(L10N_KEY("更新通道")), new ToneLabel(text(L10N_KEY("稳定版")), ToneLabel::Tone::secondary, 13));
 

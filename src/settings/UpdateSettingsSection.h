@@ -18,9 +18,8 @@ class Updater;
 
 namespace borealith::settings {
 
-class FormSection;
-
-void addUpdateSettingsRows(FormSection& section, updates::Updater& updater, l10n::AppLanguage language, Tokens& tokens);
+void addUpdateSettingsRows(ui::SectionCard& section, updates::Updater& updater, l10n::AppLanguage language,
+                           Tokens& tokens);
 
 // "尚未检查" (translated) without a date, else the date and time in the language's locale, with
 // the abbreviated month name.

@@ -9,7 +9,7 @@
 #include "framing/inspector/FramingInspector.h"
 #include "framing/views/MetadataOverridePanel.h"
 #include "framing/views/RecipePanel.h"
-#include "magazine/inspector/MagazineInspectorBinding.h"
+#include "magazine/inspector/MagazineInspectorSource.h"
 #include "magazine/inspector/MagazineInspectorView.h"
 #include "shell/ContentViewController.h"
 #include "shell/InspectorViewController.h"
@@ -44,11 +44,11 @@ void ShellViewController::installFramingInspector()
                 openPanel(new framing::MetadataOverridePanel(kept, self->window()));
         };
         hooks.magazineInspector = [self](std::shared_ptr<framing::FramingSession> shown) -> QWidget* {
-            magazine::MagazineInspectorBinding binding = magazine::magazineInspectorBinding(shown);
-            binding.onChooseLayer = [self](framemodel::MagazineTextRole role) {
+            magazine::MagazineInspectorSource source = magazine::magazineInspectorSource(shown);
+            source.onChooseLayer = [self](framemodel::MagazineTextRole role) {
                 if (self) self->m_content->outlineChosenTextLayer(role);
             };
-            return new magazine::MagazineInspectorView(std::move(binding));
+            return new magazine::MagazineInspectorView(std::move(source));
         };
         hooks.fillCommandMenu = [self](QMenu* menu, const QStringList& ids) {
             if (self && self->m_actions) self->m_actions->fillMenu(menu, appcore::CommandPlace::framingMenu, ids);

@@ -1,5 +1,7 @@
 #include "SettingsFixture.h"
 
+#include "support/AwaitObserved.h"
+
 #include "imaging/PhotoThumbnailCache.h"
 #include "library/PhotoIndexStore.h"
 #include "support/PhotoFixtures.h"
@@ -21,8 +23,8 @@ protected:
     void SetUp() override
     {
         // The index store and thumbnail cache are shared by the whole test run: start empty.
-        awaitTask(library.clearIndexFiles());
-        awaitTask(library.clearThumbnailCache());
+        awaitTask(library.clearIndexFiles(), kLoadedMachineLimit);
+        awaitTask(library.clearThumbnailCache(), kLoadedMachineLimit);
         library.clearStorageActionMessage();
     }
 
@@ -38,11 +40,23 @@ protected:
     {
         for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
             ASSERT_TRUE(writePhotoFixture(photos.file(name), FixtureFormat::jpeg));
-        awaitTask(library.addDirectory(photos.path()));
+        awaitTask(library.addDirectory(photos.path()), kLoadedMachineLimit);
         ASSERT_EQ(library.photos().size(), 3u);
     }
 
     QString text(const char* name) const { return find<QLabel>(name)->text(); }
+
+    // The background work of a maintenance action (file removal, re-indexing) is waited for, not
+    // timed: this only bounds a task that never ends.
+    static constexpr std::chrono::minutes kLoadedMachineLimit{2};
+
+    // Waits for the outcome of a confirmed action: the library reports it and the window shows it.
+    void awaitOutcomeAlert(const char* button)
+    {
+        ASSERT_TRUE(awaitObserved([&] { return library.storageActionMessage().has_value(); })) << button;
+        settle();
+        ASSERT_NE(window->openStorageAlert(), nullptr) << button;
+    }
 
     // Presses `button`, answers the confirmation with `confirm` and waits for the outcome alert.
     void runAction(const char* button, bool confirm)
@@ -55,9 +69,7 @@ protected:
         ASSERT_NE(dialog, nullptr) << button;
         QTest::mouseClick(dialog->findChild<QAbstractButton*>(confirm ? "maintenance-confirm" : "maintenance-cancel"),
                           Qt::LeftButton);
-        if (confirm) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return window->openStorageAlert() != nullptr; }, 10000));
-        }
+        if (confirm) awaitOutcomeAlert(button);
         settle();
     }
 
@@ -80,7 +92,9 @@ TEST_F(LibraryPage, EachMaintenanceActionOnARealFolderAsksFirstAndReportsItsOutc
     imaging::PhotoThumbnailCache::shared().enqueueDiskWrite(QImage(32, 32, QImage::Format_RGB32), "thumb-a");
     imaging::PhotoThumbnailCache::shared().waitForDiskWrites();
     openLibraryPage();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library.thumbnailCacheStats().fileCount == 1; }, 5000));
+    ASSERT_TRUE(awaitObserved([&] {
+        return library.thumbnailCacheStats().fileCount == 1 && library.indexStorageStats().indexFileCount == 1;
+    }));
     settle();
     EXPECT_EQ(text("indexed-photo-count"), "3 张");
     EXPECT_TRUE(text("index-file-count").startsWith("1 个 · ")) << text("index-file-count").toStdString();
@@ -95,11 +109,18 @@ TEST_F(LibraryPage, EachMaintenanceActionOnARealFolderAsksFirstAndReportsItsOutc
         const char* button;
         QString title;
         QString message;
+        std::function<bool()> figuresShowOutcome; // the storage figures refreshed after the action
     };
     const std::vector<Step> steps = {
-        {"rebuild-directory-index", "重建当前目录索引？", "当前目录索引已重建。"},
-        {"clear-thumbnail-cache", "清除缩略图缓存？", "缩略图缓存已清除。"},
-        {"clear-index-files", "清除全部索引文件？", "索引文件已清除；下次打开目录时将自动重建。"},
+        {"rebuild-directory-index", "重建当前目录索引？", "当前目录索引已重建。", // the same photos again
+         [&] { return library.indexStorageStats().indexedPhotoCount == 3; }},
+        {"clear-thumbnail-cache", "清除缩略图缓存？", "缩略图缓存已清除。",
+         [&] { return library.thumbnailCacheStats().fileCount == 0; }},
+        {"clear-index-files", "清除全部索引文件？", "索引文件已清除；下次打开目录时将自动重建。",
+         [&] {
+             const library::PhotoIndexStorageStats stats = library.indexStorageStats();
+             return stats.indexFileCount == 0 && stats.indexedPhotoCount == 0;
+         }},
     };
     for (const Step& step : steps) {
         auto* pressed = find<QAbstractButton>(step.button);
@@ -108,10 +129,11 @@ TEST_F(LibraryPage, EachMaintenanceActionOnARealFolderAsksFirstAndReportsItsOutc
         EXPECT_EQ(window->openConfirmation()->text(), step.title);
         QTest::mouseClick(window->openConfirmation()->findChild<QAbstractButton*>("maintenance-confirm"),
                           Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->openStorageAlert() != nullptr; }, 10000)) << step.button;
+        awaitOutcomeAlert(step.button);
         EXPECT_EQ(window->openStorageAlert()->text(), "存储管理");
         EXPECT_EQ(window->openStorageAlert()->informativeText(), step.message);
         dismissAlert();
+        ASSERT_TRUE(awaitObserved(step.figuresShowOutcome)) << step.button;
     }
     settle();
     EXPECT_EQ(text("indexed-photo-count"), "0 张");
@@ -140,7 +162,7 @@ TEST_F(LibraryPage, AnOutcomeWithoutAFolderIsReportedAndTheAlertTranslated)
     openLibraryPage();
     window->confirmMaintenance(settings::MaintenanceAction::rebuildCurrentDirectoryIndex);
     QTest::mouseClick(window->openConfirmation()->findChild<QAbstractButton*>("maintenance-confirm"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->openStorageAlert() != nullptr; }, 5000));
+    awaitOutcomeAlert("rebuild-directory-index");
     EXPECT_EQ(window->openStorageAlert()->text(), "Storage");
     EXPECT_EQ(window->openStorageAlert()->informativeText(), "Select a folder in the library first.");
     dismissAlert();

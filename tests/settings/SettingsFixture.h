@@ -10,7 +10,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "settings/SettingsSidebar.h"
 #include "settings/SettingsWindow.h"
-#include "settings/form/FormSection.h"
+#include "ui/SectionCard.h"
 #include "support/AwaitTask.h"
 #include "updates/Updater.h"
 #include "updates/VersionStore.h"
@@ -78,7 +78,7 @@ protected:
     QWidget* row(const QString& title) const
     {
         for (QWidget* candidate : window->currentPage()->findChildren<QWidget*>())
-            if (settings::rowTitle(candidate) == title) return candidate;
+            if (ui::rowTitle(candidate) == title) return candidate;
         return nullptr;
     }
 

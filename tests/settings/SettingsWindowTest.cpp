@@ -196,7 +196,7 @@ TEST_F(SettingsFixture, EveryPickerIsNamedByItsRowAndReadsItsChoiceAsItsValue)
             window->select(page);
             settle();
             for (QComboBox* picker : window->currentPage()->findChildren<QComboBox*>()) {
-                const QString title = settings::rowTitle(picker->parentWidget());
+                const QString title = ui::rowTitle(picker->parentWidget());
                 if (title.isEmpty() || !picker->isVisibleTo(window.get())) continue;
                 ++pickers;
                 QAccessibleInterface* read = QAccessible::queryAccessibleInterface(picker);
@@ -204,8 +204,9 @@ TEST_F(SettingsFixture, EveryPickerIsNamedByItsRowAndReadsItsChoiceAsItsValue)
                 EXPECT_EQ(read->role(), QAccessible::ComboBox) << title.toStdString();
                 EXPECT_EQ(read->text(QAccessible::Name), title);
                 EXPECT_EQ(read->text(QAccessible::Value), picker->currentText()) << title.toStdString();
-                EXPECT_TRUE(read->actionInterface() &&
-                            read->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()))
+                EXPECT_TRUE(
+                    read->actionInterface() &&
+                    read->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()))
                     << title.toStdString();
             }
         }

@@ -4,6 +4,7 @@
 #include "contactsheet/ContactSheetModel.h"
 #include "contactsheet/views/ContactSheetFontPicker.h"
 #include "contactsheet/views/ContactSheetSegments.h"
+#include "ui/BoundControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,19 +20,24 @@ namespace {
 
 constexpr std::array<qint64, 3> kLongEdges{3000, 4500, 6000};
 
-// Sets a control's value only when it differs, so an edit in progress keeps its cursor.
-void showText(QLineEdit* field, const QString& text, const QString& placeholder)
-{
-    if (field->text() != text) field->setText(text);
-    field->setPlaceholderText(placeholder);
-}
-
-void showChoice(QComboBox* box, int value)
-{
-    box->setCurrentIndex(box->findData(value)); // -1 shows no choice for a value none matches
-}
-
 } // namespace
+
+template <class T>
+ui::Binding<T> ContactSheetSettingsForm::field(T ContactSheetConfiguration::*member) const
+{
+    ContactSheetModel* model = &m_model;
+    return {[model, member] { return model->configuration().*member; },
+            [model, member](T value) {
+                model->editConfiguration([&](ContactSheetConfiguration& c) { c.*member = std::move(value); });
+            }};
+}
+
+template <class T>
+ui::Binding<int> ContactSheetSettingsForm::choiceField(T ContactSheetConfiguration::*member) const
+{
+    return field(member).template map<int>([](T value) { return int(value); },
+                                           [](const T&, int choice) { return T(choice); });
+}
 
 ContactSheetSettingsForm::ContactSheetSettingsForm(ContactSheetModel& model, l10n::AppLanguage language,
                                                    QWidget* parent)
@@ -73,41 +79,36 @@ QFormLayout* ContactSheetSettingsForm::addSection(const QString& title)
     return form;
 }
 
-QCheckBox* ContactSheetSettingsForm::addSwitch(QFormLayout* form, const QString& label,
-                                               bool ContactSheetConfiguration::*field)
+QCheckBox* ContactSheetSettingsForm::addSwitch(QFormLayout* form, const QString& label, ui::Binding<bool> value)
 {
     auto* box = new QCheckBox(text(label));
     box->setAccessibleName(box->text());
-    connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
-        m_model.editConfiguration([&](ContactSheetConfiguration& c) { c.*field = on; });
-    });
+    ui::bindCheckable(box, std::move(value), m_tokens);
     form->addRow(box);
     return box;
 }
 
-QLineEdit* ContactSheetSettingsForm::addTextField(QFormLayout* form, const QString& label,
-                                                  QString ContactSheetConfiguration::*field)
+QLineEdit* ContactSheetSettingsForm::addTextField(QFormLayout* form, const QString& label, ui::Binding<QString> value)
 {
     auto* edit = new QLineEdit;
     edit->setAccessibleName(text(label));
-    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& value) {
-        m_model.editConfiguration([&](ContactSheetConfiguration& c) { c.*field = value; });
-    });
+    ui::bindLineEdit(edit, std::move(value), m_tokens);
     form->addRow(text(label), edit);
     return edit;
 }
 
 QComboBox* ContactSheetSettingsForm::addChoices(QFormLayout* form, const QString& label,
                                                 const std::vector<std::pair<QString, int>>& choices,
-                                                std::function<void(ContactSheetConfiguration&, int)> apply)
+                                                ui::Binding<int> value)
 {
     auto* box = new QComboBox;
     box->setAccessibleName(text(label));
-    for (const auto& [title, value] : choices) box->addItem(title, value);
-    connect(box, &QComboBox::activated, this, [this, box, apply](int index) {
-        const int value = box->itemData(index).toInt();
-        m_model.editConfiguration([&](ContactSheetConfiguration& c) { apply(c, value); });
-    });
+    std::vector<int> values;
+    for (const auto& [title, choice] : choices) {
+        box->addItem(title, choice);
+        values.push_back(choice);
+    }
+    ui::bindComboBox(box, std::move(values), std::move(value), m_tokens);
     form->addRow(text(label), box);
     return box;
 }
@@ -120,11 +121,10 @@ void ContactSheetSettingsForm::buildFilmSection()
         m_model.editConfiguration([f](ContactSheetConfiguration& c) { c.framesPerStrip = f; });
     };
     m_filmForm->addRow(text(L10N_KEY("每条张数")), m_framesPerStrip);
-    m_portraitMode =
-        addChoices(m_filmForm, L10N_KEY("竖拍照片"),
-                   {{text(L10N_KEY("旋转铺满")), int(ContactSheetPortraitMode::rotate)},
-                    {text(L10N_KEY("竖放留边")), int(ContactSheetPortraitMode::fit)}},
-                   [](ContactSheetConfiguration& c, int v) { c.portraitMode = ContactSheetPortraitMode(v); });
+    m_portraitMode = addChoices(m_filmForm, L10N_KEY("竖拍照片"),
+                                {{text(L10N_KEY("旋转铺满")), int(ContactSheetPortraitMode::rotate)},
+                                 {text(L10N_KEY("竖放留边")), int(ContactSheetPortraitMode::fit)}},
+                                choiceField(&ContactSheetConfiguration::portraitMode));
     m_paper = new ContactSheetSegments(text(L10N_KEY("底色")),
                                        {{text(L10N_KEY("白底")), int(ContactSheetPaper::white)},
                                         {text(L10N_KEY("黑底")), int(ContactSheetPaper::black)}});
@@ -132,9 +132,10 @@ void ContactSheetSettingsForm::buildFilmSection()
         m_model.editConfiguration([paper](ContactSheetConfiguration& c) { c.paper = ContactSheetPaper(paper); });
     };
     m_filmForm->addRow(text(L10N_KEY("底色")), m_paper);
-    m_showsFrameNumbers = addSwitch(m_filmForm, L10N_KEY("显示帧号"), &ContactSheetConfiguration::showsFrameNumbers);
-    m_showsEdgeText = addSwitch(m_filmForm, L10N_KEY("显示边沿印字"), &ContactSheetConfiguration::showsEdgeText);
-    m_edgeText = addTextField(m_filmForm, L10N_KEY("边沿印字"), &ContactSheetConfiguration::edgeText);
+    m_showsFrameNumbers =
+        addSwitch(m_filmForm, L10N_KEY("显示帧号"), field(&ContactSheetConfiguration::showsFrameNumbers));
+    m_showsEdgeText = addSwitch(m_filmForm, L10N_KEY("显示边沿印字"), field(&ContactSheetConfiguration::showsEdgeText));
+    m_edgeText = addTextField(m_filmForm, L10N_KEY("边沿印字"), field(&ContactSheetConfiguration::edgeText));
     m_edgeFont = new ContactSheetFontPicker(text(L10N_KEY("印字字体")), m_language);
     m_edgeFont->onChange = [this](std::optional<framemodel::TextFontFamily> family) {
         m_model.editConfiguration([family](ContactSheetConfiguration& c) { c.edgeFont = family; });
@@ -149,19 +150,19 @@ void ContactSheetSettingsForm::buildFilmSection()
 void ContactSheetSettingsForm::buildTextSection()
 {
     m_textForm = addSection(L10N_KEY("文字"));
-    m_title = addTextField(m_textForm, L10N_KEY("胶卷名"), &ContactSheetConfiguration::title);
-    m_subtitle = addTextField(m_textForm, L10N_KEY("编号"), &ContactSheetConfiguration::subtitle);
+    m_title = addTextField(m_textForm, L10N_KEY("胶卷名"), field(&ContactSheetConfiguration::title));
+    m_subtitle = addTextField(m_textForm, L10N_KEY("编号"), field(&ContactSheetConfiguration::subtitle));
     m_subtitle->setPlaceholderText(text(L10N_KEY("例如 A62963")));
-    m_author = addTextField(m_textForm, L10N_KEY("署名"), &ContactSheetConfiguration::author);
+    m_author = addTextField(m_textForm, L10N_KEY("署名"), field(&ContactSheetConfiguration::author));
     m_author->setPlaceholderText(text(L10N_KEY("可留空")));
-    m_showsDate = addSwitch(m_textForm, L10N_KEY("显示日期"), &ContactSheetConfiguration::showsDate);
-    m_showsFrameCount = addSwitch(m_textForm, L10N_KEY("显示张数"), &ContactSheetConfiguration::showsFrameCount);
+    m_showsDate = addSwitch(m_textForm, L10N_KEY("显示日期"), field(&ContactSheetConfiguration::showsDate));
+    m_showsFrameCount = addSwitch(m_textForm, L10N_KEY("显示张数"), field(&ContactSheetConfiguration::showsFrameCount));
     m_logoStyle = addChoices(m_textForm, L10N_KEY("左下角标识"),
                              {{text(L10N_KEY("品牌 Logo")), int(ContactSheetLogoStyle::makerLogo)},
                               {text(L10N_KEY("文字")), int(ContactSheetLogoStyle::text)},
                               {text(L10N_KEY("不显示")), int(ContactSheetLogoStyle::none)}},
-                             [](ContactSheetConfiguration& c, int v) { c.logoStyle = ContactSheetLogoStyle(v); });
-    m_logoText = addTextField(m_textForm, L10N_KEY("标识文字"), &ContactSheetConfiguration::logoText);
+                             choiceField(&ContactSheetConfiguration::logoStyle));
+    m_logoText = addTextField(m_textForm, L10N_KEY("标识文字"), field(&ContactSheetConfiguration::logoText));
     m_textFont = new ContactSheetFontPicker(text(L10N_KEY("文字字体")), m_language);
     m_textFont->onChange = [this](std::optional<framemodel::TextFontFamily> family) {
         m_model.editConfiguration([family](ContactSheetConfiguration& c) { c.textFont = family; });
@@ -174,7 +175,7 @@ void ContactSheetSettingsForm::buildExportSection()
     std::vector<std::pair<QString, int>> sizes;
     for (qint64 edge : kLongEdges) sizes.emplace_back(QStringLiteral("%1 px").arg(edge), int(edge));
     m_longEdge = addChoices(addSection(L10N_KEY("导出")), L10N_KEY("长边"), sizes,
-                            [](ContactSheetConfiguration& c, int edge) { c.longEdge = edge; });
+                            choiceField(&ContactSheetConfiguration::longEdge));
 }
 
 void ContactSheetSettingsForm::refresh()
@@ -185,11 +186,8 @@ void ContactSheetSettingsForm::refresh()
 
     const bool knownStrip = c.framesPerStrip >= 4 && c.framesPerStrip <= 6;
     m_framesPerStrip->setValue(knownStrip ? std::optional(int(c.framesPerStrip)) : std::nullopt);
-    showChoice(m_portraitMode, int(c.portraitMode));
     m_paper->setValue(int(c.paper));
-    m_showsFrameNumbers->setChecked(c.showsFrameNumbers);
-    m_showsEdgeText->setChecked(c.showsEdgeText);
-    showText(m_edgeText, c.edgeText, makerCaps);
+    m_edgeText->setPlaceholderText(makerCaps);
     m_edgeFont->setSelection(c.edgeFont);
     m_edgeFont->setSampleText((c.edgeText.isEmpty() ? defaults.maker : c.edgeText).toUpper());
     m_filmForm->setRowVisible(m_edgeText, c.showsEdgeText);
@@ -198,17 +196,11 @@ void ContactSheetSettingsForm::refresh()
     m_pageCountNote->setText(l10n::AppL10n::format(QStringLiteral("分 %lld 页导出"), m_language, pages));
     m_filmForm->setRowVisible(m_pageCountNote, pages >= 2);
 
-    showText(m_title, c.title, defaults.camera);
-    if (m_subtitle->text() != c.subtitle) m_subtitle->setText(c.subtitle);
-    if (m_author->text() != c.author) m_author->setText(c.author);
-    m_showsDate->setChecked(c.showsDate);
-    m_showsFrameCount->setChecked(c.showsFrameCount);
-    showChoice(m_logoStyle, int(c.logoStyle));
-    showText(m_logoText, c.logoText, makerCaps);
+    m_title->setPlaceholderText(defaults.camera);
+    m_logoText->setPlaceholderText(makerCaps);
     m_textForm->setRowVisible(m_logoText, c.logoStyle == ContactSheetLogoStyle::text);
     m_textFont->setSelection(c.textFont);
     m_textFont->setSampleText(c.title.isEmpty() ? defaults.camera : c.title);
-    showChoice(m_longEdge, c.longEdge >= 0 && c.longEdge <= 6000 ? int(c.longEdge) : -1);
 }
 
 } // namespace borealith::contactsheet

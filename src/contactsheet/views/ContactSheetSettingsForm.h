@@ -6,6 +6,7 @@
 
 #include "l10n/AppLanguage.h"
 #include "platform/observation/ObservationToken.h"
+#include "ui/Binding.h"
 
 #include <QScrollArea>
 
@@ -35,10 +36,16 @@ public:
 private:
     QString text(const QString& key) const;
     QFormLayout* addSection(const QString& title);
-    QCheckBox* addSwitch(QFormLayout* form, const QString& label, bool ContactSheetConfiguration::*field);
-    QLineEdit* addTextField(QFormLayout* form, const QString& label, QString ContactSheetConfiguration::*field);
+    // A setting of the model's configuration, and one shown as a menu choice (an enumeration or
+    // a number, by its int value).
+    template <class T>
+    ui::Binding<T> field(T ContactSheetConfiguration::*member) const;
+    template <class T>
+    ui::Binding<int> choiceField(T ContactSheetConfiguration::*member) const;
+    QCheckBox* addSwitch(QFormLayout* form, const QString& label, ui::Binding<bool> value);
+    QLineEdit* addTextField(QFormLayout* form, const QString& label, ui::Binding<QString> value);
     QComboBox* addChoices(QFormLayout* form, const QString& label, const std::vector<std::pair<QString, int>>& choices,
-                          std::function<void(ContactSheetConfiguration&, int)> apply);
+                          ui::Binding<int> value);
     void buildFilmSection();
     void buildTextSection();
     void buildExportSection();

@@ -32,7 +32,7 @@ ChipToggle::ChipToggle(const QString& title, const QString& identifier, QWidget*
     });
 }
 
-void ChipToggle::setBinding(Binding<bool> binding)
+void ChipToggle::setBinding(ui::Binding<bool> binding)
 {
     m_binding = std::move(binding);
     const bool on = m_binding.get();

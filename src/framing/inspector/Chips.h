@@ -3,7 +3,7 @@
 // Capsule chips of the inspector: a chip that flips a switch (stronger fill and no outline when
 // on) and a chip that runs an action (its help, or its title, as tooltip).
 
-#include "framing/inspector/Binding.h"
+#include "ui/Binding.h"
 
 #include <QAbstractButton>
 
@@ -13,14 +13,14 @@ class ChipToggle : public QAbstractButton {
 public:
     ChipToggle(const QString& title, const QString& identifier, QWidget* parent = nullptr);
 
-    void setBinding(Binding<bool> binding);
+    void setBinding(ui::Binding<bool> binding);
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Binding<bool> m_binding;
+    ui::Binding<bool> m_binding;
 };
 
 class ChipButton : public QAbstractButton {

@@ -68,7 +68,7 @@ InkSegmentedPicker::InkSegmentedPicker(int height, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void InkSegmentedPicker::setOptions(const std::vector<ChoiceItem>& options, Binding<int> binding)
+void InkSegmentedPicker::setOptions(const std::vector<ChoiceItem>& options, ui::Binding<int> binding)
 {
     m_binding = std::move(binding);
     bool same = options.size() == m_segments.size();
@@ -123,7 +123,7 @@ MenuPicker::MenuPicker(QWidget* parent) : QComboBox(parent)
     });
 }
 
-void MenuPicker::setOptions(const std::vector<ChoiceItem>& items, Binding<int> binding)
+void MenuPicker::setOptions(const std::vector<ChoiceItem>& items, ui::Binding<int> binding)
 {
     m_binding = std::move(binding);
     const QSignalBlocker blocker(this);

@@ -5,7 +5,7 @@
 // of tagged items with dividers; a value that matches no item shows no item chosen). Values are
 // carried as integers; enumBinding() adapts an enumeration binding.
 
-#include "framing/inspector/Binding.h"
+#include "ui/Binding.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -35,14 +35,14 @@ inline ChoiceItem choiceHeader(const QString& title)
 }
 
 template <class E>
-Binding<int> enumBinding(Binding<E> binding)
+ui::Binding<int> enumBinding(ui::Binding<E> binding)
 {
     return {[binding] { return int(binding.get()); }, [binding](int tag) { binding.set(E(tag)); }};
 }
 
 // An optional enumeration: none is the tag -1.
 template <class E>
-Binding<int> optionalEnumBinding(Binding<std::optional<E>> binding)
+ui::Binding<int> optionalEnumBinding(ui::Binding<std::optional<E>> binding)
 {
     return {[binding] {
                 const auto value = binding.get();
@@ -55,7 +55,7 @@ class InkSegmentedPicker : public QWidget {
 public:
     InkSegmentedPicker(int height, QWidget* parent = nullptr);
 
-    void setOptions(const std::vector<ChoiceItem>& options, Binding<int> binding);
+    void setOptions(const std::vector<ChoiceItem>& options, ui::Binding<int> binding);
     int selectedTag() const;
     QSize sizeHint() const override;
 
@@ -66,7 +66,7 @@ private:
     class Segment;
     QHBoxLayout* m_row;
     std::vector<Segment*> m_segments;
-    Binding<int> m_binding;
+    ui::Binding<int> m_binding;
     int m_height;
 };
 
@@ -75,12 +75,12 @@ public:
     explicit MenuPicker(QWidget* parent = nullptr);
 
     // Rebuilds the items only when they changed; shows the bound value.
-    void setOptions(const std::vector<ChoiceItem>& items, Binding<int> binding);
+    void setOptions(const std::vector<ChoiceItem>& items, ui::Binding<int> binding);
     std::optional<int> selectedTag() const;
 
 private:
     std::vector<ChoiceItem> m_items;
-    Binding<int> m_binding;
+    ui::Binding<int> m_binding;
 };
 
 } // namespace borealith::framing::inspector

@@ -91,7 +91,7 @@ ColorWell::ColorWell(const QString& title, QWidget* parent) : QAbstractButton(pa
     connect(this, &QAbstractButton::clicked, this, &ColorWell::pick);
 }
 
-void ColorWell::setBinding(Binding<QColor> binding)
+void ColorWell::setBinding(ui::Binding<QColor> binding)
 {
     m_binding = std::move(binding);
     const QColor color = m_binding.get();

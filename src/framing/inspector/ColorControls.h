@@ -4,7 +4,7 @@
 // colour well show, the text a picked colour is stored as, the round swatch and the colour well
 // that opens the colour dialog.
 
-#include "framing/inspector/Binding.h"
+#include "ui/Binding.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -48,7 +48,7 @@ class ColorWell : public QAbstractButton {
 public:
     ColorWell(const QString& title, QWidget* parent = nullptr);
 
-    void setBinding(Binding<QColor> binding);
+    void setBinding(ui::Binding<QColor> binding);
     QSize sizeHint() const override;
 
 protected:
@@ -58,7 +58,7 @@ private:
     void pick();
 
     QString m_title;
-    Binding<QColor> m_binding;
+    ui::Binding<QColor> m_binding;
     QColor m_color;
 };
 

@@ -22,7 +22,7 @@ bool showsPaper(FramePreset preset)
     return framemodel::templateTraits(preset).showsPaperControl && !usesTemplateBackgroundColor(preset);
 }
 
-Binding<bool> makerLogoBinding(FramingSession* session)
+ui::Binding<bool> makerLogoBinding(FramingSession* session)
 {
     auto field = configurationField(session, &FrameConfiguration::showsMakerLogo);
     return {[field] { return field.get().value_or(true); },
@@ -96,7 +96,7 @@ SectionSpec displayInfoSection(const InspectorContext& context)
     return section;
 }
 
-Binding<QString> signatureBinding(FramingSession* session)
+ui::Binding<QString> signatureBinding(FramingSession* session)
 {
     auto field = configurationField(session, &FrameConfiguration::signature);
     return {[field] { return field.get().value_or(QString()); },

@@ -55,13 +55,13 @@ SectionSpec advancedDisclosureSection(const EditorContext& c)
 {
     const std::weak_ptr<TemplateOptionsEditor> editor = c.editor->shared_from_this();
     const bool open = c.editor->showsAdvancedDisclosure();
-    Binding<bool> expanded{[editor] {
-                               auto e = editor.lock();
-                               return e && e->showsAdvancedDisclosure();
-                           },
-                           [editor](bool on) {
-                               if (auto e = editor.lock()) e->setShowsAdvancedDisclosure(on);
-                           }};
+    ui::Binding<bool> expanded{[editor] {
+                                   auto e = editor.lock();
+                                   return e && e->showsAdvancedDisclosure();
+                               },
+                               [editor](bool on) {
+                                   if (auto e = editor.lock()) e->setShowsAdvancedDisclosure(on);
+                               }};
     ViewSpec row = optionToggle(c, L10N_KEY("高级参数"), expanded, QStringLiteral("template-options-advanced"));
     const QString state = open ? c.tr(L10N_KEY("已展开")) : c.tr(L10N_KEY("已收起"));
     const QString hint = c.tr(L10N_KEY("高级参数不会影响常用控件的即时预览"));

@@ -24,7 +24,7 @@ ViewSpec textFontRow(const EditorContext& c, const control::TextFont& font)
     const bool signature = font.role == control::TextFont::Role::signature;
     const auto field = signature ? &FrameConfiguration::signatureFont : &FrameConfiguration::captionFont;
     const auto configuration = c.editor->configuration();
-    Binding<std::optional<framemodel::TextFontFamily>> selection{
+    ui::Binding<std::optional<framemodel::TextFontFamily>> selection{
         [configuration, field] { return configuration.get().*field; },
         [configuration, field](std::optional<framemodel::TextFontFamily> value) {
             auto next = configuration.get();
@@ -58,7 +58,7 @@ struct RowBuilder {
             spec.resetValue = slider.reset;
             spec.resetTitle = c.tr(L10N_KEY("重置"));
         }
-        const Binding<double> value = slider.value(c.options);
+        const ui::Binding<double> value = slider.value(c.options);
         rows.push_back(sliderRow(spec, slider.clamps ? clampedBinding(value, slider.lower, slider.upper) : value));
     }
     void operator()(const control::Percent& percent) const

@@ -38,19 +38,19 @@ SectionSpec resetSection(const EditorContext& context);
 
 // A labelled template text field, registered with the editor for token insertion; `titleKey`
 // is the untranslated title (its focus key and the identifier "template-text-" + key).
-ViewSpec templateTextRow(const EditorContext& context, const QString& titleKey, const Binding<QString>& text,
+ViewSpec templateTextRow(const EditorContext& context, const QString& titleKey, const ui::Binding<QString>& text,
                          const std::optional<QString>& placeholderKey = std::nullopt);
 // Swatches, the colour well and the code of a colour kept as text.
-ViewSpec colorRow(const EditorContext& context, const QString& titleKey, const Binding<QString>& hex);
+ViewSpec colorRow(const EditorContext& context, const QString& titleKey, const ui::Binding<QString>& hex);
 // The hint and one chip per template token.
 ViewSpec tokenBarRow(const EditorContext& context);
 // A padding in percent of the 4096-pixel canvas (step 0.5, one decimal).
-ViewSpec percentRow(const EditorContext& context, const QString& titleKey, const Binding<double>& pixels,
+ViewSpec percentRow(const EditorContext& context, const QString& titleKey, const ui::Binding<double>& pixels,
                     double lower = 0, double upper = 30);
 // "%@字号" and "%@字重" of one line (24…200 by 1, 100…900 by 100).
-std::vector<ViewSpec> sizeWeightRows(const EditorContext& context, const QString& lineKey, const Binding<double>& size,
-                                     const Binding<double>& weight);
-ViewSpec optionToggle(const EditorContext& context, const QString& titleKey, const Binding<bool>& value,
+std::vector<ViewSpec> sizeWeightRows(const EditorContext& context, const QString& lineKey,
+                                     const ui::Binding<double>& size, const ui::Binding<double>& weight);
+ViewSpec optionToggle(const EditorContext& context, const QString& titleKey, const ui::Binding<bool>& value,
                       const QString& identifier = {});
 // The border-width quick values, all four sides in one write.
 ViewSpec quickWidthButtons(const EditorContext& context);

@@ -41,7 +41,7 @@ public:
     std::weak_ptr<TemplateOptionsEditor> editor;
     QString focusKey;
 
-    void showText(const Binding<QString>& binding)
+    void showText(const ui::Binding<QString>& binding)
     {
         setBinding(binding);
         const bool token = text().contains(QLatin1Char('{'));
@@ -96,7 +96,7 @@ public:
         row->addWidget(m_code);
     }
 
-    void apply(const QString& title, l10n::AppLanguage language, const Binding<QString>& hex)
+    void apply(const QString& title, l10n::AppLanguage language, const ui::Binding<QString>& hex)
     {
         m_binding = hex;
         const QString current = hex.get();
@@ -116,7 +116,7 @@ private:
     std::vector<SwatchButton*> m_swatches;
     ColorWell* m_well;
     BoundLineEdit* m_code;
-    Binding<QString> m_binding;
+    ui::Binding<QString> m_binding;
 };
 
 // The hint and the token chips.
@@ -152,13 +152,13 @@ public:
 
 } // namespace
 
-ViewSpec templateTextRow(const EditorContext& context, const QString& titleKey, const Binding<QString>& text,
+ViewSpec templateTextRow(const EditorContext& context, const QString& titleKey, const ui::Binding<QString>& text,
                          const std::optional<QString>& placeholderKey)
 {
     context.editor->registerTextRow(titleKey, text);
     const QString title = context.tr(titleKey);
     const QString prompt = placeholderKey ? context.tr(*placeholderKey) : context.tr(L10N_KEY("输入")) + title;
-    const Binding<QString> wrapped = lineBreakFreeBinding(text);
+    const ui::Binding<QString> wrapped = lineBreakFreeBinding(text);
     const std::weak_ptr<TemplateOptionsEditor> editor = context.editor->shared_from_this();
     return labeledRow(
         QStringLiteral("text:") + titleKey, title,
@@ -177,7 +177,7 @@ ViewSpec templateTextRow(const EditorContext& context, const QString& titleKey, 
         });
 }
 
-ViewSpec colorRow(const EditorContext& context, const QString& titleKey, const Binding<QString>& hex)
+ViewSpec colorRow(const EditorContext& context, const QString& titleKey, const ui::Binding<QString>& hex)
 {
     const QString title = context.tr(titleKey);
     const QString wellTitle = context.tr(L10N_KEY("自定义颜色"));
@@ -195,15 +195,15 @@ ViewSpec tokenBarRow(const EditorContext& context)
             [editor](QWidget* w) { static_cast<TokenBar*>(w)->editor = editor; }};
 }
 
-ViewSpec percentRow(const EditorContext& context, const QString& titleKey, const Binding<double>& pixels, double lower,
-                    double upper)
+ViewSpec percentRow(const EditorContext& context, const QString& titleKey, const ui::Binding<double>& pixels,
+                    double lower, double upper)
 {
     return sliderRow({context.tr(titleKey), lower, upper, 0.5, 1, QStringLiteral("%"), QString()},
                      canvasPercentBinding(pixels, lower, upper));
 }
 
-std::vector<ViewSpec> sizeWeightRows(const EditorContext& context, const QString& lineKey, const Binding<double>& size,
-                                     const Binding<double>& weight)
+std::vector<ViewSpec> sizeWeightRows(const EditorContext& context, const QString& lineKey,
+                                     const ui::Binding<double>& size, const ui::Binding<double>& weight)
 {
     const QString line = context.tr(lineKey);
     const QString sizeTitle = context.tr(l10n::AppL10n::format(L10N_KEY("%@字号"), context.language, line));
@@ -212,7 +212,7 @@ std::vector<ViewSpec> sizeWeightRows(const EditorContext& context, const QString
             sliderRow({weightTitle, 100, 900, 100, 0, QString(), QString()}, clampedBinding(weight, 100, 900))};
 }
 
-ViewSpec optionToggle(const EditorContext& context, const QString& titleKey, const Binding<bool>& value,
+ViewSpec optionToggle(const EditorContext& context, const QString& titleKey, const ui::Binding<bool>& value,
                       const QString& identifier)
 {
     return toggleRow(context.tr(titleKey), value, identifier);

@@ -3,7 +3,7 @@
 // The frame sections of the framing inspector's column, each built anew from the session on
 // every change: none when a section has nothing to show for the current preset and settings.
 
-#include "framing/inspector/Binding.h"
+#include "ui/Binding.h"
 #include "framing/inspector/InspectorContext.h"
 #include "framing/inspector/InspectorStack.h"
 
@@ -27,14 +27,14 @@ std::optional<SectionSpec> sequenceSection(const InspectorContext& context);
 SectionSpec advancedSection(const InspectorContext& context);
 
 // A binding of the signature: the empty text reads and writes as no signature.
-Binding<QString> signatureBinding(FramingSession* session);
+ui::Binding<QString> signatureBinding(FramingSession* session);
 // A binding of one card's caption: reads the empty text past the end; a write first fills the
 // list with empty captions up to the card.
-Binding<QString> captionBinding(FramingSession* session, int index);
+ui::Binding<QString> captionBinding(FramingSession* session, int index);
 // The maker-logo chip: on while absent or true; turning it on clears the value, off stores false.
-Binding<bool> makerLogoBinding(FramingSession* session);
+ui::Binding<bool> makerLogoBinding(FramingSession* session);
 // The colour well of the paper row.
-Binding<QColor> backgroundColorBinding(FramingSession* session);
+ui::Binding<QColor> backgroundColorBinding(FramingSession* session);
 // The ratio picker's title of a ratio, a localisation key ("4:5 帖子", "8×10 打印", …).
 QString ratioTitle(framemodel::AspectRatioOption ratio);
 // Whether the ratio changes anything for the current template.

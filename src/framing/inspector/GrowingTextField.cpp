@@ -44,7 +44,7 @@ GrowingTextField::GrowingTextField(QWidget* parent) : QPlainTextEdit(parent)
     fitHeight();
 }
 
-void GrowingTextField::setBinding(Binding<QString> binding)
+void GrowingTextField::setBinding(ui::Binding<QString> binding)
 {
     m_binding = std::move(binding);
     const QString value = m_binding.get ? m_binding.get() : QString();

@@ -7,7 +7,7 @@
 //
 // Main thread only.
 
-#include "framing/inspector/Binding.h"
+#include "ui/Binding.h"
 
 #include <QPlainTextEdit>
 
@@ -19,7 +19,7 @@ public:
 
     explicit GrowingTextField(QWidget* parent = nullptr);
 
-    void setBinding(Binding<QString> binding);
+    void setBinding(ui::Binding<QString> binding);
     QString text() const { return toPlainText(); }
     // The number of lines the field is tall enough for (1 to 3).
     int shownLines() const { return m_shownLines; }
@@ -38,7 +38,7 @@ private:
     int heightFor(int lines) const;
     double lineHeight() const;
 
-    Binding<QString> m_binding;
+    ui::Binding<QString> m_binding;
     bool m_showingModel = false;
     int m_shownLines = 1;
 };

@@ -15,7 +15,7 @@ namespace borealith::framing::inspector {
 using framemodel::FramePaperSwatch;
 using framemodel::FrameWidthControl;
 
-Binding<QColor> backgroundColorBinding(FramingSession* session)
+ui::Binding<QColor> backgroundColorBinding(FramingSession* session)
 {
     return {[session] { return colorFromStoredHex(session->configuration().currentOptions().backgroundColor); },
             [session](const QColor& color) {
@@ -137,10 +137,11 @@ std::optional<SectionSpec> pictureSection(const InspectorContext& context)
                               0,
                               QStringLiteral("%"),
                               QStringLiteral("frame-width-slider")};
-        Binding<double> width{[session] { return session->frameWidthPercent(); },
-                              [session](double percent) {
-                                  if (percent != session->frameWidthPercent()) session->setFrameWidthPercent(percent);
-                              }};
+        ui::Binding<double> width{[session] { return session->frameWidthPercent(); },
+                                  [session](double percent) {
+                                      if (percent != session->frameWidthPercent())
+                                          session->setFrameWidthPercent(percent);
+                                  }};
         ViewSpec row = sliderRow(spec, width);
         row.key = QStringLiteral("slider:frame-width"); // one row whichever title it shows
         section.rows.push_back(row);

@@ -26,7 +26,7 @@ struct ViewSpec;
 
 // Makes a control's binding from the editor's options binding.
 template <class T>
-using OptionAccess = std::function<Binding<T>(const OptionsBinding&)>;
+using OptionAccess = std::function<ui::Binding<T>(const OptionsBinding&)>;
 
 // When a row or section shows. The flags are the editor's own (the framing inspector shows the
 // signature and the paper's colour elsewhere); the condition reads the preset's current options.

@@ -210,7 +210,7 @@ EditorRow captionFont(QString Options::*sample)
     return {L10N_KEY("文案字体"), control::TextFont{control::TextFont::Role::caption, sample}};
 }
 
-EditorRow frameNumber(Binding<double> (*number)(const OptionsBinding&))
+EditorRow frameNumber(ui::Binding<double> (*number)(const OptionsBinding&))
 {
     return slider(L10N_KEY("帧号"), number, 0, 99, 1);
 }

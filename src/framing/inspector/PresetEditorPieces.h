@@ -71,7 +71,7 @@ EditorRow choice(const QString& titleKey, std::vector<ChoiceItem> (*items)(const
 EditorRow signatureFont(QString framemodel::FrameTemplateOptions::*sample);
 EditorRow captionFont(QString framemodel::FrameTemplateOptions::*sample);
 // "帧号", 0…99.
-EditorRow frameNumber(Binding<double> (*number)(const OptionsBinding&));
+EditorRow frameNumber(ui::Binding<double> (*number)(const OptionsBinding&));
 // The template's typeface, its style and the text's alignment.
 EditorRow fontFamily();
 EditorRow fontStyle();

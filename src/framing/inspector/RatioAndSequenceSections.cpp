@@ -131,7 +131,7 @@ std::optional<SectionSpec> ratioSection(const InspectorContext& context)
     return section;
 }
 
-Binding<QString> captionBinding(FramingSession* session, int index)
+ui::Binding<QString> captionBinding(FramingSession* session, int index)
 {
     return {[session, index] { return index >= 0 ? session->sequence().captions.value(index) : QString(); },
             [session, index](const QString& text) {

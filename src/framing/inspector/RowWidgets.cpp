@@ -4,8 +4,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QSignalBlocker>
 
 namespace borealith::framing::inspector {
@@ -40,42 +38,10 @@ QString LabeledRow::title() const
     return m_title;
 }
 
-Switch::Switch(QWidget* parent) : QAbstractButton(parent)
-{
-    setCheckable(true);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-QSize Switch::sizeHint() const
-{
-    return {26, 15};
-}
-
-void Switch::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const double radius = track.height() / 2;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(isChecked() ? style::inkColor(this) : style::primaryFill(this, 0.14));
-    painter.drawRoundedRect(track, radius, radius);
-    const double knob = track.height() - 3;
-    const double x = isChecked() ? track.right() - knob - 1.5 : track.left() + 1.5;
-    painter.setBrush(isChecked() ? style::inkTextColor(this) : QColor(Qt::white));
-    painter.drawEllipse(QRectF(x, track.top() + 1.5, knob, knob));
-    if (hasFocus()) {
-        painter.setPen(QPen(style::primaryFill(this, 0.4), 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(track, radius, radius);
-    }
-}
-
 ToggleRow::ToggleRow(const QString& title, const QString& identifier, QWidget* parent)
     : QWidget(parent),
       m_label(new QLabel(this)),
-      m_switch(new Switch(this))
+      m_switch(new ui::Switch(ui::Switch::Size::mini, this))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -106,7 +72,7 @@ QString ToggleRow::title() const
     return m_label->text();
 }
 
-void ToggleRow::setBinding(Binding<bool> binding)
+void ToggleRow::setBinding(ui::Binding<bool> binding)
 {
     m_binding = std::move(binding);
     const QSignalBlocker blocker(m_switch);
@@ -122,7 +88,7 @@ BoundLineEdit::BoundLineEdit(QWidget* parent) : QLineEdit(parent)
     });
 }
 
-void BoundLineEdit::setBinding(Binding<QString> binding)
+void BoundLineEdit::setBinding(ui::Binding<QString> binding)
 {
     m_binding = std::move(binding);
     const QString value = m_binding.get();

@@ -5,9 +5,9 @@
 // row (a label of up to two lines and a mini switch that alone flips the value), and a text field
 // bound to a text that keeps the user's cursor while the model only echoes what was typed.
 
-#include "framing/inspector/Binding.h"
+#include "ui/Binding.h"
+#include "ui/Switch.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -31,29 +31,19 @@ private:
     QString m_title;
 };
 
-// A small switch (the mini control size): a rounded track with a knob.
-class Switch : public QAbstractButton {
-public:
-    explicit Switch(QWidget* parent = nullptr);
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 class ToggleRow : public QWidget {
 public:
     ToggleRow(const QString& title, const QString& identifier, QWidget* parent = nullptr);
 
-    void setBinding(Binding<bool> binding);
+    void setBinding(ui::Binding<bool> binding);
     void setTitle(const QString& title);
-    Switch* toggle() const { return m_switch; }
+    ui::Switch* toggle() const { return m_switch; }
     QString title() const;
 
 private:
     QLabel* m_label;
-    Switch* m_switch;
-    Binding<bool> m_binding;
+    ui::Switch* m_switch;
+    ui::Binding<bool> m_binding;
 };
 
 // A line edit over a text binding. Every edit is written at once; a model change is shown
@@ -62,10 +52,10 @@ class BoundLineEdit : public QLineEdit {
 public:
     explicit BoundLineEdit(QWidget* parent = nullptr);
 
-    void setBinding(Binding<QString> binding);
+    void setBinding(ui::Binding<QString> binding);
 
 private:
-    Binding<QString> m_binding;
+    ui::Binding<QString> m_binding;
 };
 
 } // namespace borealith::framing::inspector

@@ -12,13 +12,13 @@
 
 namespace borealith::framing::inspector {
 
-ViewSpec sliderRow(const SliderSpec& spec, Binding<double> value)
+ViewSpec sliderRow(const SliderSpec& spec, ui::Binding<double> value)
 {
     return {QStringLiteral("slider:") + spec.title, [spec] { return new SliderRow(spec); },
             [spec, value](QWidget* w) { static_cast<SliderRow*>(w)->apply(spec, value); }};
 }
 
-ViewSpec toggleRow(const QString& title, Binding<bool> value, const QString& identifier)
+ViewSpec toggleRow(const QString& title, ui::Binding<bool> value, const QString& identifier)
 {
     return {QStringLiteral("toggle:") + title, [title, identifier] { return new ToggleRow(title, identifier); },
             [title, value](QWidget* w) {
@@ -28,8 +28,8 @@ ViewSpec toggleRow(const QString& title, Binding<bool> value, const QString& ide
             }};
 }
 
-ViewSpec pickerRow(const QString& title, std::vector<ChoiceItem> items, Binding<int> value, const QString& identifier,
-                   bool enabled)
+ViewSpec pickerRow(const QString& title, std::vector<ChoiceItem> items, ui::Binding<int> value,
+                   const QString& identifier, bool enabled)
 {
     return labeledRow(
         QStringLiteral("picker:") + title, title,
@@ -47,7 +47,7 @@ ViewSpec pickerRow(const QString& title, std::vector<ChoiceItem> items, Binding<
 }
 
 ViewSpec inkPickerRow(const QString& key, const QString& title, const QString& name, std::vector<ChoiceItem> options,
-                      Binding<int> value, int height, const QString& identifier)
+                      ui::Binding<int> value, int height, const QString& identifier)
 {
     auto create = [height, identifier, name] {
         auto* picker = new InkSegmentedPicker(height);
@@ -156,7 +156,7 @@ ViewSpec chipFlowRow(const QString& key, std::vector<ChipSpec> chips)
 }
 
 ViewSpec fontPickerRow(const QString& title, const QString& defaultTitle, const QString& identifier,
-                       l10n::AppLanguage language, Binding<std::optional<framemodel::TextFontFamily>> selection,
+                       l10n::AppLanguage language, ui::Binding<std::optional<framemodel::TextFontFamily>> selection,
                        const QString& sampleText)
 {
     return {QStringLiteral("font:") + identifier, [identifier] { return new TextFontPicker(identifier); },

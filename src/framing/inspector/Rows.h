@@ -7,7 +7,7 @@
 
 #include "l10n/AppLanguage.h"
 #include "framemodel/TextFontFamily.h"
-#include "framing/inspector/Binding.h"
+#include "ui/Binding.h"
 #include "framing/inspector/ChoiceControls.h"
 #include "framing/inspector/KeyedColumn.h"
 #include "framing/inspector/SliderRow.h"
@@ -18,14 +18,14 @@
 
 namespace borealith::framing::inspector {
 
-ViewSpec sliderRow(const SliderSpec& spec, Binding<double> value);
-ViewSpec toggleRow(const QString& title, Binding<bool> value, const QString& identifier = {});
+ViewSpec sliderRow(const SliderSpec& spec, ui::Binding<double> value);
+ViewSpec toggleRow(const QString& title, ui::Binding<bool> value, const QString& identifier = {});
 // A labelled menu picker.
-ViewSpec pickerRow(const QString& title, std::vector<ChoiceItem> items, Binding<int> value,
+ViewSpec pickerRow(const QString& title, std::vector<ChoiceItem> items, ui::Binding<int> value,
                    const QString& identifier = {}, bool enabled = true);
 // An ink segmented picker, labelled when `title` is not empty (`name` is its accessible name).
 ViewSpec inkPickerRow(const QString& key, const QString& title, const QString& name, std::vector<ChoiceItem> options,
-                      Binding<int> value, int height, const QString& identifier = {});
+                      ui::Binding<int> value, int height, const QString& identifier = {});
 ViewSpec buttonRow(const QString& title, const QString& buttonTitle, const QString& help, const QString& identifier,
                    std::function<void()> action);
 // A line of secondary text.
@@ -36,13 +36,13 @@ ViewSpec notesView(const QString& key, const QStringList& notes);
 struct ChipSpec {
     QString title;
     QString identifier;
-    Binding<bool> value;
+    ui::Binding<bool> value;
 };
 // Chip toggles in a wrapping flow (spacing 5, 2 above and below).
 ViewSpec chipFlowRow(const QString& key, std::vector<ChipSpec> chips);
 
 ViewSpec fontPickerRow(const QString& title, const QString& defaultTitle, const QString& identifier,
-                       l10n::AppLanguage language, Binding<std::optional<framemodel::TextFontFamily>> selection,
+                       l10n::AppLanguage language, ui::Binding<std::optional<framemodel::TextFontFamily>> selection,
                        const QString& sampleText);
 
 // A labelled row around a custom control; `update` refreshes the control.

@@ -7,12 +7,12 @@
 // step follow) exactly for real edits.
 
 #include "framing/FramingSession.h"
-#include "framing/inspector/Binding.h"
+#include "ui/Binding.h"
 
 namespace borealith::framing::inspector {
 
 template <class T>
-Binding<T> configurationField(FramingSession* session, T framemodel::FrameConfiguration::*field)
+ui::Binding<T> configurationField(FramingSession* session, T framemodel::FrameConfiguration::*field)
 {
     return {[session, field] { return session->configuration().*field; },
             [session, field](T value) {
@@ -22,7 +22,7 @@ Binding<T> configurationField(FramingSession* session, T framemodel::FrameConfig
 }
 
 template <class T>
-Binding<T> sequenceField(FramingSession* session, T framemodel::SequenceConfiguration::*field)
+ui::Binding<T> sequenceField(FramingSession* session, T framemodel::SequenceConfiguration::*field)
 {
     return {[session, field] { return session->sequence().*field; },
             [session, field](T value) {
@@ -32,7 +32,7 @@ Binding<T> sequenceField(FramingSession* session, T framemodel::SequenceConfigur
 }
 
 // The whole configuration, for the template options editors.
-inline Binding<framemodel::FrameConfiguration> configurationBinding(FramingSession* session)
+inline ui::Binding<framemodel::FrameConfiguration> configurationBinding(FramingSession* session)
 {
     return {[session] { return session->configuration(); },
             [session](framemodel::FrameConfiguration configuration) {

@@ -72,7 +72,7 @@ void NumberField::setRange(double lower, double upper)
     m_upper = upper;
 }
 
-void NumberField::setBinding(Binding<double> binding)
+void NumberField::setBinding(ui::Binding<double> binding)
 {
     m_binding = std::move(binding);
     if (!m_field->hasFocus() || !m_field->isModified()) show(m_binding.get());
@@ -130,7 +130,7 @@ int SliderRow::indexFor(double value) const
     return int(std::lround(fraction * stepCount()));
 }
 
-void SliderRow::apply(const SliderSpec& spec, Binding<double> binding)
+void SliderRow::apply(const SliderSpec& spec, ui::Binding<double> binding)
 {
     m_spec = spec;
     m_binding = std::move(binding);

@@ -6,7 +6,7 @@
 // range but not snapped. Showing a value never writes it, and a stored value outside the range
 // shows unchanged in the field until the user moves the slider.
 
-#include "framing/inspector/Binding.h"
+#include "ui/Binding.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -44,7 +44,7 @@ public:
     NumberField(double lower, double upper, int fractionDigits, const QString& suffix, int width,
                 QWidget* parent = nullptr);
 
-    void setBinding(Binding<double> binding);
+    void setBinding(ui::Binding<double> binding);
     void setRange(double lower, double upper);
     QLineEdit* field() const { return m_field; }
 
@@ -57,7 +57,7 @@ private:
     double m_lower;
     double m_upper;
     int m_fractionDigits;
-    Binding<double> m_binding;
+    ui::Binding<double> m_binding;
 };
 
 class SliderRow : public QWidget {
@@ -65,7 +65,7 @@ class SliderRow : public QWidget {
 public:
     explicit SliderRow(const SliderSpec& spec, QWidget* parent = nullptr);
 
-    void apply(const SliderSpec& spec, Binding<double> binding);
+    void apply(const SliderSpec& spec, ui::Binding<double> binding);
     QSlider* slider() const { return m_slider; }
     NumberField* numberField() const { return m_number; }
     QString title() const;
@@ -78,7 +78,7 @@ private:
     QSlider* m_slider;
     NumberField* m_number;
     SliderSpec m_spec;
-    Binding<double> m_binding;
+    ui::Binding<double> m_binding;
     QAction* m_reset = nullptr;
 };
 

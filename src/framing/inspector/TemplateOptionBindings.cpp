@@ -26,19 +26,19 @@ double roundedHalfAway(double value)
     return std::round(value); // std::round rounds halves away from zero
 }
 
-Binding<double> clampedBinding(const Binding<double>& inner, double lower, double upper)
+ui::Binding<double> clampedBinding(const ui::Binding<double>& inner, double lower, double upper)
 {
     return inner.map<double>([](double v) { return v; },
                              [lower, upper](double, double v) { return limited(v, lower, upper); });
 }
 
-Binding<double> percentBinding(const Binding<double>& inner)
+ui::Binding<double> percentBinding(const ui::Binding<double>& inner)
 {
     return inner.map<double>([](double v) { return roundedHalfAway(v * 100); },
                              [](double, double v) { return v / 100; });
 }
 
-Binding<double> canvasPercentBinding(const Binding<double>& inner, double lower, double upper)
+ui::Binding<double> canvasPercentBinding(const ui::Binding<double>& inner, double lower, double upper)
 {
     return inner.map<double>(
         [lower, upper](double pixels) {
@@ -47,15 +47,15 @@ Binding<double> canvasPercentBinding(const Binding<double>& inner, double lower,
         [lower, upper](double, double percent) { return limited(percent, lower, upper) / 100 * kCanvasScale; });
 }
 
-Binding<double> textAlphaPercentBinding(const OptionsBinding& options)
+ui::Binding<double> textAlphaPercentBinding(const OptionsBinding& options)
 {
     return optionField(options, &FrameTemplateOptions::textAlpha)
         .map<double>([](double alpha) { return alpha * 100; },
                      [](double, double percent) { return percent <= 0 ? 0.0 : std::min(percent, 100.0) / 100; });
 }
 
-Binding<double> fractionPercentBinding(const OptionsBinding& options,
-                                       std::optional<double> FrameTemplateOptions::*field, double absentPercent)
+ui::Binding<double> fractionPercentBinding(const OptionsBinding& options,
+                                           std::optional<double> FrameTemplateOptions::*field, double absentPercent)
 {
     return options.map<double>(
         [field, absentPercent](const FrameTemplateOptions& o) {
@@ -69,7 +69,7 @@ Binding<double> fractionPercentBinding(const OptionsBinding& options,
         });
 }
 
-Binding<double> slideMountScalePercentBinding(const OptionsBinding& options)
+ui::Binding<double> slideMountScalePercentBinding(const OptionsBinding& options)
 {
     return options.map<double>(
         [](const FrameTemplateOptions& o) {
@@ -82,7 +82,7 @@ Binding<double> slideMountScalePercentBinding(const OptionsBinding& options)
         });
 }
 
-Binding<double> slideFrameNumberBinding(const OptionsBinding& options)
+ui::Binding<double> slideFrameNumberBinding(const OptionsBinding& options)
 {
     return options.map<double>([](const FrameTemplateOptions& o) { return double(o.slideFrameNumber.value_or(0)); },
                                [](FrameTemplateOptions o, double value) {
@@ -91,7 +91,7 @@ Binding<double> slideFrameNumberBinding(const OptionsBinding& options)
                                });
 }
 
-Binding<double> filmEdgeFrameNumberBinding(const OptionsBinding& options)
+ui::Binding<double> filmEdgeFrameNumberBinding(const OptionsBinding& options)
 {
     return options.map<double>([](const FrameTemplateOptions& o) { return double(o.filmEdgeFrameNumber.value_or(0)); },
                                [](FrameTemplateOptions o, double value) {
@@ -101,8 +101,9 @@ Binding<double> filmEdgeFrameNumberBinding(const OptionsBinding& options)
                                });
 }
 
-Binding<double> limitedOptionalNumber(const OptionsBinding& options, std::optional<double> FrameTemplateOptions::*field,
-                                      double absent, double lower, double upper)
+ui::Binding<double> limitedOptionalNumber(const OptionsBinding& options,
+                                          std::optional<double> FrameTemplateOptions::*field, double absent,
+                                          double lower, double upper)
 {
     return options.map<double>(
         [field, absent, lower, upper](const FrameTemplateOptions& o) {
@@ -114,7 +115,7 @@ Binding<double> limitedOptionalNumber(const OptionsBinding& options, std::option
         });
 }
 
-Binding<FilmEdgeFilm> filmEdgeFilmBinding(const OptionsBinding& options)
+ui::Binding<FilmEdgeFilm> filmEdgeFilmBinding(const OptionsBinding& options)
 {
     return options.map<FilmEdgeFilm>(
         [](const FrameTemplateOptions& o) { return o.filmEdgeFilm.value_or(FilmEdgeFilm::generic); },
@@ -127,7 +128,7 @@ Binding<FilmEdgeFilm> filmEdgeFilmBinding(const OptionsBinding& options)
         });
 }
 
-Binding<FilmEdgeStock> filmEdgeStockBinding(const OptionsBinding& options)
+ui::Binding<FilmEdgeStock> filmEdgeStockBinding(const OptionsBinding& options)
 {
     return options.map<FilmEdgeStock>(
         [](const FrameTemplateOptions& o) { return framemodel::impliedFilmEdgeStock(o.filmEdgeFilm, o.filmEdgeStock); },
@@ -137,7 +138,7 @@ Binding<FilmEdgeStock> filmEdgeStockBinding(const OptionsBinding& options)
         });
 }
 
-Binding<FilmEdgeBacklight> filmEdgeBacklightBinding(const OptionsBinding& options)
+ui::Binding<FilmEdgeBacklight> filmEdgeBacklightBinding(const OptionsBinding& options)
 {
     return options.map<FilmEdgeBacklight>(
         [](const FrameTemplateOptions& o) { return o.filmEdgeBacklight.value_or(FilmEdgeBacklight::white); },
@@ -151,7 +152,7 @@ Binding<FilmEdgeBacklight> filmEdgeBacklightBinding(const OptionsBinding& option
         });
 }
 
-Binding<double> sidesPaddingBinding(const OptionsBinding& options)
+ui::Binding<double> sidesPaddingBinding(const OptionsBinding& options)
 {
     return options.map<double>([](const FrameTemplateOptions& o) { return std::max(o.paddingLeft, o.paddingRight); },
                                [](FrameTemplateOptions o, double value) {
@@ -161,7 +162,7 @@ Binding<double> sidesPaddingBinding(const OptionsBinding& options)
                                });
 }
 
-Binding<double> fourSidePaddingBinding(const OptionsBinding& options)
+ui::Binding<double> fourSidePaddingBinding(const OptionsBinding& options)
 {
     return {[options] { return options.get().paddingTop; },
             [options](double value) { setUniformPadding(options, value); }};
@@ -174,7 +175,7 @@ void setUniformPadding(const OptionsBinding& options, double value)
     options.set(o);
 }
 
-Binding<double> doubleLine2SizeBinding(const OptionsBinding& options)
+ui::Binding<double> doubleLine2SizeBinding(const OptionsBinding& options)
 {
     return options.map<double>(
         [](const FrameTemplateOptions& o) {
@@ -186,7 +187,7 @@ Binding<double> doubleLine2SizeBinding(const OptionsBinding& options)
         });
 }
 
-Binding<double> doubleLine2WeightBinding(const OptionsBinding& options)
+ui::Binding<double> doubleLine2WeightBinding(const OptionsBinding& options)
 {
     return options.map<double>(
         [](const FrameTemplateOptions& o) {
@@ -199,7 +200,7 @@ Binding<double> doubleLine2WeightBinding(const OptionsBinding& options)
         });
 }
 
-Binding<QString> doubleLine2ColorBinding(const OptionsBinding& options)
+ui::Binding<QString> doubleLine2ColorBinding(const OptionsBinding& options)
 {
     return options.map<QString>([](const FrameTemplateOptions& o) { return o.secondLineColorHex(); },
                                 [](FrameTemplateOptions o, QString value) {
@@ -208,8 +209,8 @@ Binding<QString> doubleLine2ColorBinding(const OptionsBinding& options)
                                 });
 }
 
-Binding<QString> optionalColorBinding(const OptionsBinding& options,
-                                      std::optional<QString> FrameTemplateOptions::*field, const QString& absent)
+ui::Binding<QString> optionalColorBinding(const OptionsBinding& options,
+                                          std::optional<QString> FrameTemplateOptions::*field, const QString& absent)
 {
     return options.map<QString>(
         [field, absent](const FrameTemplateOptions& o) {
@@ -222,7 +223,7 @@ Binding<QString> optionalColorBinding(const OptionsBinding& options,
         });
 }
 
-Binding<QString> lineBreakFreeBinding(const Binding<QString>& inner)
+ui::Binding<QString> lineBreakFreeBinding(const ui::Binding<QString>& inner)
 {
     return inner.map<QString>([](const QString& text) { return text; },
                               [](const QString&, QString text) { return text.remove(QLatin1Char('\n')); });

@@ -8,7 +8,7 @@ namespace borealith::framing::inspector {
 using framemodel::FrameConfiguration;
 using framemodel::FrameTemplateOptions;
 
-std::shared_ptr<TemplateOptionsEditor> TemplateOptionsEditor::create(Binding<FrameConfiguration> configuration,
+std::shared_ptr<TemplateOptionsEditor> TemplateOptionsEditor::create(ui::Binding<FrameConfiguration> configuration,
                                                                      Flags flags,
                                                                      std::shared_ptr<UndoManager> undoManager)
 {
@@ -16,14 +16,14 @@ std::shared_ptr<TemplateOptionsEditor> TemplateOptionsEditor::create(Binding<Fra
         new TemplateOptionsEditor(std::move(configuration), std::move(flags), std::move(undoManager)));
 }
 
-TemplateOptionsEditor::TemplateOptionsEditor(Binding<FrameConfiguration> configuration, Flags flags,
+TemplateOptionsEditor::TemplateOptionsEditor(ui::Binding<FrameConfiguration> configuration, Flags flags,
                                              std::shared_ptr<UndoManager> undoManager)
     : m_configuration(std::move(configuration)),
       m_flags(std::move(flags)),
       m_undoManager(undoManager)
 {}
 
-void restoreConfiguration(const FrameConfiguration& configuration, const Binding<FrameConfiguration>& binding,
+void restoreConfiguration(const FrameConfiguration& configuration, const ui::Binding<FrameConfiguration>& binding,
                           const std::weak_ptr<UndoManager>& manager, const QString& actionName)
 {
     const FrameConfiguration current = binding.get();
@@ -81,7 +81,7 @@ void TemplateOptionsEditor::setFocusedTextField(std::optional<QString> title)
     if (title) m_lastFocused = std::move(title);
 }
 
-void TemplateOptionsEditor::registerTextRow(const QString& title, Binding<QString> text)
+void TemplateOptionsEditor::registerTextRow(const QString& title, ui::Binding<QString> text)
 {
     const auto current = preset();
     if (m_registryPreset != current) {
@@ -97,7 +97,7 @@ void TemplateOptionsEditor::insertToken(TemplateToken token)
 {
     // Rows of another preset are stale: the registry belongs to the preset it was filled for.
     if (m_registryPreset != preset()) return;
-    const Binding<QString>* target = nullptr;
+    const ui::Binding<QString>* target = nullptr;
     const std::optional<QString> candidate = m_focused ? m_focused : m_lastFocused;
     if (candidate)
         if (auto it = m_values.find(*candidate); it != m_values.end()) target = &it->second;

@@ -41,7 +41,7 @@ public:
         bool registersUndo = false;
     };
 
-    static std::shared_ptr<TemplateOptionsEditor> create(Binding<framemodel::FrameConfiguration> configuration,
+    static std::shared_ptr<TemplateOptionsEditor> create(ui::Binding<framemodel::FrameConfiguration> configuration,
                                                          Flags flags,
                                                          std::shared_ptr<UndoManager> undoManager = nullptr);
 
@@ -53,7 +53,7 @@ public:
     // The current preset's options: stored, else the preset's defaults (a read stores nothing).
     OptionsBinding options() const;
     framemodel::FramePreset preset() const { return m_configuration.get().preset; }
-    Binding<framemodel::FrameConfiguration> configuration() const { return m_configuration; }
+    ui::Binding<framemodel::FrameConfiguration> configuration() const { return m_configuration; }
 
     // The sections of the parts asked for, keyed under `keyPrefix`, titles in `language`.
     std::vector<SectionSpec> sections(const QString& keyPrefix, l10n::AppLanguage language);
@@ -71,18 +71,18 @@ public:
     // The text rows built for the current preset, in first-built order.
     const QStringList& registeredTextRows() const { return m_order; }
     // Registers a text row built for the current preset (the later binding of a title wins).
-    void registerTextRow(const QString& title, Binding<QString> text);
+    void registerTextRow(const QString& title, ui::Binding<QString> text);
 
     bool showsAdvancedDisclosure() const { return m_showsDisclosure; }
     void setShowsAdvancedDisclosure(bool open);
 
 private:
-    TemplateOptionsEditor(Binding<framemodel::FrameConfiguration> configuration, Flags flags,
+    TemplateOptionsEditor(ui::Binding<framemodel::FrameConfiguration> configuration, Flags flags,
                           std::shared_ptr<UndoManager> undoManager);
 
     void registerUndo(const framemodel::FrameConfiguration& previous, const QString& actionName);
 
-    Binding<framemodel::FrameConfiguration> m_configuration;
+    ui::Binding<framemodel::FrameConfiguration> m_configuration;
     Flags m_flags;
     std::weak_ptr<UndoManager> m_undoManager;
     std::function<void()> m_onStateChanged;
@@ -90,14 +90,14 @@ private:
     std::optional<QString> m_lastFocused;
     bool m_showsDisclosure = false;
     std::optional<framemodel::FramePreset> m_registryPreset;
-    std::map<QString, Binding<QString>> m_values;
+    std::map<QString, ui::Binding<QString>> m_values;
     QStringList m_order;
 };
 
 // Puts `configuration` back through `binding` and registers the opposite step, so undo and
 // redo alternate for as long as the manager keeps them.
 void restoreConfiguration(const framemodel::FrameConfiguration& configuration,
-                          const Binding<framemodel::FrameConfiguration>& binding,
+                          const ui::Binding<framemodel::FrameConfiguration>& binding,
                           const std::weak_ptr<UndoManager>& manager, const QString& actionName);
 
 } // namespace borealith::framing::inspector

@@ -41,7 +41,7 @@ TextFontPicker::TextFontPicker(const QString& identifier, QWidget* parent)
 }
 
 void TextFontPicker::apply(const QString& title, const QString& defaultTitle, l10n::AppLanguage language,
-                           Binding<std::optional<framemodel::TextFontFamily>> selection, const QString& sampleText)
+                           ui::Binding<std::optional<framemodel::TextFontFamily>> selection, const QString& sampleText)
 {
     m_label->setText(title);
     m_picker->setAccessibleName(title);

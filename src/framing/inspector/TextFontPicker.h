@@ -6,7 +6,7 @@
 
 #include "l10n/AppLanguage.h"
 #include "framemodel/TextFontFamily.h"
-#include "framing/inspector/Binding.h"
+#include "ui/Binding.h"
 
 #include <QWidget>
 
@@ -24,7 +24,7 @@ public:
 
     // `title` and `defaultTitle` already localised.
     void apply(const QString& title, const QString& defaultTitle, l10n::AppLanguage language,
-               Binding<std::optional<framemodel::TextFontFamily>> selection, const QString& sampleText);
+               ui::Binding<std::optional<framemodel::TextFontFamily>> selection, const QString& sampleText);
 
     MenuPicker* picker() const { return m_picker; }
     // The preview's text; empty while hidden.

@@ -3,7 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "framemodel/RawValue.h"
 #include "magazine/MagazineEditing.h"
-#include "magazine/inspector/InspectorSection.h"
+#include "ui/SectionCard.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/SymbolIcons.h"
@@ -82,10 +82,10 @@ private:
     QLabel* m_check = nullptr;
 };
 
-MagazineContentTab::MagazineContentTab(MagazineInspectorBinding binding, l10n::AppLanguage language, QWidget* parent)
-    : MagazineInspectorTab(std::move(binding), language, parent)
+MagazineContentTab::MagazineContentTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent)
+    : MagazineInspectorTab(std::move(source), language, parent)
 {
-    InspectorSection* layers = addSection(L10N_KEY("文字图层"));
+    ui::SectionCard* layers = addSection(L10N_KEY("文字图层"));
     for (MagazineTextRole role : framemodel::allCasesOf<MagazineTextRole>()) {
         auto* row = new LayerRow(role, text(MagazineEditing::roleDisplayName(role)), this);
         connect(row, &QPushButton::clicked, this, [this, role] { selectRole(role); });
@@ -127,12 +127,12 @@ MagazineContentTab::MagazineContentTab(MagazineInspectorBinding binding, l10n::A
     m_editSection->addWidget(m_delete);
     m_editSection->addWidget(m_resetLayer);
 
-    InspectorSection* reset = addSection(L10N_KEY("恢复默认"));
+    ui::SectionCard* reset = addSection(L10N_KEY("恢复默认"));
     m_resetAll = symbolButton(QStringLiteral("text.badge.checkmark"), text(L10N_KEY("恢复全部文字默认值")), this);
     connect(m_resetAll, &QAbstractButton::clicked, this, [this] { write(MagazineEditing::resetAllTexts(current())); });
     reset->addWidget(m_resetAll);
     reset->addWidget(
-        inspectorNote(text(L10N_KEY("模板中的 7 个文字图层都保持独立，可随时修改、隐藏或恢复默认内容。"))));
+        ui::sectionNote(text(L10N_KEY("模板中的 7 个文字图层都保持独立，可随时修改、隐藏或恢复默认内容。"))));
 }
 
 QAbstractButton* MagazineContentTab::layerRow(MagazineTextRole role) const
@@ -150,7 +150,7 @@ void MagazineContentTab::selectRole(MagazineTextRole role)
     MagazineConfiguration configuration = current();
     configuration.selectedRole = role;
     write(std::move(configuration)); // also when the role was selected already
-    if (binding().onChooseLayer) binding().onChooseLayer(role);
+    if (source().onChooseLayer) source().onChooseLayer(role);
 }
 
 void MagazineContentTab::refresh(const MagazineConfiguration& configuration)
@@ -159,9 +159,8 @@ void MagazineContentTab::refresh(const MagazineConfiguration& configuration)
         row->present(role == configuration.selectedRole, MagazineEditing::isRoleHidden(configuration, role));
 
     const QString header = l10n::AppL10n::format(QStringLiteral("编辑%@"), language(),
-                                                text(MagazineEditing::roleDisplayName(configuration.selectedRole)));
-    m_editSection->header()->setText(header);
-    m_editSection->setAccessibleName(header);
+                                                 text(MagazineEditing::roleDisplayName(configuration.selectedRole)));
+    m_editSection->setHeader(header);
     m_text->setAccessibleName(header);
 
     const std::optional<framemodel::MagazineTextLayer> layer = configuration.selectedLayer();

@@ -18,7 +18,7 @@ class LayerRow;
 
 class MagazineContentTab : public MagazineInspectorTab {
 public:
-    MagazineContentTab(MagazineInspectorBinding binding, l10n::AppLanguage language, QWidget* parent = nullptr);
+    MagazineContentTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent = nullptr);
 
     void refresh(const framemodel::MagazineConfiguration& configuration) override;
     // Puts the keyboard focus into the selected layer's text.
@@ -37,7 +37,7 @@ private:
     void selectRole(framemodel::MagazineTextRole role);
 
     std::map<framemodel::MagazineTextRole, LayerRow*> m_rows;
-    InspectorSection* m_editSection = nullptr;
+    ui::SectionCard* m_editSection = nullptr;
     QPlainTextEdit* m_text = nullptr;
     QCheckBox* m_visible = nullptr;
     QAbstractButton* m_delete = nullptr;

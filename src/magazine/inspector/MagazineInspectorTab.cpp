@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "magazine/MagazineEditing.h"
-#include "magazine/inspector/InspectorSection.h"
+#include "ui/SectionCard.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/SymbolIcons.h"
@@ -21,10 +21,9 @@ constexpr double kSymbolPointSize = 12;
 
 } // namespace
 
-MagazineInspectorTab::MagazineInspectorTab(MagazineInspectorBinding binding, l10n::AppLanguage language,
-                                           QWidget* parent)
+MagazineInspectorTab::MagazineInspectorTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent)
     : QWidget(parent),
-      m_binding(std::move(binding)),
+      m_source(std::move(source)),
       m_language(language)
 {
     m_sections = new QVBoxLayout(this);
@@ -34,7 +33,7 @@ MagazineInspectorTab::MagazineInspectorTab(MagazineInspectorBinding binding, l10
 
 void MagazineInspectorTab::write(framemodel::MagazineConfiguration configuration) const
 {
-    m_binding.setConfiguration(std::move(configuration));
+    m_source.configuration.set(std::move(configuration));
 }
 
 void MagazineInspectorTab::editSelectedLayer(const std::function<void(framemodel::MagazineTextLayer&)>& change) const
@@ -51,14 +50,14 @@ QString MagazineInspectorTab::text(const QString& key) const
     return l10n::AppL10n::string(key, m_language);
 }
 
-InspectorSection* MagazineInspectorTab::addSection(const QString& headerKey)
+ui::SectionCard* MagazineInspectorTab::addSection(const QString& headerKey)
 {
     return addSectionTitled(text(headerKey));
 }
 
-InspectorSection* MagazineInspectorTab::addSectionTitled(const QString& header)
+ui::SectionCard* MagazineInspectorTab::addSectionTitled(const QString& header)
 {
-    auto* section = new InspectorSection(header, this);
+    auto* section = new ui::SectionCard(ui::SectionCard::Look::inspector, header, {}, this);
     m_sections->addWidget(section);
     return section;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // The base of the inspector's tabs: each shows the cover handed to refresh() and writes its
-// edits through the binding at once, one write per edit, keeping no copy of the cover.
+// edits through the source at once, one write per edit, keeping no copy of the cover.
 
-#include "magazine/inspector/MagazineInspectorBinding.h"
+#include "magazine/inspector/MagazineInspectorSource.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,20 +11,22 @@
 class QAbstractButton;
 class QVBoxLayout;
 
-namespace borealith::magazine {
+namespace borealith::ui {
+class SectionCard;
+}
 
-class InspectorSection;
+namespace borealith::magazine {
 
 class MagazineInspectorTab : public QWidget {
 public:
-    MagazineInspectorTab(MagazineInspectorBinding binding, l10n::AppLanguage language, QWidget* parent = nullptr);
+    MagazineInspectorTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent = nullptr);
 
     // Shows `configuration`; reports nothing back.
     virtual void refresh(const framemodel::MagazineConfiguration& configuration) = 0;
 
 protected:
-    framemodel::MagazineConfiguration current() const { return m_binding.configuration(); }
-    const MagazineInspectorBinding& binding() const { return m_binding; }
+    framemodel::MagazineConfiguration current() const { return m_source.configuration(); }
+    const MagazineInspectorSource& source() const { return m_source; }
     void write(framemodel::MagazineConfiguration configuration) const;
     // Changes the selected layer of the current template and writes the cover.
     void editSelectedLayer(const std::function<void(framemodel::MagazineTextLayer&)>& change) const;
@@ -32,11 +34,11 @@ protected:
     // The text of `key` in the inspector's language.
     QString text(const QString& key) const;
     l10n::AppLanguage language() const { return m_language; }
-    InspectorSection* addSection(const QString& headerKey);
-    InspectorSection* addSectionTitled(const QString& header);
+    ui::SectionCard* addSection(const QString& headerKey);
+    ui::SectionCard* addSectionTitled(const QString& header);
 
 private:
-    MagazineInspectorBinding m_binding;
+    MagazineInspectorSource m_source;
     l10n::AppLanguage m_language;
     QVBoxLayout* m_sections = nullptr;
 };

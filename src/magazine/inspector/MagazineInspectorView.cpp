@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "magazine/MagazineEditing.h"
-#include "magazine/inspector/InspectorSection.h"
+#include "ui/SectionCard.h"
 #include "magazine/inspector/MagazineContentTab.h"
 #include "magazine/inspector/MagazineOutputTab.h"
 #include "magazine/inspector/MagazinePhotoTab.h"
@@ -53,9 +53,9 @@ QString rawValueOf(Section section)
 
 } // namespace
 
-MagazineInspectorView::MagazineInspectorView(MagazineInspectorBinding binding, QWidget* parent)
+MagazineInspectorView::MagazineInspectorView(MagazineInspectorSource source, QWidget* parent)
     : QWidget(parent),
-      m_binding(std::move(binding))
+      m_source(std::move(source))
 {
     setObjectName(QStringLiteral("magazine-inspector"));
     m_layout = new QVBoxLayout(this);
@@ -63,13 +63,13 @@ MagazineInspectorView::MagazineInspectorView(MagazineInspectorBinding binding, Q
     m_layout->setSpacing(14);
 
     m_tokens.emplace_back([this] {
-        const l10n::AppLanguage language = m_binding.language();
+        const l10n::AppLanguage language = m_source.language();
         if (m_header && language == m_language) return;
         platform::withoutObservationTracking([&] { build(language); });
     });
-    m_tokens.emplace_back([this] { refresh(m_binding.configuration()); });
+    m_tokens.emplace_back([this] { refresh(m_source.configuration()); });
     m_tokens.emplace_back([this] {
-        const int request = m_binding.focusRequest();
+        const int request = m_source.focusRequest();
         // Only a change asks for focus, not the value found when the inspector appears.
         if (m_lastFocusRequest && *m_lastFocusRequest != request) answerFocusRequest(request);
         m_lastFocusRequest = request;
@@ -110,7 +110,7 @@ void MagazineInspectorView::build(l10n::AppLanguage language)
     reset->setToolTip(text(L10N_KEY("恢复此模板默认值")));
     reset->setAccessibleName(reset->toolTip());
     connect(reset, &QToolButton::clicked, this,
-            [this] { m_binding.setConfiguration(MagazineEditing::resetTemplate(m_binding.configuration())); });
+            [this] { m_source.configuration.set(MagazineEditing::resetTemplate(m_source.configuration())); });
     m_reset = reset;
     titleRow->addWidget(reset, 0, Qt::AlignVCenter);
     headerColumn->addLayout(titleRow);
@@ -143,22 +143,23 @@ void MagazineInspectorView::setSection(Section section)
 void MagazineInspectorView::showTab()
 {
     switch (m_section) {
-    case Section::content: m_tab = new MagazineContentTab(m_binding, m_language, this); break;
-    case Section::style: m_tab = new MagazineStyleTab(m_binding, m_language, this); break;
-    case Section::photo: m_tab = new MagazinePhotoTab(m_binding, m_language, this); break;
-    case Section::output: m_tab = new MagazineOutputTab(m_binding, m_language, this); break;
+    case Section::content: m_tab = new MagazineContentTab(m_source, m_language, this); break;
+    case Section::style: m_tab = new MagazineStyleTab(m_source, m_language, this); break;
+    case Section::photo: m_tab = new MagazinePhotoTab(m_source, m_language, this); break;
+    case Section::output: m_tab = new MagazineOutputTab(m_source, m_language, this); break;
     }
     m_layout->addWidget(m_tab);
     ui::TabOrder::followTree(this); // the new tab's controls come after the switcher
     m_switcher->setSelection(rawValueOf(m_section));
-    platform::withoutObservationTracking([this] { refresh(m_binding.configuration()); });
+    platform::withoutObservationTracking([this] { refresh(m_source.configuration()); });
 }
 
 void MagazineInspectorView::refresh(const framemodel::MagazineConfiguration& configuration)
 {
     if (!m_tab) return;
     // The role's name in the interface language: a Chinese name in an English line reads as a fault.
-    const QString role = l10n::AppL10n::string(MagazineEditing::roleDisplayName(configuration.selectedRole), m_language);
+    const QString role =
+        l10n::AppL10n::string(MagazineEditing::roleDisplayName(configuration.selectedRole), m_language);
     m_roleLine->setText(l10n::AppL10n::format(QStringLiteral("%@ · TEXT"), m_language, role));
     m_tab->refresh(configuration);
 }

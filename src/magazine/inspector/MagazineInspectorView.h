@@ -5,13 +5,13 @@
 // photo and output tabs, and the chosen tab. Every control writes the bound cover at once; the
 // inspector keeps no copy of it, and saving drafts and undo steps are the host's business.
 //
-//   auto* magazine = new MagazineInspectorView(magazineInspectorBinding(session));
+//   auto* magazine = new MagazineInspectorView(magazineInspectorSource(session));
 //   form->addWidget(magazine);
 //
-// Each change of the binding's focus counter shows the content tab and puts the keyboard focus
+// Each change of the source's focus counter shows the content tab and puts the keyboard focus
 // into the selected layer's text.
 
-#include "magazine/inspector/MagazineInspectorBinding.h"
+#include "magazine/inspector/MagazineInspectorSource.h"
 #include "platform/observation/ObservationToken.h"
 
 #include <QWidget>
@@ -32,7 +32,7 @@ class MagazineInspectorView : public QWidget {
 public:
     enum class Section { content, style, photo, output };
 
-    explicit MagazineInspectorView(MagazineInspectorBinding binding, QWidget* parent = nullptr);
+    explicit MagazineInspectorView(MagazineInspectorSource source, QWidget* parent = nullptr);
     ~MagazineInspectorView() override;
 
     Section section() const { return m_section; }
@@ -51,7 +51,7 @@ private:
     void refresh(const framemodel::MagazineConfiguration& configuration);
     void answerFocusRequest(int request);
 
-    MagazineInspectorBinding m_binding;
+    MagazineInspectorSource m_source;
     Section m_section = Section::content;
     l10n::AppLanguage m_language = l10n::AppLanguage::english;
     std::optional<int> m_lastFocusRequest;

@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "framemodel/RawValue.h"
-#include "magazine/inspector/InspectorSection.h"
+#include "ui/SectionCard.h"
 #include "magazine/inspector/SegmentedPicker.h"
 
 namespace borealith::magazine {
@@ -24,8 +24,8 @@ QString ratioTitle(MagazineOutputRatio ratio)
 
 } // namespace
 
-MagazineOutputTab::MagazineOutputTab(MagazineInspectorBinding binding, l10n::AppLanguage language, QWidget* parent)
-    : MagazineInspectorTab(std::move(binding), language, parent)
+MagazineOutputTab::MagazineOutputTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent)
+    : MagazineInspectorTab(std::move(source), language, parent)
 {
     std::vector<std::pair<QString, QString>> segments;
     for (MagazineOutputRatio ratio : framemodel::allCasesOf<MagazineOutputRatio>())

@@ -10,7 +10,7 @@ class SegmentedPicker;
 
 class MagazineOutputTab : public MagazineInspectorTab {
 public:
-    MagazineOutputTab(MagazineInspectorBinding binding, l10n::AppLanguage language, QWidget* parent = nullptr);
+    MagazineOutputTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent = nullptr);
 
     void refresh(const framemodel::MagazineConfiguration& configuration) override;
 

@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "magazine/MagazineEditing.h"
-#include "magazine/inspector/InspectorSection.h"
+#include "ui/SectionCard.h"
 #include "magazine/inspector/StepSlider.h"
 #include "ui/Fonts.h"
 
@@ -21,16 +21,16 @@ constexpr int kPresetPadding = 16;
 
 } // namespace
 
-MagazinePhotoTab::MagazinePhotoTab(MagazineInspectorBinding binding, l10n::AppLanguage language, QWidget* parent)
-    : MagazineInspectorTab(std::move(binding), language, parent)
+MagazinePhotoTab::MagazinePhotoTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent)
+    : MagazineInspectorTab(std::move(source), language, parent)
 {
-    InspectorSection* canvas = addSection(L10N_KEY("画布交互"));
+    ui::SectionCard* canvas = addSection(L10N_KEY("画布交互"));
     canvas->addWidget(symbolLabel(QStringLiteral("hand.draw"), text(L10N_KEY("拖动画面调整位置"))));
     canvas->addWidget(
         symbolLabel(QStringLiteral("arrow.up.left.and.arrow.down.right"), text(L10N_KEY("双指或触控板捏合缩放"))));
-    canvas->addWidget(inspectorNote(text(L10N_KEY("点击文字可选中对应图层；直接拖动文字即可重新排版。"))));
+    canvas->addWidget(ui::sectionNote(text(L10N_KEY("点击文字可选中对应图层；直接拖动文字即可重新排版。"))));
 
-    InspectorSection* zoom = addSection(L10N_KEY("显示比例"));
+    ui::SectionCard* zoom = addSection(L10N_KEY("显示比例"));
     m_percent = new QLabel(this);
     m_percent->setFont(ui::Fonts::monospacedDigits(11, QFont::DemiBold));
     zoom->addRow(text(L10N_KEY("缩放")), m_percent);
@@ -56,7 +56,7 @@ MagazinePhotoTab::MagazinePhotoTab(MagazineInspectorBinding binding, l10n::AppLa
     }
     zoom->addWidget(presets);
 
-    InspectorSection* position = addSection(L10N_KEY("照片位置"));
+    ui::SectionCard* position = addSection(L10N_KEY("照片位置"));
     m_horizontal = new StepSlider(-1, 1, 0.01, text(L10N_KEY("水平")), this);
     m_horizontal->onChange = [this](double x) { write(MagazineEditing::withPhotoPositionX(current(), x)); };
     position->addRow(text(L10N_KEY("水平")), m_horizontal);

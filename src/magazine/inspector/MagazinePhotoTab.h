@@ -14,7 +14,7 @@ class StepSlider;
 
 class MagazinePhotoTab : public MagazineInspectorTab {
 public:
-    MagazinePhotoTab(MagazineInspectorBinding binding, l10n::AppLanguage language, QWidget* parent = nullptr);
+    MagazinePhotoTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent = nullptr);
 
     void refresh(const framemodel::MagazineConfiguration& configuration) override;
 

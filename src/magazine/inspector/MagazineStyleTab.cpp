@@ -4,7 +4,7 @@
 #include "framemodel/RawValue.h"
 #include "magazine/inspector/ColorSwatchButton.h"
 #include "magazine/inspector/FontPairChip.h"
-#include "magazine/inspector/InspectorSection.h"
+#include "ui/SectionCard.h"
 #include "magazine/inspector/SegmentedPicker.h"
 #include "magazine/inspector/StepSlider.h"
 #include "magazine/inspector/TextFontGrid.h"
@@ -61,8 +61,8 @@ const std::vector<QString>& MagazineStyleTab::swatchColors()
     return colors;
 }
 
-MagazineStyleTab::MagazineStyleTab(MagazineInspectorBinding binding, l10n::AppLanguage language, QWidget* parent)
-    : MagazineInspectorTab(std::move(binding), language, parent)
+MagazineStyleTab::MagazineStyleTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent)
+    : MagazineInspectorTab(std::move(source), language, parent)
 {
     ui::DynamicColor chipBackground = ui::Colors::secondaryLabel;
     for (QColor* colour : {&chipBackground.light, &chipBackground.dark})
@@ -93,7 +93,7 @@ MagazineStyleTab::MagazineStyleTab(MagazineInspectorBinding binding, l10n::AppLa
     };
     addSection(L10N_KEY("内置字体库"))->addWidget(m_fonts);
 
-    InspectorSection* type = addSection(L10N_KEY("文字样式"));
+    ui::SectionCard* type = addSection(L10N_KEY("文字样式"));
     m_size = layerSlider(0.012, 0.2, 0.002, text(L10N_KEY("字号")), &MagazineTextLayer::size);
     type->addRow(text(L10N_KEY("字号")), m_size);
     m_weight = layerSlider(200, 900, 100, text(L10N_KEY("字重")), &MagazineTextLayer::weight);
@@ -127,7 +127,7 @@ MagazineStyleTab::MagazineStyleTab(MagazineInspectorBinding binding, l10n::AppLa
     colourRow->addStretch(1);
     addSection(L10N_KEY("颜色"))->addWidget(colours);
 
-    InspectorSection* place = addSection(L10N_KEY("位置"));
+    ui::SectionCard* place = addSection(L10N_KEY("位置"));
     m_x = layerSlider(0.05, 0.95, 0.01, text(L10N_KEY("水平")), &MagazineTextLayer::x);
     place->addRow(text(L10N_KEY("水平")), m_x);
     m_y = layerSlider(0.03, 0.97, 0.01, text(L10N_KEY("垂直")), &MagazineTextLayer::y);

@@ -17,7 +17,7 @@ class TextFontGrid;
 
 class MagazineStyleTab : public MagazineInspectorTab {
 public:
-    MagazineStyleTab(MagazineInspectorBinding binding, l10n::AppLanguage language, QWidget* parent = nullptr);
+    MagazineStyleTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent = nullptr);
 
     void refresh(const framemodel::MagazineConfiguration& configuration) override;
 

@@ -1,25 +1,16 @@
 #include "settings/form/Bindings.h"
 
-#include "settings/form/FormSection.h"
+#include "ui/SectionCard.h"
 
 namespace borealith::settings {
 
-void bindSwitch(SwitchButton* toggle, std::function<bool()> read, std::function<void(bool)> write, Tokens& tokens)
+ui::Switch* addSwitchRow(ui::SectionCard& section, const QString& title, const QString& objectName,
+                         ui::Binding<bool> binding, Tokens& tokens)
 {
-    QObject::connect(toggle, &QAbstractButton::toggled, toggle, std::move(write));
-    tokens.emplace_back([toggle, read = std::move(read)] {
-        const QSignalBlocker quiet(toggle);
-        toggle->setChecked(read());
-        toggle->update();
-    });
-}
-
-SwitchButton* addSwitchRow(FormSection& section, const QString& title, const QString& objectName,
-                           std::function<bool()> read, std::function<void(bool)> write, Tokens& tokens)
-{
-    auto* toggle = new SwitchButton(title);
+    auto* toggle = new ui::Switch(ui::Switch::Size::regular);
+    toggle->setAccessibleName(title);
     toggle->setObjectName(objectName);
-    bindSwitch(toggle, std::move(read), std::move(write), tokens);
+    ui::bindCheckable(toggle, std::move(binding), tokens);
     section.addRow(title, toggle);
     return toggle;
 }

@@ -20,7 +20,7 @@ protected:
     int writes = 0;
     std::shared_ptr<UndoManager> undo = std::make_shared<UndoManager>();
 
-    Binding<FrameConfiguration> binding()
+    ui::Binding<FrameConfiguration> binding()
     {
         return {[this] { return configuration; },
                 [this](FrameConfiguration next) {

@@ -26,7 +26,7 @@ protected:
         MagazineConfiguration cover(MagazineTemplate::dailyLife);
         cover.layersByTemplate.erase(MagazineTemplate::dailyLife); // no entry yet: the defaults show
         host.cover.set(cover);
-        view = std::make_unique<MagazineInspectorView>(host.binding());
+        view = std::make_unique<MagazineInspectorView>(host.source());
         tab = dynamic_cast<MagazineContentTab*>(view->tab());
     }
 

@@ -3,7 +3,7 @@
 // A host for the magazine inspector in tests: the cover, the focus counter and the language as
 // observable fields, with every write of the cover kept in order.
 
-#include "magazine/inspector/MagazineInspectorBinding.h"
+#include "magazine/inspector/MagazineInspectorSource.h"
 #include "platform/observation/Observable.h"
 
 #include <QCoreApplication>
@@ -19,14 +19,15 @@ struct MagazineInspectorHost {
     std::vector<framemodel::MagazineConfiguration> writes;
     std::vector<framemodel::MagazineTextRole> chosenLayers; // told through onChooseLayer
 
-    magazine::MagazineInspectorBinding binding()
+    magazine::MagazineInspectorSource source()
     {
-        return {[this] { return cover.get(); },
-                [this](framemodel::MagazineConfiguration configuration) {
-                    writes.push_back(configuration);
-                    cover.set(std::move(configuration));
-                },
-                [this] { return focusRequest.get(); }, [this] { return language.get(); },
+        return {{[this] { return cover.get(); },
+                 [this](framemodel::MagazineConfiguration configuration) {
+                     writes.push_back(configuration);
+                     cover.set(std::move(configuration));
+                 }},
+                [this] { return focusRequest.get(); },
+                [this] { return language.get(); },
                 [this](framemodel::MagazineTextRole role) { chosenLayers.push_back(role); }};
     }
 };

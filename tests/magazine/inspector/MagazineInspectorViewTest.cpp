@@ -42,7 +42,7 @@ TEST_F(MagazineInspectorViewTest, TheTemplateResetWritesTheTemplatesDefaultsOnce
     cover.removeLayer(MagazineTextRole::badge);
     cover.layersByTemplate[MagazineTemplate::wander][1].text = QStringLiteral("别的模板");
     host.cover.set(cover);
-    MagazineInspectorView view(host.binding());
+    MagazineInspectorView view(host.source());
 
     EXPECT_TRUE(view.templateResetButton()->isEnabled());
     EXPECT_EQ(view.templateResetButton()->accessibleName(), QStringLiteral("恢复此模板默认值"));
@@ -64,7 +64,7 @@ TEST_F(MagazineInspectorViewTest, TheTemplateResetWritesTheTemplatesDefaultsOnce
 TEST_F(MagazineInspectorViewTest, ASwitchOfTheFocusCounterShowsTheContentTabWithTheTextFocused)
 {
     host.focusRequest.set(7); // the value found at the start asks for nothing
-    MagazineInspectorView view(host.binding());
+    MagazineInspectorView view(host.source());
     view.show();
     QApplication::setActiveWindow(&view);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
@@ -93,7 +93,7 @@ TEST_F(MagazineInspectorViewTest, ASwitchOfTheFocusCounterShowsTheContentTabWith
 // English window read as a text left untranslated.
 TEST_F(MagazineInspectorViewTest, TheHeaderNamesTheRoleInTheInterfaceLanguage)
 {
-    MagazineInspectorView view(host.binding());
+    MagazineInspectorView view(host.source());
     EXPECT_EQ(view.roleLine()->text(), QStringLiteral("主标题 · TEXT"));
     EXPECT_EQ(view.switcher()->segment(QStringLiteral("style"))->text(), QStringLiteral("样式"));
 
@@ -116,7 +116,7 @@ TEST_F(MagazineInspectorViewTest, TheHeaderNamesTheRoleInTheInterfaceLanguage)
 
 TEST_F(MagazineInspectorViewTest, EveryControlOfEveryTabHasAName)
 {
-    MagazineInspectorView view(host.binding());
+    MagazineInspectorView view(host.source());
     for (Section section : {Section::content, Section::style, Section::photo, Section::output}) {
         view.setSection(section);
         std::vector<QWidget*> controls;
@@ -136,7 +136,7 @@ TEST_F(MagazineInspectorViewTest, EveryControlOfEveryTabHasAName)
 // on each side and a scroll bar. Every tab fits there without cutting anything off.
 TEST_F(MagazineInspectorViewTest, EveryTabFitsTheNarrowestInspectorColumn)
 {
-    MagazineInspectorView view(host.binding());
+    MagazineInspectorView view(host.source());
     const int column = 292 - 2 * 14 - view.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (Section section : {Section::content, Section::style, Section::photo, Section::output}) {
         view.setSection(section);
@@ -151,7 +151,7 @@ TEST_F(MagazineInspectorViewTest, TheWheelOverAnyControlScrollsTheColumnAndWrite
     ui::ColumnWheelPolicy::install();
     QScrollArea column;
     column.setWidgetResizable(true);
-    auto* view = new MagazineInspectorView(host.binding());
+    auto* view = new MagazineInspectorView(host.source());
     column.setWidget(view);
     column.show();
     for (Section section : {Section::content, Section::style, Section::photo, Section::output}) {

@@ -47,7 +47,7 @@ TEST_F(MagazinePhotoTabTest, AStoredZoomOutsideTheRangeIsShownAtTheEndAndNotWrit
     cover.photoScale = 7;
     cover.photoPosition = FramePhotoPosition{0.5, 0};
     host.cover.set(cover);
-    MagazineInspectorView view(host.binding());
+    MagazineInspectorView view(host.source());
     MagazinePhotoTab* tab = photoTab(view);
     ASSERT_NE(tab, nullptr);
     EXPECT_DOUBLE_EQ(tab->scaleSlider()->value(), 4);
@@ -64,7 +64,7 @@ TEST_F(MagazinePhotoTabTest, AStoredZoomOutsideTheRangeIsShownAtTheEndAndNotWrit
 
 TEST_F(MagazinePhotoTabTest, PresetsStoreTheirZoomAndHundredPercentStoresNone)
 {
-    MagazineInspectorView view(host.binding());
+    MagazineInspectorView view(host.source());
     MagazinePhotoTab* tab = photoTab(view);
     struct Row {
         const char* title;
@@ -83,7 +83,7 @@ TEST_F(MagazinePhotoTabTest, PresetsStoreTheirZoomAndHundredPercentStoresNone)
 
 TEST_F(MagazinePhotoTabTest, OffsetSlidersAndTheFramingResetWriteStepByStep)
 {
-    MagazineInspectorView view(host.binding());
+    MagazineInspectorView view(host.source());
     MagazinePhotoTab* tab = photoTab(view);
     tab->horizontalSlider()->setFocus();
     QTest::keyClick(tab->horizontalSlider(), Qt::Key_Right);
@@ -115,7 +115,7 @@ TEST_F(MagazinePhotoTabTest, TheOutputRatioChangesAloneAndEverySegmentIsNamed)
     cover.photoScale = 1.5;
     cover.removeLayer(framemodel::MagazineTextRole::detail);
     host.cover.set(cover);
-    MagazineInspectorView view(host.binding());
+    MagazineInspectorView view(host.source());
     view.setSection(Section::output);
     auto* tab = dynamic_cast<MagazineOutputTab*>(view.tab());
     ASSERT_NE(tab, nullptr);

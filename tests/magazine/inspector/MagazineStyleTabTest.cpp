@@ -31,7 +31,7 @@ protected:
     void open(MagazineConfiguration cover)
     {
         host.cover.set(std::move(cover));
-        view = std::make_unique<MagazineInspectorView>(host.binding());
+        view = std::make_unique<MagazineInspectorView>(host.source());
         view->setSection(MagazineInspectorView::Section::style);
         tab = dynamic_cast<MagazineStyleTab*>(view->tab());
         ASSERT_NE(tab, nullptr);

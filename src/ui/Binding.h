@@ -1,16 +1,17 @@
 #pragma once
 
-// A value that a control reads and writes without owning it: a pair of closures over the
-// session (or over another binding). Controls hold the binding they were last given and call
-// `set` only for the user's own changes, never to echo what they display.
+// A value that a control reads and writes without owning it: a pair of closures over a model
+// (or over another binding). Controls call `set` only for the user's own changes, never to echo
+// what they display. A control rebuilt by a keyed column holds the binding it was last given; a
+// settings row reads `get` inside an observation token, so it follows the model by itself.
 //
-//   Binding<bool> fits{[s] { return s->configuration().fitsPhoto; },
-//                      [s](bool on) { s->editConfiguration([on](auto& c) { c.fitsPhoto = on; }); }};
+//   ui::Binding<bool> fits{[s] { return s->configuration().fitsPhoto; },
+//                          [s](bool on) { s->editConfiguration([on](auto& c) { c.fitsPhoto = on; }); }};
 
 #include <functional>
 #include <utility>
 
-namespace borealith::framing::inspector {
+namespace borealith::ui {
 
 template <class T>
 struct Binding {
@@ -37,4 +38,4 @@ Binding<T> constantBinding(T value)
     return {[value] { return value; }, [](T) {}};
 }
 
-} // namespace borealith::framing::inspector
+} // namespace borealith::ui

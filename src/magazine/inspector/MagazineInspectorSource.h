@@ -4,10 +4,11 @@
 // and the focus counter inside an observation subscribes the inspector to them, and every edit
 // is one write of the whole cover.
 //
-//   auto* inspector = new MagazineInspectorView(magazineInspectorBinding(session), parent);
+//   auto* inspector = new MagazineInspectorView(magazineInspectorSource(session), parent);
 
 #include "l10n/AppLanguage.h"
 #include "framemodel/MagazineConfiguration.h"
+#include "ui/Binding.h"
 
 #include <functional>
 #include <memory>
@@ -18,9 +19,8 @@ class FramingSession;
 
 namespace borealith::magazine {
 
-struct MagazineInspectorBinding {
-    std::function<framemodel::MagazineConfiguration()> configuration;
-    std::function<void(framemodel::MagazineConfiguration)> setConfiguration;
+struct MagazineInspectorSource {
+    ui::Binding<framemodel::MagazineConfiguration> configuration;
     // A counter: each change of its value asks for the content tab with the text field focused.
     std::function<int()> focusRequest;
     // The interface language the inspector's texts follow.
@@ -30,8 +30,8 @@ struct MagazineInspectorBinding {
     std::function<void(framemodel::MagazineTextRole)> onChooseLayer = {};
 };
 
-// The session's cover, its focus counter and the preferences' language. The binding holds the
+// The session's cover, its focus counter and the preferences' language. The source holds the
 // session weakly: once it is gone, reads give a new cover and writes are dropped.
-MagazineInspectorBinding magazineInspectorBinding(const std::shared_ptr<framing::FramingSession>& session);
+MagazineInspectorSource magazineInspectorSource(const std::shared_ptr<framing::FramingSession>& session);
 
 } // namespace borealith::magazine

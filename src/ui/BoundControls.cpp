@@ -1,0 +1,29 @@
+#include "ui/BoundControls.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+namespace borealith::ui {
+
+void bindCheckable(QAbstractButton* button, Binding<bool> binding, Tokens& tokens)
+{
+    QObject::connect(button, &QAbstractButton::toggled, button, std::move(binding.set));
+    tokens.emplace_back([button, get = std::move(binding.get)] {
+        const QSignalBlocker quiet(button);
+        button->setChecked(get());
+        button->update();
+    });
+}
+
+void bindLineEdit(QLineEdit* field, Binding<QString> binding, Tokens& tokens)
+{
+    QObject::connect(field, &QLineEdit::textEdited, field, std::move(binding.set));
+    tokens.emplace_back([field, get = std::move(binding.get)] {
+        const QString text = get();
+        if (field->text() == text) return;
+        const QSignalBlocker quiet(field);
+        field->setText(text);
+    });
+}
+
+} // namespace borealith::ui

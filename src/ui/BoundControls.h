@@ -1,0 +1,52 @@
+#pragma once
+
+// Plain Qt controls kept in step with a binding: the control shows what the binding reads now
+// and again whenever a property that read looks at changes (an observation token, appended to
+// `tokens`, which the owning page or form keeps), and only the user's own change goes through
+// the binding's `set`; showing the model's value never writes it back.
+//
+//   ui::bindCheckable(toggle, {[&] { return prefs.keepLastFrame(); },
+//                              [&](bool on) { prefs.setKeepLastFrame(on); }}, m_tokens);
+
+#include "platform/observation/ObservationToken.h"
+#include "ui/Binding.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include <utility>
+#include <vector>
+
+class QAbstractButton;
+class QLineEdit;
+
+namespace borealith::ui {
+
+using Tokens = std::vector<platform::ObservationToken>;
+
+// A checkable button (a switch, a check box) over an on/off value.
+void bindCheckable(QAbstractButton* button, Binding<bool> binding, Tokens& tokens);
+
+// A line edit over a text. Every edit is written at once; the model's text is shown only when
+// it differs from the text on screen, so typing keeps its cursor.
+void bindLineEdit(QLineEdit* field, Binding<QString> binding, Tokens& tokens);
+
+// A pop-up menu over `values`, the value of each item in order; a value not among them shows
+// no selection.
+template <class T>
+void bindComboBox(QComboBox* box, std::vector<T> values, Binding<T> binding, Tokens& tokens)
+{
+    QObject::connect(box, &QComboBox::activated, box, [values, set = binding.set](int index) {
+        if (index >= 0 && std::size_t(index) < values.size()) set(values[std::size_t(index)]);
+    });
+    tokens.emplace_back([box, values = std::move(values), get = std::move(binding.get)] {
+        const T current = get();
+        int index = -1;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (values[i] == current) index = int(i);
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(index);
+    });
+}
+
+} // namespace borealith::ui
