@@ -62,6 +62,13 @@ void ContentViewController::setBrowsersCovered(bool covered)
     m_browser->setCoveredByStage(covered);
 }
 
+std::optional<StageHost::CloseTarget> ContentViewController::tileOf(const QUuid& photoID)
+{
+    const auto snapshot = m_browser->transitionSnapshot(photoID);
+    if (!snapshot) return std::nullopt;
+    return StageHost::CloseTarget{snapshot->frame, snapshot->image};
+}
+
 void ContentViewController::openContactSheet(const QList<QUuid>& photoIDs)
 {
     contactsheet::openContactSheet(photoIDs, *m_model.stores().library, *m_model.stores().preferences, window());
@@ -72,7 +79,7 @@ browser::BrowserActions ContentViewController::makeBrowserActions()
     QPointer self(this);
     browser::BrowserActions actions;
     actions.open = [self](const QUuid& id, const QRectF& frame, const std::optional<QImage>& image) {
-        if (self) self->openStage(id, frame, image);
+        if (self) self->m_stage->open(id, frame, image);
     };
     actions.toggleSelection = [self](const QUuid& id) {
         if (self) self->m_model.toggleSelection(id);
@@ -94,7 +101,7 @@ browser::BrowserActions ContentViewController::makeBrowserActions()
     };
     actions.selectedIDs = [self] { return self ? self->m_model.selectedIDs() : QList<QUuid>(); };
     actions.openPhoto = [self](const QUuid& id) {
-        if (self) self->openStage(id, std::nullopt, std::nullopt);
+        if (self) self->m_stage->open(id, std::nullopt, std::nullopt);
     };
     actions.beginSelection = [self](const QUuid& id) {
         if (self && !self->m_model.selectedIDs().contains(id)) self->m_model.toggleSelection(id);

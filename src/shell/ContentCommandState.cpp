@@ -47,25 +47,20 @@ void ContentViewController::syncCommandContext(qsizetype shownPhotos)
     });
     context.setCanFitPhoto(true);
     context.setFitPhoto([self] {
-        if (self) self->setStageZoom(1);
+        if (self) self->m_stage->setZoom(1);
     });
 }
 
 void ContentViewController::stepZoom(double factor)
 {
-    if (m_stage->isPresented()) {
-        m_stage->setZoom(m_stage->zoomScale() * factor, std::nullopt, true);
+    if (m_stage->isOpen()) {
+        m_stage->setZoom(m_stage->host().zoomScale() * factor);
         return;
     }
     if (factor > 1)
         m_browser->zoomIn();
     else
         m_browser->zoomOut();
-}
-
-void ContentViewController::setStageZoom(double zoom)
-{
-    m_stage->setZoom(zoom, std::nullopt, true);
 }
 
 } // namespace borealith::shell

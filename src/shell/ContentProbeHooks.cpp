@@ -43,13 +43,13 @@ void ContentViewController::installProbeHooks()
     QPointer self(this);
     probe::openStageHook = [self] { return self && openFirstVisiblePhoto(*self); };
     probe::stepStageHook = [self](int count) {
-        if (self && count != 0 && self->stage().isPresented()) self->stepStage(count);
+        if (self && count != 0 && self->stage().isOpen()) self->stage().step(count);
     };
     probe::toggleFramingHook = [self] {
-        if (self) self->toggleFraming();
+        if (self) self->stage().toggleFraming();
     };
     probe::closeStageHook = [self] {
-        if (self) self->leaveStage();
+        if (self) self->stage().leave();
     };
     connect(&ui::AppNotifications::shared(), &ui::AppNotifications::perfProbeDisplayModeRequested, this,
             [this](const QString& raw) {

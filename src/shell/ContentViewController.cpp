@@ -5,15 +5,10 @@
 #include "appcore/AppPreferences.h"
 #include "browser/LibraryBrowserView.h"
 #include "browser/LibraryModel.h"
-#include "framing/FramingSession.h"
 #include "library/PhotoLibraryStore.h"
 #include "shell/IndexProgressView.h"
 #include "shell/LibraryEmptyState.h"
-#include "framing/views/FramingWorkspace.h"
-#include "framing/views/StageHeaderView.h"
-#include "shell/StageViewHost.h"
 #include "shell/StandardFramingSessions.h"
-#include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
 #include "ui/Colors.h"
 
@@ -27,7 +22,7 @@ namespace borealith::shell {
 
 namespace {
 constexpr int kProgressBottom = 64;
-constexpr int kTopBandHeight = 52;
+constexpr int kTopBandHeight = StageController::bandHeight;
 // Where the library header's title starts with the sidebar shown, and with it hidden (the show
 // sidebar button then stands before it).
 constexpr int kHeaderInset = 20, kHeaderInsetBesideButton = 60;
@@ -47,31 +42,72 @@ QString importErrorTitle(library::ImportErrorKind kind)
 ContentViewController::ContentViewController(browser::LibraryModel& model, SessionFactory makeSession, StageHost* stage,
                                              QWidget* parent)
     : QWidget(parent),
-      m_model(model),
-      m_makeSession(std::move(makeSession)),
-      m_stage(stage)
+      m_model(model)
 {
     setObjectName(QStringLiteral("mac-content"));
     setMinimumWidth(520);
-    if (!m_makeSession) {
-        m_makeSession = [stores = model.stores()](const QList<QUuid>& targets, const QUuid& current) {
+    if (!makeSession) {
+        makeSession = [stores = model.stores()](const QList<QUuid>& targets, const QUuid& current) {
             return makeStandardFramingSession(stores, targets, current);
         };
     }
-    if (!m_stage) {
-        m_ownedStage = std::make_unique<StageViewHost>();
-        m_stage = m_ownedStage.get();
-    }
     buildView();
-    wireStage();
+    m_stage = std::make_unique<StageController>(m_model, std::move(makeSession), stage, *this, makeStagePane());
     armTokens();
     installProbeHooks();
 }
 
 ContentViewController::~ContentViewController()
 {
-    m_previewTask.cancel();
+    m_stage.reset();
     m_tokens.clear();
+}
+
+StageController::Pane ContentViewController::makeStagePane()
+{
+    QPointer self(this);
+    StageController::Pane pane;
+    pane.shownPhotoIDs = [self] { return self ? self->m_lastPhotoIDs : QList<QUuid>(); };
+    pane.closeTarget = [self](const QUuid& id) { return self ? self->tileOf(id) : std::nullopt; };
+    pane.setLibraryCovered = [self](bool covered) {
+        if (self) self->setBrowsersCovered(covered);
+    };
+    pane.relayout = [self] {
+        if (self) self->layoutFloatingViews();
+    };
+    pane.chromeChanged = [self] {
+        if (self) self->stageChromeChanged();
+    };
+    pane.closed = [self] {
+        if (self) self->stageClosed();
+    };
+    return pane;
+}
+
+void ContentViewController::stageChromeChanged()
+{
+    applySidebarVisibility();
+    m_progress->raise();
+}
+
+void ContentViewController::stageClosed()
+{
+    applyEmptyStateAndProgress();
+    if (window()) focusLibrary();
+}
+
+void ContentViewController::focusLibrary()
+{
+    if (QWidget* browser = m_browser->currentBrowser())
+        browser->setFocus(Qt::OtherFocusReason);
+    else
+        m_browserContainer->setFocus(Qt::OtherFocusReason);
+}
+
+void ContentViewController::setContextMenus(ContextMenus menus)
+{
+    m_contextMenus = std::move(menus);
+    m_stage->setMenuProvider(m_contextMenus.stage);
 }
 
 void ContentViewController::buildView()
@@ -101,17 +137,6 @@ void ContentViewController::buildView()
         if (self) self->m_model.setSidebarVisible(true);
     });
 
-    // The stage header lies over the library header while the stage is open: the band is
-    // opaque so that the two never show through each other.
-    m_topBand = new QWidget(this);
-    m_topBand->setObjectName(QStringLiteral("stage-band"));
-    m_topBand->setAutoFillBackground(true);
-    auto* bands = new QVBoxLayout(m_topBand);
-    bands->setContentsMargins(0, 0, 0, 0);
-    buildStageBand();
-    bands->addWidget(m_stageHeader);
-    m_topBand->hide();
-
     m_progress = new IndexProgressView(this);
     m_progress->hide();
 
@@ -119,49 +144,12 @@ void ContentViewController::buildView()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_browserContainer, 1);
-
-    // The stage covers the browser below the band.
-    m_stage->widget()->setParent(this);
-    m_stage->widget()->hide();
-}
-
-void ContentViewController::buildStageBand()
-{
-    // The one header of the stage while a photo is viewed; the framing workspace brings its own
-    // while framing, and this one then stands down.
-    m_stageHeader = new framing::StageHeaderView(m_topBand);
-    QPointer self(this);
-    m_stageHeader->backButton()->setOnClick([self] {
-        if (self) self->leaveStage();
-    });
-    m_stageHeader->previousButton()->setOnClick([self] {
-        if (self) self->stepStage(-1);
-    });
-    m_stageHeader->nextButton()->setOnClick([self] {
-        if (self) self->stepStage(1);
-    });
-    m_stageHeader->favoriteButton()->setOnClick([self] {
-        if (!self) return;
-        if (const auto& staged = self->m_model.stagePhotoID()) self->m_model.stores().library->toggleFavorite(*staged);
-    });
-    m_stageHeader->zoomButton()->setOnClick([self] {
-        if (self) self->m_stage->setZoom(self->m_stage->zoomScale() > 1.01 ? 1 : 2, std::nullopt, true);
-    });
-    m_stageHeader->infoButton()->setActiveSymbol(QStringLiteral("info.circle.fill"));
-    m_stageHeader->infoButton()->setOnClick([self] {
-        if (self) self->toggleInspectorFromStage();
-    });
-    connect(m_stageHeader->frameButton(), &QAbstractButton::clicked, this, [self] {
-        if (self) self->toggleFraming();
-    });
 }
 
 void ContentViewController::applyLanguage()
 {
     const l10n::AppLanguage language = m_model.language();
     m_showSidebarButton->setTitle(l10n::AppL10n::string(L10N_KEY("显示侧栏"), language));
-    m_stageHeader->setLanguage(language);
-    m_stage->setLanguage(language);
     m_emptyState->setLanguage(language);
     m_progress->setLanguage(language);
 }
@@ -176,16 +164,12 @@ void ContentViewController::armTokens()
     m_tokens.emplace_back([this] { applyRoute(); });
     m_tokens.emplace_back([this] { applyGridDensity(); });
     m_tokens.emplace_back([this] { applyImportError(); });
-    m_tokens.emplace_back([this] { applyStageBand(); });
-    m_tokens.emplace_back([this] { applyFramingPreview(); });
-    m_tokens.emplace_back([this] { applyStageOutline(); });
-    m_tokens.emplace_back([this] { applyStageExit(); });
 }
 
 void ContentViewController::applySidebarVisibility()
 {
     const bool hidden = !m_model.isSidebarVisible();
-    m_showSidebarButton->setVisible(hidden && !m_topBand->isVisible() && !m_workspace);
+    m_showSidebarButton->setVisible(hidden && !m_stage->coversPaneTop());
     m_browser->setHeaderLeadingInset(hidden ? kHeaderInsetBesideButton : kHeaderInset);
 }
 
@@ -196,43 +180,15 @@ void ContentViewController::applyRoute()
     if (!route) return;
     context.setRequestedRoute(std::nullopt);
     if (const auto* viewer = route->asViewer()) {
-        openStage(viewer->photoID, std::nullopt, std::nullopt);
+        m_stage->open(viewer->photoID, std::nullopt, std::nullopt);
     } else if (const auto* editor = route->asEditor()) {
-        if (!m_model.framing()) enterFraming({editor->photoID}, editor->photoID);
+        if (!m_model.framing()) m_stage->enterFraming({editor->photoID}, editor->photoID);
     } else if (const auto* batch = route->asBatchEditor()) {
         if (batch->photoIDs.isEmpty()) return;
         if (m_model.isSelecting()) m_model.toggleSelectionMode();
-        exitFraming();
-        enterFraming(batch->photoIDs, batch->photoIDs.first());
+        m_stage->exitFraming();
+        m_stage->enterFraming(batch->photoIDs, batch->photoIDs.first());
     }
-}
-
-void ContentViewController::applyStageBand()
-{
-    const auto& staged = m_model.stagePhotoID();
-    const bool inspectorShown = m_model.isInspectorVisible();
-    const bool framing = m_model.framing() != nullptr;
-    const double zoom = m_model.stageZoom();
-    if (!staged) return;
-    const auto photo = m_model.stores().library->photo(*staged);
-    const StageHost::Context context = m_stage->context();
-    m_stageHeader->updateHeader(photo, context.index, int(context.photoIDs.size()), zoom);
-    m_stageHeader->infoButton()->setActive(inspectorShown);
-    m_stageHeader->setFramingActive(framing);
-}
-
-void ContentViewController::applyStageExit()
-{
-    const qint64 request = m_model.stageExitRequest();
-    if (request == m_lastStageExitRequest) return;
-    m_lastStageExitRequest = request;
-    if (!m_stage->isPresented()) return;
-    exitFraming();
-    if (m_inspectorOpenedFromStage) {
-        m_model.setInspectorVisible(false);
-        m_inspectorOpenedFromStage = false;
-    }
-    closeStage();
 }
 
 void ContentViewController::applyImportError()
@@ -264,7 +220,7 @@ void ContentViewController::showEvent(QShowEvent* event)
 
 bool ContentViewController::handleEscape()
 {
-    if (m_stage->isPresented()) return false; // the stage answers its own keys
+    if (m_stage->isOpen()) return false; // the stage answers its own keys
     if (m_model.isInspectorVisible()) {
         m_model.setInspectorVisible(false);
         return true;
@@ -307,13 +263,9 @@ void ContentViewController::resizeEvent(QResizeEvent* event)
 
 void ContentViewController::layoutFloatingViews()
 {
-    m_topBand->setGeometry(0, 0, width(), kTopBandHeight);
+    if (m_stage) m_stage->layout();
     m_showSidebarButton->move(20, (kTopBandHeight - m_showSidebarButton->height()) / 2);
     m_showSidebarButton->raise();
-    if (m_workspace)
-        m_workspace->setGeometry(rect());
-    else
-        m_stage->widget()->setGeometry(0, kTopBandHeight, width(), height() - kTopBandHeight);
     m_progress->adjustSize();
     m_progress->move((width() - m_progress->width()) / 2, height() - kProgressBottom - m_progress->height());
     m_progress->raise();

@@ -1,28 +1,23 @@
 #pragma once
 
 // The middle pane of the main window and the hub of the library window: it hosts the browser,
-// the empty state and the index progress, the stage on which one photo is viewed or framed, and
-// the framing mode around it; it keeps the window's command context in step with the library
-// model (enabling the menus and installing their actions), carries out the routes the menus
-// request, and shows import errors.
+// the empty state and the index progress, and the stage on which one photo is viewed or framed
+// (a StageController, which owns the stage, its editing, its preview and framing mode); it keeps
+// the window's command context in step with the library model (enabling the menus and installing
+// their actions), carries out the routes the menus request, and shows import errors.
 //
 // Its reactions to the models are observation tokens armed when it is made, one per concern.
 // The work is split by topic:
-//   ContentViewController.cpp   layout, tokens, routes, import errors
+//   ContentViewController.cpp   layout, tokens, routes, import errors, the stage's pane
 //   ContentBrowserHosting.cpp   browser, empty state, progress
-//   ContentStage.cpp            opening and closing the stage and its handlers
-//   ContentFraming.cpp          framing mode
-//   ContentStageEditing.cpp     the stage's menu, drags and hit tests
-//   ContentStagePreview.cpp     the framed preview renders
 //   ContentCommandState.cpp     the command context and zoom
+//   ContentProbeHooks.cpp       the performance probe's hooks
 // Main thread only.
 
 #include "photo/PhotoAsset.h"
 #include "library/PhotoGridDensity.h"
 #include "platform/observation/ObservationToken.h"
-#include "platform/tasks/CancellationToken.h"
-#include "shell/StageGeometry.h"
-#include "shell/StageHost.h"
+#include "shell/stage/StageController.h"
 
 #include <QList>
 #include <QUuid>
@@ -39,12 +34,6 @@ class LibraryModel;
 struct BrowserActions;
 } // namespace borealith::browser
 
-namespace borealith::framing {
-class FramingSession;
-class FramingWorkspace;
-class StageHeaderView;
-} // namespace borealith::framing
-
 namespace borealith::ui {
 class ChromeButton;
 } // namespace borealith::ui
@@ -57,19 +46,17 @@ class LibraryEmptyState;
 class ContentViewController : public QWidget {
     Q_OBJECT
 public:
-    // Makes the framing session of `targets` showing `current`.
-    using SessionFactory =
-        std::function<std::shared_ptr<framing::FramingSession>(const QList<QUuid>& targets, const QUuid& current)>;
+    using SessionFactory = StageController::SessionFactory;
 
-    // `stage` is owned by the controller; the framing stage view when none is given.
+    // `stage` is owned by the controller; the framing stage view when none is given. The
+    // standard framing sessions over the model's stores when no factory is given.
     ContentViewController(browser::LibraryModel& model, SessionFactory makeSession = {}, StageHost* stage = nullptr,
                           QWidget* parent = nullptr);
     ~ContentViewController() override;
 
     browser::LibraryModel& model() const { return m_model; }
-    StageHost& stage() const { return *m_stage; }
-    // The framing chrome around the stage while framing.
-    framing::FramingWorkspace* workspace() const { return m_workspace; }
+    // The stage, framing mode and the editing on the stage.
+    StageController& stage() const { return *m_stage; }
 
     // Escape outside the stage: hides the inspector, else ends selection mode; false when there
     // was nothing to do (and always while the stage is open, which has its own keys).
@@ -81,52 +68,19 @@ public:
     void startContactSheet();
     void finishSelecting();
 
-    // The stage.
-    void openStage(const QUuid& photoID, std::optional<QRectF> from, std::optional<QImage> image);
-    void closeStage();
-    void leaveStage();
-    void stepStage(int count);
-    bool isInspectorOpenedFromStage() const { return m_inspectorOpenedFromStage; }
-    void setInspectorOpenedFromStage(bool opened) { m_inspectorOpenedFromStage = opened; }
-    // The stage header's info button: shows or hides the inspector, remembering it was this.
-    void toggleInspectorFromStage();
-
-    // Framing mode.
-    void enterFraming(const QList<QUuid>& targets, const QUuid& photoID);
-    void exitFraming();
-    void toggleFraming();
-
     // The context menus of the browsers' photos and of the stage: the window's commands, laid
     // out by the shell, which installs them; until it does there are none.
     struct ContextMenus {
         std::function<std::unique_ptr<QMenu>(const QList<QUuid>& photos, QWidget* parent)> photos;
         std::function<std::unique_ptr<QMenu>(QWidget* parent)> stage;
     };
-    void setContextMenus(ContextMenus menus) { m_contextMenus = std::move(menus); }
-
-    // The stage's menu (none without a known photo on it), hit test and drags.
-    std::unique_ptr<QMenu> makeStageMenu();
-    std::optional<QRectF> stageElementRect(QPointF point);
-    bool beginStageDrag(QPointF point);
-    void moveStageDrag(QPointF translation);
-    void endStageDrag();
-    void cancelStageDrag();
-    void centerStagePhoto();
-    // A text layer chosen in the magazine inspector: the stage outlines it, as a click on it
-    // would. The stage and the inspector share one selection, the cover's selected role.
-    void outlineChosenTextLayer(framemodel::MagazineTextRole role);
+    void setContextMenus(ContextMenus menus);
 
     // Publishes the model's state to the command context (n = photos shown) and installs the
     // menus' actions.
     void syncCommandContext(qsizetype shownPhotos);
     // Zoom of the stage when it is open, else of the browser: ×1.25 in, ×0.8 out.
     void stepZoom(double factor);
-    void setStageZoom(double zoom);
-
-    // Where the photo sits in the session's current mode (centred when none is stored), and
-    // storing one (none when within a ten-thousandth of the centre).
-    static framemodel::FramePhotoPosition currentPhotoPosition(const framing::FramingSession& session);
-    static void setCurrentPhotoPosition(framing::FramingSession& session, framemodel::FramePhotoPosition position);
 
     LibraryEmptyState* emptyState() const { return m_emptyState; }
     IndexProgressView* progressView() const { return m_progress; }
@@ -136,11 +90,6 @@ public:
     // The callbacks the browsers act through.
     browser::BrowserActions makeBrowserActions();
     const QList<QUuid>& shownPhotoIDs() const { return m_lastPhotoIDs; }
-    // Geometry of the last applied preview render.
-    const std::optional<StagePhotoSlot>& stagePhotoSlot() const { return m_stagePhotoSlot; }
-    QSizeF stageCanvasSize() const { return m_stageCanvasSize; }
-    // Where a text layer of the last rendered cover sits, normalised to the preview.
-    std::optional<QRectF> stageTextLayerRect(framemodel::MagazineTextRole role) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -149,19 +98,20 @@ protected:
 
 private:
     void buildView();
-    void buildStageBand();
-    void wireStage();
+    StageController::Pane makeStagePane();
     void armTokens();
     void applyLanguage();
     void installProbeHooks(); // the performance probe's stage hooks (ContentProbeHooks.cpp)
     void layoutFloatingViews();
+    void stageChromeChanged();
+    void stageClosed();
+    // Gives the keyboard to the photos.
+    void focusLibrary();
 
     // Tokens (ContentViewController.cpp).
     void applySidebarVisibility();
     void applyRoute();
     void applyImportError();
-    void applyStageBand();
-    void applyStageExit();
 
     // Browser hosting (ContentBrowserHosting.cpp).
     void applyCollection();
@@ -169,60 +119,20 @@ private:
     void applyEmptyStateAndProgress();
     void applyGridDensity();
     void setBrowsersCovered(bool covered);
-
-    // The stage (ContentStage.cpp).
-    void focusBrowser();
-    void setStageChromeShown(bool shown);
-    std::optional<StageHost::CloseTarget> stageCloseTarget(const QUuid& photoID);
-    void stageIndexChanged(const QUuid& photoID);
-    void stageZoomChanged(double zoom);
-
-    // Framing and its preview (ContentFraming.cpp, ContentStagePreview.cpp).
-    void setStageLayout(QSizeF margin, double bottomInset);
-    void showWorkspace(const std::shared_ptr<framing::FramingSession>& session);
-    void hideWorkspace();
-    void updateWorkspaceChrome();
-    void applyFramingPreview();
-    void applyStageOutline();
-    void requestStagePreview(framing::FramingSession& session, const photo::PhotoAsset& photo);
-    void applyStagePreview(std::optional<QImage> image, std::optional<composition::FramePhotoViewport> viewport,
-                           TextLayerFrames textLayers);
-
-    // Text layers of a magazine preview (ContentStageEditing.cpp).
-    std::optional<framemodel::MagazineTextRole> hitTextRole(QPointF point) const;
-    void selectTextRole(framemodel::MagazineTextRole role, framing::FramingSession& session);
+    std::optional<StageHost::CloseTarget> tileOf(const QUuid& photoID);
 
     browser::LibraryModel& m_model;
-    SessionFactory m_makeSession;
     ContextMenus m_contextMenus;
-    std::unique_ptr<StageHost> m_ownedStage;
-    StageHost* m_stage;
-    framing::FramingWorkspace* m_workspace = nullptr; // while framing
-    QWidget* m_topBand;
-    framing::StageHeaderView* m_stageHeader;
     QWidget* m_browserContainer;
     ui::ChromeButton* m_showSidebarButton;
     LibraryEmptyState* m_emptyState;
     IndexProgressView* m_progress;
-
     browser::LibraryBrowserView* m_browser = nullptr;
+    std::unique_ptr<StageController> m_stage;
+
     QList<QUuid> m_lastPhotoIDs;
     std::optional<library::PhotoGridDensity> m_lastAppliedDensity;
     bool m_isShowingImportError = false;
-    bool m_inspectorOpenedFromStage = false;
-    qint64 m_lastStageExitRequest = 0;
-    bool m_sidebarWasVisibleBeforeFraming = true;
-    bool m_inspectorWasVisibleBeforeFraming = false;
-
-    // The framed preview (ContentStagePreview.cpp) and what the stage's editing reads of it.
-    platform::CancellationToken m_previewTask;
-    std::optional<std::size_t> m_previewKey;
-    std::optional<StagePhotoSlot> m_stagePhotoSlot;
-    TextLayerFrames m_stageTextLayers;
-    QSizeF m_stageCanvasSize;
-    std::optional<framemodel::MagazineTextRole> m_stageSelectedRole;
-    std::optional<framemodel::FramePhotoPosition> m_photoDragStartPosition;
-    std::optional<framemodel::MagazineTextLayer> m_textDragStart;
 
     std::vector<platform::ObservationToken> m_tokens;
 };

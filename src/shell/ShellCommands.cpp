@@ -81,7 +81,7 @@ void ShellViewController::declareCommands()
                     // The palette and the stage's menu offer it on the stage while not framing.
                     .isOffered =
                         [&content, &model](const CommandTarget& target) {
-                            return !target.isEmpty() || (content.stage().isPresented() && !model.framing());
+                            return !target.isEmpty() || (content.stage().isOpen() && !model.framing());
                         },
                     .isEnabled =
                         [&context, &model](const CommandTarget& target) {
@@ -95,25 +95,25 @@ void ShellViewController::declareCommands()
                     .symbol = QStringLiteral("chevron.right"),
                     .keywords = QStringLiteral("next"),
                     .places = inPalette,
-                    .isOffered = [&content](auto&&) { return content.stage().isPresented(); },
-                    .run = weakly([&content] { content.stepStage(1); })});
+                    .isOffered = [&content](auto&&) { return content.stage().isOpen(); },
+                    .run = weakly([&content] { content.stage().step(1); })});
     m_commands.add({.id = QStringLiteral("stage-previous"),
                     .titleKey = L10N_KEY("上一张"),
                     .symbol = QStringLiteral("chevron.left"),
                     .keywords = QStringLiteral("previous"),
                     .places = inPalette,
-                    .isOffered = [&content](auto&&) { return content.stage().isPresented(); },
-                    .run = weakly([&content] { content.stepStage(-1); })});
+                    .isOffered = [&content](auto&&) { return content.stage().isOpen(); },
+                    .run = weakly([&content] { content.stage().step(-1); })});
     m_commands.add({.id = QStringLiteral("stage-close"),
                     .titleKey = L10N_KEY("返回图库"),
                     .symbol = QStringLiteral("square.grid.2x2"),
                     .keywords = QStringLiteral("close back"),
                     .places = inPalette,
-                    .isOffered = [&content](auto&&) { return content.stage().isPresented(); },
+                    .isOffered = [&content](auto&&) { return content.stage().isOpen(); },
                     .run = weakly([&content] {
-                        if (!content.stage().isPresented()) return;
-                        content.setInspectorOpenedFromStage(false);
-                        content.closeStage();
+                        if (!content.stage().isOpen()) return;
+                        content.stage().setInspectorOpenedFromStage(false);
+                        content.stage().close();
                     })});
     m_commands.addGroup([this] { return templateCommands(); });
 
@@ -349,7 +349,7 @@ void ShellViewController::declareCommands()
                     .places = inMenuBar,
                     .isEnabled = [&context, &content](auto&&) {
                         if (QWidget* field = ui::focusedTextField()) return ui::canEdit(field, ui::TextEdit::selectAll);
-                        return !content.stage().isPresented() && context.totalPhotoCount() != 0;
+                        return !content.stage().isOpen() && context.totalPhotoCount() != 0;
                     },
                     .run = weakly([&context] {
                         if (QWidget* field = ui::focusedTextField())
@@ -425,7 +425,7 @@ void ShellViewController::declareCommands()
     m_commands.add({.id = QStringLiteral("dismiss"),
                     .titleKey = L10N_KEY("取消"),
                     .isEnabled = [&content, &model](auto&&) {
-                        return !content.stage().isPresented() && (model.isInspectorVisible() || model.isSelecting());
+                        return !content.stage().isOpen() && (model.isInspectorVisible() || model.isSelecting());
                     },
                     .run = weakly([&content] { content.handleEscape(); })});
 
@@ -442,8 +442,8 @@ void ShellViewController::frame(const CommandTarget& target)
                                                      : appcore::AppRoute::batchEditor(target));
         return;
     }
-    if (m_content->stage().isPresented()) {
-        m_content->toggleFraming();
+    if (m_content->stage().isOpen()) {
+        m_content->stage().toggleFraming();
         return;
     }
     if (context.selectedPhotoCount() < 1) return;
@@ -453,7 +453,7 @@ void ShellViewController::frame(const CommandTarget& target)
 std::vector<appcore::Command> ShellViewController::templateCommands()
 {
     std::vector<Command> commands;
-    if (!m_content->stage().isPresented() || !m_model->framing()) return commands;
+    if (!m_content->stage().isOpen() || !m_model->framing()) return commands;
     QPointer self(this);
     const auto session = [self]() -> std::shared_ptr<framing::FramingSession> {
         return self ? self->m_model->framing() : nullptr;

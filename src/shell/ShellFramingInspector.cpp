@@ -46,7 +46,7 @@ void ShellViewController::installFramingInspector()
         hooks.magazineInspector = [self](std::shared_ptr<framing::FramingSession> shown) -> QWidget* {
             magazine::MagazineInspectorSource source = magazine::magazineInspectorSource(shown);
             source.onChooseLayer = [self](framemodel::MagazineTextRole role) {
-                if (self) self->m_content->outlineChosenTextLayer(role);
+                if (self) self->m_content->stage().outlineChosenTextLayer(role);
             };
             return new magazine::MagazineInspectorView(std::move(source));
         };

@@ -16,7 +16,7 @@
 #include "library/PhotoLibraryStore.h"
 #include "platform/tasks/Detach.h"
 #include "shell/ContentViewController.h"
-#include "shell/StageGeometry.h"
+#include "shell/stage/StageGeometry.h"
 #include "ui/CommandActions.h"
 #include "ui/TextFieldEditing.h"
 
@@ -69,7 +69,7 @@ QStringList filePaths(const std::vector<photo::PhotoAsset>& photos)
 QList<QUuid> ShellViewController::photosFor(const CommandTarget& target) const
 {
     if (!target.isEmpty()) return target;
-    if (m_content->stage().isPresented()) {
+    if (m_content->stage().isOpen()) {
         if (const auto& staged = m_model->stagePhotoID()) return {*staged};
         return {};
     }
@@ -144,7 +144,7 @@ void ShellViewController::declarePhotoCommands()
                     .isOffered = single,
                     .run = [self](const CommandTarget& target) {
                         if (self && !target.isEmpty())
-                            self->m_content->openStage(target.first(), std::nullopt, std::nullopt);
+                            self->m_content->stage().open(target.first(), std::nullopt, std::nullopt);
                     }});
     m_commands.add({.id = QStringLiteral("copy-path"),
                     .titleKey = L10N_KEY("拷贝文件路径"),
@@ -232,9 +232,9 @@ void ShellViewController::declarePhotoCommands()
     m_commands.add({.id = QStringLiteral("finish-framing"),
                     .titleKey = L10N_KEY("完成边框"),
                     .places = CommandPlace::stageMenu,
-                    .isOffered = [this](auto&&) { return m_content->stage().isPresented() && m_model->framing(); },
+                    .isOffered = [this](auto&&) { return m_content->stage().isOpen() && m_model->framing(); },
                     .run = [self](auto&&) {
-                        if (self) self->m_content->exitFraming();
+                        if (self) self->m_content->stage().exitFraming();
                     }});
     m_commands.add({.id = QStringLiteral("center-photo"),
                     .titleKey = L10N_KEY("照片居中"),
@@ -243,10 +243,10 @@ void ShellViewController::declarePhotoCommands()
                     .isOffered = [this](auto&&) {
                         const std::shared_ptr<framing::FramingSession> session = m_model->framing();
                         return session &&
-                            isOffCentre(storedPhotoPosition(ContentViewController::currentPhotoPosition(*session)));
+                            isOffCentre(storedPhotoPosition(StageController::currentPhotoPosition(*session)));
                     },
                     .run = [self](auto&&) {
-                        if (self) self->m_content->centerStagePhoto();
+                        if (self) self->m_content->stage().centerPhoto();
                     }});
 }
 

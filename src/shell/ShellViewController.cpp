@@ -278,7 +278,7 @@ void ShellViewController::toggleInspector()
 
 void ShellViewController::setDisplayMode(browser::LibraryDisplayMode mode)
 {
-    if (m_content->stage().isPresented()) m_content->leaveStage();
+    if (m_content->stage().isOpen()) m_content->stage().leave();
     m_model->setDisplayMode(mode);
 }
 

@@ -25,7 +25,7 @@
 #include "shell/InspectorViewController.h"
 #include "shell/ShellViewController.h"
 #include "shell/SidebarViewController.h"
-#include "shell/StageViewHost.h"
+#include "shell/stage/StageViewHost.h"
 #include "ui/ApplicationBehaviours.h"
 #include "ui/ChromeButton.h"
 #include "ui/DesktopSettings.h"
@@ -90,7 +90,7 @@ protected:
 
     shell::ContentViewController& content() const { return *shell->content(); }
     browser::LibraryModel& library() const { return shell->model(); }
-    framing::StageView& stage() const { return *static_cast<shell::StageViewHost&>(content().stage()).view(); }
+    framing::StageView& stage() const { return *static_cast<shell::StageViewHost&>(content().stage().host()).view(); }
 
     // Walks `window` and fails with every problem found, naming `mode`.
     AccessibleWalk expectClean(QWidget* window, const QString& mode)
@@ -113,14 +113,14 @@ protected:
 
     void openStage(int index)
     {
-        content().openStage(photos[index], std::nullopt, std::nullopt);
+        content().stage().open(photos[index], std::nullopt, std::nullopt);
         stage().finishAnimations();
         settle();
     }
     void startFraming(int index)
     {
         library().stores().commandContext->setRequestedRoute(appcore::AppRoute::editor(photos[index]));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return content().workspace() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return content().stage().workspace() != nullptr; }, 5000));
         stage().finishAnimations();
         ASSERT_TRUE(QTest::qWaitFor([&] { return library().isInspectorVisible() && !shell->isAnimatingPanes(); }, 5000));
         settle();
@@ -248,7 +248,7 @@ TEST_F(AccessibilityWalkTest, FramingReadsCleanAndTheFilmstripIsAListOfItsPhotos
     EXPECT_EQ(library().framing()->currentPhotoID(), photos[2]);
 
     // From the keyboard: End, Home and the arrows.
-    framing::FramingFilmstripView* filmstrip = content().workspace()->filmstrip();
+    framing::FramingFilmstripView* filmstrip = content().stage().workspace()->filmstrip();
     filmstrip->setFocus(Qt::TabFocusReason);
     QTest::keyClick(filmstrip, Qt::Key_End);
     stage().finishAnimations();
@@ -414,7 +414,7 @@ TEST_F(AccessibilityWalkTest, TabFollowsThePanesAsTheyStand)
     EXPECT_LT(search, grid);
 
     startFraming(1);
-    content().workspace()->header()->setFocus(Qt::TabFocusReason);
+    content().stage().workspace()->header()->setFocus(Qt::TabFocusReason);
     round = tabRound();
     ASSERT_GT(round.size(), 5);
     lastPane = 1;
@@ -425,7 +425,7 @@ TEST_F(AccessibilityWalkTest, TabFollowsThePanesAsTheyStand)
         if (pane == 1 && lastPane == 2) continue; // wrapped round
         EXPECT_GE(pane, lastPane) << widget->objectName().toStdString();
         lastPane = pane;
-        sawFilmstrip |= widget == content().workspace()->filmstrip();
+        sawFilmstrip |= widget == content().stage().workspace()->filmstrip();
     }
     EXPECT_TRUE(sawFilmstrip);
 }

@@ -158,7 +158,7 @@ TEST_F(AppearanceContrastTest, TheLibraryAndTheStageFollowASwitchToDarkAndEveryT
     shell->togglePalette();
     shell->model().setInspectorVisible(false);
 
-    inTheDark("stage", [&] { content.openStage(photos[0], std::nullopt, std::nullopt); });
+    inTheDark("stage", [&] { content.stage().open(photos[0], std::nullopt, std::nullopt); });
     for (const std::string& failure : failures) ADD_FAILURE() << failure;
 }
 
@@ -169,8 +169,8 @@ TEST_F(AppearanceContrastTest, TheLibraryAndTheStageFollowASwitchToDarkAndEveryT
 TEST_F(AppearanceContrastTest, EveryWindowFollowsASwitchToDarkAndEveryTextReads)
 {
     auto& content = *shell->content();
-    inTheDark("stage", [&] { content.openStage(photos[0], std::nullopt, std::nullopt); });
-    inTheDark("framing", [&] { content.toggleFraming(); });
+    inTheDark("stage", [&] { content.stage().open(photos[0], std::nullopt, std::nullopt); });
+    inTheDark("framing", [&] { content.stage().toggleFraming(); });
     ASSERT_TRUE(shell->model().framing());
     inTheDark("framing, advanced", [&] { session().setShowsAdvanced(true); });
     inTheDark("magazine", [&] { session().setMode(framemodel::EditorMode::magazine); });
@@ -198,8 +198,8 @@ TEST_F(AppearanceContrastTest, EveryWindowFollowsASwitchToDarkAndEveryTextReads)
             [&] { return panel.get(); });
     }
     inTheDark("framing with a recipe", [] {});
-    content.toggleFraming();
-    content.closeStage();
+    content.stage().toggleFraming();
+    content.stage().close();
     settle();
 
     {

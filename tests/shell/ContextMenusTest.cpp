@@ -134,14 +134,14 @@ TEST_F(ContextMenusTest, TheMenuOfSeveralPhotosCountsThem)
 TEST_F(ContextMenusTest, TheStageMenuFollowsFraming)
 {
     openStage();
-    EXPECT_EQ(describe(*content().makeStageMenu()), (QStringList{"添加边框", "—", "收藏", "在访达中显示"}));
-    content().toggleFraming();
-    EXPECT_EQ(describe(*content().makeStageMenu()),
+    EXPECT_EQ(describe(*content().stage().makeMenu()), (QStringList{"添加边框", "—", "收藏", "在访达中显示"}));
+    content().stage().toggleFraming();
+    EXPECT_EQ(describe(*content().stage().makeMenu()),
               (QStringList{"完成边框", "—", "拷贝边框设置", "粘贴边框设置 (off)", "—", "收藏", "在访达中显示"}));
     auto& session = *library().framing();
-    shell::ContentViewController::setCurrentPhotoPosition(session, {0.3, 0});
+    shell::StageController::setCurrentPhotoPosition(session, {0.3, 0});
     session.copySettings();
-    std::unique_ptr<QMenu> moved = content().makeStageMenu();
+    std::unique_ptr<QMenu> moved = content().stage().makeMenu();
     EXPECT_EQ(describe(*moved),
               (QStringList{"完成边框", "—", "拷贝边框设置", "粘贴边框设置", "照片居中", "—", "收藏", "在访达中显示"}));
     // The menus show the window's keys of the commands they share with the menu bar.
@@ -169,7 +169,7 @@ TEST_F(ContextMenusTest, PasteFrameSettingsIsEnabledAsEachPlaceOffersIt)
     const auto states = [&] {
         shell->commandActions().refresh(); // as the menu bar's menus do when they open
         return std::vector<bool>{menuBar->isEnabled(),
-                                 item(*content().makeStageMenu(), "paste-frame-settings")->isEnabled(),
+                                 item(*content().stage().makeMenu(), "paste-frame-settings")->isEnabled(),
                                  item(inspectorMenu(), "paste-frame-settings")->isEnabled()};
     };
 
@@ -187,7 +187,7 @@ TEST_F(ContextMenusTest, PasteFrameSettingsIsEnabledAsEachPlaceOffersIt)
     // Each place pastes.
     const std::vector<std::function<void()>> pastes = {
         [&] { menuBar->trigger(); },
-        [&] { item(*content().makeStageMenu(), "paste-frame-settings")->trigger(); },
+        [&] { item(*content().stage().makeMenu(), "paste-frame-settings")->trigger(); },
         [&] { item(inspectorMenu(), "paste-frame-settings")->trigger(); },
         [&] { press(Qt::CTRL | Qt::ALT | Qt::Key_V); },
     };
@@ -252,11 +252,11 @@ TEST_F(ContextMenusTest, EveryEntryIsAWindowCommandAndEveryContextCommandIsShown
     };
     photosMenus();
     openStage();
-    walk(*content().makeStageMenu(), CommandPlace::stageMenu, {});
-    content().toggleFraming();
+    walk(*content().stage().makeMenu(), CommandPlace::stageMenu, {});
+    content().stage().toggleFraming();
     auto& session = *library().framing();
-    shell::ContentViewController::setCurrentPhotoPosition(session, {0.3, 0});
-    walk(*content().makeStageMenu(), CommandPlace::stageMenu, {});
+    shell::StageController::setCurrentPhotoPosition(session, {0.3, 0});
+    walk(*content().stage().makeMenu(), CommandPlace::stageMenu, {});
     library().setInspectorVisible(true);
     settle();
     walk(inspectorMenu(), CommandPlace::framingMenu, {});

@@ -3,7 +3,7 @@
 // A stage that records what the content pane asks of it and answers at once: present and
 // dismiss take no time, steps report the new photo as the real stage does.
 
-#include "shell/StageHost.h"
+#include "shell/stage/StageHost.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // A sequence's card on the stage is the card the export writes: same caption size and wrapping,
 // same metadata line, pixel for pixel at the same size.
 
-#include "shell/StagePreviewRender.h"
+#include "shell/stage/StagePreviewRender.h"
 
 #include "render/FramedPhotoExport.h"
 #include "render/OffscreenRender.h"

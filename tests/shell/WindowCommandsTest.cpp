@@ -122,7 +122,7 @@ TEST_F(WindowCommandsTest, ThePaletteListsTheWindowsCommandsAndNothingElse)
     check("library");
     openStage();
     check("stage");
-    content().toggleFraming();
+    content().stage().toggleFraming();
     check("framing");
     for (const appcore::Command* command : shell->commands().fixedCommands()) {
         if (!command->places.testFlag(appcore::CommandPlace::palette)) continue;
@@ -135,7 +135,7 @@ TEST_F(WindowCommandsTest, TheStageAddsItsCommandsToThePalette)
     EXPECT_FALSE(paletteIDs().contains(QStringLiteral("stage-next")));
     openStage();
     EXPECT_EQ(paletteIDs().mid(0, 4), (QStringList{"stage-frame", "stage-next", "stage-previous", "stage-close"}));
-    content().toggleFraming();
+    content().stage().toggleFraming();
     const QStringList framing = paletteIDs();
     EXPECT_EQ(framing.mid(0, 4),
               (QStringList{"stage-next", "stage-previous", "stage-close", "template-frame-no_frame"}));
@@ -147,7 +147,7 @@ TEST_F(WindowCommandsTest, TheStageAddsItsCommandsToThePalette)
     }
 
     // "stage-close" closes at once, even with an inspector opened from the stage.
-    content().toggleInspectorFromStage();
+    content().stage().toggleInspectorFromStage();
     runPaletteCommand(QStringLiteral("stage-close"));
     EXPECT_FALSE(stage->presented);
 }
@@ -255,7 +255,7 @@ TEST_F(WindowCommandsTest, CtrlZUndoesACoverDragAtOnce)
     auto& session = *library().framing();
     session.setMode(framemodel::EditorMode::magazine);
     session.commitUndoCheckpoint();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return content().stageTextLayerRect(MagazineTextRole::title).has_value(); },
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content().stage().textLayerRect(MagazineTextRole::title).has_value(); },
                                 5000));
     const auto titleLayer = [&] {
         for (const framemodel::MagazineTextLayer& layer : session.magazine().currentLayers())
@@ -263,21 +263,21 @@ TEST_F(WindowCommandsTest, CtrlZUndoesACoverDragAtOnce)
         return framemodel::MagazineTextLayer{};
     };
     const QPointF before(titleLayer().x, titleLayer().y);
-    const QPointF title = content().stageTextLayerRect(MagazineTextRole::title)->center();
+    const QPointF title = content().stage().textLayerRect(MagazineTextRole::title)->center();
 
     // A click on the layer hands the keyboard to its text in the inspector.
     stage->setFocusPolicy(Qt::StrongFocus);
     stage->setFocus(Qt::MouseFocusReason); // as the stage does on every press
-    ASSERT_TRUE(content().beginStageDrag(title));
-    content().cancelStageDrag();
+    ASSERT_TRUE(content().stage().beginDrag(title));
+    content().stage().cancelDrag();
     settle();
     ASSERT_NE(QApplication::focusWidget(), stage);
 
     // A drag: pressed on the stage, moved, released.
     stage->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(content().beginStageDrag(title));
-    content().moveStageDrag({0.1, 0.05});
-    content().endStageDrag();
+    ASSERT_TRUE(content().stage().beginDrag(title));
+    content().stage().moveDrag({0.1, 0.05});
+    content().stage().endDrag();
     settle();
     EXPECT_EQ(QApplication::focusWidget(), stage);
     ASSERT_NE(QPointF(titleLayer().x, titleLayer().y), before);

@@ -67,11 +67,11 @@ protected:
     browser::LibraryModel& library() const { return shell->model(); }
     shell::ContentViewController& content() const { return *shell->content(); }
 
-    void openStage() { content().openStage(photos[0], std::nullopt, std::nullopt); }
+    void openStage() { content().stage().open(photos[0], std::nullopt, std::nullopt); }
     void startFraming()
     {
         openStage();
-        content().toggleFraming();
+        content().stage().toggleFraming();
         settle();
     }
 

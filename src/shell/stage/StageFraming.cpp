@@ -2,14 +2,13 @@
 // inspector shown while it lasts, the stage showing the framed preview inside the framing
 // workspace's chrome (header, canvas bar, template strip, filmstrip).
 
-#include "shell/ContentViewController.h"
+#include "shell/stage/StageController.h"
 
 #include "appcore/AppCommandContext.h"
 #include "browser/LibraryModel.h"
 #include "framing/FramingSession.h"
 #include "framing/views/FramingWorkspace.h"
 #include "library/PhotoLibraryStore.h"
-#include "shell/IndexProgressView.h"
 
 #include <QKeyEvent>
 
@@ -21,21 +20,17 @@ constexpr double kBrowsingBottomInset = 24;
 constexpr QSizeF kFramingMargin{30, 30};
 } // namespace
 
-void ContentViewController::enterFraming(const QList<QUuid>& targets, const QUuid& photoID)
+void StageController::enterFraming(const QList<QUuid>& targets, const QUuid& photoID)
 {
-    if (!m_stage->isPresented()) {
-        const QList<QUuid> context = targets.size() >= 2 ? targets : m_lastPhotoIDs;
+    if (!isOpen()) {
+        const QList<QUuid> context = targets.size() >= 2 ? targets : m_paneHooks.shownPhotoIDs();
         const int index = int(context.indexOf(photoID));
         if (index < 0) return;
-        m_model.setStagePhotoID(photoID);
-        layoutFloatingViews();
         std::optional<QRectF> from;
-        if (auto close = stageCloseTarget(photoID)) from = close->rect; // the tile's frame, not its image
-        m_stage->present({context, index}, from, std::nullopt);
-        setBrowsersCovered(true);
-        setStageChromeShown(true);
+        if (auto close = m_paneHooks.closeTarget(photoID)) from = close->rect; // the tile's frame, not its image
+        present(context, index, from, std::nullopt);
     } else if (targets.size() >= 2 && targets.contains(photoID)) {
-        m_stage->present({targets, int(targets.indexOf(photoID))}, std::nullopt, std::nullopt);
+        m_host->present({targets, int(targets.indexOf(photoID))}, std::nullopt, std::nullopt);
     }
 
     std::shared_ptr<framing::FramingSession> session = m_makeSession(targets, photoID);
@@ -52,17 +47,17 @@ void ContentViewController::enterFraming(const QList<QUuid>& targets, const QUui
     setStageLayout(kFramingMargin, m_workspace ? m_workspace->stageBottomInset() : kBrowsingBottomInset);
 }
 
-void ContentViewController::showWorkspace(const std::shared_ptr<framing::FramingSession>& session)
+void StageController::showWorkspace(const std::shared_ptr<framing::FramingSession>& session)
 {
     hideWorkspace();
     QPointer self(this);
-    const auto stage = [self]() -> StageHost* { return self ? self->m_stage : nullptr; };
+    const auto stage = [self]() -> StageHost* { return self ? self->m_host : nullptr; };
     framing::FramingWorkspace::Actions actions;
     actions.step = [self](int count) {
-        if (self) self->stepStage(count);
+        if (self) self->step(count);
     };
     actions.setZoom = [self](double zoom) {
-        if (self) self->setStageZoom(zoom);
+        if (self) self->setZoom(zoom);
     };
     actions.toggleZoom = [stage] {
         if (StageHost* host = stage()) host->setZoom(host->zoomScale() > 1.01 ? 1 : 2, std::nullopt, true);
@@ -83,47 +78,46 @@ void ContentViewController::showWorkspace(const std::shared_ptr<framing::Framing
     actions.info = [self] {
         if (self) self->toggleInspectorFromStage();
     };
-    m_workspace = new framing::FramingWorkspace(session, m_stage->widget(), std::move(actions), {}, this);
-    m_topBand->hide();
-    applySidebarVisibility();
-    layoutFloatingViews();
+    m_workspace = new framing::FramingWorkspace(session, m_host->widget(), std::move(actions), {}, &m_pane);
+    m_band->hide();
+    m_paneHooks.relayout();
     m_workspace->show();
     m_workspace->raise();
-    m_progress->raise();
-    m_stage->widget()->setFocus(Qt::OtherFocusReason);
+    m_paneHooks.chromeChanged();
+    m_host->widget()->setFocus(Qt::OtherFocusReason);
     updateWorkspaceChrome();
 }
 
-void ContentViewController::hideWorkspace()
+void StageController::hideWorkspace()
 {
     if (!m_workspace) return;
     // The stage comes back to the pane before its chrome goes (later: a button of the chrome may
     // be the caller).
-    QWidget* stage = m_stage->widget();
-    stage->setParent(this);
+    QWidget* stage = m_host->widget();
+    stage->setParent(&m_pane);
     framing::FramingWorkspace* workspace = m_workspace;
     m_workspace = nullptr;
     workspace->hide();
     workspace->deleteLater();
-    layoutFloatingViews();
-    if (m_stage->isPresented()) {
+    m_paneHooks.relayout();
+    if (isOpen()) {
         stage->show();
         stage->setFocus(Qt::OtherFocusReason);
-        setStageChromeShown(true);
+        setChromeShown(true);
     }
 }
 
-void ContentViewController::updateWorkspaceChrome()
+void StageController::updateWorkspaceChrome()
 {
     if (!m_workspace) return;
-    const StageHost::Context context = m_stage->context();
+    const StageHost::Context context = m_host->context();
     std::optional<photo::PhotoAsset> photo;
     if (context.index >= 0 && context.index < context.photoIDs.size())
         photo = m_model.stores().library->photo(context.photoIDs.at(context.index));
-    m_workspace->updateChrome(context, photo, m_stage->zoomScale());
+    m_workspace->updateChrome(context, photo, m_host->zoomScale());
 }
 
-void ContentViewController::exitFraming()
+void StageController::exitFraming()
 {
     const std::shared_ptr<framing::FramingSession> session = m_model.framing();
     if (!session) return;
@@ -133,27 +127,27 @@ void ContentViewController::exitFraming()
     m_previewKey.reset();
     m_model.setFraming(nullptr);
     m_model.stores().commandContext->setIsFraming(false);
-    m_stage->setComparing(false);
-    m_stage->setComparisonImage(std::nullopt);
-    m_stage->setOverrideImage(std::nullopt);
+    m_host->setComparing(false);
+    m_host->setComparisonImage(std::nullopt);
+    m_host->setOverrideImage(std::nullopt);
     hideWorkspace();
     setStageLayout(kBrowsingMargin, kBrowsingBottomInset);
     m_model.setSidebarVisible(m_sidebarWasVisibleBeforeFraming);
     m_model.setInspectorVisible(m_inspectorWasVisibleBeforeFraming);
 }
 
-void ContentViewController::setStageLayout(QSizeF margin, double bottomInset)
+void StageController::setStageLayout(QSizeF margin, double bottomInset)
 {
-    const bool presented = m_stage->isPresented();
-    if (m_stage->margin() != margin) {
-        m_stage->setMargin(margin);
-        if (presented) m_stage->layoutPhoto(true);
+    const bool presented = m_host->isPresented();
+    if (m_host->margin() != margin) {
+        m_host->setMargin(margin);
+        if (presented) m_host->layoutPhoto(true);
     }
-    m_stage->setBottomInset(bottomInset);
-    if (presented) m_stage->layoutPhoto(true);
+    m_host->setBottomInset(bottomInset);
+    if (presented) m_host->layoutPhoto(true);
 }
 
-void ContentViewController::toggleFraming()
+void StageController::toggleFraming()
 {
     if (m_model.framing()) {
         exitFraming();
@@ -164,14 +158,14 @@ void ContentViewController::toggleFraming()
     enterFraming({*staged}, *staged);
 }
 
-void ContentViewController::applyFramingPreview()
+void StageController::applyFramingPreview()
 {
     const std::shared_ptr<framing::FramingSession> session = m_model.framing();
     if (!session) return;
-    m_stage->setComparisonImage(session->sourceImage());
+    m_host->setComparisonImage(session->sourceImage());
     const auto photo = m_model.stores().library->photo(session->currentPhotoID());
     if (!photo) return;
-    if (session->sourceImage()) requestStagePreview(*session, *photo);
+    if (session->sourceImage()) requestPreview(*session, *photo);
 }
 
 } // namespace borealith::shell

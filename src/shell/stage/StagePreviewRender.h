@@ -14,7 +14,7 @@
 #include "framemodel/SequenceConfiguration.h"
 #include "framemodel/SequenceGeometry.h"
 #include "photo/PhotoAsset.h"
-#include "shell/StageGeometry.h"
+#include "shell/stage/StageGeometry.h"
 
 #include <QImage>
 

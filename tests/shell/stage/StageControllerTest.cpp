@@ -6,6 +6,7 @@
 #include "framing/views/StageHeaderView.h"
 #include "magazine/MagazineCompositionView.h"
 #include "shell/ContentViewController.h"
+#include "shell/stage/StageController.h"
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
 
@@ -21,7 +22,9 @@ namespace {
 class StageTest : public borealith::testing::ShellTest {
 protected:
     borealith::testing::FakeStage* stage = nullptr;
+    // The stage lives in the content pane, which lends it the photos shown and their tiles.
     std::unique_ptr<ContentViewController> content;
+    StageController* controller = nullptr;
     std::unique_ptr<borealith::testing::FakeFramingServices> services;
     QList<QUuid> photos;
 
@@ -37,11 +40,13 @@ protected:
             [this](const QList<QUuid>& targets, const QUuid& current) { return services->session(targets, current); },
             stage);
         settle();
+        controller = &content->stage();
         photos = content->shownPhotoIDs();
         ASSERT_EQ(photos.size(), 4);
     }
     void TearDown() override
     {
+        controller = nullptr;
         content.reset();
         services.reset();
         ShellTest::TearDown();
@@ -52,22 +57,22 @@ protected:
 
 TEST_F(StageTest, OpeningIsRefusedWhileOpenAndForPhotosNotShown)
 {
-    content->openStage(QUuid::createUuid(), std::nullopt, std::nullopt);
+    controller->open(QUuid::createUuid(), std::nullopt, std::nullopt);
     EXPECT_FALSE(stage->presented);
-    content->openStage(photos[2], QRectF(10, 10, 100, 80), std::nullopt);
+    controller->open(photos[2], QRectF(10, 10, 100, 80), std::nullopt);
     EXPECT_TRUE(stage->presented);
     EXPECT_EQ(stage->shown.index, 2);
     EXPECT_EQ(stage->shown.photoIDs, photos);
     EXPECT_EQ(model->stagePhotoID(), photos[2]);
-    content->openStage(photos[0], std::nullopt, std::nullopt);
+    controller->open(photos[0], std::nullopt, std::nullopt);
     EXPECT_EQ(stage->presentations, 1);
     EXPECT_EQ(model->stagePhotoID(), photos[2]);
 }
 
 TEST_F(StageTest, AnInspectorOpenedFromTheStageClosesFirst)
 {
-    content->openStage(photos[0], std::nullopt, std::nullopt);
-    content->toggleInspectorFromStage();
+    controller->open(photos[0], std::nullopt, std::nullopt);
+    controller->toggleInspectorFromStage();
     EXPECT_TRUE(model->isInspectorVisible());
     stage->callbacks.onCloseRequest(); // Escape
     EXPECT_FALSE(model->isInspectorVisible());
@@ -77,7 +82,7 @@ TEST_F(StageTest, AnInspectorOpenedFromTheStageClosesFirst)
     EXPECT_FALSE(model->stagePhotoID().has_value());
 
     // Opened any other way, the inspector stays and the stage closes at once.
-    content->openStage(photos[0], std::nullopt, std::nullopt);
+    controller->open(photos[0], std::nullopt, std::nullopt);
     model->setInspectorVisible(true);
     stage->callbacks.onCloseRequest();
     EXPECT_FALSE(stage->presented);
@@ -96,9 +101,9 @@ TEST_F(StageTest, FramingHidesTheSidebarShowsTheInspectorAndGivesThemBack)
     EXPECT_TRUE(model->isInspectorVisible());
     EXPECT_EQ(stage->stageMargin, QSizeF(30, 30));
     // The framing chrome lays the stage out and keeps the band under it free for its canvas bar.
-    ASSERT_NE(content->workspace(), nullptr);
-    EXPECT_EQ(stage->parentWidget(), content->workspace());
-    EXPECT_EQ(stage->inset, content->workspace()->stageBottomInset());
+    ASSERT_NE(controller->workspace(), nullptr);
+    EXPECT_EQ(stage->parentWidget(), controller->workspace());
+    EXPECT_EQ(stage->inset, controller->workspace()->stageBottomInset());
 
     // An editor route while framing is cleared and ignored.
     const auto session = model->framing();
@@ -114,7 +119,7 @@ TEST_F(StageTest, FramingHidesTheSidebarShowsTheInspectorAndGivesThemBack)
     EXPECT_FALSE(model->isSidebarVisible());
     EXPECT_FALSE(model->isInspectorVisible());
     EXPECT_EQ(stage->stageMargin, QSizeF(28, 20));
-    EXPECT_EQ(content->workspace(), nullptr);
+    EXPECT_EQ(controller->workspace(), nullptr);
     EXPECT_EQ(stage->parentWidget(), content.get());
     EXPECT_EQ(stage->inset, 24);
     stage->callbacks.onCloseRequest();
@@ -123,14 +128,14 @@ TEST_F(StageTest, FramingHidesTheSidebarShowsTheInspectorAndGivesThemBack)
 
 TEST_F(StageTest, ABatchStepsThroughItsTargetsOnly)
 {
-    content->openStage(photos[0], std::nullopt, std::nullopt);
+    controller->open(photos[0], std::nullopt, std::nullopt);
     context.setRequestedRoute(appcore::AppRoute::batchEditor({photos[3], photos[1]}));
     settle();
     ASSERT_NE(model->framing(), nullptr);
     EXPECT_EQ(model->framing()->targetIDs(), (QList<QUuid>{photos[3], photos[1]}));
     EXPECT_EQ(stage->shown.photoIDs, (QList<QUuid>{photos[3], photos[1]}));
     EXPECT_EQ(stage->shown.index, 0);
-    content->stepStage(1);
+    controller->step(1);
     EXPECT_EQ(model->framing()->currentPhotoID(), photos[1]);
     EXPECT_EQ(model->stagePhotoID(), photos[1]);
 }
@@ -147,12 +152,12 @@ TEST_F(StageTest, ASidebarChoiceLeavesTheStageAndFraming)
 
 TEST_F(StageTest, WithoutPreviewGeometryNoDragStartsAndTinyOffsetsReadAsCentred)
 {
-    content->openStage(photos[0], std::nullopt, std::nullopt);
-    content->toggleFraming();
+    controller->open(photos[0], std::nullopt, std::nullopt);
+    controller->toggleFraming();
     auto& session = *model->framing();
-    EXPECT_FALSE(content->beginStageDrag({0.5, 0.5})); // no preview geometry yet
-    EXPECT_EQ(ContentViewController::currentPhotoPosition(session), framemodel::FramePhotoPosition{});
-    ContentViewController::setCurrentPhotoPosition(session, {0.00005, -0.00005});
+    EXPECT_FALSE(controller->beginDrag({0.5, 0.5})); // no preview geometry yet
+    EXPECT_EQ(StageController::currentPhotoPosition(session), framemodel::FramePhotoPosition{});
+    StageController::setCurrentPhotoPosition(session, {0.00005, -0.00005});
     EXPECT_FALSE(session.configuration().photoPosition.has_value()); // within a ten-thousandth: centred
 }
 
@@ -161,13 +166,13 @@ TEST_F(StageTest, TheFramedPreviewReplacesThePhotoAndADragMovesItInItsSlot)
     QImage source(600, 400, QImage::Format_RGB32);
     source.fill(Qt::darkCyan);
     services->renderer.previews[photos[0]] = source;
-    content->openStage(photos[0], std::nullopt, std::nullopt);
-    content->toggleFraming();
+    controller->open(photos[0], std::nullopt, std::nullopt);
+    controller->toggleFraming();
     ASSERT_TRUE(QTest::qWaitFor([&] { return stage->overrideImage.has_value(); }, 5000));
     EXPECT_EQ(stage->comparison->size(), source.size());
-    const QSizeF canvas = content->stageCanvasSize();
+    const QSizeF canvas = controller->canvasSize();
     EXPECT_EQ(std::max(canvas.width(), canvas.height()), 900); // the quick pass
-    ASSERT_TRUE(content->stagePhotoSlot().has_value());
+    ASSERT_TRUE(controller->photoSlot().has_value());
 
     // A square frame that fills its window with the 3:2 photo leaves it room sideways.
     auto& session = *model->framing();
@@ -176,14 +181,13 @@ TEST_F(StageTest, TheFramedPreviewReplacesThePhotoAndADragMovesItInItsSlot)
         frame.fitsPhoto = false;
     });
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return content->stagePhotoSlot() && content->stagePhotoSlot()->viewport.maximumOffset.width() > 1; },
-        5000));
-    const QSizeF square = content->stageCanvasSize();
-    const QRectF slot = content->stagePhotoSlot()->viewport.rect;
+        [&] { return controller->photoSlot() && controller->photoSlot()->viewport.maximumOffset.width() > 1; }, 5000));
+    const QSizeF square = controller->canvasSize();
+    const QRectF slot = controller->photoSlot()->viewport.rect;
     const QPointF centre(slot.center().x() / square.width(), slot.center().y() / square.height());
-    ASSERT_TRUE(content->beginStageDrag(centre));
-    content->moveStageDrag({0.5, 0.5}); // far: clamped
-    content->endStageDrag();
+    ASSERT_TRUE(controller->beginDrag(centre));
+    controller->moveDrag({0.5, 0.5}); // far: clamped
+    controller->endDrag();
     ASSERT_TRUE(session.configuration().photoPosition.has_value());
     EXPECT_EQ(session.configuration().photoPosition->x, 1.0);
     EXPECT_EQ(session.configuration().photoPosition->y, 0.0); // no room upwards: unchanged
@@ -196,11 +200,11 @@ TEST_F(StageTest, ALayerChosenInTheInspectorOrOnTheStageIsOneSelectionShownOnThe
     QImage source(600, 400, QImage::Format_RGB32);
     source.fill(Qt::darkCyan);
     services->renderer.previews[photos[0]] = source;
-    content->openStage(photos[0], std::nullopt, std::nullopt);
-    content->toggleFraming();
+    controller->open(photos[0], std::nullopt, std::nullopt);
+    controller->toggleFraming();
     auto& session = *model->framing();
     session.setMode(framemodel::EditorMode::magazine);
-    const auto frameOf = [&](MagazineTextRole role) { return content->stageTextLayerRect(role); };
+    const auto frameOf = [&](MagazineTextRole role) { return controller->textLayerRect(role); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return frameOf(MagazineTextRole::title).has_value(); }, 5000));
     EXPECT_FALSE(stage->outline.has_value()); // nothing chosen yet
 
@@ -210,7 +214,7 @@ TEST_F(StageTest, ALayerChosenInTheInspectorOrOnTheStageIsOneSelectionShownOnThe
         framemodel::MagazineConfiguration cover = session.magazine();
         cover.selectedRole = role;
         session.setMagazine(cover);
-        content->outlineChosenTextLayer(role);
+        controller->outlineChosenTextLayer(role);
     };
     const int previews = stage->overrideImages;
     chooseInInspector(MagazineTextRole::subtitle);
@@ -222,8 +226,8 @@ TEST_F(StageTest, ALayerChosenInTheInspectorOrOnTheStageIsOneSelectionShownOnThe
 
     // Chosen on the stage: the same selection, which the inspector shows.
     const QPointF title = frameOf(MagazineTextRole::title)->center();
-    ASSERT_TRUE(content->beginStageDrag(title));
-    content->cancelStageDrag();
+    ASSERT_TRUE(controller->beginDrag(title));
+    controller->cancelDrag();
     EXPECT_EQ(session.magazine().selectedRole, MagazineTextRole::title);
     EXPECT_EQ(stage->outline, frameOf(MagazineTextRole::title));
 
@@ -235,8 +239,8 @@ TEST_F(StageTest, ALayerChosenInTheInspectorOrOnTheStageIsOneSelectionShownOnThe
 
     // A click beside every layer puts the outline away; choosing the selected layer again in
     // the inspector brings it back.
-    content->beginStageDrag({0.01, 0.99});
-    content->cancelStageDrag();
+    controller->beginDrag({0.01, 0.99});
+    controller->cancelDrag();
     EXPECT_FALSE(stage->outline.has_value());
     chooseInInspector(MagazineTextRole::subtitle);
     EXPECT_EQ(stage->outline, frameOf(MagazineTextRole::subtitle));
@@ -265,7 +269,7 @@ TEST_F(StageTest, OneStageHeaderAboveTheStageInEveryMode)
         EXPECT_EQ(headers[0]->titleLabel()->toolTip(), store->photo(photos[1])->filename) << mode;
     };
 
-    content->openStage(photos[1], std::nullopt, std::nullopt);
+    controller->open(photos[1], std::nullopt, std::nullopt);
     expectOneHeaderAboveTheStage("viewing");
     framing::StageHeaderView* viewing = shownHeaders().value(0);
     ASSERT_NE(viewing, nullptr);
@@ -285,7 +289,7 @@ TEST_F(StageTest, OneStageHeaderAboveTheStageInEveryMode)
     model->framing()->setMode(framemodel::EditorMode::magazine);
     expectOneHeaderAboveTheStage("magazine");
 
-    content->exitFraming();
+    controller->exitFraming();
     expectOneHeaderAboveTheStage("viewing again");
     viewing->backButton()->click();
     EXPECT_FALSE(stage->presented);

@@ -3,11 +3,11 @@
 // Both are painted on the painting pool, so the window keeps taking input while a slow frame is
 // drawn. A newer change cancels what has not run yet, and a pass it overtook is not shown.
 
-#include "shell/ContentViewController.h"
+#include "shell/stage/StageController.h"
 
 #include "browser/LibraryModel.h"
 #include "framing/FramingSession.h"
-#include "shell/StagePreviewRender.h"
+#include "shell/stage/StagePreviewRender.h"
 
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/Detach.h"
@@ -15,6 +15,7 @@
 #include "platform/tasks/Sleep.h"
 
 #include <QPointer>
+#include <QWidget>
 
 namespace borealith::shell {
 
@@ -51,7 +52,7 @@ QCoro::Task<void> paintStagePreviewPasses(StagePreviewInputs inputs, int target,
 
 } // namespace
 
-void ContentViewController::requestStagePreview(framing::FramingSession& session, const photo::PhotoAsset& photo)
+void StageController::requestPreview(framing::FramingSession& session, const photo::PhotoAsset& photo)
 {
     session.updateOriginalSizeEstimate();
     const QImage& source = *session.sourceImage();
@@ -63,32 +64,30 @@ void ContentViewController::requestStagePreview(framing::FramingSession& session
 
     StagePreviewInputs inputs{session.mode(),    source, photo, session.configuration(), session.sequence(),
                               session.magazine()};
-    const double scale = window() ? window()->devicePixelRatioF() : 2.0;
-    const int target = stagePreviewTargetLongEdge(m_stage->fitRect().size(), scale);
+    const double scale = m_pane.window() ? m_pane.window()->devicePixelRatioF() : 2.0;
+    const int target = stagePreviewTargetLongEdge(m_host->fitRect().size(), scale);
     QPointer self(this);
     auto apply = [self](StagePreviewResult result) {
         if (!self) return false;
-        self->applyStagePreview(std::move(result.image), result.viewport, std::move(result.textLayers));
+        self->applyPreview(std::move(result.image), result.viewport, std::move(result.textLayers));
         return true;
     };
     platform::detach(paintStagePreviewPasses(std::move(inputs), target, m_previewTask, std::move(apply)));
 }
 
-void ContentViewController::applyStagePreview(std::optional<QImage> image,
-                                              std::optional<composition::FramePhotoViewport> viewport,
-                                              TextLayerFrames textLayers)
+void StageController::applyPreview(std::optional<QImage> image, std::optional<composition::FramePhotoViewport> viewport,
+                                   TextLayerFrames textLayers)
 {
-    m_stagePhotoSlot.reset();
-    if (viewport && image)
-        m_stagePhotoSlot = StagePhotoSlot{*viewport, double(image->width()), double(image->height())};
-    m_stageTextLayers = std::move(textLayers);
-    m_stageCanvasSize = image ? QSizeF(image->size()) : QSizeF();
+    m_photoSlot.reset();
+    if (viewport && image) m_photoSlot = StagePhotoSlot{*viewport, double(image->width()), double(image->height())};
+    m_textLayers = std::move(textLayers);
+    m_canvasSize = image ? QSizeF(image->size()) : QSizeF();
 
-    applyStageOutline();
-    m_stage->setOverrideImage(std::move(image));
+    applyOutline();
+    m_host->setOverrideImage(std::move(image));
 }
 
-void ContentViewController::applyStageOutline()
+void StageController::applyOutline()
 {
     // Read before deciding, so that the token follows the session's mode and cover from the
     // start.
@@ -101,17 +100,16 @@ void ContentViewController::applyStageOutline()
     // selection wherever it moves (the inspector, an undo) and goes when that layer is hidden
     // or gone.
     bool keepsOutline = false;
-    if (magazine && m_stageSelectedRole) {
-        m_stageSelectedRole = selected;
+    if (magazine && m_selectedRole) {
+        m_selectedRole = selected;
         for (const auto& layer : session->magazine().currentLayers())
             if (layer.role == *selected && !layer.isHidden) keepsOutline = true;
     }
     if (keepsOutline) {
-        const auto outline = stageTextLayerRect(*m_stageSelectedRole);
-        if (outline != m_stage->selectedOutline()) m_stage->setSelectedOutline(outline);
+        showOutline(textLayerRect(*m_selectedRole));
     } else {
-        m_stageSelectedRole.reset();
-        if (m_stage->selectedOutline()) m_stage->setSelectedOutline(std::nullopt);
+        m_selectedRole.reset();
+        showOutline(std::nullopt);
     }
 }
 

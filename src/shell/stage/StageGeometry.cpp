@@ -1,4 +1,4 @@
-#include "shell/StageGeometry.h"
+#include "shell/stage/StageGeometry.h"
 
 #include <algorithm>
 #include <cmath>

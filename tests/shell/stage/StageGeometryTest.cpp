@@ -1,7 +1,7 @@
-#include "shell/StageGeometry.h"
+#include "shell/stage/StageGeometry.h"
 
 #include "magazine/MagazineCompositionView.h"
-#include "shell/StagePreviewRender.h"
+#include "shell/stage/StagePreviewRender.h"
 
 #include <gtest/gtest.h>
 

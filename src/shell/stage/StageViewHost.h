@@ -5,7 +5,7 @@
 // while it lays the stage out).
 
 #include "framing/views/StageView.h"
-#include "shell/StageHost.h"
+#include "shell/stage/StageHost.h"
 
 namespace borealith::shell {
 

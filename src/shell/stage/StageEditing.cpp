@@ -1,7 +1,7 @@
 // Editing on the stage while framing: its context menu, the hover and selection of a cover's
 // text layers, moving the photo in its frame and a text layer on the cover.
 
-#include "shell/ContentViewController.h"
+#include "shell/stage/StageController.h"
 
 #include "browser/LibraryModel.h"
 #include "framing/FramingSession.h"
@@ -16,14 +16,14 @@ using framemodel::EditorMode;
 using framemodel::FramePhotoPosition;
 } // namespace
 
-FramePhotoPosition ContentViewController::currentPhotoPosition(const framing::FramingSession& session)
+FramePhotoPosition StageController::currentPhotoPosition(const framing::FramingSession& session)
 {
     const auto& stored = session.mode() == EditorMode::magazine ? session.magazine().photoPosition
                                                                 : session.configuration().photoPosition;
     return stored.value_or(FramePhotoPosition{});
 }
 
-void ContentViewController::setCurrentPhotoPosition(framing::FramingSession& session, FramePhotoPosition position)
+void StageController::setCurrentPhotoPosition(framing::FramingSession& session, FramePhotoPosition position)
 {
     const auto stored = storedPhotoPosition(position);
     if (session.mode() == EditorMode::magazine)
@@ -32,14 +32,19 @@ void ContentViewController::setCurrentPhotoPosition(framing::FramingSession& ses
         session.editConfiguration([&](framemodel::FrameConfiguration& frame) { frame.photoPosition = stored; });
 }
 
-std::unique_ptr<QMenu> ContentViewController::makeStageMenu()
+void StageController::setMenuProvider(std::function<std::unique_ptr<QMenu>(QWidget* parent)> provider)
 {
-    const auto staged = m_model.stagePhotoID();
-    if (!staged || !m_model.stores().library->photo(*staged) || !m_contextMenus.stage) return nullptr;
-    return m_contextMenus.stage(this);
+    m_menuProvider = std::move(provider);
 }
 
-void ContentViewController::centerStagePhoto()
+std::unique_ptr<QMenu> StageController::makeMenu()
+{
+    const auto staged = m_model.stagePhotoID();
+    if (!staged || !m_model.stores().library->photo(*staged) || !m_menuProvider) return nullptr;
+    return m_menuProvider(&m_pane);
+}
+
+void StageController::centerPhoto()
 {
     const std::shared_ptr<framing::FramingSession> session = m_model.framing();
     if (!session) return;
@@ -47,46 +52,49 @@ void ContentViewController::centerStagePhoto()
     session->commitUndoCheckpoint(); // one undo step at once
 }
 
-std::optional<framemodel::MagazineTextRole> ContentViewController::hitTextRole(QPointF point) const
+std::optional<framemodel::MagazineTextRole> StageController::hitTextRole(QPointF point) const
 {
     const std::shared_ptr<framing::FramingSession> session = m_model.framing();
     if (!session || session->mode() != EditorMode::magazine) return std::nullopt;
-    return shell::hitTextRole(point, session->magazine().currentLayers(), m_stageTextLayers, m_stageCanvasSize);
+    return shell::hitTextRole(point, session->magazine().currentLayers(), m_textLayers, m_canvasSize);
 }
 
-std::optional<QRectF> ContentViewController::stageElementRect(QPointF point)
+std::optional<QRectF> StageController::elementRect(QPointF point)
 {
     const auto role = hitTextRole(point);
     if (!role) return std::nullopt;
-    return stageTextLayerRect(*role);
+    return textLayerRect(*role);
 }
 
-void ContentViewController::selectTextRole(framemodel::MagazineTextRole role, framing::FramingSession& session)
+void StageController::selectTextRole(framemodel::MagazineTextRole role, framing::FramingSession& session)
 {
     if (session.magazine().selectedRole != role)
         session.editMagazine([role](framemodel::MagazineConfiguration& magazine) { magazine.selectedRole = role; });
-    m_stageSelectedRole = role;
-    const auto outline = stageTextLayerRect(role);
-    if (outline != m_stage->selectedOutline()) m_stage->setSelectedOutline(outline);
+    m_selectedRole = role;
+    showOutline(textLayerRect(role));
     if (!m_model.isInspectorVisible()) m_model.setInspectorVisible(true);
 }
 
-std::optional<QRectF> ContentViewController::stageTextLayerRect(framemodel::MagazineTextRole role) const
+std::optional<QRectF> StageController::textLayerRect(framemodel::MagazineTextRole role) const
 {
-    return normalizedTextLayerRect(role, m_stageTextLayers, m_stageCanvasSize);
+    return normalizedTextLayerRect(role, m_textLayers, m_canvasSize);
 }
 
-void ContentViewController::outlineChosenTextLayer(framemodel::MagazineTextRole role)
+void StageController::showOutline(std::optional<QRectF> outline)
+{
+    if (outline != m_host->selectedOutline()) m_host->setSelectedOutline(outline);
+}
+
+void StageController::outlineChosenTextLayer(framemodel::MagazineTextRole role)
 {
     const std::shared_ptr<framing::FramingSession> session = m_model.framing();
     if (!session || session->mode() != EditorMode::magazine) return;
-    m_stageSelectedRole = role;
+    m_selectedRole = role;
     // A hidden layer has no frame on the cover, so no outline until it shows again.
-    const auto outline = stageTextLayerRect(role);
-    if (outline != m_stage->selectedOutline()) m_stage->setSelectedOutline(outline);
+    showOutline(textLayerRect(role));
 }
 
-bool ContentViewController::beginStageDrag(QPointF point)
+bool StageController::beginDrag(QPointF point)
 {
     const std::shared_ptr<framing::FramingSession> session = m_model.framing();
     if (!session) return false;
@@ -98,19 +106,19 @@ bool ContentViewController::beginStageDrag(QPointF point)
             return true;
         }
     }
-    m_stageSelectedRole.reset();
-    if (m_stage->selectedOutline()) m_stage->setSelectedOutline(std::nullopt);
-    if (!photoDragStarts(point, m_stagePhotoSlot)) return false;
-    m_photoDragStartPosition = currentPhotoPosition(*session);
+    m_selectedRole.reset();
+    showOutline(std::nullopt);
+    if (!photoDragStarts(point, m_photoSlot)) return false;
+    m_photoDragStart = currentPhotoPosition(*session);
     return true;
 }
 
-void ContentViewController::moveStageDrag(QPointF translation)
+void StageController::moveDrag(QPointF translation)
 {
     const std::shared_ptr<framing::FramingSession> session = m_model.framing();
     if (!session) return;
     if (m_textDragStart) {
-        const QSizeF canvas = m_stageCanvasSize;
+        const QSizeF canvas = m_canvasSize;
         const framemodel::MagazineTextLayer moved = m_textDragStart->moved(
             QPointF(translation.x() * canvas.width(), translation.y() * canvas.height()), canvas);
         session->editMagazine([&](framemodel::MagazineConfiguration& magazine) {
@@ -124,22 +132,22 @@ void ContentViewController::moveStageDrag(QPointF translation)
         });
         return;
     }
-    if (!m_stagePhotoSlot || !m_photoDragStartPosition) return;
-    setCurrentPhotoPosition(*session, draggedPhotoPosition(*m_photoDragStartPosition, translation, *m_stagePhotoSlot));
+    if (!m_photoSlot || !m_photoDragStart) return;
+    setCurrentPhotoPosition(*session, draggedPhotoPosition(*m_photoDragStart, translation, *m_photoSlot));
 }
 
 // A drag leaves the keyboard on the stage, where it was pressed, so Ctrl+Z undoes the drag at
 // once instead of the typing in the inspector's text field.
-void ContentViewController::endStageDrag()
+void StageController::endDrag()
 {
-    m_photoDragStartPosition.reset();
+    m_photoDragStart.reset();
     m_textDragStart.reset();
     if (const auto& session = m_model.framing()) session->commitUndoCheckpoint(); // one step per drag
 }
 
-void ContentViewController::cancelStageDrag()
+void StageController::cancelDrag()
 {
-    m_photoDragStartPosition.reset();
+    m_photoDragStart.reset();
     if (!m_textDragStart) return;
     m_textDragStart.reset();
     // A click on a text layer selects it and asks the inspector to focus its text.

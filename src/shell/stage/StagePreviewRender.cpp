@@ -1,4 +1,4 @@
-#include "shell/StagePreviewRender.h"
+#include "shell/stage/StagePreviewRender.h"
 
 #include "platform/signpost/Signposter.h"
 #include "render/FrameRenderError.h"
