@@ -74,16 +74,17 @@ void CommandPaletteController::closePalette()
     QWidget* panel = m_panel;
     m_panel = nullptr;
     m_view = nullptr;
-    const bool hadFocus = panel->isAncestorOf(QApplication::focusWidget());
-    panel->hide();
-    panel->deleteLater();
-    // The focus goes back where it was before the palette opened.
-    if (hadFocus) {
+    // The focus goes back where it was before the palette opened (the window itself when that
+    // was nothing or has gone), and before the panel hides: hiding the panel with the focus in it
+    // would hand the focus to the next control of the window's tab chain on the way.
+    if (panel->isAncestorOf(QApplication::focusWidget())) {
         if (m_focusBefore && m_focusBefore->isVisible())
             m_focusBefore->setFocus(Qt::PopupFocusReason);
         else if (m_parent)
             m_parent->setFocus(Qt::PopupFocusReason);
     }
+    panel->hide();
+    panel->deleteLater();
 }
 
 bool CommandPaletteController::isShown() const

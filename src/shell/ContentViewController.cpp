@@ -215,6 +215,9 @@ void ContentViewController::applyImportError()
 void ContentViewController::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A window opens with the keyboard on its photos rather than on the first control of its tab
+    // chain (the sidebar's toggle), where it would draw a focus ring nobody asked for.
+    if (!window()->focusWidget()) focusLibrary();
     applyImportError();
 }
 

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 using namespace borealith::shell;
@@ -24,6 +26,17 @@ struct Recorder {
                  }});
         return list;
     }
+};
+
+// Counts the focus a widget takes.
+struct FocusInCounter : QObject {
+    explicit FocusInCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) ++count;
+        return false;
+    }
+    int count = 0;
 };
 
 } // namespace
@@ -107,6 +120,46 @@ TEST(CommandPaletteController, PresentingAgainReplacesThePaletteAndEscapeCloses)
     EXPECT_FALSE(palette.isShown());
     palette.closePalette(); // closing a closed palette does nothing
     EXPECT_EQ(palette.panel(), nullptr);
+}
+
+// Escape hands the keyboard back to the widget that had it (the window itself when none had
+// it): the first control of the window's tab chain never takes it on the way.
+TEST(CommandPaletteController, EscapeGivesTheFocusBackWhereItWas)
+{
+    QWidget window;
+    window.resize(1200, 800);
+    auto* toggle = new QPushButton(QStringLiteral("Sidebar"), &window); // first in the tab chain
+    toggle->setFocusPolicy(Qt::TabFocus);
+    auto* photos = new QWidget(&window);
+    photos->setFocusPolicy(Qt::StrongFocus);
+    photos->setGeometry(100, 100, 800, 600);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    CommandPaletteController palette;
+    FocusInCounter toggleFocusIns(toggle);
+
+    struct Case {
+        const char* name;
+        QWidget* focusBefore;
+        QWidget* focusAfter;
+    };
+    for (const Case& each :
+         {Case{"photos", photos, photos}, Case{"nothing", nullptr, &window}, Case{"toggle", toggle, toggle}}) {
+        SCOPED_TRACE(each.name);
+        if (each.focusBefore)
+            each.focusBefore->setFocus(Qt::MouseFocusReason);
+        else if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        ASSERT_EQ(QApplication::focusWidget(), each.focusBefore);
+        toggleFocusIns.count = 0;
+        palette.presentPalette(&window, {}, borealith::l10n::AppLanguage::simplifiedChinese);
+        ASSERT_EQ(QApplication::focusWidget(), palette.view()->searchField());
+        QTest::keyClick(palette.view()->searchField(), Qt::Key_Escape);
+        EXPECT_FALSE(palette.isShown());
+        EXPECT_EQ(QApplication::focusWidget(), each.focusAfter);
+        EXPECT_EQ(toggleFocusIns.count, each.focusAfter == toggle ? 1 : 0);
+    }
 }
 
 TEST(CommandPaletteController, SitsCentredAndBelowTheWindowTop)

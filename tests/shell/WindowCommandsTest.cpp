@@ -5,6 +5,7 @@
 
 #include "appcore/commands/CommandShortcuts.h"
 #include "browser/LibraryBrowserView.h"
+#include "browser/LibraryDisplayMode.h"
 #include "browser/LibraryHeaderView.h"
 #include "browser/LibraryModel.h"
 #include "browser/ModeSwitcher.h"
@@ -12,6 +13,7 @@
 #include "magazine/MagazineCompositionView.h"
 #include "platform/defaults/UserDefaults.h"
 #include "shell/CommandPaletteController.h"
+#include "shell/CommandPaletteView.h"
 #include "shell/ContentViewController.h"
 #include "shell/ShellViewController.h"
 #include "ui/CommandActions.h"
@@ -217,6 +219,29 @@ TEST_F(WindowCommandsTest, CtrlKOpensAndClosesThePaletteFromAnywhere)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("grid"));
     EXPECT_EQ(field->text(), QStringLiteral("Cover"));
     EXPECT_EQ(shell->palette().view()->query(), QStringLiteral("grid"));
+}
+
+// The window opens with the keyboard on the photos, and the palette closed with Escape gives it
+// back to them in every display mode: no control of the window takes it (nor draws a focus ring).
+TEST_F(WindowCommandsTest, EscapeFromThePaletteGivesTheFocusBackToThePhotos)
+{
+    browser::LibraryBrowserView& libraryView = *content().browser();
+    ASSERT_EQ(QApplication::focusWidget(), libraryView.currentBrowser());
+    for (const browser::LibraryDisplayMode mode : browser::allLibraryDisplayModes) {
+        SCOPED_TRACE(browser::rawValue(mode).toStdString());
+        QTest::mouseClick(libraryView.header()->modeSwitcher()->segment(mode), Qt::LeftButton);
+        settle();
+        ASSERT_EQ(library().displayMode(), mode);
+        QWidget* photosView = libraryView.currentBrowser();
+        ASSERT_EQ(QApplication::focusWidget(), photosView);
+
+        press(Qt::CTRL | Qt::Key_K);
+        ASSERT_TRUE(shell->palette().isShown());
+        QTest::keyClick(shell->palette().view()->searchField(), Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(shell->palette().isShown());
+        EXPECT_EQ(QApplication::focusWidget(), photosView);
+    }
 }
 
 // View › Sort Photos re-sorts the library, keeps the choice, and the command's check mark follows.
