@@ -11,6 +11,7 @@
 #include "ui/ChromeButton.h"
 
 #include <QLabel>
+#include <QWidget>
 #include <QTest>
 
 using namespace borealith;
@@ -53,7 +54,101 @@ protected:
     }
 };
 
+// The stage on its own, in a bare pane that records what the stage asks of it.
+class StagePaneTest : public borealith::testing::ShellTest {
+protected:
+    borealith::testing::FakeStage* stage = nullptr;
+    std::unique_ptr<borealith::testing::FakeFramingServices> services;
+    std::unique_ptr<QWidget> pane;
+    std::unique_ptr<StageController> controller;
+    QList<QUuid> photos;
+    QList<bool> covered;
+    int relayouts = 0, chromeChanges = 0, closings = 0;
+    const QRectF tile{40, 60, 120, 90}; // where photos[1] sits in the library
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        makeModel();
+        addFolder("Trip", 3);
+        settle();
+        for (const photo::PhotoAsset& photo : model->visiblePhotos()) photos.append(photo.id);
+        ASSERT_EQ(photos.size(), 3);
+        services = std::make_unique<borealith::testing::FakeFramingServices>(*store, *preferences, *recipes);
+        pane = std::make_unique<QWidget>();
+        pane->resize(900, 600);
+        pane->show();
+        StageController::Pane hooks;
+        hooks.shownPhotoIDs = [this] { return photos; };
+        hooks.closeTarget = [this](const QUuid& id) -> std::optional<StageHost::CloseTarget> {
+            if (id != photos[1]) return std::nullopt;
+            return StageHost::CloseTarget{tile, std::nullopt};
+        };
+        hooks.setLibraryCovered = [this](bool value) { covered.append(value); };
+        hooks.relayout = [this] { // as the content pane does: its floating views, the stage's among them
+            ++relayouts;
+            if (controller) controller->layout();
+        };
+        hooks.chromeChanged = [this] { ++chromeChanges; };
+        hooks.closed = [this] { ++closings; };
+        stage = new borealith::testing::FakeStage;
+        controller = std::make_unique<StageController>(
+            *model,
+            [this](const QList<QUuid>& targets, const QUuid& current) { return services->session(targets, current); },
+            stage, *pane, std::move(hooks));
+        settle();
+    }
+    void TearDown() override
+    {
+        controller.reset();
+        pane.reset();
+        services.reset();
+        ShellTest::TearDown();
+    }
+};
+
 } // namespace
+
+// Opening covers the library and shows the stage's header over the pane's top; closing
+// uncovers it and, once the photo has flown back, hands the pane the keyboard. Framing from the
+// library flies from the photo's tile and lays the workspace over the whole pane.
+TEST_F(StagePaneTest, TheStageAsksThePaneOnlyForTheLibrarySide)
+{
+    controller->open(photos[2], std::nullopt, std::nullopt);
+    ASSERT_TRUE(stage->presented);
+    EXPECT_EQ(stage->shown.photoIDs, photos);
+    EXPECT_EQ(stage->shown.index, 2);
+    EXPECT_EQ(stage->parentWidget(), pane.get());
+    EXPECT_EQ(covered, QList<bool>{true});
+    EXPECT_GE(relayouts, 1);
+    EXPECT_GE(chromeChanges, 1);
+    EXPECT_TRUE(controller->coversPaneTop());
+    EXPECT_EQ(stage->geometry(), QRect(0, StageController::bandHeight, 900, 600 - StageController::bandHeight));
+
+    model->setStageZoom(2);
+    controller->close();
+    EXPECT_FALSE(stage->presented);
+    EXPECT_EQ(covered, (QList<bool>{true, false}));
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(model->stagePhotoID().has_value());
+    EXPECT_EQ(model->stageZoom(), 1);
+    EXPECT_FALSE(controller->coversPaneTop());
+
+    controller->enterFraming({photos[1]}, photos[1]);
+    ASSERT_NE(model->framing(), nullptr);
+    EXPECT_EQ(stage->presentedFrom, tile);
+    ASSERT_NE(controller->workspace(), nullptr);
+    EXPECT_EQ(controller->workspace()->parentWidget(), pane.get());
+    EXPECT_EQ(controller->workspace()->geometry(), pane->rect());
+    EXPECT_TRUE(controller->coversPaneTop());
+
+    controller->leave();
+    EXPECT_EQ(model->framing(), nullptr);
+    EXPECT_FALSE(stage->presented);
+    EXPECT_EQ(closings, 2);
+    EXPECT_EQ(stage->parentWidget(), pane.get());
+    EXPECT_FALSE(controller->coversPaneTop());
+}
 
 TEST_F(StageTest, OpeningIsRefusedWhileOpenAndForPhotosNotShown)
 {
