@@ -8,6 +8,7 @@
 #include "platform/tasks/ApplicationQuit.h"
 #include "templates/TemplateFamilies.h"
 #include "ui/ApplicationBehaviours.h"
+#include "ui/UnsplitScrollBarStyle.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,7 +25,7 @@ int main(int argc, char* argv[])
     // The desktop entry "borealith.desktop" names the running windows' icon and application.
     QGuiApplication::setDesktopFileName(QStringLiteral("borealith"));
     // One style that draws from the app's palettes, light or dark, on every desktop.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new borealith::ui::UnsplitScrollBarStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("borealith"),
                          QIcon(borealith::platform::ResourceLocator::path(QStringLiteral("desktop/borealith.svg")))));

@@ -1,5 +1,6 @@
 #include "perf/PerfProbeScript.h"
 
+#include "framing/FramingSession.h"
 #include "imaging/CacheCostLedger.h"
 #include "perf/PerfExportBatch.h"
 #include "perf/PerfMonitor.h"
@@ -56,6 +57,38 @@ constexpr int kStageCycles = 4;
 constexpr double kStageCycleSeconds = 2.0; // the waits of one cycle
 constexpr double kExportScrollSeconds = 2.0;
 constexpr double kExportPhaseLimitSeconds = 120.0;
+// A sequence and a magazine cover of a few photos: each is opened, has an option changed a few
+// times, its inspector scrolled down and up, and is stepped to its next photo.
+struct StudioRow {
+    const char* name;
+    void (*open)(framing::FramingSession&);
+    void (*change)(framing::FramingSession&, int step);
+    void (*close)(framing::FramingSession&);
+};
+const StudioRow kStudioRows[] = {
+    {"sequence",
+     [](framing::FramingSession& session) {
+         session.setMode(framemodel::EditorMode::frame);
+         session.setOutputsSequence(true);
+     },
+     [](framing::FramingSession& session, int step) {
+         session.editSequence([step](framemodel::SequenceConfiguration& sequence) {
+             sequence.pieceCount = step % 2 ? framemodel::SequencePieceCount::four : framemodel::SequencePieceCount::three;
+         });
+     },
+     [](framing::FramingSession& session) { session.setOutputsSequence(false); }},
+    {"magazine", [](framing::FramingSession& session) { session.setMode(framemodel::EditorMode::magazine); },
+     [](framing::FramingSession& session, int step) {
+         session.editMagazine([step](framemodel::MagazineConfiguration& magazine) {
+             magazine.outputRatio =
+                 step % 2 ? framemodel::MagazineOutputRatio::square : framemodel::MagazineOutputRatio::portrait45;
+         });
+     },
+     [](framing::FramingSession& session) { session.setMode(framemodel::EditorMode::frame); }},
+};
+constexpr int kStudioPhotos = 4;
+constexpr int kStudioChanges = 4;
+constexpr double kStudioScrollSeconds = 1.5;
 constexpr int kPinchSteps = 60;
 constexpr double kPinchDelta = 0.035;
 
@@ -90,6 +123,7 @@ public:
             co_await stageScreenshots();
         }
         co_await pinchZoom();
+        co_await studioPhases();
         co_await exportPhase();
         co_await complete();
         co_return m_report;
@@ -208,6 +242,45 @@ private:
         co_await runGesture(m_monitor, MagnifyStep(zoomable, kPinchSteps, kPinchDelta));
         co_await runGesture(m_monitor, MagnifyStep(zoomable, kPinchSteps, -kPinchDelta));
         capture(QStringLiteral("pinch-zoom"), 0, 2.0);
+    }
+
+    QCoro::Task<void> studioPhases()
+    {
+        if (!frameVisiblePhotosHook || !closeStageHook) co_return;
+        for (const StudioRow& row : kStudioRows) {
+            const QString name = QString::fromLatin1(row.name);
+            m_monitor.resetPhase();
+            const platform::Clock::TimePoint began = m_clock.now();
+            std::shared_ptr<framing::FramingSession> session = frameVisiblePhotosHook(kStudioPhotos);
+            if (!session) {
+                note(QStringLiteral("%1: no photos to frame").arg(name));
+                co_return;
+            }
+            co_await wait(1.0);
+            row.open(*session);
+            co_await wait(1.0);
+            for (int step = 1; step <= kStudioChanges; ++step) {
+                row.change(*session, step);
+                co_await wait(0.5);
+            }
+            QAbstractScrollArea* column = framingInspectorColumnHook ? framingInspectorColumnHook() : nullptr;
+            if (column) {
+                const double speed = 2.0 * column->verticalScrollBar()->maximum() / kStudioScrollSeconds;
+                co_await runGesture(m_monitor, ScrollStep(column, speed, kStudioScrollSeconds));
+                co_await runGesture(m_monitor, ScrollStep(column, -speed, kStudioScrollSeconds));
+            }
+            if (stepStageHook) stepStageHook(+1);
+            co_await wait(1.0);
+            note(QStringLiteral("%1: %2 photos, inspector %3")
+                     .arg(name, QString::number(session->targetIDs().size()),
+                          column ? QStringLiteral("scrolled %1 px").arg(column->verticalScrollBar()->maximum())
+                                 : QStringLiteral("not found")));
+            row.close(*session);
+            session.reset();
+            closeStageHook();
+            co_await wait(1.0);
+            capture(name, 0, std::chrono::duration<double>(m_clock.now() - began).count());
+        }
     }
 
     // A batch of 24-megapixel photos exports while the grid scrolls down and up and the stage

@@ -11,11 +11,14 @@
 #include "framing/views/RecipePanel.h"
 #include "magazine/inspector/MagazineInspectorSource.h"
 #include "magazine/inspector/MagazineInspectorView.h"
+#include "perf/PerfProbeHooks.h"
 #include "shell/ContentViewController.h"
 #include "shell/InspectorViewController.h"
 #include "ui/CommandActions.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QScrollArea>
 
 namespace borealith::shell {
 
@@ -55,6 +58,9 @@ void ShellViewController::installFramingInspector()
         };
         auto* inspector = new framing::inspector::FramingInspector(std::move(session), std::move(hooks));
         if (self) inspector->setUndoManager(self->m_undoManager);
+        perf::PerfProbe::framingInspectorColumnHook = [shown = QPointer(inspector)]() -> QAbstractScrollArea* {
+            return shown && shown->isVisible() ? shown->scrollArea() : nullptr;
+        };
         return inspector;
     });
 }

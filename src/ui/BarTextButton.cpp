@@ -3,6 +3,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/ShortcutHint.h"
+#include "ui/UnsplitPainting.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -88,7 +89,7 @@ void BarTextButton::paintEvent(QPaintEvent*)
     if (fill.alpha() > 0) {
         QPainterPath capsule;
         capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
-        painter.fillPath(capsule, fill);
+        paintInBands(painter, bounds, [&] { painter.fillPath(capsule, fill); });
     }
     paintFocusRing(painter, bounds, bounds.height() / 2);
 

@@ -2,6 +2,7 @@
 
 #include "ui/CachedDropShadowEffect.h"
 #include "ui/Colors.h"
+#include "ui/UnsplitPainting.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -34,9 +35,12 @@ void PillView::paintEvent(QPaintEvent*)
     const double radius = bounds.height() / 2;
     QPainterPath capsule;
     capsule.addRoundedRect(bounds, radius, radius);
-    painter.fillPath(capsule, Colors::pillFill.resolvedFor(this));
+    const QColor fill = Colors::pillFill.resolvedFor(this);
     painter.setPen(QPen(Colors::hairline.resolvedFor(this), 1));
-    painter.drawPath(capsule);
+    paintInBands(painter, rect(), [&] {
+        painter.fillPath(capsule, fill);
+        painter.drawPath(capsule);
+    });
 }
 
 } // namespace borealith::ui

@@ -1,6 +1,7 @@
 // The probe's run on a stand-in window, with the frames and the clock driven by the test: the
 // phases and notes in their order, the stage cycles, the screenshots, the wheel and pinch
 // gestures reaching their targets, and the report's closing figures.
+#include "framing/FramingFakes.h"
 #include "perf/PerfMonitor.h"
 #include "perf/PerfProbe.h"
 #include "perf/PerfProbeGestures.h"
@@ -125,6 +126,8 @@ protected:
         PerfProbe::toggleFramingHook = nullptr;
         PerfProbe::closeStageHook = nullptr;
         PerfProbe::cameraStateHook = nullptr;
+        PerfProbe::frameVisiblePhotosHook = nullptr;
+        PerfProbe::framingInspectorColumnHook = nullptr;
         platform::LaunchArguments::setCurrentForTesting(std::nullopt);
     }
 
@@ -262,6 +265,80 @@ TEST_F(PerfProbeScript, StageCyclesStopWhenTheStageNoLongerOpens)
     EXPECT_DOUBLE_EQ(stage->duration, 4.0);
     EXPECT_TRUE(report.notes.contains("stage cycles: 2"));
     EXPECT_EQ(opened, 3); // no screenshot folder: no further opening
+}
+
+// Framing sessions over stand-in stores, as the window's framing of a selection makes them.
+class StandInSessions : public framing::testing::FramingTest {
+public:
+    using FramingTest::makeSession;
+    std::vector<std::shared_ptr<framing::FramingSession>> made;
+    std::shared_ptr<framing::FramingSession> frame(int count)
+    {
+        QList<QUuid> targets = ids().mid(0, count);
+        made.push_back(makeSession(targets, targets.front()));
+        return made.back();
+    }
+
+private:
+    void TestBody() override {}
+};
+
+// A sequence and a magazine cover of several photos each get a phase of their own: the session is
+// opened, its option changed, its inspector scrolled to the end and back, stepped and closed, and
+// left as it was found.
+TEST_F(PerfProbeScript, FramesASequenceAndAMagazineCoverAndScrollsTheirInspector)
+{
+    StandInSessions sessions;
+    std::vector<int> framedCounts;
+    PerfProbe::frameVisiblePhotosHook = [&](int count) {
+        framedCounts.push_back(count);
+        return sessions.frame(count);
+    };
+    QScrollArea column;
+    auto* rows = new QWidget;
+    rows->resize(280, 2000);
+    column.setWidget(rows);
+    column.resize(300, 500);
+    column.show();
+    int deepest = 0;
+    QObject::connect(column.verticalScrollBar(), &QScrollBar::valueChanged,
+                     [&](int value) { deepest = std::max(deepest, value); });
+    PerfProbe::framingInspectorColumnHook = [&]() -> QAbstractScrollArea* { return &column; };
+    struct Seen {
+        framemodel::EditorMode mode;
+        bool sequence;
+    };
+    std::vector<Seen> atStep;
+    PerfProbe::stepStageHook = [&](int n) {
+        EXPECT_EQ(n, 1);
+        const framing::FramingSession& session = *sessions.made.back();
+        atStep.push_back({session.mode(), session.outputsSequence()});
+    };
+    int closed = 0;
+    PerfProbe::closeStageHook = [&] { ++closed; };
+
+    Window window;
+    const PerfProbe::Report report = runProbe(&window.window, monitor, clock);
+
+    const std::vector<std::string> names = phaseNames(report);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()), (std::vector<std::string>{"sequence", "magazine"}));
+    EXPECT_EQ(framedCounts, (std::vector<int>{4, 4})); // the stand-in library holds three
+    ASSERT_EQ(atStep.size(), 2u);
+    EXPECT_EQ(atStep[0].mode, framemodel::EditorMode::frame);
+    EXPECT_TRUE(atStep[0].sequence);
+    EXPECT_EQ(atStep[1].mode, framemodel::EditorMode::magazine);
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(deepest, column.verticalScrollBar()->maximum());
+    EXPECT_EQ(column.verticalScrollBar()->value(), 0);
+    for (const auto& session : sessions.made) {
+        EXPECT_EQ(session->mode(), framemodel::EditorMode::frame);
+        EXPECT_FALSE(session->outputsSequence());
+        EXPECT_EQ(session->sequence(), framemodel::SequenceConfiguration());
+        EXPECT_EQ(session->magazine().outputRatio, framemodel::MagazineOutputRatio::portrait45);
+    }
+    const QString scrolled = QString("inspector scrolled %1 px").arg(column.verticalScrollBar()->maximum());
+    EXPECT_TRUE(report.notes.contains("sequence: 3 photos, " + scrolled)) << report.notes.join('\n').toStdString();
+    EXPECT_TRUE(report.notes.contains("magazine: 3 photos, " + scrolled));
 }
 
 TEST_F(PerfProbeScript, AProbeFlagWithoutAPathStartsNothing)

@@ -14,6 +14,7 @@
 #include "ui/CanvasBackdrop.h"
 #include "ui/Colors.h"
 #include "ui/Motion.h"
+#include "ui/UnsplitPainting.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -708,38 +709,45 @@ void StageView::contextMenuEvent(QContextMenuEvent* event)
 
 // ---- Painting ----------------------------------------------------------------------------------
 
-void StageView::paintEvent(QPaintEvent*)
+void StageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const ui::Appearance appearance = ui::appearanceOf(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The backdrop and the photo are blends as tall as the view: painted in bands, they stay on
+    // this thread.
+    const auto inBands = [&](auto&& paint) { ui::paintInBands(painter, event->rect(), paint, ui::kUnsplitFillRows); };
     if (m_flight) {
         // The backdrop fades with the flight (in while opening, out while closing); the photo
         // moves between the tile and the stage.
         const double t = m_flightProgress;
         painter.setOpacity(m_flight->closing ? 1 - t : t);
-        painter.fillRect(rect(), ui::canvasBackdropColor(appearance));
+        const QColor backdrop = ui::canvasBackdropColor(appearance);
+        inBands([&] { painter.fillRect(rect(), backdrop); });
         painter.setOpacity(m_flight->fromOpacity + (m_flight->toOpacity - m_flight->fromOpacity) * t);
         const QImage image = m_flight->image.value_or(displayedImage());
         const QRectF target = mixed(m_flight->from, m_flight->to, t);
         if (!image.isNull())
-            painter.drawImage(target, image);
+            inBands([&] { painter.drawImage(target, image); });
         else
-            painter.fillRect(target, ui::Colors::placeholder.resolved(appearance));
+            inBands([&] { painter.fillRect(target, ui::Colors::placeholder.resolved(appearance)); });
         return;
     }
-    painter.fillRect(rect(), ui::canvasBackdropColor(appearance));
+    const QColor backdrop = ui::canvasBackdropColor(appearance);
+    inBands([&] { painter.fillRect(rect(), backdrop); });
     if (!m_isPresented) return;
     const QImage image = displayedImage();
     QRectF target = m_animatedRect.value_or(displayedRect());
     const double progress = m_transitionProgress;
     if (!m_snapshot.isNull() && progress < 1) {
         painter.setOpacity(1 - progress);
-        painter.drawImage(m_snapshotRect.translated(-m_stepShift * progress, 0), m_snapshot);
+        const QRectF snapshotTarget = m_snapshotRect.translated(-m_stepShift * progress, 0);
+        inBands([&] { painter.drawImage(snapshotTarget, m_snapshot); });
     }
     if (!image.isNull()) {
         painter.setOpacity(progress);
-        painter.drawImage(target.translated(m_stepShift * (1 - progress), 0), image);
+        const QRectF imageTarget = target.translated(m_stepShift * (1 - progress), 0);
+        inBands([&] { painter.drawImage(imageTarget, image); });
     }
     painter.setOpacity(1);
     if (m_overrideImage) m_outlines.paint(painter, target, ui::Colors::accent.resolved(appearance));

@@ -6,6 +6,7 @@
 #include "ui/FollowAppearance.h"
 #include "ui/Motion.h"
 #include "ui/SymbolIcons.h"
+#include "ui/UnsplitPainting.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -244,19 +245,21 @@ void TemplateCell::paintEvent(QPaintEvent*)
     const QRectF frame = imageRect();
     QPainterPath clip;
     clip.addRoundedRect(frame, 4, 4);
-    painter.save();
-    painter.setClipPath(clip);
-    if (m_image.isNull() || m_showsPlaceholder) painter.fillRect(frame, QColor(128, 128, 128, 38));
-    const double opacity = m_showsPlaceholder ? kPlaceholderOpacity : 1.0;
-    if (!m_previousImage.isNull()) {
-        painter.setOpacity(kPlaceholderOpacity * (1 - m_fadeProgress));
-        painter.drawImage(fitted(m_previousImage.size(), frame), m_previousImage);
-    }
-    if (!m_image.isNull()) {
-        painter.setOpacity(opacity * m_fadeProgress);
-        painter.drawImage(fitted(m_image.size(), frame), m_image);
-    }
-    painter.restore();
+    ui::paintInBands(painter, frame, [&] {
+        painter.save();
+        painter.setClipPath(clip, Qt::IntersectClip);
+        if (m_image.isNull() || m_showsPlaceholder) painter.fillRect(frame, QColor(128, 128, 128, 38));
+        const double opacity = m_showsPlaceholder ? kPlaceholderOpacity : 1.0;
+        if (!m_previousImage.isNull()) {
+            painter.setOpacity(kPlaceholderOpacity * (1 - m_fadeProgress));
+            painter.drawImage(fitted(m_previousImage.size(), frame), m_previousImage);
+        }
+        if (!m_image.isNull()) {
+            painter.setOpacity(opacity * m_fadeProgress);
+            painter.drawImage(fitted(m_image.size(), frame), m_image);
+        }
+        painter.restore();
+    });
     if (m_isSelected) {
         painter.setPen(QPen(ui::Colors::selectionStroke.resolvedFor(this), 2));
         painter.setBrush(Qt::NoBrush);

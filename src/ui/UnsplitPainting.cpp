@@ -1,0 +1,87 @@
+#include "ui/UnsplitPainting.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace borealith::ui {
+
+std::vector<QRectF> unsplitBands(const QPainter& painter, const QRectF& area, int rows)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    if (rows <= 0 || toDevice.type() > QTransform::TxScale || !toDevice.isInvertible()) return {area};
+    QRectF shown = toDevice.mapRect(area);
+    if (painter.hasClipping()) shown &= toDevice.mapRect(painter.clipBoundingRect());
+    if (shown.isEmpty()) return {};
+    // Whole device pixels, so that neighbouring bands meet on a row boundary (no pixel is painted
+    // twice or left out) and an antialiased edge keeps its partly covered pixels.
+    const int top = int(std::floor(shown.top()));
+    const int bottom = int(std::ceil(shown.bottom()));
+    if (bottom - top <= rows) return {area};
+    const double left = std::floor(shown.left());
+    const double width = std::ceil(shown.right()) - left;
+    const QTransform toLogical = toDevice.inverted();
+    std::vector<QRectF> bands;
+    bands.reserve(std::size_t((bottom - top + rows - 1) / rows));
+    for (int y = top; y < bottom; y += rows) {
+        const QRectF band(left, y, width, std::min(rows, bottom - y));
+        bands.push_back(toLogical.mapRect(band));
+    }
+    return bands;
+}
+
+void paintThroughBandImages(QPainter& painter, const QRectF& area, const std::function<void(QPainter&)>& paint,
+                            int rows)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    const auto* device = engine ? dynamic_cast<const QImage*>(engine->paintDevice()) : nullptr;
+    const QTransform toDevice = painter.deviceTransform();
+    const double ratio = device ? device->devicePixelRatio() : 1;
+    // A whole ratio keeps the copy's pixels on the device's own.
+    if (!device || rows <= 0 || toDevice.type() > QTransform::TxScale || ratio != std::round(ratio)) {
+        paint(painter);
+        return;
+    }
+    QRect shown = toDevice.mapRect(area).toAlignedRect() & device->rect();
+    if (painter.hasClipping()) shown &= toDevice.mapRect(painter.clipBoundingRect()).toAlignedRect();
+    if (const QRegion systemClip = engine->systemClip(); !systemClip.isEmpty()) shown &= systemClip.boundingRect();
+    if (shown.isEmpty()) return;
+
+    const auto startLike = [&painter, toDevice, ratio](QPainter& band, QPoint origin) {
+        band.setRenderHints(painter.renderHints());
+        band.setPen(painter.pen());
+        band.setBrush(painter.brush());
+        band.setFont(painter.font());
+        band.setOpacity(painter.opacity());
+        band.setLayoutDirection(painter.layoutDirection());
+        band.setWorldTransform(toDevice * QTransform::fromTranslate(-origin.x(), -origin.y())
+                               * QTransform::fromScale(1 / ratio, 1 / ratio));
+    };
+    std::vector<std::pair<QPoint, QImage>> bands;
+    for (int top = shown.top(); top <= shown.bottom(); top += rows) {
+        const QRect band(shown.left(), top, shown.width(), std::min(rows, shown.bottom() + 1 - top));
+        // The device's own pixels and format, so that every blend comes out as it would in place.
+        QImage pixels = device->copy(band);
+        pixels.setDevicePixelRatio(ratio);
+        {
+            QPainter bandPainter(&pixels);
+            startLike(bandPainter, band.topLeft());
+            paint(bandPainter);
+        }
+        pixels.setDevicePixelRatio(1);
+        bands.emplace_back(band.topLeft(), std::move(pixels));
+    }
+    // Copied back in device pixels, through the painter's clip.
+    painter.save();
+    painter.resetTransform();
+    painter.setWorldTransform(painter.deviceTransform().inverted());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setOpacity(1);
+    for (const auto& [at, pixels] : bands) painter.drawImage(at, pixels);
+    painter.restore();
+}
+
+} // namespace borealith::ui
