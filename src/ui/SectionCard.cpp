@@ -19,20 +19,55 @@ const char* const kTitleProperty = "borealithRowTitle";
 
 // The measures of a look.
 struct Metrics {
-    int headerInset; // header and footer, from the card's edges
-    int cardPadding;
-    int rowSpacing;
-    QMargins rowPadding;
-    int rowMinHeight;
-    int titleGap; // between a row's title and its control
-    double titleSize;
-    bool tintsTitle; // the title in the label colour rather than the inherited text colour
+    QMargins sectionPadding = {};
+    int sectionSpacing = 0;
+    double headerSize = 11; // the footer is the same size, not bold
+    DynamicColor headerColour = Colors::secondaryLabel;
+    QMargins headerPadding = {};
+    QMargins footerPadding = {};
+    int cardPadding = 0;
+    int rowSpacing = 0;
+    QMargins rowPadding = {};
+    int rowMinHeight = 0;
+    int titleGap = 10; // between a row's title and its control
+    double titleSize = 12;
+    bool tintsTitle = false; // the title in the label colour rather than the inherited text colour
 };
 
 Metrics metrics(SectionCard::Look look)
 {
-    if (look == SectionCard::Look::form) return {12, 0, 0, QMargins(12, 6, 12, 6), 38, 12, 13, true};
-    return {0, 10, 8, QMargins(), 0, 10, 12, false};
+    switch (look) {
+    case SectionCard::Look::form:
+        return {.sectionSpacing = 6,
+                .headerSize = 11,
+                .headerColour = Colors::secondaryLabel,
+                .headerPadding = QMargins(12, 0, 12, 0),
+                .footerPadding = QMargins(12, 0, 12, 0),
+                .rowPadding = QMargins(12, 6, 12, 6),
+                .rowMinHeight = 38,
+                .titleGap = 12,
+                .titleSize = 13,
+                .tintsTitle = true};
+    case SectionCard::Look::inspector:
+        return {.sectionSpacing = 6,
+                .headerSize = 11,
+                .headerColour = Colors::secondaryLabel,
+                .cardPadding = 10,
+                .rowSpacing = 8,
+                .titleGap = 10,
+                .titleSize = 12};
+    case SectionCard::Look::column:
+        return {.sectionPadding = QMargins(0, 10, 0, 11), // 10 of padding, then the 1-pixel separator
+                .sectionSpacing = 2,
+                .headerSize = 10.5,
+                .headerColour = Colors::tertiaryLabel,
+                .headerPadding = QMargins(0, 0, 0, 3),
+                .footerPadding = QMargins(0, 3, 0, 0),
+                .rowSpacing = 2,
+                .titleGap = 8,
+                .titleSize = 12};
+    }
+    return metrics(SectionCard::Look::form);
 }
 
 QLabel* toneLabel(const QString& text, DynamicColor colour, double pixelSize, QFont::Weight weight = QFont::Normal)
@@ -90,25 +125,29 @@ SectionCard::SectionCard(Look look, const QString& header, const QString& footer
 {
     const Metrics m = metrics(look);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
-    m_header = toneLabel(QString(), Colors::secondaryLabel, 11, QFont::DemiBold);
-    m_header->setContentsMargins(m.headerInset, 0, m.headerInset, 0);
+    layout->setContentsMargins(m.sectionPadding);
+    layout->setSpacing(m.sectionSpacing);
+    m_header = toneLabel(QString(), m.headerColour, m.headerSize, QFont::DemiBold);
+    m_header->setContentsMargins(m.headerPadding);
     layout->addWidget(m_header);
     setHeader(header);
 
-    m_card = new Card(look);
-    m_rows = new QVBoxLayout(m_card);
-    m_rows->setContentsMargins(m.cardPadding, m.cardPadding, m.cardPadding, m.cardPadding);
-    m_rows->setSpacing(m.rowSpacing);
-    layout->addWidget(m_card);
-
-    if (!footer.isEmpty()) {
-        m_footer = toneLabel(footer, Colors::secondaryLabel, 11);
-        m_footer->setWordWrap(true);
-        m_footer->setContentsMargins(m.headerInset, 0, m.headerInset, 0);
-        layout->addWidget(m_footer);
+    if (look == Look::column) {
+        m_header->setAccessibleDescription(QStringLiteral("header"));
+        m_rows = layout; // rows go between the header and the footer
+    } else {
+        m_card = new Card(look);
+        m_rows = new QVBoxLayout(m_card);
+        m_rows->setContentsMargins(m.cardPadding, m.cardPadding, m.cardPadding, m.cardPadding);
+        m_rows->setSpacing(m.rowSpacing);
+        layout->addWidget(m_card);
     }
+
+    m_footer = toneLabel(QString(), m.headerColour, m.headerSize);
+    m_footer->setWordWrap(true);
+    m_footer->setContentsMargins(m.footerPadding);
+    layout->addWidget(m_footer);
+    setFooter(footer);
 }
 
 void SectionCard::setHeader(const QString& header)
@@ -122,6 +161,17 @@ void SectionCard::setHeader(const QString& header)
 QString SectionCard::header() const
 {
     return m_header->text();
+}
+
+void SectionCard::setFooter(const QString& footer)
+{
+    m_footer->setText(footer);
+    m_footer->setVisible(!footer.isEmpty());
+}
+
+QString SectionCard::footer() const
+{
+    return m_footer->text();
 }
 
 QWidget* SectionCard::addRow(const QString& title, QWidget* control, const QString& secondary)
@@ -150,7 +200,7 @@ QWidget* SectionCard::addRow(const QString& title, QWidget* control, const QStri
 
 QWidget* SectionCard::addWidget(QWidget* content)
 {
-    if (m_look == Look::inspector) return addRowWidget(content); // the card's padding is the row's
+    if (m_look != Look::form) return addRowWidget(content); // the card's padding is the row's
     QBoxLayout* layout = nullptr;
     QWidget* row = paddedRow(metrics(m_look), layout);
     layout->addWidget(content);
@@ -171,8 +221,21 @@ QWidget* SectionCard::addRowWidget(QWidget* row)
 {
     const int least = metrics(m_look).rowMinHeight;
     if (least > 0) row->setMinimumHeight(least);
-    m_rows->addWidget(row); // the layout makes the card the row's parent
+    if (m_look == Look::column) {
+        m_rows->insertWidget(m_rows->indexOf(m_footer), row);
+        m_footer->raise(); // and after the rows in reading order too
+    } else
+        m_rows->addWidget(row); // the layout makes the card the row's parent
     return row;
+}
+
+void SectionCard::paintEvent(QPaintEvent*)
+{
+    if (m_look != Look::column) return;
+    QPainter painter(this);
+    QColor separator = Colors::separator.resolvedFor(this);
+    separator.setAlphaF(separator.alphaF() * 0.6f);
+    painter.fillRect(QRectF(0, height() - 1, width(), 1), separator);
 }
 
 QString rowTitle(const QWidget* row)

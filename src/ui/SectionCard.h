@@ -1,15 +1,18 @@
 #pragma once
 
-// One section of a form: a small header over a rounded card of rows, and an optional footer note
-// under it. A row is a title (with an optional second line) on the leading side and its control
-// on the trailing side, a content that spans the card, or a line of buttons. The section is named
-// for assistive technology by its header, and a row's control by its title unless it has a name.
+// One section of a form: a small header over its rows, and an optional footer note under them.
+// A row is a title (with an optional second line) on the leading side and its control on the
+// trailing side, a content that spans the section, or a line of buttons. The section is named for
+// assistive technology by its header, and a row's control by its title unless it has a name.
 //
-// Two looks, each that of the window it sits in:
-// - `form` (the settings pages): rows at least 38 high, padded 12 × 6, with a hairline between
-//   each two visible rows (a hidden row takes its hairline with it), on a card in the base colour;
-// - `inspector` (the magazine inspector): rows 8 apart in a card padded 10, on a quiet fill with
-//   a hairline border and no dividers.
+// Three looks, each that of the window it sits in:
+// - `form` (the settings pages): rows at least 38 high, padded 12 × 6, on a rounded card in the
+//   base colour with a hairline between each two visible rows (a hidden row takes its hairline
+//   with it);
+// - `inspector` (the magazine inspector): rows 8 apart on a rounded card padded 10, in a quiet
+//   fill with a hairline border and no dividers;
+// - `column` (the framing inspector's compact column): no card; a grey header, rows 2 apart and
+//   the footer, 10 of padding above and below and a hairline under the section.
 //
 //   auto* section = new ui::SectionCard(ui::SectionCard::Look::form, tr("语言"));
 //   section->addRow(tr("应用语言"), picker, tr("切换后立即生效。"));
@@ -19,30 +22,36 @@
 
 #include <initializer_list>
 
+class QBoxLayout;
 class QLabel;
-class QVBoxLayout;
 
 namespace borealith::ui {
 
 class SectionCard : public QWidget {
 public:
-    enum class Look { form, inspector };
+    enum class Look { form, inspector, column };
 
     SectionCard(Look look, const QString& header, const QString& footer = {}, QWidget* parent = nullptr);
 
-    // Shows `header` over the card (none when empty) and names the section by it.
+    // Shows `header` over the rows (none when empty) and names the section by it.
     void setHeader(const QString& header);
     QString header() const;
-    QLabel* footer() const { return m_footer; }
+    // Shows `footer` under the rows (none when empty).
+    void setFooter(const QString& footer);
+    QString footer() const;
 
     // A row with `title` (and `secondary` under it) on the leading side and `control`, if any,
     // on the trailing side. Returns the row.
     QWidget* addRow(const QString& title, QWidget* control, const QString& secondary = {});
-    // A row whose content spans the card's width. Returns the row (in the inspector look, the
-    // content itself).
+    // A row whose content spans the section's width. Returns the row (in the inspector and
+    // column looks, the content itself).
     QWidget* addWidget(QWidget* content);
     // A row of controls (buttons) at the leading edge.
     QWidget* addControls(std::initializer_list<QWidget*> controls);
+
+protected:
+    QLabel* footerLabel() const { return m_footer; }
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     class Card;
@@ -52,7 +61,7 @@ private:
     QLabel* m_header = nullptr;
     QLabel* m_footer = nullptr;
     Card* m_card = nullptr;
-    QVBoxLayout* m_rows = nullptr;
+    QBoxLayout* m_rows = nullptr;
 };
 
 // The title of a row made by SectionCard::addRow, or empty (for tests and accessibility lookups).

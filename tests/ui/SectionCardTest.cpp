@@ -67,12 +67,12 @@ TEST_P(SectionCardLooks, ControlsAndSpanningContentLandInTheCard)
     EXPECT_TRUE(buttons->isAncestorOf(clear) && buttons->isAncestorOf(reveal));
     EXPECT_TRUE(spanning == note || spanning->isAncestorOf(note));
     EXPECT_EQ(buttons->parentWidget(), spanning->parentWidget()); // both rows of the one card
-    ASSERT_NE(section.footer(), nullptr);
-    EXPECT_TRUE(section.footer()->wordWrap());
+    EXPECT_EQ(section.footer(), QStringLiteral("Thumbnails are rebuilt as you browse."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SectionCardLooks,
-                         testing::Values(SectionCard::Look::form, SectionCard::Look::inspector));
+                         testing::Values(SectionCard::Look::form, SectionCard::Look::inspector,
+                                         SectionCard::Look::column));
 
 TEST(SectionCard, FormRowsKeepTheirHeightEvenWhenTheirContentIsSmall)
 {

@@ -2,47 +2,29 @@
 
 #include "framing/inspector/InspectorStyle.h"
 
-#include <QAccessible>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace borealith::framing::inspector {
 
 InspectorSection::InspectorSection(QWidget* parent)
-    : QWidget(parent),
-      m_header(new QLabel(this)),
+    : ui::SectionCard(Look::column, QString(), QString(), parent),
       m_rows(new KeyedColumn(2, this)),
-      m_footer(new QLabel(this)),
       m_footerView(new KeyedColumn(0, this))
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 10, 0, 11); // 10 of padding, then the 1-pixel separator
-    column->setSpacing(2);
-    column->addWidget(m_header);
-    column->addWidget(m_rows);
-    column->addWidget(m_footer);
-    column->addWidget(m_footerView);
-
-    m_header->setFont(style::headerFont());
-    m_header->setContentsMargins(0, 0, 0, 3);
-    style::setTextRole(m_header, style::TextRole::tertiary);
-    m_header->setAccessibleDescription(QStringLiteral("header"));
-    m_footer->setFont(style::footerFont());
-    m_footer->setWordWrap(true);
-    m_footer->setContentsMargins(0, 3, 0, 0);
-    style::setTextRole(m_footer, style::TextRole::tertiary);
+    addWidget(m_rows);
+    // The footer text and the footer view are never shown together.
     m_footerView->setContentsMargins(0, 3, 0, 0);
+    addWidget(m_footerView);
+    m_footerView->raise(); // read after the footer text, in its place
 }
 
 void InspectorSection::apply(const SectionSpec& spec)
 {
     setObjectName(QStringLiteral("section-") + spec.key);
-    setAccessibleName(spec.header);
-    m_header->setText(spec.header);
-    m_header->setVisible(!spec.header.isEmpty());
-    m_footer->setText(spec.footer);
-    m_footer->setVisible(!spec.footer.isEmpty() && !spec.footerView);
+    setHeader(spec.header);
+    setFooter(spec.footer);
+    footerLabel()->setVisible(!spec.footer.isEmpty() && !spec.footerView);
     m_footerView->reconcile(spec.footerView ? std::vector<ViewSpec>{*spec.footerView} : std::vector<ViewSpec>{});
     m_footerView->setVisible(spec.footerView.has_value());
     std::vector<ViewSpec> rows;
@@ -64,26 +46,10 @@ void InspectorSection::apply(const SectionSpec& spec)
     m_rows->setVisible(!spec.rows.empty());
 }
 
-QString InspectorSection::header() const
-{
-    return m_header->text();
-}
-
-QString InspectorSection::footer() const
-{
-    return m_footer->text();
-}
-
 QWidget* InspectorSection::footerView() const
 {
     const auto& children = m_footerView->children();
     return children.empty() ? nullptr : children.front().second;
-}
-
-void InspectorSection::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(QRectF(0, height() - 1, width(), 1), style::separatorColor(this));
 }
 
 InspectorStack::InspectorStack(QWidget* parent) : QWidget(parent), m_column(new KeyedColumn(0, this))

@@ -9,14 +9,13 @@
 // Main thread only.
 
 #include "framing/inspector/KeyedColumn.h"
+#include "ui/SectionCard.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 #include <vector>
-
-class QLabel;
 
 namespace borealith::framing::inspector {
 
@@ -30,26 +29,20 @@ struct SectionSpec {
     std::optional<ViewSpec> footerView = {};
 };
 
-// One section block: header, rows, footer, padding 10 above and below, a separator under it.
-class InspectorSection : public QWidget {
+// One section block in the kit's column look (header, rows, footer, padding 10 above and below,
+// a separator under it) whose rows and footer view are keyed.
+class InspectorSection : public ui::SectionCard {
 public:
     explicit InspectorSection(QWidget* parent = nullptr);
 
     void apply(const SectionSpec& spec);
 
-    QString header() const;
-    QString footer() const;
     KeyedColumn* rows() const { return m_rows; }
     // The footer view while the section shows one.
     QWidget* footerView() const;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    QLabel* m_header;
     KeyedColumn* m_rows;
-    QLabel* m_footer;
     KeyedColumn* m_footerView;
 };
 

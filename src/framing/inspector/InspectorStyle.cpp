@@ -19,11 +19,6 @@ QFont rowFont()
     return ui::Fonts::system(12);
 }
 
-QFont headerFont()
-{
-    return ui::Fonts::system(10.5, QFont::DemiBold);
-}
-
 QFont footerFont()
 {
     return ui::Fonts::system(10.5);

@@ -18,7 +18,6 @@ inline constexpr int kRowMinHeight = 26;
 inline constexpr int kLabelMinWidth = 64;
 
 QFont rowFont(); // 12
-QFont headerFont(); // 10.5 semibold
 QFont footerFont(); // 10.5
 QFont titleFont(); // 13 semibold
 QFont monospacedFont(double size);
