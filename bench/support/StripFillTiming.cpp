@@ -1,6 +1,8 @@
 #include "StripFillTiming.h"
 
 #include "framemodel/RawValue.h"
+#include "platform/tasks/AwaitJob.h"
+#include "platform/tasks/PaintingPool.h"
 #include "render/RenderedPreviewCache.h"
 #include "render/TemplatePreviews.h"
 
@@ -22,6 +24,11 @@ QCoro::Task<StripFill> fillStrip(framemodel::FrameTemplateGroup group, render::F
     StripFill fill{group};
     QElapsedTimer timer;
     timer.start();
+    auto shrink = [source = context.image] { return render::presetPreviewSource(source, kStripPreviewLength); };
+    auto shrinking = platform::awaitJob(platform::paintingPool(), shrink);
+    const QSize sourceSize = context.image.size();
+    context.image = co_await std::move(shrinking);
+    if (context.image.size() != sourceSize) context.shrunkFrom = sourceSize;
     for (const framemodel::FrameTemplateFamily& family : framemodel::FrameTemplateFamily::families(group)) {
         auto drawing = render::renderPresetPreview(context, family.variants.front().preset, kStripPreviewLength,
                                                    render::standardPresetPreviewDrawer(), cache);

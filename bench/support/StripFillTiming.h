@@ -3,7 +3,8 @@
 // The template strip's first fill of a frame category, timed as the strip draws it: the
 // session's source image (decoded at the size a framing session decodes it), each family at the
 // variant it opens with, the previews drawn one after another on the painting pool through a
-// rendered-preview cache that holds none of them yet.
+// rendered-preview cache that holds none of them yet. Each fill also pays for the source's
+// shrunk copy the previews are drawn from, as the strip's first fill after a photo opens does.
 
 #include "framemodel/FrameConfiguration.h"
 #include "framemodel/FrameTemplateFamily.h"

@@ -104,7 +104,7 @@ void RenderedPreviewCache::storeNow(const QImage& image, const RenderedPreviewCa
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(90);
     if (!writer.write(image)) return;
-    if (!platform::files::writeAtomically(filePath(key), jpeg)) return;
+    if (!platform::files::writeRegenerableFile(filePath(key), jpeg)) return;
     if (++m_storesSinceTrim >= m_limits.storesPerTrim) {
         m_storesSinceTrim = 0;
         trimNow();

@@ -2,7 +2,9 @@
 
 // Rendered template thumbnails, kept in memory (bounded by count and pixel bytes) and as JPEG
 // files under Caches/Borealith/RenderedPreviews (trimmed by total size, oldest written first).
-// Every failure is silent: a failed read is a miss, a failed write leaves the memory entry.
+// Every failure is silent: a failed read is a miss, a failed write leaves the memory entry. The
+// files are written without waiting for the disk (a strip fill would otherwise wait on two disk
+// syncs a cell): after a power cut one may be missing or empty, which reads as a miss.
 
 #include "platform/tasks/SerialExecutor.h"
 #include "render/RenderedPreviewCacheKey.h"

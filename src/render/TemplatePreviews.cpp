@@ -1,6 +1,7 @@
 #include "render/TemplatePreviews.h"
 
 #include "composition/SequenceCompositionView.h"
+#include "platform/imageops/ImageOps.h"
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/PaintingPool.h"
 #include "platform/tasks/MainThread.h"
@@ -14,6 +15,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace borealith::render {
 
@@ -24,7 +26,8 @@ constexpr double kAspectWithoutImage = 1.5;
 double imageAspect(const FramePresetPreviewContext& context)
 {
     if (context.image.isNull()) return kAspectWithoutImage;
-    return double(context.image.width()) / double(std::max(context.image.height(), 1));
+    const QSize pixels = context.shrunkFrom.isEmpty() ? context.image.size() : context.shrunkFrom;
+    return double(pixels.width()) / double(std::max(pixels.height(), 1));
 }
 
 framemodel::SequenceConfiguration asSequence(framemodel::SequenceConfiguration sequence)
@@ -97,6 +100,18 @@ FramePresetPreviewTaskID presetPreviewTaskID(const FramePresetPreviewContext& co
     const RenderPlan plan = makePresetPreviewPlan(context, preset, targetLength);
     return {RenderedPreviewCacheKey::fromPlan(plan),
             preset == framemodel::FramePreset::sequence ? sequenceFingerprint(context.sequence) : QString()};
+}
+
+QImage presetPreviewSource(const QImage& source, qint64 targetLength)
+{
+    const qint64 longSide = std::max(source.width(), source.height());
+    const qint64 wanted = 2 * std::max<qint64>(targetLength, 1);
+    if (source.isNull() || longSide <= wanted) return source;
+    const double scale = double(wanted) / double(longSide);
+    const QSize size(std::max(1, int(std::lround(source.width() * scale))),
+                     std::max(1, int(std::lround(source.height() * scale))));
+    const QImage shrunk = platform::imageops::resized(source, size);
+    return shrunk.isNull() ? source : shrunk;
 }
 
 PresetPreviewDrawer standardPresetPreviewDrawer()

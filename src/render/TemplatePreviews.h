@@ -26,6 +26,9 @@ struct FramePresetPreviewContext {
     QImage image; // the decoded source; null while it is not loaded
     framemodel::FrameConfiguration configuration;
     framemodel::SequenceConfiguration sequence;
+    // The size of the picture `image` was shrunk from (presetPreviewSource), whose proportions
+    // the thumbnail's canvas keeps; empty when `image` is the source itself.
+    QSize shrunkFrom{};
 };
 
 // The identity of one thumbnail job: its plan's key and, for the sequence preset, the
@@ -58,6 +61,14 @@ using PresetPreviewDrawer =
 
 // The drawer of the app: black under the frame or sequence composition, rendered in one pass.
 PresetPreviewDrawer standardPresetPreviewDrawer();
+
+// The copy of `source` that thumbnails with the long side `targetLength` are drawn from: shrunk
+// (Lanczos) to twice that length on its long side, which still leaves a photo filled into a
+// thumbnail room to be cropped and resampled sharply, while every thumbnail then resamples a small
+// picture instead of the whole source. The source itself when it is no larger. Draw from it with
+// the source's size as the context's `shrunkFrom`. Any thread; slow
+// for a large source, so call it once per source and share the copy.
+QImage presetPreviewSource(const QImage& source, qint64 targetLength);
 
 // The thumbnail, or none when the context has no image or drawing fails. Sequence thumbnails are
 // drawn every time; the others are looked up in `cache` first and stored there once drawn.

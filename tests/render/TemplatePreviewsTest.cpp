@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace borealith::render {
@@ -180,6 +181,59 @@ TEST(StandardPresetPreviewDrawer, DrawsWhatTheExportRenders)
             differingRows += std::memcmp(thumbnail.constScanLine(y), exported.constScanLine(y),
                                          size_t(exported.bytesPerLine())) != 0;
         EXPECT_EQ(differingRows, 0) << qPrintable(framemodel::rawValueOf(preset));
+    }
+}
+
+TEST(PresetPreviewSource, ShrinksToTwiceTheThumbnailLengthKeepingTheShape)
+{
+    struct Case {
+        QSize source;
+        QSize expected;
+    };
+    const Case cases[] = {
+        {{2200, 1467}, {672, 448}}, {{1467, 2200}, {448, 672}}, {{3000, 40}, {672, 9}}, {{672, 300}, {672, 300}}};
+    for (const Case& c : cases) {
+        QImage source(c.source, QImage::Format_RGB32);
+        source.fill(Qt::darkCyan);
+        const QImage copy = presetPreviewSource(source, 336);
+        EXPECT_EQ(copy.size(), c.expected) << c.source.width() << "x" << c.source.height();
+        EXPECT_FALSE(copy.hasAlphaChannel()); // an opaque photo stays cheap to draw
+        if (c.expected == c.source) {
+            EXPECT_EQ(copy.cacheKey(), source.cacheKey()); // no copy made
+        }
+    }
+    EXPECT_TRUE(presetPreviewSource(QImage(), 336).isNull());
+}
+
+// Thumbnails drawn from the shrunk copy look like those drawn from the whole photo: the same
+// size, and pixels that differ only where resampling twice rounds a little differently.
+TEST(PresetPreviewSource, ThumbnailsFromTheCopyMatchThoseFromTheWholePhoto)
+{
+    FramePresetPreviewContext whole = context(QSize(2200, 1467));
+    whole.image = testing::exportFixturePicture(2200, 1467);
+    FramePresetPreviewContext shrunk = whole;
+    shrunk.image = presetPreviewSource(whole.image, 336);
+    shrunk.shrunkFrom = whole.image.size();
+    const PresetPreviewDrawer draw = standardPresetPreviewDrawer();
+    for (const FramePreset preset : {FramePreset::original, FramePreset::border, FramePreset::blurBackdrop,
+                                     FramePreset::filmEdge, FramePreset::slideMount, FramePreset::nightSky}) {
+        framemodel::FrameConfiguration configuration = whole.configuration;
+        configuration.preset = preset;
+        const RenderPlanPixelSize canvas = makePresetPreviewPlan(whole, preset, 336).canvasSize;
+        ASSERT_EQ(makePresetPreviewPlan(shrunk, preset, 336).canvasSize, canvas);
+        const QSize size(int(canvas.width), int(canvas.height));
+        const QImage expected = draw(whole, configuration, nullptr, size).convertToFormat(QImage::Format_RGB32);
+        const QImage actual = draw(shrunk, configuration, nullptr, size).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(actual.size(), expected.size());
+        double difference = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
+            const auto* e = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                difference += std::abs(qRed(a[x]) - qRed(e[x])) + std::abs(qGreen(a[x]) - qGreen(e[x])) +
+                              std::abs(qBlue(a[x]) - qBlue(e[x]));
+        }
+        EXPECT_LT(difference / (3.0 * size.width() * size.height()), 1.0) << qPrintable(framemodel::rawValueOf(preset));
     }
 }
 

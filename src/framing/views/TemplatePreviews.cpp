@@ -151,6 +151,25 @@ void TemplatePreviewCache::store(quint64 key, QImage image)
     while (m_order.size() > kLimit) m_images.remove(m_order.takeFirst());
 }
 
+std::optional<QImage> TemplatePreviewSource::find(const QImage& source) const
+{
+    if (m_copy.isNull() || source.cacheKey() != m_sourceKey) return std::nullopt;
+    return m_copy;
+}
+
+void TemplatePreviewSource::store(const QImage& source, QImage copy)
+{
+    m_sourceKey = source.cacheKey();
+    m_copy = std::move(copy);
+}
+
+QCoro::Task<QImage> makeTemplatePreviewSource(QImage source)
+{
+    auto shrink = [source = std::move(source)] { return render::presetPreviewSource(source, kTemplatePreviewLength); };
+    QImage copy = co_await platform::awaitJob(platform::paintingPool(), shrink);
+    co_return copy;
+}
+
 QImage TemplatePlaceholder::imageFor(const QImage& source)
 {
     if (source.isNull()) return {};

@@ -70,6 +70,23 @@ private:
     QList<quint64> m_order;
 };
 
+// The copy of the session's source every preview is drawn from (render::presetPreviewSource at
+// the previews' length), kept for the last source it was made of, so a strip shrinks each source
+// once instead of every cell resampling the whole of it.
+class TemplatePreviewSource {
+public:
+    // The copy made of `source`, or none when it was made of another image.
+    std::optional<QImage> find(const QImage& source) const;
+    void store(const QImage& source, QImage copy);
+
+private:
+    qint64 m_sourceKey = 0;
+    QImage m_copy;
+};
+
+// The copy, shrunk on the painting pool (call it from the main thread; it resumes there).
+QCoro::Task<QImage> makeTemplatePreviewSource(QImage source);
+
 // The downscaled stand-in (at most 240 pixels on its long side) shown while previews render;
 // made once per source image.
 class TemplatePlaceholder {

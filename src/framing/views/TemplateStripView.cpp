@@ -394,6 +394,20 @@ QCoro::Task<void> TemplateStripView::renderPreviews(std::weak_ptr<bool> alive, T
     // The selected item first; the others keep the strip's order.
     std::stable_partition(pending.begin(), pending.end(),
                           [&](const PlannedPreview& planned) { return planned.item == selected; });
+    // Every job of one schedule frames the same source; the keys stay those of the source itself.
+    const QImage source = pending.front().job.context.image;
+    std::optional<QImage> shrunk = strip->m_previewSource.find(source);
+    if (!shrunk) {
+        auto shrinking = makeTemplatePreviewSource(source);
+        QImage copy = co_await std::move(shrinking);
+        if (token.isCancelled() || alive.expired()) co_return;
+        strip->m_previewSource.store(source, copy);
+        shrunk = std::move(copy);
+    }
+    for (PlannedPreview& planned : pending) {
+        planned.job.context.image = *shrunk;
+        if (shrunk->size() != source.size()) planned.job.context.shrunkFrom = source.size();
+    }
     for (const PlannedPreview& planned : pending) {
         if (token.isCancelled() || alive.expired()) co_return;
         const PreviewRenderer renderer = strip->m_previewRenderer;

@@ -7,8 +7,9 @@
 // owner's reaction comes back as the next reload. The left and right arrow keys step through
 // the items.
 //
-// Previews render after a 0.22 s pause, the selected item first, one at a time: each is drawn on
-// a worker thread and applied on the main thread, with a turn of the event loop between them, so
+// Previews render after a 0.22 s pause, the selected item first, one at a time, all from one
+// shrunk copy of the session's source: each is drawn on a worker thread and applied on the main
+// thread, with a turn of the event loop between them, so
 // input is never held up. Finished ones are kept by render key, so a preview whose inputs did
 // not change is applied at once.
 //
@@ -122,6 +123,7 @@ private:
     QHash<TemplateItem, quint64> m_cellKeys;
     TemplatePreviewCache m_cache;
     TemplatePlaceholder m_placeholder;
+    TemplatePreviewSource m_previewSource;
     QSet<quint64> m_inFlightKeys;
     platform::CancellationToken m_renderToken;
     bool m_renderRunning = false;

@@ -127,6 +127,30 @@ TEST_F(StripTest, ANewSourceImageGivesNewKeysEvenWithTheSamePixels)
     EXPECT_EQ(rendered.size(), 2 * first);
 }
 
+TEST_F(StripTest, EveryPreviewFramesOneShrunkCopyOfTheSourceMadeOncePerSource)
+{
+    std::vector<QImage> framed;
+    strip.setPreviewRenderer([&](TemplatePreviewJob job) -> QCoro::Task<std::optional<QImage>> {
+        framed.push_back(job.context.image);
+        EXPECT_EQ(job.context.shrunkFrom, QSize(1600, 1000)); // the canvases keep the photo's shape
+        co_return QImage(8, 8, QImage::Format_RGB32);
+    });
+    QImage large(1600, 1000, QImage::Format_RGB32);
+    large.fill(Qt::darkGray);
+    renderer.previews[photos[0].id] = large;
+    session->loadSourceImage();
+    ASSERT_TRUE(waitUntil([&] { return session->sourceImage() && session->sourceImage()->width() == 1600; }));
+    session->setCategory(TemplateCategory::group(FrameTemplateGroup::minimal));
+    reloadAndWait();
+    session->setCategory(TemplateCategory::group(FrameTemplateGroup::infoBar));
+    reloadAndWait();
+    ASSERT_GT(framed.size(), session->items().size());
+    for (const QImage& image : framed) {
+        EXPECT_EQ(image.size(), QSize(2 * kTemplatePreviewLength, 420));
+        EXPECT_EQ(image.cacheKey(), framed.front().cacheKey()); // shrunk once, in both categories
+    }
+}
+
 TEST_F(StripTest, InputIsHandledWhileAPreviewDraws)
 {
     // A renderer whose drawing is still under way: the strip awaits it without holding the
