@@ -4,6 +4,7 @@
 #include "view/Effects.h"
 #include "view/NodeImpl.h"
 #include "view/Painter.h"
+#include "view/RecentBlurs.h"
 #include "view/Shapes.h"
 
 #include "platform/imageops/ImageOps.h"
@@ -81,7 +82,7 @@ public:
         if (layer.image.isNull()) return;
         const double sigma = sigmaForRadius(radius_) * painter.deviceScale();
         QImage blurred =
-            platform::imageops::gaussianBlur(layer.image, sigma, opaque_ ? BlurEdges::extend : BlurEdges::transparent);
+            RecentBlurs::gaussianBlur(layer.image, sigma, opaque_ ? BlurEdges::extend : BlurEdges::transparent);
         if (!blurred.isNull()) layer.image = blurred;
         painter.drawLayer(box, layer);
     }

@@ -2,6 +2,7 @@
 
 #include "view/Effects.h"
 #include "view/NodeImpl.h"
+#include "view/RecentBlurs.h"
 
 #include "platform/imageops/ImageOps.h"
 
@@ -25,7 +26,7 @@ QImage transparentImage(QSize size)
 QImage withShadow(const QImage& content, const QColor& colour, double sigma, QPointF offset, double opacity)
 {
     // The shadow is the colour through the blurred silhouette; only the alpha needs blurring.
-    QImage silhouette = platform::imageops::blurredAlpha(content, sigma);
+    QImage silhouette = RecentBlurs::blurredAlpha(content, sigma);
     if (silhouette.isNull()) silhouette = content.convertToFormat(QImage::Format_Alpha8);
     QImage shadow = transparentImage(content.size());
     QColor c = colour;
