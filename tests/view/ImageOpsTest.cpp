@@ -100,7 +100,8 @@ TEST(ImageOpsTest, BlursMatchVipsPixelForPixel)
     QImage card(200, 150, QImage::Format_ARGB32_Premultiplied); // flat inside, where results are known
     card.fill(Qt::transparent);
     QPainter(&card).fillRect(QRectF(12.5, 10, 170, 125), QColor(30, 60, 90, 200));
-    for (const double sigma : {0.2, 0.6, 1.1, 2.5, 4.39, 8.93, 14.0, 28.8}) {
+    // From 14 on, the exact-integer passes are wide enough to be summed as boxes.
+    for (const double sigma : {0.2, 0.6, 1.1, 2.5, 4.39, 8.93, 14.0, 28.8, 48.0}) {
         for (const QImage& image : {busy, sparse, card}) {
             for (const BlurEdges edges : {BlurEdges::extend, BlurEdges::transparent})
                 EXPECT_EQ(gaussianBlur(image, sigma, edges), vipsGaussianBlur(image, sigma, edges))

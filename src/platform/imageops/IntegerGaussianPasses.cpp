@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace borealith::platform::imageops {
@@ -109,6 +111,56 @@ void convolve(const IntegerGaussian::Pass& pass, const Taps& taps, int count, uc
         convolveInteger(taps, count, pass.scale, out);
 }
 
+// An exact-integer pass whose weights rise to the centre and fall again, as every Gaussian
+// mask's do, is a sum of boxes: the taps weighing at least 1, plus those weighing at least 2,
+// and so on. A box is the difference of two running sums, so a wide mask costs two reads a
+// level (vips' mask values are at most 20) instead of a product a tap, for the same integers.
+// The reach of each level's box, or none when the pass is not of that shape or too narrow to
+// gain from it.
+std::optional<std::vector<int>> boxLevels(const IntegerGaussian::Pass& pass)
+{
+    constexpr size_t kFewestTaps = 48;
+    if (pass.fixedPoint || pass.offsets.size() < kFewestTaps) return std::nullopt;
+    const int most = *std::max_element(pass.weights.begin(), pass.weights.end());
+    std::vector<int> reaches;
+    for (int level = 1; level <= most; ++level) {
+        int low = INT_MAX, high = INT_MIN, count = 0;
+        for (size_t k = 0; k < pass.offsets.size(); ++k) {
+            if (pass.weights[k] < level) continue;
+            low = std::min(low, pass.offsets[k]);
+            high = std::max(high, pass.offsets[k]);
+            ++count;
+        }
+        // The offsets are distinct: a box is whole when it holds one tap per pixel it spans.
+        if (low != -high || count != high - low + 1) return std::nullopt;
+        reaches.push_back(high);
+    }
+    if (2 * reaches.size() >= pass.offsets.size()) return std::nullopt;
+    return reaches;
+}
+
+// `count` samples of a pass from running sums: sample j's box of reach r sums the samples at
+// j + i × step for i in -r … r, which is sums[j + (r + 1) × step] - sums[j - r × step].
+BOREALITH_WIDE_VECTORS
+void convolveBoxes(const qint32* sums, qsizetype step, const std::vector<int>& reaches, int count, int scale,
+                   uchar* out)
+{
+    const int half = scale / 2;
+    const double inverse = 1.0 / scale;
+    constexpr int kChunk = 256;
+    qint32 total[kChunk];
+    for (int from = 0; from < count; from += kChunk) {
+        const int n = std::min(kChunk, count - from);
+        for (int j = 0; j < n; ++j) total[j] = half;
+        for (const int r : reaches) {
+            const qint32* high = sums + from + qsizetype(r + 1) * step;
+            const qint32* low = sums + from - qsizetype(r) * step;
+            for (int j = 0; j < n; ++j) total[j] += high[j] - low[j];
+        }
+        for (int j = 0; j < n; ++j) out[from + j] = uchar(std::min(255, int(double(total[j]) * inverse + 0x1p-20)));
+    }
+}
+
 // Columns are tracked in blocks of this many pixels: a block that is all zero stays zero.
 constexpr int kBlock = 32;
 
@@ -192,10 +244,16 @@ void fillPixels(uchar* out, int count, const uchar* value, int bands)
 // pixel 0). Spans where every tap reads one same pixel take the table's value; `sameAhead[p]`
 // counts the equal pixels from padded pixel p on.
 void horizontalRun(const IntegerGaussian::Pass& pass, const FlatTable& flat, const uchar* inner,
-                   const std::vector<int>& sameAhead, int reach, int bands, int x0, int x1, uchar* out, Taps& taps)
+                   const std::vector<int>& sameAhead, int reach, int bands, int x0, int x1, uchar* out, Taps& taps,
+                   const qint32* innerSums, const std::vector<int>* boxes)
 {
     auto compute = [&](int from, int to) {
         if (from >= to) return;
+        if (boxes) {
+            convolveBoxes(innerSums + qsizetype(from) * bands, bands, *boxes, (to - from) * bands, pass.scale,
+                          out + qsizetype(from) * bands);
+            return;
+        }
         taps.inputs.clear();
         taps.weights.clear();
         for (size_t k = 0; k < pass.offsets.size(); ++k) {
@@ -242,6 +300,7 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
     const int hReach = horizontal_.reach();
     const int spread = (hReach + kBlock - 1) / kBlock;
     const FlatTable hFlat = flatTable(horizontal_);
+    const std::optional<std::vector<int>> hBoxes = boxLevels(horizontal_);
     Scratch scratch(size_t(rowBytes) * size_t(height));
     uchar* const middle = scratch.bytes();
     std::vector<char> computed(extend ? 0 : size_t(blocks) * size_t(height), 0);
@@ -249,6 +308,9 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
         Taps taps;
         std::vector<uchar> padded(size_t(rowBytes + 2 * qsizetype(hReach) * bands), 0);
         std::vector<int> sameAhead(size_t(width + 2 * hReach) + 1, 0);
+        // Running sums of the padded row, sample by sample within each band: sums[q] adds the
+        // samples before q of q's band.
+        std::vector<qint32> sums(hBoxes ? padded.size() + size_t(bands) : 0, 0);
         std::vector<char> needed(size_t(blocks), extend ? 1 : 0);
         for (int y = firstRow; y < endRow; ++y) {
             const uchar* row = source + qsizetype(y) * sourceStride;
@@ -281,9 +343,12 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
                     samePixel(padded.data() + qsizetype(p) * bands, padded.data() + qsizetype(p + 1) * bands, bands)
                     ? sameAhead[size_t(p + 1)] + 1
                     : 1;
+            if (hBoxes)
+                for (size_t q = 0; q < padded.size(); ++q) sums[q + size_t(bands)] = sums[q] + padded[q];
+            const qint32* innerSums = hBoxes ? sums.data() + qsizetype(hReach) * bands : nullptr;
             forEachRun(needed, [&](int first, int last) {
                 horizontalRun(horizontal_, hFlat, inner, sameAhead, hReach, bands, first * kBlock,
-                              std::min(width, (last + 1) * kBlock), out, taps);
+                              std::min(width, (last + 1) * kBlock), out, taps, innerSums, hBoxes ? &*hBoxes : nullptr);
             });
         }
     });
@@ -293,6 +358,33 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
     // takes the table's values.
     const int vReach = vertical_.reach();
     const FlatTable vFlat = flatTable(vertical_);
+    // Running sums down each column of the middle, padded by `reach` rows above and below (edge
+    // rows repeated, or zeros): row t of `columnSums` adds padded rows 0 … t - 1.
+    // Kept for the thread's next blur up to a few megabytes, like the middle; never built for a
+    // layer so large that they would cost more memory than the blur's own images.
+    std::optional<std::vector<int>> vBoxes = boxLevels(vertical_);
+    const size_t sumCount = size_t(height + 2 * vReach + 1) * size_t(rowBytes);
+    if (sumCount * sizeof(qint32) > size_t(32 << 20)) vBoxes.reset();
+    thread_local std::vector<qint32> keptSums;
+    std::vector<qint32> ownSums;
+    std::vector<qint32>& columnSums = sumCount * sizeof(qint32) <= size_t(8 << 20) ? keptSums : ownSums;
+    if (vBoxes) {
+        const int paddedHeight = height + 2 * vReach;
+        columnSums.assign(sumCount, 0);
+        for (int t = 0; t < paddedHeight; ++t) {
+            int row = t - vReach;
+            const bool outside = row < 0 || row >= height;
+            row = std::clamp(row, 0, height - 1);
+            const uchar* in = middle + qsizetype(row) * rowBytes;
+            const qint32* above = columnSums.data() + qsizetype(t) * rowBytes;
+            qint32* sums = columnSums.data() + qsizetype(t + 1) * rowBytes;
+            if (outside && !extend)
+                std::memcpy(sums, above, size_t(rowBytes) * sizeof(qint32));
+            else
+                for (qsizetype j = 0; j < rowBytes; ++j) sums[j] = above[j] + in[j];
+        }
+    }
+    const qint32* const sumsOfColumns = columnSums.data();
     std::vector<int> below; // per block, how many computed blocks lie in rows above each row
     if (!extend) {
         below.assign(size_t(blocks) * size_t(height + 1), 0);
@@ -332,6 +424,12 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
             }
             forEachRun(needed, [&](int firstBlock, int lastBlock) {
                 const int x0 = firstBlock * kBlock, x1 = std::min(width, (lastBlock + 1) * kBlock);
+                if (vBoxes) {
+                    const qint32* centre = sumsOfColumns + qsizetype(y + vReach) * rowBytes + qsizetype(x0) * bands;
+                    convolveBoxes(centre, rowBytes, *vBoxes, (x1 - x0) * bands, vertical_.scale,
+                                  out + qsizetype(x0) * bands);
+                    return;
+                }
                 taps.inputs.clear();
                 taps.weights.clear();
                 for (size_t k = 0; k < vertical_.offsets.size(); ++k) {
