@@ -205,6 +205,8 @@ private:
     platform::Observable<platform::Date> m_lastIndexedAt;
     platform::Observable<PhotoIndexStorageStats> m_indexStorageStats;
     platform::Observable<imaging::PhotoThumbnailCacheStats> m_thumbnailCacheStats;
+    // Counts storage refreshes, so a slow one that finishes after a newer one drops its figures.
+    quint64 m_storageRefreshTicket = 0;
     platform::Observable<std::optional<QString>> m_storageActionMessage;
     platform::Observable<std::optional<QString>> m_importError;
     platform::Observable<ImportErrorKind> m_importErrorKind{ImportErrorKind::couldNotAdd};

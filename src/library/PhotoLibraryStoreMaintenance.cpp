@@ -8,14 +8,16 @@ namespace borealith::library {
 QCoro::Task<void> PhotoLibraryStore::refreshStorageStats()
 {
     QPointer<PhotoLibraryStore> self(this);
+    const quint64 ticket = ++m_storageRefreshTicket;
+    const auto superseded = [&] { return !self || ticket != m_storageRefreshTicket; };
     auto counting = m_services.indexStore->storageStats();
     PhotoIndexStorageStats index = co_await std::move(counting);
-    if (!self) co_return;
+    if (superseded()) co_return;
     m_indexStorageStats.set(index);
     if (!m_services.thumbnailCache) co_return;
     auto measuring = m_services.thumbnailCache->diskStats();
     imaging::PhotoThumbnailCacheStats thumbnails = co_await std::move(measuring);
-    if (!self) co_return;
+    if (superseded()) co_return;
     m_thumbnailCacheStats.set(thumbnails);
 }
 

@@ -6,6 +6,7 @@
 
 #include "library/PhotoLibraryStore.h"
 #include "platform/observation/ObservationTracking.h"
+#include "platform/tasks/Sleep.h"
 #include "platform/tasks/TestClock.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <map>
 #include <thread>
 #include <mutex>
@@ -122,7 +124,21 @@ public:
         figures = {};
         co_return;
     }
-    QCoro::Task<imaging::PhotoThumbnailCacheStats> diskStats() override { co_return figures; }
+    // Each measurement takes the next delay, if any, on `clock`: the figures are read at the
+    // start, as a slow disk walk would, and arrive when the test moves the clock.
+    platform::Clock* clock = nullptr;
+    std::deque<double> measureSeconds;
+    QCoro::Task<imaging::PhotoThumbnailCacheStats> diskStats() override
+    {
+        const imaging::PhotoThumbnailCacheStats measured = figures;
+        if (clock && !measureSeconds.empty()) {
+            const double seconds = measureSeconds.front();
+            measureSeconds.pop_front();
+            auto waiting = platform::sleep(platform::seconds(seconds), {}, *clock);
+            co_await std::move(waiting);
+        }
+        co_return measured;
+    }
 };
 
 // The camera a fake read names: the file's first line when it is text. A real photo's first

@@ -369,6 +369,25 @@ TEST_F(StoreTest, MaintenanceActionsLeaveTheirMessages)
     EXPECT_EQ(run(store->prepareIndexStoragePath()), std::optional<QString>(harness.index->root));
 }
 
+TEST_F(StoreTest, AStorageRefreshOvertakenByANewerOneKeepsTheNewerFigures)
+{
+    auto store = harness.make();
+    harness.thumbnails->clock = &harness.clock;
+    harness.thumbnails->measureSeconds = {2.0, 1.0};
+
+    harness.thumbnails->figures = {5, 500};
+    auto slow = store->refreshStorageStats();
+    harness.thumbnails->figures = {1, 100};
+    auto fast = store->refreshStorageStats();
+
+    harness.clock.advance(borealith::platform::seconds(1.0));
+    EXPECT_EQ(store->thumbnailCacheStats(), (borealith::imaging::PhotoThumbnailCacheStats{1, 100}));
+    harness.clock.advance(borealith::platform::seconds(1.0));
+    run(std::move(fast));
+    run(std::move(slow));
+    EXPECT_EQ(store->thumbnailCacheStats(), (borealith::imaging::PhotoThumbnailCacheStats{1, 100}));
+}
+
 TEST_F(StoreTest, RebuildingReadsEveryFileAgain)
 {
     writePhotos(temp.path() + "/F", 5);
