@@ -4,6 +4,7 @@
 #include "ui/FollowAppearance.h"
 #include "ui/Fonts.h"
 #include "ui/LabelText.h"
+#include "ui/UnsplitPainting.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -102,7 +103,8 @@ protected:
         const bool form = m_look == Look::form;
         painter.setPen(QPen((form ? Colors::separator : Colors::hairline).resolvedFor(this), 1));
         painter.setBrush(form ? palette().color(QPalette::Base) : Colors::hoverFill.resolvedFor(this));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
+        const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        paintInBands(painter, rect(), [&] { painter.drawRoundedRect(outline, kCornerRadius, kCornerRadius); });
         if (!form) return;
 
         painter.setRenderHint(QPainter::Antialiasing, false);
