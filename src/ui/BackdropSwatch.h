@@ -1,8 +1,8 @@
 #pragma once
 
-// A round swatch of the framing canvas bar that picks the stage's backdrop: a 13-pixel disc of
-// the backdrop's grey with a faint outline, and a ring in ink around it while it is the chosen
-// one. The owner sets `chosen` and stores the choice (storeBackdrop).
+// A round swatch of the framing canvas bar that picks the stage's backdrop: the kit's colour
+// swatch with a 13-pixel disc of the backdrop's grey, ringed in ink while it is the chosen one.
+// The owner sets `chosen` and stores the choice (storeBackdrop).
 //
 //   auto* swatch = new BackdropSwatch(Backdrop::gray, bar);    // "canvas-backdrop-gray"
 //   swatch->setOnClick([this] { choose(Backdrop::gray); });
@@ -13,14 +13,13 @@
 
 #include "l10n/AppLanguage.h"
 #include "ui/CanvasBackdrop.h"
-
-#include <QAbstractButton>
+#include "ui/ColorSwatch.h"
 
 #include <functional>
 
 namespace borealith::ui {
 
-class BackdropSwatch : public QAbstractButton {
+class BackdropSwatch : public ColorSwatch {
     Q_OBJECT
 public:
     explicit BackdropSwatch(Backdrop backdrop, QWidget* parent = nullptr);
@@ -29,18 +28,12 @@ public:
     void setOnClick(std::function<void()> onClick) { m_onClick = std::move(onClick); }
     // Names the swatch in `language` (Simplified Chinese until set).
     void setLanguage(l10n::AppLanguage language);
-    void setChosen(bool chosen);
-    bool isChosen() const { return m_isChosen; }
 
     QSize sizeHint() const override { return {22, 26}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     Backdrop m_backdrop;
     std::function<void()> m_onClick;
-    bool m_isChosen = false;
 };
 
 } // namespace borealith::ui

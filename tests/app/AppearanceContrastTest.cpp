@@ -14,19 +14,20 @@
 #include "shell/ShellViewController.h"
 #include "support/TextContrast.h"
 #include "ui/DesktopSettings.h"
+#include "ui/SegmentedPicker.h"
 #include "updates/Updater.h"
 #include "updates/UpdateNotesWindow.h"
 #include "updates/VersionStore.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 
-#include <set>
+#include <algorithm>
+
 
 using namespace borealith;
 
@@ -91,8 +92,8 @@ protected:
         EXPECT_GT(texts, 0) << where << " shows no text to measure";
     }
 
-    // In every row of segments of `window`, the chosen one's ground against its neighbours' at
-    // 3:1 at least, the contrast a control's state needs: in the dark the chosen frame count of
+    // In every segmented picker of `window`, the chosen segment's ground against its neighbours'
+    // at 3:1 at least, the contrast a control's state needs: in the dark the chosen frame count of
     // the contact sheet once looked like the others.
     void expectChosenSegmentsStandOut(QWidget* window, const std::string& where)
     {
@@ -104,12 +105,10 @@ protected:
             const QRect area(button->mapTo(window, QPoint(0, 0)) * scale, button->size() * scale);
             return groundOf(image, area);
         };
-        std::set<QButtonGroup*> groups;
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-            if (button->group() && button->isCheckable() && button->isVisible()) groups.insert(button->group());
         int rows = 0;
-        for (QButtonGroup* group : groups) {
-            const QList<QAbstractButton*> buttons = group->buttons();
+        for (ui::SegmentedPicker* picker : window->findChildren<ui::SegmentedPicker*>()) {
+            if (!picker->isVisible()) continue;
+            const QList<QAbstractButton*> buttons = picker->findChildren<QAbstractButton*>();
             const auto chosen = std::find_if(buttons.begin(), buttons.end(), [](auto* b) { return b->isChecked(); });
             if (chosen == buttons.end()) continue;
             ++rows;

@@ -105,7 +105,7 @@ TEST(ContactSheetWindow, TitleStripCountAndPagesAsAPersonWouldChangeThem)
     EXPECT_FALSE(open.find<QToolButton>(QString::fromUtf8("下一页"))->isEnabled());
 
     // Four frames per strip: three pages, built again a moment after the change.
-    auto* four = open.find<QToolButton>("4");
+    auto* four = open.find<QAbstractButton>("4");
     ASSERT_NE(four, nullptr);
     QTest::mouseClick(four, Qt::LeftButton);
     EXPECT_EQ(open.model().configuration().framesPerStrip, 4);

@@ -3,8 +3,8 @@
 #include "l10n/AppL10n.h"
 #include "contactsheet/ContactSheetModel.h"
 #include "contactsheet/views/ContactSheetFontPicker.h"
-#include "contactsheet/views/ContactSheetSegments.h"
 #include "ui/BoundControls.h"
+#include "ui/SegmentedPicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,7 +116,9 @@ QComboBox* ContactSheetSettingsForm::addChoices(QFormLayout* form, const QString
 void ContactSheetSettingsForm::buildFilmSection()
 {
     m_filmForm = addSection(L10N_KEY("胶片条"));
-    m_framesPerStrip = new ContactSheetSegments(text(L10N_KEY("每条张数")), {{"4", 4}, {"5", 5}, {"6", 6}});
+    m_framesPerStrip = new ui::SegmentedPicker;
+    m_framesPerStrip->setAccessibleName(text(L10N_KEY("每条张数")));
+    m_framesPerStrip->setSegments({{4, QStringLiteral("4")}, {5, QStringLiteral("5")}, {6, QStringLiteral("6")}});
     m_framesPerStrip->onSelect = [this](int f) {
         m_model.editConfiguration([f](ContactSheetConfiguration& c) { c.framesPerStrip = f; });
     };
@@ -125,9 +127,10 @@ void ContactSheetSettingsForm::buildFilmSection()
                                 {{text(L10N_KEY("旋转铺满")), int(ContactSheetPortraitMode::rotate)},
                                  {text(L10N_KEY("竖放留边")), int(ContactSheetPortraitMode::fit)}},
                                 choiceField(&ContactSheetConfiguration::portraitMode));
-    m_paper = new ContactSheetSegments(text(L10N_KEY("底色")),
-                                       {{text(L10N_KEY("白底")), int(ContactSheetPaper::white)},
-                                        {text(L10N_KEY("黑底")), int(ContactSheetPaper::black)}});
+    m_paper = new ui::SegmentedPicker;
+    m_paper->setAccessibleName(text(L10N_KEY("底色")));
+    m_paper->setSegments({{int(ContactSheetPaper::white), text(L10N_KEY("白底"))},
+                          {int(ContactSheetPaper::black), text(L10N_KEY("黑底"))}});
     m_paper->onSelect = [this](int paper) {
         m_model.editConfiguration([paper](ContactSheetConfiguration& c) { c.paper = ContactSheetPaper(paper); });
     };
@@ -185,8 +188,8 @@ void ContactSheetSettingsForm::refresh()
     const QString makerCaps = defaults.maker.toUpper();
 
     const bool knownStrip = c.framesPerStrip >= 4 && c.framesPerStrip <= 6;
-    m_framesPerStrip->setValue(knownStrip ? std::optional(int(c.framesPerStrip)) : std::nullopt);
-    m_paper->setValue(int(c.paper));
+    m_framesPerStrip->setSelection(knownStrip ? std::optional(int(c.framesPerStrip)) : std::nullopt);
+    m_paper->setSelection(int(c.paper));
     m_edgeText->setPlaceholderText(makerCaps);
     m_edgeFont->setSelection(c.edgeFont);
     m_edgeFont->setSampleText((c.edgeText.isEmpty() ? defaults.maker : c.edgeText).toUpper());

@@ -20,11 +20,14 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 
+namespace borealith::ui {
+class SegmentedPicker;
+}
+
 namespace borealith::contactsheet {
 
 class ContactSheetModel;
 class ContactSheetFontPicker;
-class ContactSheetSegments;
 struct ContactSheetConfiguration;
 
 class ContactSheetSettingsForm : public QScrollArea {
@@ -55,9 +58,9 @@ private:
     l10n::AppLanguage m_language;
     QWidget* m_content;
 
-    ContactSheetSegments* m_framesPerStrip = nullptr;
+    ui::SegmentedPicker* m_framesPerStrip = nullptr;
     QComboBox* m_portraitMode = nullptr;
-    ContactSheetSegments* m_paper = nullptr;
+    ui::SegmentedPicker* m_paper = nullptr;
     QCheckBox* m_showsFrameNumbers = nullptr;
     QCheckBox* m_showsEdgeText = nullptr;
     QFormLayout* m_filmForm = nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 
-// Choosing one of a few values: the ink segmented picker (the selected segment filled with ink;
-// a click writes its value even when it is already selected) and the menu picker (a combo box
-// of tagged items with dividers; a value that matches no item shows no item chosen). Values are
-// carried as integers; enumBinding() adapts an enumeration binding.
+// Choosing one of a few values: the segmented picker of the kit over a binding (a click writes
+// its value even when it is already selected) and the menu picker (a combo box of tagged items
+// with dividers; a value that matches no item shows no item chosen). Values are carried as
+// integers; enumBinding() adapts an enumeration binding.
 
 #include "ui/Binding.h"
 
@@ -13,7 +13,9 @@
 #include <optional>
 #include <vector>
 
-class QHBoxLayout;
+namespace borealith::ui {
+class SegmentedPicker;
+}
 
 namespace borealith::framing::inspector {
 
@@ -51,24 +53,10 @@ ui::Binding<int> optionalEnumBinding(ui::Binding<std::optional<E>> binding)
             [binding](int tag) { binding.set(tag < 0 ? std::nullopt : std::optional<E>(E(tag))); }};
 }
 
-class InkSegmentedPicker : public QWidget {
-public:
-    InkSegmentedPicker(int height, QWidget* parent = nullptr);
-
-    void setOptions(const std::vector<ChoiceItem>& options, ui::Binding<int> binding);
-    int selectedTag() const;
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    class Segment;
-    QHBoxLayout* m_row;
-    std::vector<Segment*> m_segments;
-    ui::Binding<int> m_binding;
-    int m_height;
-};
+// Shows `options` (titles and tags; dividers and headers have no place in a row of segments) as
+// the segments of `picker` with the bound value chosen. A click writes its tag, and the picker
+// then shows what the binding holds.
+void showSegments(ui::SegmentedPicker& picker, const std::vector<ChoiceItem>& options, ui::Binding<int> binding);
 
 class MenuPicker : public QComboBox {
 public:

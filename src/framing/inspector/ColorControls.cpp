@@ -1,7 +1,7 @@
 #include "framing/inspector/ColorControls.h"
 
 #include "framing/inspector/InspectorStyle.h"
-#include "ui/ChosenState.h"
+#include "ui/ColorSwatch.h"
 
 #include <QColorDialog>
 #include <QPainter>
@@ -37,49 +37,12 @@ QString hexFromColor(const QColor& color)
         .toUpper();
 }
 
-void paintSwatch(QPainter& painter, const QWidget* widget, const QRectF& frame, const QColor& color, bool selected,
-                 double diameter)
+ui::ColorSwatch* inspectorSwatch(QWidget* parent)
 {
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF circle(frame.center().x() - diameter / 2, frame.center().y() - diameter / 2, diameter, diameter);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawEllipse(circle);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(style::primaryFill(widget, 0.22), 1));
-    painter.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
-    if (selected) {
-        painter.setPen(QPen(style::inkColor(widget), 1.5));
-        painter.drawEllipse(circle.adjusted(-3 + 0.75, -3 + 0.75, 3 - 0.75, 3 - 0.75));
-    }
-}
-
-SwatchButton::SwatchButton(double diameter, QWidget* parent) : QAbstractButton(parent), m_diameter(diameter)
-{
-    setCursor(Qt::PointingHandCursor);
-    ui::showChosen(this, false);
-    setFixedSize(sizeHint());
-}
-
-void SwatchButton::setColor(const QColor& color, bool selected)
-{
-    ui::showChosen(this, selected);
-    if (color == m_color && selected == m_selected) return;
-    m_color = color;
-    m_selected = selected;
-    update();
-}
-
-QSize SwatchButton::sizeHint() const
-{
-    const int side = int(std::ceil(m_diameter + 6));
-    return {side, side};
-}
-
-void SwatchButton::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    paintSwatch(painter, this, rect(), m_color, m_selected, m_diameter);
+    constexpr ui::SwatchGeometry geometry{15, 2.25, 1.5, 0.22};
+    auto* swatch = new ui::ColorSwatch(geometry, parent);
+    swatch->setFixedSize(21, 21);
+    return swatch;
 }
 
 ColorWell::ColorWell(const QString& title, QWidget* parent) : QAbstractButton(parent), m_title(title)

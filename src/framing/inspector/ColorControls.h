@@ -1,13 +1,17 @@
 #pragma once
 
 // Colours of the inspector: the reading of a stored colour text that the paper swatches and the
-// colour well show, the text a picked colour is stored as, the round swatch and the colour well
-// that opens the colour dialog.
+// colour well show, the text a picked colour is stored as, the inspector's size of the kit's
+// swatch and the colour well that opens the colour dialog.
 
 #include "ui/Binding.h"
 
 #include <QAbstractButton>
 #include <QColor>
+
+namespace borealith::ui {
+class ColorSwatch;
+}
 
 namespace borealith::framing::inspector {
 
@@ -20,27 +24,9 @@ QColor colorFromStoredHex(const QString& text);
 // would otherwise give more than two digits), then × 255 rounded half away from zero.
 QString hexFromColor(const QColor& color);
 
-// Paints a round swatch of `diameter` centred in `frame`: the colour, a hairline ring and, when
-// selected, an ink ring 3 pixels outside it.
-void paintSwatch(QPainter& painter, const QWidget* widget, const QRectF& frame, const QColor& color, bool selected,
-                 double diameter);
-
-class SwatchButton : public QAbstractButton {
-public:
-    SwatchButton(double diameter, QWidget* parent = nullptr);
-
-    void setColor(const QColor& color, bool selected);
-    bool isSelected() const { return m_selected; }
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    double m_diameter;
-    QColor m_color;
-    bool m_selected = false;
-};
+// A swatch of the inspector's colour rows: a 15-pixel disc, ringed in ink up to 3 pixels outside
+// it while chosen, in a square of 21.
+ui::ColorSwatch* inspectorSwatch(QWidget* parent);
 
 // A small well of the current colour; a click opens the colour dialog (no opacity) and writes
 // the picked colour as "#RRGGBB".

@@ -8,6 +8,7 @@
 #include "framing/inspector/InspectorStyle.h"
 #include "framing/inspector/RowWidgets.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
+#include "ui/ColorSwatch.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -73,7 +74,7 @@ public:
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(4);
         for (const char* hex : {"#FFFFFF", "#000000", "#F4EFE5", "#8A8A8A"}) {
-            auto* swatch = new SwatchButton(15, this);
+            auto* swatch = inspectorSwatch(this);
             swatch->setObjectName(QString::fromLatin1(hex));
             row->addWidget(swatch);
             m_swatches.push_back(swatch);
@@ -100,9 +101,9 @@ public:
     {
         m_binding = hex;
         const QString current = hex.get();
-        for (SwatchButton* swatch : m_swatches) {
-            const bool selected = current.toUpper() == swatch->objectName();
-            swatch->setColor(composition::colorFromHex(swatch->objectName()), selected);
+        for (ui::ColorSwatch* swatch : m_swatches) {
+            swatch->setColor(composition::colorFromHex(swatch->objectName()));
+            swatch->setChosen(current.toUpper() == swatch->objectName());
             swatch->setAccessibleName(l10n::AppL10n::format(L10N_KEY("颜色 %@"), language, swatch->objectName()));
         }
         m_well->setAccessibleName(l10n::AppL10n::format(L10N_KEY("自定义%@颜色"), language, title));
@@ -113,7 +114,7 @@ public:
     }
 
 private:
-    std::vector<SwatchButton*> m_swatches;
+    std::vector<ui::ColorSwatch*> m_swatches;
     ColorWell* m_well;
     BoundLineEdit* m_code;
     ui::Binding<QString> m_binding;

@@ -5,6 +5,7 @@
 #include "framing/inspector/ColorControls.h"
 #include "framing/inspector/InspectorStyle.h"
 #include "framing/inspector/Rows.h"
+#include "ui/ColorSwatch.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,11 +89,11 @@ public:
         for (size_t i = 0; same && i < swatches.size(); ++i)
             same = m_swatches[i]->objectName() == "paper-" + swatches[i].hex;
         if (!same) {
-            for (SwatchButton* button : m_swatches) delete button;
+            for (ui::ColorSwatch* button : m_swatches) delete button;
             m_swatches.clear();
             for (size_t i = 0; i < swatches.size(); ++i) {
                 const FramePaperSwatch& swatch = swatches[i];
-                auto* button = new SwatchButton(15, this);
+                auto* button = inspectorSwatch(this);
                 button->setObjectName(QStringLiteral("paper-") + swatch.hex);
                 button->setAccessibleName(context.tr(swatch.name));
                 button->setToolTip(context.tr(swatch.name));
@@ -103,9 +104,10 @@ public:
                 m_swatches.push_back(button);
             }
         }
-        for (size_t i = 0; i < swatches.size(); ++i)
-            m_swatches[i]->setColor(colorFromStoredHex(swatches[i].hex),
-                                    framemodel::hexColorsMatch(current, swatches[i].hex));
+        for (size_t i = 0; i < swatches.size(); ++i) {
+            m_swatches[i]->setColor(colorFromStoredHex(swatches[i].hex));
+            m_swatches[i]->setChosen(framemodel::hexColorsMatch(current, swatches[i].hex));
+        }
         m_well->setBinding(backgroundColorBinding(session));
         m_code->setText(current.toUpper());
         m_code->setAccessibleName(current.toUpper());
@@ -115,7 +117,7 @@ private:
     QHBoxLayout* m_row;
     ColorWell* m_well;
     QLabel* m_code;
-    std::vector<SwatchButton*> m_swatches;
+    std::vector<ui::ColorSwatch*> m_swatches;
 };
 
 } // namespace

@@ -1,22 +1,16 @@
 #include "framing/inspector/SliderRow.h"
 
 #include "framing/inspector/InspectorStyle.h"
+#include "ui/StepSlider.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QSignalBlocker>
-#include <QSlider>
 
 #include <cmath>
 
 namespace borealith::framing::inspector {
-
-double snappedToStep(double v, double step)
-{
-    return step > 0 ? std::round(v / step) * step : v;
-}
 
 double clampedTo(double v, double lower, double upper)
 {
@@ -97,7 +91,7 @@ void NumberField::commit()
 SliderRow::SliderRow(const SliderSpec& spec, QWidget* parent)
     : QWidget(parent),
       m_label(new QLabel(this)),
-      m_slider(new QSlider(Qt::Horizontal, this)),
+      m_slider(new ui::StepSlider(spec.lower, spec.upper, spec.step, this)),
       m_number(new NumberField(spec.lower, spec.upper, spec.fractionDigits, spec.suffix, 40, this)),
       m_spec(spec)
 {
@@ -106,28 +100,15 @@ SliderRow::SliderRow(const SliderSpec& spec, QWidget* parent)
     row->addWidget(m_slider, 1);
     row->addWidget(m_number);
     m_label->setBuddy(m_slider);
-    connect(m_slider, &QSlider::valueChanged, this, [this](int index) {
-        if (!m_binding.set) return;
-        const int steps = stepCount();
-        const double raw = m_spec.lower + (m_spec.upper - m_spec.lower) * index / steps;
-        m_binding.set(snappedToStep(raw, m_spec.step));
-    });
+    m_slider->onChange = [this](double value) {
+        if (m_binding.set) m_binding.set(value);
+    };
     apply(spec, {});
 }
 
-int SliderRow::stepCount() const
+QSlider* SliderRow::slider() const
 {
-    const double span = m_spec.upper - m_spec.lower;
-    if (m_spec.step <= 0 || span <= 0) return 1000;
-    return std::max(1, int(std::lround(span / m_spec.step)));
-}
-
-int SliderRow::indexFor(double value) const
-{
-    const double span = m_spec.upper - m_spec.lower;
-    if (span <= 0 || !std::isfinite(value)) return 0;
-    const double fraction = clampedTo((value - m_spec.lower) / span, 0, 1);
-    return int(std::lround(fraction * stepCount()));
+    return m_slider;
 }
 
 void SliderRow::apply(const SliderSpec& spec, ui::Binding<double> binding)
@@ -151,13 +132,9 @@ void SliderRow::apply(const SliderSpec& spec, ui::Binding<double> binding)
         });
     }
     if (m_reset) m_reset->setText(spec.resetTitle);
-    const QSignalBlocker blocker(m_slider);
-    m_slider->setRange(0, stepCount());
-    m_slider->setSingleStep(1);
-    m_slider->setPageStep(std::max(1, stepCount() / 10));
+    m_slider->setSteps(spec.lower, spec.upper, spec.step);
     if (!m_binding.get) return;
-    const double value = m_binding.get();
-    if (!m_slider->isSliderDown()) m_slider->setValue(indexFor(value));
+    m_slider->showValue(m_binding.get());
     m_number->setBinding(m_binding);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-// A labelled row with a slider and a number field over one number. The slider maps the number's
-// range onto integer steps of `step` (a thousand steps when `step` is 0); a drag writes the value
-// snapped to the step (halves away from zero), the field writes what is typed, held to the
-// range but not snapped. Showing a value never writes it, and a stored value outside the range
-// shows unchanged in the field until the user moves the slider.
+// A labelled row with the kit's stepped slider and a number field over one number. The slider
+// maps the number's range onto steps of `step` (a thousand steps when `step` is 0); a drag
+// writes the value snapped to the step (halves away from zero), the field writes what is typed,
+// held to the range but not snapped. Showing a value never writes it, and a stored value outside
+// the range shows unchanged in the field until the user moves the slider.
 
 #include "ui/Binding.h"
 
@@ -16,6 +16,10 @@
 class QAction;
 class QLabel;
 class QSlider;
+
+namespace borealith::ui {
+class StepSlider;
+}
 
 namespace borealith::framing::inspector {
 
@@ -32,8 +36,6 @@ struct SliderSpec {
     QString resetTitle = {};
 };
 
-// The value a slider write stores for a dragged value `v`.
-double snappedToStep(double v, double step);
 // `v` limited to [lower, upper].
 double clampedTo(double v, double lower, double upper);
 // The text of a number field: between 0 and `fractionDigits` digits after the separator.
@@ -66,16 +68,13 @@ public:
     explicit SliderRow(const SliderSpec& spec, QWidget* parent = nullptr);
 
     void apply(const SliderSpec& spec, ui::Binding<double> binding);
-    QSlider* slider() const { return m_slider; }
+    QSlider* slider() const;
     NumberField* numberField() const { return m_number; }
     QString title() const;
 
 private:
-    int stepCount() const;
-    int indexFor(double value) const;
-
     QLabel* m_label;
-    QSlider* m_slider;
+    ui::StepSlider* m_slider;
     NumberField* m_number;
     SliderSpec m_spec;
     ui::Binding<double> m_binding;

@@ -5,6 +5,7 @@
 #include "framing/inspector/InspectorStyle.h"
 #include "ui/FollowAppearance.h"
 #include "ui/Fonts.h"
+#include "ui/SegmentedPicker.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +39,7 @@ TemplateHeader::TemplateHeader(QWidget* parent)
       m_recipes(new QPushButton(this)),
       m_more(new QToolButton(this)),
       m_menu(new QMenu(m_more)), // the menu's opener, where the keyboard goes back to
-      m_variants(new InkSegmentedPicker(24, this))
+      m_variants(new ui::SegmentedPicker(24, this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -128,12 +129,12 @@ void TemplateHeader::refresh(const InspectorContext& context)
     std::vector<ChoiceItem> options;
     for (const auto& variant : family.variants) options.push_back({context.tr(variant.title), int(variant.preset)});
     m_variants->setAccessibleName(context.tr(L10N_KEY("样式")));
-    m_variants->setOptions(options,
-                           {[session] {
-                                const FramePreset preset = session->configuration().preset;
-                                return int(preset == FramePreset::sequence ? FramePreset::border : preset);
-                            },
-                            [session](int preset) { session->applyPreset(FramePreset(preset)); }});
+    showSegments(*m_variants, options,
+                 {[session] {
+                      const FramePreset preset = session->configuration().preset;
+                      return int(preset == FramePreset::sequence ? FramePreset::border : preset);
+                  },
+                  [session](int preset) { session->applyPreset(FramePreset(preset)); }});
 }
 
 } // namespace borealith::framing::inspector

@@ -2,7 +2,7 @@
 
 // The top of the framing inspector: the template's title (and how many photos the settings
 // apply to), the recipes button, the menu that copies and pastes frame settings, and the
-// variants of the current family as an ink segmented picker.
+// variants of the current family as a segmented picker.
 
 #include "framing/inspector/InspectorContext.h"
 
@@ -13,9 +13,11 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 
-namespace borealith::framing::inspector {
+namespace borealith::ui {
+class SegmentedPicker;
+}
 
-class InkSegmentedPicker;
+namespace borealith::framing::inspector {
 
 class TemplateHeader : public QWidget {
 public:
@@ -27,7 +29,7 @@ public:
     QLabel* subtitle() const { return m_subtitle; }
     QPushButton* recipesButton() const { return m_recipes; }
     QToolButton* moreButton() const { return m_more; }
-    InkSegmentedPicker* variantPicker() const { return m_variants; }
+    ui::SegmentedPicker* variantPicker() const { return m_variants; }
     // The "more" menu: the window's copy and paste of frame settings, filled as it opens.
     QMenu* moreMenu() const { return m_menu; }
 
@@ -37,7 +39,7 @@ private:
     QPushButton* m_recipes;
     QToolButton* m_more;
     QMenu* m_menu;
-    InkSegmentedPicker* m_variants;
+    ui::SegmentedPicker* m_variants;
     InspectorContext m_context;
 };
 

@@ -5,6 +5,7 @@
 #include "ui/SectionCard.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
+#include "ui/StepSlider.h"
 #include "ui/SymbolIcons.h"
 #include "ui/FollowAppearance.h"
 
@@ -18,6 +19,7 @@ namespace borealith::magazine {
 namespace {
 
 constexpr double kSymbolPointSize = 12;
+constexpr int kSliderMinimumWidth = 130;
 
 } // namespace
 
@@ -71,6 +73,14 @@ QAbstractButton* symbolButton(const QString& symbol, const QString& title, QWidg
     button->setFont(ui::Fonts::system(12));
     button->setAccessibleName(title);
     return button;
+}
+
+ui::StepSlider* stepSlider(double minimum, double maximum, double step, const QString& name, QWidget* parent)
+{
+    auto* slider = new ui::StepSlider(minimum, maximum, step, parent);
+    slider->setMinimumWidth(kSliderMinimumWidth);
+    slider->setAccessibleName(name);
+    return slider;
 }
 
 QWidget* symbolLabel(const QString& symbol, const QString& text, QWidget* parent)

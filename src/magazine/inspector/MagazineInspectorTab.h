@@ -13,6 +13,7 @@ class QVBoxLayout;
 
 namespace borealith::ui {
 class SectionCard;
+class StepSlider;
 }
 
 namespace borealith::magazine {
@@ -45,6 +46,8 @@ private:
 
 // A push button with a symbol before its title; the title is its accessible name.
 QAbstractButton* symbolButton(const QString& symbol, const QString& title, QWidget* parent = nullptr);
+// A slider of `step`s from `minimum` to `maximum`, named `name`, wide enough to aim with.
+ui::StepSlider* stepSlider(double minimum, double maximum, double step, const QString& name, QWidget* parent);
 // A small label showing a symbol in the secondary colour beside a text.
 QWidget* symbolLabel(const QString& symbol, const QString& text, QWidget* parent = nullptr);
 

@@ -7,10 +7,10 @@
 #include "magazine/inspector/MagazineOutputTab.h"
 #include "magazine/inspector/MagazinePhotoTab.h"
 #include "magazine/inspector/MagazineStyleTab.h"
-#include "magazine/inspector/SegmentedPicker.h"
 #include "platform/observation/ObservationTracking.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
+#include "ui/SegmentedPicker.h"
 #include "ui/SymbolIcons.h"
 #include "ui/TabOrder.h"
 #include "ui/FollowAppearance.h"
@@ -29,26 +29,18 @@ using Section = MagazineInspectorView::Section;
 
 struct SectionInfo {
     Section section;
-    const char* rawValue;
     QString titleKey;
 };
 
 const std::vector<SectionInfo>& sections()
 {
     static const std::vector<SectionInfo> list{
-        {Section::content, "content", L10N_KEY("内容")},
-        {Section::style, "style", L10N_KEY("样式")},
-        {Section::photo, "photo", L10N_KEY("照片")},
-        {Section::output, "output", L10N_KEY("输出")},
+        {Section::content, L10N_KEY("内容")},
+        {Section::style, L10N_KEY("样式")},
+        {Section::photo, L10N_KEY("照片")},
+        {Section::output, L10N_KEY("输出")},
     };
     return list;
-}
-
-QString rawValueOf(Section section)
-{
-    for (const SectionInfo& info : sections())
-        if (info.section == section) return QString::fromLatin1(info.rawValue);
-    return {};
 }
 
 } // namespace
@@ -115,14 +107,12 @@ void MagazineInspectorView::build(l10n::AppLanguage language)
     titleRow->addWidget(reset, 0, Qt::AlignVCenter);
     headerColumn->addLayout(titleRow);
 
-    std::vector<std::pair<QString, QString>> segments;
-    for (const SectionInfo& info : sections())
-        segments.emplace_back(QString::fromLatin1(info.rawValue), text(info.titleKey));
-    m_switcher = new SegmentedPicker(text(L10N_KEY("编辑面板")), segments, m_header);
-    m_switcher->onSelect = [this](const QString& id) {
-        for (const SectionInfo& info : sections())
-            if (QString::fromLatin1(info.rawValue) == id) setSection(info.section);
-    };
+    std::vector<ui::SegmentChoice> segments;
+    for (const SectionInfo& info : sections()) segments.push_back({int(info.section), text(info.titleKey)});
+    m_switcher = new ui::SegmentedPicker(m_header);
+    m_switcher->setAccessibleName(text(L10N_KEY("编辑面板")));
+    m_switcher->setSegments(segments);
+    m_switcher->onSelect = [this](int section) { setSection(Section(section)); };
     headerColumn->addWidget(m_switcher);
     m_layout->insertWidget(0, m_header);
 
@@ -150,7 +140,7 @@ void MagazineInspectorView::showTab()
     }
     m_layout->addWidget(m_tab);
     ui::TabOrder::followTree(this); // the new tab's controls come after the switcher
-    m_switcher->setSelection(rawValueOf(m_section));
+    m_switcher->setSelection(int(m_section));
     platform::withoutObservationTracking([this] { refresh(m_source.configuration()); });
 }
 

@@ -23,10 +23,13 @@ class QAbstractButton;
 class QLabel;
 class QVBoxLayout;
 
+namespace borealith::ui {
+class SegmentedPicker;
+}
+
 namespace borealith::magazine {
 
 class MagazineInspectorTab;
-class SegmentedPicker;
 
 class MagazineInspectorView : public QWidget {
 public:
@@ -41,7 +44,7 @@ public:
     // The tab shown now (a MagazineContentTab, MagazineStyleTab, MagazinePhotoTab or
     // MagazineOutputTab).
     MagazineInspectorTab* tab() const { return m_tab; }
-    SegmentedPicker* switcher() const { return m_switcher; }
+    ui::SegmentedPicker* switcher() const { return m_switcher; }
     QAbstractButton* templateResetButton() const { return m_reset; }
     QLabel* roleLine() const { return m_roleLine; }
 
@@ -60,7 +63,7 @@ private:
     QWidget* m_header = nullptr;
     QLabel* m_roleLine = nullptr;
     QAbstractButton* m_reset = nullptr;
-    SegmentedPicker* m_switcher = nullptr;
+    ui::SegmentedPicker* m_switcher = nullptr;
     MagazineInspectorTab* m_tab = nullptr;
     std::vector<platform::ObservationToken> m_tokens;
 };

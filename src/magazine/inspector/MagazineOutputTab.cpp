@@ -3,7 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "framemodel/RawValue.h"
 #include "ui/SectionCard.h"
-#include "magazine/inspector/SegmentedPicker.h"
+#include "ui/SegmentedPicker.h"
 
 namespace borealith::magazine {
 
@@ -27,14 +27,15 @@ QString ratioTitle(MagazineOutputRatio ratio)
 MagazineOutputTab::MagazineOutputTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent)
     : MagazineInspectorTab(std::move(source), language, parent)
 {
-    std::vector<std::pair<QString, QString>> segments;
+    std::vector<ui::SegmentChoice> segments;
     for (MagazineOutputRatio ratio : framemodel::allCasesOf<MagazineOutputRatio>())
-        segments.emplace_back(framemodel::rawValueOf(ratio), text(ratioTitle(ratio)));
-    m_ratio = new SegmentedPicker(text(L10N_KEY("输出比例")), segments, this);
-    m_ratio->onSelect = [this](const QString& id) {
+        segments.push_back({int(ratio), text(ratioTitle(ratio))});
+    m_ratio = new ui::SegmentedPicker(this);
+    m_ratio->setAccessibleName(text(L10N_KEY("输出比例")));
+    m_ratio->setSegments(segments);
+    m_ratio->onSelect = [this](int ratio) {
         framemodel::MagazineConfiguration configuration = current();
-        configuration.outputRatio =
-            framemodel::fromRawValue<MagazineOutputRatio>(id).value_or(configuration.outputRatio);
+        configuration.outputRatio = MagazineOutputRatio(ratio);
         write(std::move(configuration));
     };
     addSection(L10N_KEY("封面比例"))->addWidget(m_ratio);
@@ -42,7 +43,7 @@ MagazineOutputTab::MagazineOutputTab(MagazineInspectorSource source, l10n::AppLa
 
 void MagazineOutputTab::refresh(const framemodel::MagazineConfiguration& configuration)
 {
-    m_ratio->setSelection(framemodel::rawValueOf(configuration.outputRatio));
+    m_ratio->setSelection(int(configuration.outputRatio));
 }
 
 } // namespace borealith::magazine

@@ -4,9 +4,11 @@
 
 #include "magazine/inspector/MagazineInspectorTab.h"
 
-namespace borealith::magazine {
-
+namespace borealith::ui {
 class SegmentedPicker;
+}
+
+namespace borealith::magazine {
 
 class MagazineOutputTab : public MagazineInspectorTab {
 public:
@@ -14,10 +16,10 @@ public:
 
     void refresh(const framemodel::MagazineConfiguration& configuration) override;
 
-    SegmentedPicker* ratioPicker() const { return m_ratio; }
+    ui::SegmentedPicker* ratioPicker() const { return m_ratio; }
 
 private:
-    SegmentedPicker* m_ratio = nullptr;
+    ui::SegmentedPicker* m_ratio = nullptr;
 };
 
 } // namespace borealith::magazine

@@ -3,8 +3,8 @@
 #include "l10n/AppL10n.h"
 #include "magazine/MagazineEditing.h"
 #include "ui/SectionCard.h"
-#include "magazine/inspector/StepSlider.h"
 #include "ui/Fonts.h"
+#include "ui/StepSlider.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +34,7 @@ MagazinePhotoTab::MagazinePhotoTab(MagazineInspectorSource source, l10n::AppLang
     m_percent = new QLabel(this);
     m_percent->setFont(ui::Fonts::monospacedDigits(11, QFont::DemiBold));
     zoom->addRow(text(L10N_KEY("缩放")), m_percent);
-    m_scale = new StepSlider(1, 4, 0.01, text(L10N_KEY("照片缩放")), this);
+    m_scale = stepSlider(1, 4, 0.01, text(L10N_KEY("照片缩放")), this);
     m_scale->onChange = [this](double scale) { write(MagazineEditing::withPhotoScale(current(), scale)); };
     zoom->addWidget(m_scale);
     auto* presets = new QWidget(this);
@@ -57,10 +57,10 @@ MagazinePhotoTab::MagazinePhotoTab(MagazineInspectorSource source, l10n::AppLang
     zoom->addWidget(presets);
 
     ui::SectionCard* position = addSection(L10N_KEY("照片位置"));
-    m_horizontal = new StepSlider(-1, 1, 0.01, text(L10N_KEY("水平")), this);
+    m_horizontal = stepSlider(-1, 1, 0.01, text(L10N_KEY("水平")), this);
     m_horizontal->onChange = [this](double x) { write(MagazineEditing::withPhotoPositionX(current(), x)); };
     position->addRow(text(L10N_KEY("水平")), m_horizontal);
-    m_vertical = new StepSlider(-1, 1, 0.01, text(L10N_KEY("垂直")), this);
+    m_vertical = stepSlider(-1, 1, 0.01, text(L10N_KEY("垂直")), this);
     m_vertical->onChange = [this](double y) { write(MagazineEditing::withPhotoPositionY(current(), y)); };
     position->addRow(text(L10N_KEY("垂直")), m_vertical);
     m_reset = symbolButton(QStringLiteral("scope"), text(L10N_KEY("恢复默认取景")), this);
@@ -78,10 +78,10 @@ MagazinePhotoTab::MagazinePhotoTab(MagazineInspectorSource source, l10n::AppLang
 
 void MagazinePhotoTab::refresh(const MagazineConfiguration& configuration)
 {
-    m_scale->setValue(MagazineEditing::photoScale(configuration));
+    m_scale->showValue(MagazineEditing::photoScale(configuration));
     m_percent->setText(QString::number(MagazineEditing::photoScalePercent(configuration)) + u'%');
-    m_horizontal->setValue(MagazineEditing::photoPositionX(configuration));
-    m_vertical->setValue(MagazineEditing::photoPositionY(configuration));
+    m_horizontal->showValue(MagazineEditing::photoPositionX(configuration));
+    m_vertical->showValue(MagazineEditing::photoPositionY(configuration));
     m_reset->setEnabled(MagazineEditing::canResetPhotoFraming(configuration));
 }
 

@@ -8,9 +8,11 @@
 class QAbstractButton;
 class QLabel;
 
-namespace borealith::magazine {
-
+namespace borealith::ui {
 class StepSlider;
+}
+
+namespace borealith::magazine {
 
 class MagazinePhotoTab : public MagazineInspectorTab {
 public:
@@ -18,17 +20,17 @@ public:
 
     void refresh(const framemodel::MagazineConfiguration& configuration) override;
 
-    StepSlider* scaleSlider() const { return m_scale; }
+    ui::StepSlider* scaleSlider() const { return m_scale; }
     QLabel* scalePercent() const { return m_percent; }
-    StepSlider* horizontalSlider() const { return m_horizontal; }
-    StepSlider* verticalSlider() const { return m_vertical; }
+    ui::StepSlider* horizontalSlider() const { return m_horizontal; }
+    ui::StepSlider* verticalSlider() const { return m_vertical; }
     QAbstractButton* resetButton() const { return m_reset; }
 
 private:
-    StepSlider* m_scale = nullptr;
+    ui::StepSlider* m_scale = nullptr;
     QLabel* m_percent = nullptr;
-    StepSlider* m_horizontal = nullptr;
-    StepSlider* m_vertical = nullptr;
+    ui::StepSlider* m_horizontal = nullptr;
+    ui::StepSlider* m_vertical = nullptr;
     QAbstractButton* m_reset = nullptr;
 };
 

@@ -2,13 +2,14 @@
 
 #include "l10n/AppL10n.h"
 #include "framemodel/RawValue.h"
-#include "magazine/inspector/ColorSwatchButton.h"
+#include "magazine/StudioColors.h"
 #include "magazine/inspector/FontPairChip.h"
-#include "ui/SectionCard.h"
-#include "magazine/inspector/SegmentedPicker.h"
-#include "magazine/inspector/StepSlider.h"
 #include "magazine/inspector/TextFontGrid.h"
+#include "ui/ColorSwatch.h"
 #include "ui/Colors.h"
+#include "ui/SectionCard.h"
+#include "ui/SegmentedPicker.h"
+#include "ui/StepSlider.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +25,9 @@ namespace {
 
 constexpr int kPairColumns = 2;
 constexpr int kSwatchGap = 12;
+// A 26-point disc in a 44-point button, ringed 4 out while it is the selected layer's colour; in
+// a narrow inspector the button gives up width down to what the ring needs.
+constexpr ui::SwatchGeometry kSwatch{26, 4, 2, 0.35, 44};
 constexpr double kChipBackgroundOpacity = 0.12;
 
 QString pairTitleKey(MagazineFontPair pair)
@@ -98,14 +102,14 @@ MagazineStyleTab::MagazineStyleTab(MagazineInspectorSource source, l10n::AppLang
     type->addRow(text(L10N_KEY("字号")), m_size);
     m_weight = layerSlider(200, 900, 100, text(L10N_KEY("字重")), &MagazineTextLayer::weight);
     type->addRow(text(L10N_KEY("字重")), m_weight);
-    std::vector<std::pair<QString, QString>> alignments;
+    std::vector<ui::SegmentChoice> alignments;
     for (MagazineTextAlignment alignment : framemodel::allCasesOf<MagazineTextAlignment>())
-        alignments.emplace_back(framemodel::rawValueOf(alignment), text(alignmentTitleKey(alignment)));
-    m_alignment = new SegmentedPicker(text(L10N_KEY("对齐")), alignments, this);
-    m_alignment->onSelect = [this](const QString& id) {
-        const auto alignment = framemodel::fromRawValue<MagazineTextAlignment>(id);
-        if (!alignment) return;
-        editSelectedLayer([&](MagazineTextLayer& layer) { layer.alignment = *alignment; });
+        alignments.push_back({int(alignment), text(alignmentTitleKey(alignment))});
+    m_alignment = new ui::SegmentedPicker(this);
+    m_alignment->setAccessibleName(text(L10N_KEY("对齐")));
+    m_alignment->setSegments(alignments);
+    m_alignment->onSelect = [this](int alignment) {
+        editSelectedLayer([&](MagazineTextLayer& layer) { layer.alignment = MagazineTextAlignment(alignment); });
     };
     type->addRow(text(L10N_KEY("对齐")), m_alignment);
 
@@ -114,8 +118,12 @@ MagazineStyleTab::MagazineStyleTab(MagazineInspectorSource source, l10n::AppLang
     colourRow->setContentsMargins(0, 0, 0, 0);
     colourRow->setSpacing(0);
     for (const QString& hex : swatchColors()) {
-        auto* swatch =
-            new ColorSwatchButton(hex, l10n::AppL10n::format(QStringLiteral("颜色 %@"), language, hex), tint, colours);
+        auto* swatch = new ui::ColorSwatch(kSwatch, colours);
+        swatch->setColor(colorFromMagazineHex(hex));
+        swatch->setRingColor(tint);
+        swatch->setAccessibleName(l10n::AppL10n::format(QStringLiteral("颜色 %@"), language, hex));
+        swatch->setFixedHeight(kSwatch.side);
+        swatch->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         connect(swatch, &QAbstractButton::clicked, this,
                 [this, hex] { editSelectedLayer([&](MagazineTextLayer& layer) { layer.colorHex = hex; }); });
         // 12 apart where there is room; the gaps close first in a narrow inspector.
@@ -136,10 +144,10 @@ MagazineStyleTab::MagazineStyleTab(MagazineInspectorSource source, l10n::AppLang
     place->addRow(text(L10N_KEY("文本宽度")), m_width);
 }
 
-StepSlider* MagazineStyleTab::layerSlider(double minimum, double maximum, double step, const QString& name,
-                                          double MagazineTextLayer::*field)
+ui::StepSlider* MagazineStyleTab::layerSlider(double minimum, double maximum, double step, const QString& name,
+                                              double MagazineTextLayer::*field)
 {
-    auto* slider = new StepSlider(minimum, maximum, step, name, this);
+    auto* slider = stepSlider(minimum, maximum, step, name, this);
     slider->onChange = [this, field](double value) {
         editSelectedLayer([&](MagazineTextLayer& layer) { layer.*field = value; });
     };
@@ -151,16 +159,14 @@ void MagazineStyleTab::refresh(const framemodel::MagazineConfiguration& configur
     const std::optional<MagazineTextLayer> layer = configuration.selectedLayer();
     if (!layer) return;
     m_fonts->setSelection(layer->font);
-    m_size->setValue(layer->size);
-    m_weight->setValue(layer->weight);
-    m_alignment->setSelection(framemodel::rawValueOf(layer->alignment));
-    for (ColorSwatchButton* swatch : m_swatches) {
-        const bool selected = swatch->hex() == layer->colorHex; // exact text: letter case counts
-        swatch->setSelected(selected);
-    }
-    m_x->setValue(layer->x);
-    m_y->setValue(layer->y);
-    m_width->setValue(layer->width);
+    m_size->showValue(layer->size);
+    m_weight->showValue(layer->weight);
+    m_alignment->setSelection(int(layer->alignment));
+    for (std::size_t i = 0; i < m_swatches.size(); ++i)
+        m_swatches[i]->setChosen(swatchColors()[i] == layer->colorHex); // exact text: letter case counts
+    m_x->showValue(layer->x);
+    m_y->showValue(layer->y);
+    m_width->showValue(layer->width);
 }
 
 } // namespace borealith::magazine

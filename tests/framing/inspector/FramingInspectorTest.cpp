@@ -12,6 +12,7 @@
 #include "framing/inspector/SliderRow.h"
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
+#include "ui/SegmentedPicker.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -397,7 +398,7 @@ TEST_F(InspectorTest, TheVariantPickerShowsTheFamilysVariantsAndAppliesTheChosen
     choose(FramePreset::filmGlow);
     auto* picker = inspector->header()->variantPicker();
     EXPECT_TRUE(picker->isVisibleTo(inspector.get()));
-    EXPECT_EQ(FramePreset(picker->selectedTag()), FramePreset::filmGlow);
+    EXPECT_EQ(picker->selection(), int(FramePreset::filmGlow));
     auto segments = picker->findChildren<QAbstractButton*>();
     ASSERT_EQ(segments.size(), 2);
     QTest::mouseClick(segments[0], Qt::LeftButton);

@@ -12,6 +12,7 @@
 #include "framing/inspector/TemplateHeader.h"
 #include "support/AnswerWhenShown.h"
 #include "ui/ApplicationBehaviours.h"
+#include "ui/SegmentedPicker.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,5 +1,5 @@
-// The control kit: slider steps, number texts, the flow layout, colour codes, keyed rebuilds
-// and template tokens.
+// The inspector's own pieces: number texts, the slider row, the flow layout, colour codes, keyed
+// rebuilds and template tokens.
 
 #include "framing/inspector/ColorControls.h"
 #include "framing/inspector/FlowLayout.h"
@@ -23,16 +23,6 @@
 
 namespace borealith::framing::inspector {
 namespace {
-
-TEST(InspectorKit, SliderWritesSnapToTheStepWithHalvesAwayFromZero)
-{
-    struct Case {
-        double dragged, step, written;
-    };
-    const Case cases[] = {{12.4, 5, 10},    {12.5, 5, 15},  {-12.5, 5, -15},
-                          {0.74, 0.5, 0.5}, {0.75, 0.5, 1}, {12.34, 0, 12.34}};
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(snappedToStep(c.dragged, c.step), c.written) << c.dragged;
-}
 
 TEST(InspectorKit, NumberTextsShowUpToTheirFractionDigits)
 {

@@ -5,9 +5,9 @@
 #include "MagazineInspectorHost.h"
 #include "magazine/inspector/MagazineContentTab.h"
 #include "magazine/inspector/MagazineInspectorTab.h"
-#include "magazine/inspector/SegmentedPicker.h"
 #include "support/ColumnWheel.h"
 #include "ui/ColumnWheelPolicy.h"
+#include "ui/SegmentedPicker.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,7 +70,7 @@ TEST_F(MagazineInspectorViewTest, ASwitchOfTheFocusCounterShowsTheContentTabWith
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     EXPECT_EQ(view.section(), Section::content);
 
-    view.switcher()->segment(QStringLiteral("photo"))->click();
+    view.switcher()->segment(int(Section::photo))->click();
     EXPECT_EQ(view.section(), Section::photo);
     host.focusRequest.set(7); // the same value again
     testing::settle();
@@ -84,7 +84,7 @@ TEST_F(MagazineInspectorViewTest, ASwitchOfTheFocusCounterShowsTheContentTabWith
         auto* content = dynamic_cast<MagazineContentTab*>(view.tab());
         ASSERT_NE(content, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return content->textEditor()->hasFocus(); }, 1000)) << request;
-        EXPECT_EQ(view.switcher()->selection(), QStringLiteral("content"));
+        EXPECT_EQ(view.switcher()->selection(), int(Section::content));
     }
     EXPECT_TRUE(host.writes.empty());
 }
@@ -95,11 +95,11 @@ TEST_F(MagazineInspectorViewTest, TheHeaderNamesTheRoleInTheInterfaceLanguage)
 {
     MagazineInspectorView view(host.source());
     EXPECT_EQ(view.roleLine()->text(), QStringLiteral("主标题 · TEXT"));
-    EXPECT_EQ(view.switcher()->segment(QStringLiteral("style"))->text(), QStringLiteral("样式"));
+    EXPECT_EQ(view.switcher()->segment(int(Section::style))->text(), QStringLiteral("样式"));
 
     host.language.set(l10n::AppLanguage::english);
     testing::settle();
-    EXPECT_EQ(view.switcher()->segment(QStringLiteral("style"))->text(), QStringLiteral("Style"));
+    EXPECT_EQ(view.switcher()->segment(int(Section::style))->text(), QStringLiteral("Style"));
     EXPECT_EQ(view.roleLine()->text(), QStringLiteral("Title · TEXT"));
 
     MagazineConfiguration cover = host.cover.peek();

@@ -5,8 +5,8 @@
 #include "MagazineInspectorHost.h"
 #include "magazine/inspector/MagazineInspectorView.h"
 #include "magazine/inspector/MagazineOutputTab.h"
-#include "magazine/inspector/SegmentedPicker.h"
-#include "magazine/inspector/StepSlider.h"
+#include "ui/SegmentedPicker.h"
+#include "ui/StepSlider.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -50,7 +50,7 @@ TEST_F(MagazinePhotoTabTest, AStoredZoomOutsideTheRangeIsShownAtTheEndAndNotWrit
     MagazineInspectorView view(host.source());
     MagazinePhotoTab* tab = photoTab(view);
     ASSERT_NE(tab, nullptr);
-    EXPECT_DOUBLE_EQ(tab->scaleSlider()->value(), 4);
+    EXPECT_DOUBLE_EQ(tab->scaleSlider()->steppedValue(), 4);
     EXPECT_EQ(tab->scalePercent()->text(), QStringLiteral("400%"));
     testing::settle();
     EXPECT_TRUE(host.writes.empty());
@@ -98,7 +98,7 @@ TEST_F(MagazinePhotoTabTest, OffsetSlidersAndTheFramingResetWriteStepByStep)
     cover.photoPosition = FramePhotoPosition{-0.3, 0.4};
     host.cover.set(cover);
     testing::settle();
-    EXPECT_DOUBLE_EQ(tab->verticalSlider()->value(), 0.4);
+    EXPECT_DOUBLE_EQ(tab->verticalSlider()->steppedValue(), 0.4);
     host.writes.clear();
     tab->resetButton()->click();
     ASSERT_EQ(host.writes.size(), 2u); // the offset first, then the zoom
@@ -119,13 +119,15 @@ TEST_F(MagazinePhotoTabTest, TheOutputRatioChangesAloneAndEverySegmentIsNamed)
     view.setSection(Section::output);
     auto* tab = dynamic_cast<MagazineOutputTab*>(view.tab());
     ASSERT_NE(tab, nullptr);
-    EXPECT_EQ(tab->ratioPicker()->selection(), QStringLiteral("portrait45"));
-    const std::pair<const char*, const char*> segments[] = {
-        {"portrait45", "4:5"}, {"square", "1:1"}, {"story916", "9:16"}, {"a4", "A4"}};
-    for (const auto& [id, title] : segments)
-        EXPECT_EQ(tab->ratioPicker()->segment(QString::fromLatin1(id))->accessibleName(), QString::fromLatin1(title));
+    EXPECT_EQ(tab->ratioPicker()->selection(), int(MagazineOutputRatio::portrait45));
+    const std::pair<MagazineOutputRatio, const char*> segments[] = {{MagazineOutputRatio::portrait45, "4:5"},
+                                                                    {MagazineOutputRatio::square, "1:1"},
+                                                                    {MagazineOutputRatio::story916, "9:16"},
+                                                                    {MagazineOutputRatio::a4, "A4"}};
+    for (const auto& [ratio, title] : segments)
+        EXPECT_EQ(tab->ratioPicker()->segment(int(ratio))->accessibleName(), QString::fromLatin1(title));
 
-    tab->ratioPicker()->segment(QStringLiteral("story916"))->click();
+    tab->ratioPicker()->segment(int(MagazineOutputRatio::story916))->click();
     MagazineConfiguration expected = cover;
     expected.outputRatio = MagazineOutputRatio::story916;
     EXPECT_EQ(host.cover.peek(), expected);

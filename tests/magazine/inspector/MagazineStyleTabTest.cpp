@@ -3,12 +3,12 @@
 #include "magazine/inspector/MagazineStyleTab.h"
 
 #include "MagazineInspectorHost.h"
-#include "magazine/inspector/ColorSwatchButton.h"
 #include "magazine/inspector/FontPairChip.h"
 #include "magazine/inspector/MagazineInspectorView.h"
-#include "magazine/inspector/SegmentedPicker.h"
-#include "magazine/inspector/StepSlider.h"
 #include "magazine/inspector/TextFontGrid.h"
+#include "ui/ColorSwatch.h"
+#include "ui/SegmentedPicker.h"
+#include "ui/StepSlider.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -70,7 +70,7 @@ TEST_F(MagazineStyleTabTest, TheFontLibraryAndTheTypeControlsChangeOnlyTheSelect
     const MagazineConfiguration before = host.cover.peek();
 
     tab->fontGrid()->chip(TextFontFamily::spaceMono)->click();
-    tab->alignmentPicker()->segment(QStringLiteral("trailing"))->click();
+    tab->alignmentPicker()->segment(int(MagazineTextAlignment::trailing))->click();
     tab->weightSlider()->setFocus();
     QTest::keyClick(tab->weightSlider(), Qt::Key_Right);
     testing::settle();
@@ -78,7 +78,7 @@ TEST_F(MagazineStyleTabTest, TheFontLibraryAndTheTypeControlsChangeOnlyTheSelect
     const MagazineTextLayer title = selected();
     EXPECT_EQ(title.font, TextFontFamily::spaceMono);
     EXPECT_EQ(title.alignment, MagazineTextAlignment::trailing);
-    EXPECT_DOUBLE_EQ(title.weight, tab->weightSlider()->value());
+    EXPECT_DOUBLE_EQ(title.weight, tab->weightSlider()->steppedValue());
     const auto layers = host.cover.peek().currentLayers();
     const auto original = before.currentLayers();
     for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -87,7 +87,7 @@ TEST_F(MagazineStyleTabTest, TheFontLibraryAndTheTypeControlsChangeOnlyTheSelect
         }
     }
     EXPECT_TRUE(tab->fontGrid()->chip(TextFontFamily::spaceMono)->isChecked());
-    EXPECT_EQ(tab->alignmentPicker()->selection(), QStringLiteral("trailing"));
+    EXPECT_EQ(tab->alignmentPicker()->selection(), int(MagazineTextAlignment::trailing));
 }
 
 TEST_F(MagazineStyleTabTest, SwatchesMarkOnlyTheExactColourText)
@@ -103,8 +103,8 @@ TEST_F(MagazineStyleTabTest, SwatchesMarkOnlyTheExactColourText)
         cover.layersByTemplate[cover.templ][2] = title;
         ASSERT_NO_FATAL_FAILURE(open(cover));
         for (int i = 0; i < int(tab->swatches().size()); ++i) {
-            const ColorSwatchButton* swatch = tab->swatches()[std::size_t(i)];
-            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<ColorSwatchButton*>(swatch));
+            ui::ColorSwatch* swatch = tab->swatches()[std::size_t(i)];
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(swatch);
             EXPECT_EQ(read->state().checked, i == row.marked) << row.stored << " " << i;
             EXPECT_EQ(read->role(), QAccessible::RadioButton);
             EXPECT_EQ(read->text(QAccessible::Description), QString()) << "the state, not a word, tells the choice";
@@ -127,9 +127,9 @@ TEST_F(MagazineStyleTabTest, APositionOutsideTheSlidersIsShownWithoutBeingWritte
     cover.layersByTemplate[cover.templ][2] = title;
     ASSERT_NO_FATAL_FAILURE(open(cover));
     testing::settle();
-    EXPECT_DOUBLE_EQ(tab->xSlider()->value(), 0.05);
-    EXPECT_DOUBLE_EQ(tab->ySlider()->value(), 0.97);
-    EXPECT_DOUBLE_EQ(tab->sizeSlider()->value(), 0.2);
+    EXPECT_DOUBLE_EQ(tab->xSlider()->steppedValue(), 0.05);
+    EXPECT_DOUBLE_EQ(tab->ySlider()->steppedValue(), 0.97);
+    EXPECT_DOUBLE_EQ(tab->sizeSlider()->steppedValue(), 0.2);
     EXPECT_TRUE(host.writes.empty());
     EXPECT_EQ(selected(), title);
 

@@ -1,0 +1,45 @@
+#pragma once
+
+// A horizontal slider over a range of numbers in fixed steps (a thousand steps when the step is
+// 0). It shows a value handed to it at the nearest step within its range without reporting
+// anything, and leaves the handle alone while the user drags it; only a change the user makes, by
+// mouse or keyboard, reaches onChange, snapped to the step. So a stored value outside the range
+// shows at the end of the track and stays stored as it was until the user moves the slider.
+//
+//   auto* slider = new StepSlider(1, 4, 0.01, this);
+//   slider->setAccessibleName(AppL10n::string(QStringLiteral("照片缩放"), language));
+//   slider->onChange = [this](double scale) { … };
+//   slider->showValue(stored);
+
+#include <QSlider>
+
+#include <functional>
+
+namespace borealith::ui {
+
+// `v` snapped to a multiple of `step`, halves away from zero (unchanged when `step` is 0).
+double snappedToStep(double v, double step);
+
+class StepSlider : public QSlider {
+    Q_OBJECT
+public:
+    StepSlider(double lower, double upper, double step, QWidget* parent = nullptr);
+
+    void setSteps(double lower, double upper, double step);
+    // Shows `value` without calling onChange.
+    void showValue(double value);
+    // The value at the handle.
+    double steppedValue() const;
+
+    std::function<void(double)> onChange;
+
+private:
+    int stepCount() const;
+    double valueAt(int position) const;
+
+    double m_lower = 0;
+    double m_upper = 1;
+    double m_step = 0;
+};
+
+} // namespace borealith::ui
