@@ -5,7 +5,7 @@
 
 #include "BenchOutput.h"
 
-#include "browser/TileImageSource.h"
+#include "browser/tiles/TileImageSource.h"
 #include "photo/PhotoAsset.h"
 
 #include <QDir>

@@ -9,12 +9,12 @@
 #include "BenchOutput.h"
 #include "BrowserBenchLibrary.h"
 
-#include "browser/GridLayout.h"
-#include "browser/GridPass.h"
-#include "browser/GridSettings.h"
-#include "browser/TileCounters.h"
-#include "browser/TileHost.h"
-#include "browser/TileImageSource.h"
+#include "browser/grid/GridLayout.h"
+#include "browser/grid/GridPass.h"
+#include "browser/grid/GridSettings.h"
+#include "browser/tiles/TileCounters.h"
+#include "browser/tiles/TileHost.h"
+#include "browser/tiles/TileImageSource.h"
 
 #include <QDir>
 #include <QElapsedTimer>

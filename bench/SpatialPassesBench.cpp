@@ -8,12 +8,12 @@
 #include "BenchCommand.h"
 #include "BrowserBenchLibrary.h"
 
-#include "browser/CanvasLayout.h"
-#include "browser/InfinityLayout.h"
-#include "browser/SpatialCamera.h"
-#include "browser/SpatialPhotoIndex.h"
-#include "browser/TileCounters.h"
-#include "browser/TileHost.h"
+#include "browser/spatial/CanvasLayout.h"
+#include "browser/spatial/InfinityLayout.h"
+#include "browser/spatial/SpatialCamera.h"
+#include "browser/spatial/SpatialPhotoIndex.h"
+#include "browser/tiles/TileCounters.h"
+#include "browser/tiles/TileHost.h"
 
 #include <cstdio>
 

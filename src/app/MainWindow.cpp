@@ -3,7 +3,7 @@
 #include "app/AppMenuBar.h"
 #include "app/BorealithApp.h"
 #include "appcore/AppPreferences.h"
-#include "browser/ImportPanel.h"
+#include "browser/chrome/ImportPanel.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/LaunchArguments.h"
 #include "shell/ShellViewController.h"

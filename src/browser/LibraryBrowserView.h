@@ -15,9 +15,9 @@
 //
 // Main thread only.
 
-#include "browser/BrowserActions.h"
-#include "browser/LibraryDisplayMode.h"
-#include "browser/TileLayer.h"
+#include "browser/tiles/BrowserActions.h"
+#include "browser/model/LibraryDisplayMode.h"
+#include "browser/tiles/TileLayer.h"
 #include "l10n/AppLanguage.h"
 #include "platform/observation/ObservationToken.h"
 #include "platform/tasks/Clock.h"

@@ -1,6 +1,6 @@
 #include "perf/PerfBrowserTiles.h"
 
-#include "browser/TileCounters.h"
+#include "browser/tiles/TileCounters.h"
 
 namespace borealith::perf {
 

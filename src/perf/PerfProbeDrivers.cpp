@@ -1,6 +1,6 @@
 #include "perf/PerfProbeDrivers.h"
 
-#include "browser/SpatialBrowserView.h"
+#include "browser/spatial/SpatialBrowserView.h"
 #include "imaging/CacheCostLedger.h"
 #include "perf/PerfMonitor.h"
 #include "perf/PerfProbeHooks.h"

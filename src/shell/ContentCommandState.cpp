@@ -5,7 +5,7 @@
 
 #include "appcore/AppCommandContext.h"
 #include "browser/LibraryBrowserView.h"
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryModel.h"
 
 #include <QPointer>
 

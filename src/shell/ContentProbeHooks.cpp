@@ -1,9 +1,9 @@
 #include "shell/ContentViewController.h"
 
-#include "browser/GridBrowserView.h"
+#include "browser/grid/GridBrowserView.h"
 #include "browser/LibraryBrowserView.h"
-#include "browser/LibraryDisplayMode.h"
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryDisplayMode.h"
+#include "browser/model/LibraryModel.h"
 #include "framing/FramingSession.h"
 #include "perf/PerfProbeHooks.h"
 #include "ui/AppNotifications.h"

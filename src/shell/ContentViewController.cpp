@@ -4,7 +4,7 @@
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
 #include "browser/LibraryBrowserView.h"
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryModel.h"
 #include "library/PhotoLibraryStore.h"
 #include "shell/IndexProgressView.h"
 #include "shell/LibraryEmptyState.h"

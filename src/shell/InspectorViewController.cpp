@@ -1,7 +1,7 @@
 #include "shell/InspectorViewController.h"
 
 #include "appcore/AppPreferences.h"
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryModel.h"
 #include "framing/FramingSession.h"
 #include "shell/LibraryInfoInspector.h"
 #include "shell/PhotoInfoInspector.h"

@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryModel.h"
 #include "library/PhotoLibraryStore.h"
 #include "shell/InspectorParts.h"
 #include "ui/Fonts.h"

@@ -16,7 +16,7 @@
 #include "appcore/AppCommandContext.h"
 #include "appcore/AppPreferences.h"
 #include "appcore/MakerWebAddresses.h"
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryModel.h"
 #include "framemodel/FrameTemplateFamily.h"
 #include "framing/FramingSession.h"
 #include "framing/UndoManager.h"

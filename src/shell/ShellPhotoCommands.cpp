@@ -5,12 +5,12 @@
 
 #include "shell/ShellViewController.h"
 
-#include "browser/DesktopWorkspace.h"
+#include "browser/model/DesktopWorkspace.h"
 #include "browser/LibraryBrowserView.h"
-#include "browser/LibraryModel.h"
-#include "browser/PhotoClipboard.h"
-#include "browser/PhotoMenus.h"
-#include "browser/ShootingParameters.h"
+#include "browser/model/LibraryModel.h"
+#include "browser/model/PhotoClipboard.h"
+#include "browser/tiles/PhotoMenus.h"
+#include "browser/model/ShootingParameters.h"
 #include "framing/FramingSession.h"
 #include "l10n/AppL10n.h"
 #include "library/PhotoLibraryStore.h"

@@ -3,7 +3,7 @@
 #include "appcore/AppCommandContext.h"
 #include "appcore/AppPreferences.h"
 #include "appcore/commands/CommandShortcuts.h"
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryModel.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/LaunchArguments.h"
 #include "platform/tasks/Detach.h"

@@ -16,8 +16,8 @@
 
 #include "appcore/SidebarSelection.h"
 #include "appcore/commands/CommandRegistry.h"
-#include "browser/AppStores.h"
-#include "browser/LibraryDisplayMode.h"
+#include "browser/model/AppStores.h"
+#include "browser/model/LibraryDisplayMode.h"
 #include "photo/PhotoAsset.h"
 #include "platform/observation/ObservationToken.h"
 #include "platform/observation/SettledWrite.h"

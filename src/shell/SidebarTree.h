@@ -18,7 +18,7 @@
 
 #include "l10n/AppLanguage.h"
 #include "appcore/SidebarSelection.h"
-#include "browser/SidebarCounts.h"
+#include "browser/model/SidebarCounts.h"
 #include "library/PhotoDirectory.h"
 #include "library/SampleCollectionCatalog.h"
 #include "shell/SidebarNode.h"

@@ -3,7 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
 #include "appcore/AppCommandContext.h"
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryModel.h"
 #include "library/PhotoLibraryStore.h"
 #include "shell/LibrarySwitcherButton.h"
 #include "shell/SidebarOutlineView.h"

@@ -5,7 +5,7 @@
 // writer and the system clock. These services live for the process, so a running export never
 // outlives what it reports through.
 
-#include "browser/AppStores.h"
+#include "browser/model/AppStores.h"
 
 #include <QList>
 #include <QUuid>

@@ -10,7 +10,7 @@
 #include "support/AccessibilityWalk.h"
 #include "support/AnswerWhenShown.h"
 
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryModel.h"
 #include "contactsheet/views/ContactSheetWindow.h"
 #include "framing/FramingSession.h"
 #include "framing/inspector/ExportSection.h"

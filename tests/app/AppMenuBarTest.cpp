@@ -5,7 +5,7 @@
 #include "shell/ShellFixture.h"
 
 #include "appcore/commands/CommandShortcuts.h"
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryModel.h"
 #include "l10n/AppL10n.h"
 #include "shell/ContentViewController.h"
 #include "shell/ShellViewController.h"

@@ -3,7 +3,7 @@
 // count read #0D0D0D on #1A1A1A after the switch.
 #include "shell/ShellFixture.h"
 
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryModel.h"
 #include "contactsheet/views/ContactSheetWindow.h"
 #include "framing/FramingSession.h"
 #include "framing/views/MetadataOverridePanel.h"

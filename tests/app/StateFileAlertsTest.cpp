@@ -2,7 +2,7 @@
 // window tells the user, once, in their language. A damaged settings file is told the same way.
 #include "app/StateFileAlerts.h"
 
-#include "browser/CanvasLayoutFile.h"
+#include "browser/spatial/CanvasLayoutFile.h"
 #include "framemodel/StudioDraftStore.h"
 #include "library/FramedStateStore.h"
 #include "library/PhotoIndexStore.h"

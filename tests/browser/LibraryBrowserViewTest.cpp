@@ -2,15 +2,15 @@
 // spatial browser for the display mode, writes the header and the footer, selects through the
 // model, and keeps canvas drags in the canvas layout store.
 
-#include "LibraryModelFixture.h"
-#include "ScreenshotPhotos.h"
+#include "browser/model/LibraryModelFixture.h"
+#include "browser/tiles/ScreenshotPhotos.h"
 #include "shell/MenuDescription.h"
-#include "browser/CanvasLayoutStore.h"
-#include "browser/GridBrowserView.h"
+#include "browser/spatial/CanvasLayoutStore.h"
+#include "browser/grid/GridBrowserView.h"
 #include "browser/LibraryBrowserView.h"
-#include "browser/LibraryFooterView.h"
-#include "browser/LibraryHeaderView.h"
-#include "browser/SpatialBrowserView.h"
+#include "browser/chrome/LibraryFooterView.h"
+#include "browser/chrome/LibraryHeaderView.h"
+#include "browser/spatial/SpatialBrowserView.h"
 #include "l10n/AppL10n.h"
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"

@@ -5,7 +5,7 @@
 #include "shell/WindowFixture.h"
 
 #include "appcore/commands/CommandShortcuts.h"
-#include "browser/BrowserActions.h"
+#include "browser/tiles/BrowserActions.h"
 #include "browser/LibraryBrowserView.h"
 #include "framing/FramingSession.h"
 #include "framemodel/FramePreset.h"

@@ -6,7 +6,7 @@
 
 #include "appcore/AppCommandContext.h"
 #include "appcore/AppPreferences.h"
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryModel.h"
 #include "framemodel/FrameRecipeStore.h"
 #include "library/LibraryStoreFakes.h"
 #include "platform/launch/LaunchArguments.h"

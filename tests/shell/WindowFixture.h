@@ -8,7 +8,7 @@
 #include "shell/FakeStage.h"
 #include "shell/ShellFixture.h"
 
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryModel.h"
 #include "framing/FramingSession.h"
 #include "shell/ContentViewController.h"
 #include "shell/PaletteCommand.h"

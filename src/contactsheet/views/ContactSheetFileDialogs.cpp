@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "framing/views/BatchExportFolderDialog.h"
-#include "browser/DesktopWorkspace.h"
+#include "browser/model/DesktopWorkspace.h"
 #include "framing/views/ExportFileDialog.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "ui/WindowDefaults.h"
-#include "browser/DesktopWorkspace.h"
+#include "browser/model/DesktopWorkspace.h"
 #include "framing/views/ExportFileDialog.h"
 
 namespace borealith::framing {

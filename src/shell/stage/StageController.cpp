@@ -3,7 +3,7 @@
 
 #include "shell/stage/StageController.h"
 
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryModel.h"
 #include "framing/FramingSession.h"
 #include "framing/views/FramingWorkspace.h"
 #include "framing/views/StageHeaderView.h"

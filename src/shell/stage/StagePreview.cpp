@@ -5,7 +5,7 @@
 
 #include "shell/stage/StageController.h"
 
-#include "browser/LibraryModel.h"
+#include "browser/model/LibraryModel.h"
 #include "framing/FramingSession.h"
 #include "shell/stage/StagePreviewRender.h"
 
