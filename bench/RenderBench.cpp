@@ -6,8 +6,9 @@
 // field or option of the preset on top of the configuration. Prints one JSON line per render
 // with the layout and paint times (the medians of N runs with --repeat) and `first_ms`, the
 // layout and paint of the first run: in a fresh process with one preset, what a user's first
-// preview of it costs. Before timing, the process does what the app does at launch (the painting
-// warm-up, "warm_up": "launch"); --cold leaves it out ("warm_up": "none").
+// preview of it costs; `cpu_ms` and `first_cpu_ms` are the same in CPU time of the whole
+// process. Before timing, the process does what the app does at launch (the painting warm-up,
+// "warm_up": "launch"); --cold leaves it out ("warm_up": "none").
 // --strip-fill also times the template strip's first fill of a frame category (or of each in
 // the strip's order), after the renders: one JSON line per category with the time from the
 // request to the first and to the last cell's preview, the strip's pause before drawing left out.
@@ -42,6 +43,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <future>
 #include <vector>
 
@@ -143,6 +145,15 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The CPU time of the whole process so far, every thread's: a render's helper threads count, and
+// on a busy machine it is steadier than the time on the clock.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 bool renderOne(const RenderArguments& arguments, const QImage& image, const photo::PhotoAsset& photo,
                framemodel::FrameConfiguration configuration, FramePreset preset, const QString& outPath,
                const QString& layoutPath)
@@ -161,12 +172,13 @@ bool renderOne(const RenderArguments& arguments, const QImage& image, const phot
     view.image = image;
     view.photo = photo;
     view.configuration = configuration;
-    std::vector<double> layoutTimes, paintTimes;
+    std::vector<double> layoutTimes, paintTimes, cpuTimes;
     view::LayoutResult layout;
     QImage framed;
     // Measured where the app paints frames, on the painting pool (see PaintingPool.h).
     auto measure = [&] {
         for (int run = 0; run < arguments.repeat; ++run) {
+            const double cpuBefore = processCpuMs();
             QElapsedTimer timer;
             timer.start();
             const view::Node body = view.body();
@@ -176,6 +188,7 @@ bool renderOne(const RenderArguments& arguments, const QImage& image, const phot
             // The layout just timed is the one painted: the paint time holds no second layout.
             framed = view::renderLayout(layout);
             paintTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+            cpuTimes.push_back(processCpuMs() - cpuBefore);
         }
     };
     std::promise<void> measured;
@@ -210,6 +223,8 @@ bool renderOne(const RenderArguments& arguments, const QImage& image, const phot
                {"layout_ms", layoutMs},
                {"paint_ms", paintMs},
                {"first_ms", layoutTimes.front() + paintTimes.front()},
+               {"cpu_ms", median(cpuTimes)},
+               {"first_cpu_ms", cpuTimes.front()},
                {"runs", arguments.repeat},
                {"warm_up", arguments.cold ? "none" : "launch"},
                {"warm_up_ms", arguments.warmUpMs},
