@@ -18,14 +18,13 @@
 #include "framemodel/BundledFontRegistry.h"
 #include "framemodel/FramePreset.h"
 #include "framemodel/FrameRecipeStore.h"
+#include "framing/FolderExportPanels.h"
 #include "framing/FramingSession.h"
-#include "library/PhotoMetadataReader.h"
+#include "framing/PhotoFileLibrary.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/json/Json.h"
 #include "platform/observation/ObservationToken.h"
-#include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/MainThread.h"
-#include "render/ExportFileWriting.h"
 #include "render/ExportFileWriter.h"
 #include "render/ShareFileWriter.h"
 
@@ -88,10 +87,9 @@ std::optional<ExportArguments> parse(const QStringList& arguments)
     return parsed;
 }
 
-// The photos of the command line as the session's library: metadata is read on the worker pool
-// when the export asks for it (as the library store does), and each framed mark notes which files
+// The photos of the command line as the session's library; each framed mark notes which files
 // the export has written for the photo since the previous mark.
-class BenchLibrary final : public framing::FramingLibrary {
+class BenchLibrary final : public framing::PhotoFileLibrary {
 public:
     struct Marked {
         QString path;
@@ -101,39 +99,15 @@ public:
     };
 
     BenchLibrary(const QStringList& paths, QString out, const QElapsedTimer& clock)
-        : m_out(std::move(out)),
+        : PhotoFileLibrary(paths),
+          m_out(std::move(out)),
           m_clock(clock),
           m_seen(QDir(m_out).entryList(QDir::Files))
-    {
-        for (const QString& path : paths) {
-            photo::PhotoAsset photo;
-            photo.id = QUuid::createUuid();
-            photo.filename = QFileInfo(path).fileName();
-            photo.fileURL = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-            m_photos[photo.id] = photo;
-            m_paths[photo.id] = path;
-            ids.append(photo.id);
-        }
-    }
-
-    std::optional<photo::PhotoAsset> photo(const QUuid& id) const override
-    {
-        auto it = m_photos.find(id);
-        return it == m_photos.end() ? std::nullopt : std::optional(it->second);
-    }
-
-    QCoro::Task<void> loadMetadata(QUuid id) override
-    {
-        const QString path = m_paths.at(id);
-        auto read = [path] { return library::PhotoMetadataReader::readAsset(path); };
-        photo::PhotoAsset photo = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), read);
-        photo.id = id;
-        m_photos[id] = photo;
-    }
+    {}
 
     QCoro::Task<void> markFramed(photo::PhotoAsset photo) override
     {
-        Marked entry{m_paths.at(photo.id), double(m_clock.nsecsElapsed()) / 1e6, {}, 0};
+        Marked entry{path(photo.id), double(m_clock.nsecsElapsed()) / 1e6, {}, 0};
         for (const QString& name : QDir(m_out).entryList(QDir::Files, QDir::Time | QDir::Reversed)) {
             if (m_seen.contains(name)) continue;
             m_seen.append(name);
@@ -144,35 +118,12 @@ public:
         co_return;
     }
 
-    QList<QUuid> ids;
     std::vector<Marked> marked;
 
 private:
     QString m_out;
     const QElapsedTimer& m_clock;
     QStringList m_seen;
-    std::map<QUuid, photo::PhotoAsset> m_photos;
-    std::map<QUuid, QString> m_paths;
-};
-
-// Panels that answer for the user: the output folder, a free name in it for a single file.
-class BenchPanels final : public render::BatchExportDirectoryChooser,
-                          public framing::ExportSavePanel,
-                          public render::SharePicker,
-                          public framing::FileRevealer {
-public:
-    explicit BenchPanels(QString out) : m_out(std::move(out)) {}
-    std::optional<QString> chooseDirectory(const QString&, const QString&) override { return m_out; }
-    std::optional<QString> chooseSaveFile(const QString& filename, const QString&,
-                                          const render::ExportTargetRules&) override
-    {
-        return render::uniqueExportPath(filename, m_out);
-    }
-    bool show(std::shared_ptr<render::ShareSession>) override { return false; }
-    QString reveal(const QString&) override { return {}; }
-
-private:
-    QString m_out;
 };
 
 int run(const QStringList& rawArguments)
@@ -200,7 +151,7 @@ int run(const QStringList& rawArguments)
     appcore::AppPreferences preferences(*defaults);
     framemodel::FrameRecipeStore recipes(*defaults);
     BenchLibrary library(arguments->photos, arguments->out, clock);
-    BenchPanels panels(arguments->out);
+    framing::FolderExportPanels panels(arguments->out);
     // N photos in flight decode N - 2 at once (one renders, one encodes), at least one.
     const int decodeSlots = arguments->inFlight > 0
         ? std::max(1, arguments->inFlight - framing::StandardFramingRenderer::kPhotosBeyondDecodes)
@@ -208,9 +159,9 @@ int run(const QStringList& rawArguments)
     framing::StandardFramingRenderer renderer(decodeSlots, arguments->inFlight);
     auto session = framing::FramingSession::create(
         {library, preferences, recipes},
-        {renderer, {panels, panels, panels, panels}, render::ShareFileWriter::shared(), platform::Clock::system(),
+        {renderer, panels.panels(), render::ShareFileWriter::shared(), platform::Clock::system(),
          render::ExportFileWriter::standard()},
-        library.ids, library.ids.front());
+        library.ids(), library.ids().front());
     session->setConfiguration(*configuration);
     session->setExportSettings(arguments->exportSettings);
 

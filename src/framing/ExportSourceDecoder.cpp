@@ -38,12 +38,10 @@ render::DrawnExportSourceLoader ExportSourceDecoder::drawnLoader(std::shared_ptr
     };
 }
 
-QCoro::Task<std::optional<platform::ImageSource::DrawnImage>>
-ExportSourceDecoder::decodeDrawn(photo::PhotoAsset photo, platform::ImageSource::DrawnSizeFor drawnSize,
-                                 platform::CancellationToken token)
+template <class Image>
+QCoro::Task<std::optional<Image>> ExportSourceDecoder::inSlot(std::function<std::optional<Image>(int threads)> work,
+                                                              platform::CancellationToken token)
 {
-    const QString path = photo.filePath();
-    if (path.isEmpty() || !drawnSize || !m_drawnDecoder) co_return std::nullopt;
     auto acquire = m_limiter.acquire(imaging::PhotoImageLoadPriority::userInitiated, token);
     const bool granted = co_await std::move(acquire);
     if (granted && token.isCancelled()) m_limiter.release();
@@ -51,11 +49,9 @@ ExportSourceDecoder::decodeDrawn(photo::PhotoAsset photo, platform::ImageSource:
 
     // The cores shared among the decodes running now (this one counted).
     const int threads = std::max(1, QThread::idealThreadCount() / std::max(1, m_limiter.activeDecodes()));
-    std::optional<platform::ImageSource::DrawnImage> image;
+    std::optional<Image> image;
     try {
-        auto job = [decoder = m_drawnDecoder, path, drawnSize = std::move(drawnSize), token, threads] {
-            return decoder(path, drawnSize, [token] { return token.isCancelled(); }, threads);
-        };
+        auto job = [work = std::move(work), threads] { return work(threads); };
         image = co_await platform::awaitJob(platform::BatchPool::shared(), job, token);
     } catch (...) {
         image.reset();
@@ -65,31 +61,35 @@ ExportSourceDecoder::decodeDrawn(photo::PhotoAsset photo, platform::ImageSource:
     co_return image;
 }
 
+QCoro::Task<std::optional<platform::ImageSource::DrawnImage>>
+ExportSourceDecoder::decodeDrawn(photo::PhotoAsset photo, platform::ImageSource::DrawnSizeFor drawnSize,
+                                 platform::CancellationToken token)
+{
+    const QString path = photo.filePath();
+    if (path.isEmpty() || !drawnSize || !m_drawnDecoder) co_return std::nullopt;
+    auto decoding = inSlot<platform::ImageSource::DrawnImage>(
+        [decoder = m_drawnDecoder, path, drawnSize = std::move(drawnSize), token](int threads) {
+            return decoder(
+                path, drawnSize, [token] { return token.isCancelled(); }, threads);
+        },
+        token);
+    co_return co_await std::move(decoding);
+}
+
 QCoro::Task<std::optional<QImage>> ExportSourceDecoder::decode(photo::PhotoAsset photo, int decodeSize,
                                                                platform::CancellationToken token)
 {
     const QString path = photo.filePath();
     if (path.isEmpty() || decodeSize < 1) co_return std::nullopt;
-    auto acquire = m_limiter.acquire(imaging::PhotoImageLoadPriority::userInitiated, token);
-    const bool granted = co_await std::move(acquire);
-    if (granted && token.isCancelled()) m_limiter.release();
-    if (!granted || token.isCancelled()) co_return std::nullopt;
-
-    std::optional<QImage> image;
-    try {
-        auto job = [decoders = m_decoders, path, decodeSize, token]() -> std::optional<QImage> {
+    auto decoding = inSlot<QImage>(
+        [decoders = m_decoders, path, decodeSize, token](int) -> std::optional<QImage> {
             const auto cancelled = [token] { return token.isCancelled(); };
             std::optional<QImage> decoded = decoders.primary(path, decodeSize, cancelled);
             if (!decoded && !token.isCancelled()) decoded = decoders.fallback(path, decodeSize, cancelled);
             return decoded;
-        };
-        image = co_await platform::awaitJob(platform::BatchPool::shared(), job, token);
-    } catch (...) {
-        image.reset();
-    }
-    m_limiter.release();
-    if (token.isCancelled()) co_return std::nullopt;
-    co_return image;
+        },
+        token);
+    co_return co_await std::move(decoding);
 }
 
 } // namespace borealith::framing

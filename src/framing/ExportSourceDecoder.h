@@ -49,6 +49,12 @@ public:
     int slots() const { return m_limiter.maximumConcurrentDecodes(); }
 
 private:
+    // Runs `work` on the batch pool once a slot is free, handing it the cores it may use; none
+    // when cancelled or when the work throws.
+    template <class Image>
+    QCoro::Task<std::optional<Image>> inSlot(std::function<std::optional<Image>(int threads)> work,
+                                             platform::CancellationToken token);
+
     imaging::ImageIODecodeLimiter m_limiter;
     imaging::PhotoImageLoader::Decoders m_decoders;
     DrawnDecoder m_drawnDecoder;

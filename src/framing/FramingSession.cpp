@@ -45,7 +45,15 @@ std::shared_ptr<FramingSession> FramingSession::create(Stores stores, Services s
 
 FramingSession::FramingSession(Stores stores, Services services, QList<QUuid> targetIDs, QUuid currentPhotoID)
     : m_stores(stores),
-      m_services(services)
+      m_services(services),
+      m_history(services.clock,
+                {[this] { return currentSnapshot(); }, [this](const UndoSnapshot& snapshot) { restore(snapshot); }}),
+      m_drafts(stores.recipes, stores.preferences, services.clock,
+               [this] {
+                   return FramingDrafts::Contents{currentSnapshot(), m_export.peek(), m_targetIDs.peek()};
+               }),
+      m_exporter({stores.library, services.renderer, services.panels, services.shareWriter, services.writer,
+                  stores.preferences})
 {
     FrameConfiguration configuration;
     configuration.metadataOverrides.captureDate = now();
@@ -74,9 +82,8 @@ void FramingSession::restoreInitialState()
     m_export.set(exportSettings);
 
     const QUuid first = m_targetIDs.peek().front();
-    if (auto draft = m_stores.recipes.studioDraft(first)) {
+    if (auto draft = m_drafts.open(first)) {
         applyDraft(*draft, true);
-        m_storedSpecifics[first] = PhotoSpecifics::of(draft->frame);
     } else if (preferences.keepLastFrame()) {
         // The last frame brings no photo's own parts, whatever an older version stored with it.
         if (auto last = m_stores.recipes.lastFrameConfiguration())
@@ -89,7 +96,7 @@ void FramingSession::restoreInitialState()
     // The configuration holds the first target's own parts; another photo on the stage shows its own.
     const QUuid current = m_currentPhotoID.peek();
     if (current != first) {
-        m_keptSpecifics[first] = PhotoSpecifics::of(m_configuration.peek());
+        m_drafts.keep(first, PhotoSpecifics::of(m_configuration.peek()));
         showSpecificsOf(current);
     }
 }
@@ -138,44 +145,24 @@ void FramingSession::setCurrentPhotoID(QUuid id)
         return;
     }
     // Pending edits become their own step while they still belong to the photo they were made on.
-    if (m_undoTask.isPending()) commitUndoCheckpoint();
-    m_keptSpecifics[previous] = PhotoSpecifics::of(m_configuration.peek());
+    if (m_history.isCheckpointPending()) m_history.commitCheckpoint();
+    m_drafts.keep(previous, PhotoSpecifics::of(m_configuration.peek()));
     m_currentPhotoID.set(id);
     showSpecificsOf(id);
 }
 
 void FramingSession::showSpecificsOf(const QUuid& photoID)
 {
-    const PhotoSpecifics specifics = keptOrStoredSpecifics(photoID);
-    m_keptSpecifics.erase(photoID);
+    const PhotoSpecifics specifics = m_drafts.bringOnStage(photoID);
     if (PhotoSpecifics::of(m_configuration.peek()) != specifics)
         m_configuration.set(withSpecifics(m_configuration.peek(), specifics));
-    // The photo's own parts moving onto the stage is no edit: the undo baseline follows them.
-    if (m_committedSnapshot) {
-        m_committedSnapshot->configuration = withSpecifics(m_committedSnapshot->configuration, specifics);
-        m_committedSnapshot->specificsPhotoID = photoID;
-    }
+    m_history.followSpecifics(photoID, specifics);
 }
 
 PhotoSpecifics FramingSession::specificsFor(const QUuid& photoID) const
 {
     if (photoID == m_currentPhotoID.peek()) return PhotoSpecifics::of(m_configuration.peek());
-    return keptOrStoredSpecifics(photoID);
-}
-
-PhotoSpecifics FramingSession::keptOrStoredSpecifics(const QUuid& photoID) const
-{
-    if (auto kept = m_keptSpecifics.find(photoID); kept != m_keptSpecifics.end()) return kept->second;
-    return storedSpecifics(photoID);
-}
-
-PhotoSpecifics FramingSession::storedSpecifics(const QUuid& photoID) const
-{
-    if (auto stored = m_storedSpecifics.find(photoID); stored != m_storedSpecifics.end()) return stored->second;
-    const auto draft = m_stores.recipes.studioDraft(photoID);
-    const PhotoSpecifics specifics = draft ? PhotoSpecifics::of(draft->frame) : PhotoSpecifics::none(now());
-    m_storedSpecifics.emplace(photoID, specifics);
-    return specifics;
+    return m_drafts.keptOrStored(photoID);
 }
 
 FrameConfiguration FramingSession::keepingCurrentSpecifics(FrameConfiguration configuration) const
@@ -195,25 +182,22 @@ void FramingSession::switchPhoto(QUuid id)
     saveDraft();
     m_targetIDs.set({id});
     m_currentPhotoID.set(id);
-    m_keptSpecifics.clear();
+    m_drafts.forgetKept();
 
-    if (auto draft = m_stores.recipes.studioDraft(id)) {
+    if (auto draft = m_drafts.open(id)) {
         applyDraft(*draft, false);
-        m_storedSpecifics[id] = PhotoSpecifics::of(draft->frame);
         applyLegacySequenceFix();
         storeMatchingCategory();
-        m_carriedSettings.reset();
+        m_drafts.stopCarrying();
     } else {
         // The settings carry over to the new photo, without the old photo's own parts.
         const PhotoSpecifics none = PhotoSpecifics::none(now());
-        m_storedSpecifics[id] = none;
         if (PhotoSpecifics::of(m_configuration.peek()) != none)
             m_configuration.set(withSpecifics(m_configuration.peek(), none));
-        m_carriedSettings = currentSnapshot();
+        m_drafts.carry(currentSnapshot());
     }
 
-    if (auto manager = m_undoManager.lock()) manager->removeAllActions(this);
-    m_committedSnapshot = currentSnapshot();
+    m_history.startAfresh();
 }
 
 // ---- The preview of the photo on the stage -------------------------------------------------

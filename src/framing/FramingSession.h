@@ -27,6 +27,11 @@
 // PhotoSpecifics.h) stay with that photo: the configuration holds those of the photo on the
 // stage, and each other target keeps its own.
 //
+// Parts. The session holds the state the stage shows and delegates what keeps state of its own:
+// FramingHistory (undo checkpoints), FramingDrafts (studio drafts, and the other targets' own
+// parts) and FramingExport (a running export, its progress and notice). They read the session's
+// settings through callbacks and never write them, except an undo, which goes through restore().
+//
 // Everything here runs on the main thread.
 
 #include "l10n/AppLanguage.h"
@@ -40,6 +45,9 @@
 #include "framemodel/SequenceConfiguration.h"
 #include "framing/ExportDestination.h"
 #include "framing/ExportPanels.h"
+#include "framing/FramingDrafts.h"
+#include "framing/FramingExport.h"
+#include "framing/FramingHistory.h"
 #include "framing/FramingLibrary.h"
 #include "framing/FramingRenderer.h"
 #include "framing/PhotoSpecifics.h"
@@ -67,18 +75,9 @@ class AppPreferences;
 namespace borealith::render {
 class ExportFileWriter;
 class ShareFileWriter;
-}
+} // namespace borealith::render
 
 namespace borealith::framing {
-
-class ExportRun;
-
-// Export progress: outputs written of the outputs planned; (0, 0) while idle.
-struct ExportProgress {
-    int done = 0;
-    int total = 0;
-    friend bool operator==(const ExportProgress&, const ExportProgress&) = default;
-};
 
 class FramingSession : public std::enable_shared_from_this<FramingSession> {
 public:
@@ -99,8 +98,8 @@ public:
     };
 
     static constexpr int kSourceImagePixelSize = 2200;
-    static constexpr double kDraftSaveDelay = 0.3;
-    static constexpr double kUndoCheckpointDelay = 0.4;
+    static constexpr double kDraftSaveDelay = FramingDrafts::kSaveDelay;
+    static constexpr double kUndoCheckpointDelay = FramingHistory::kCheckpointDelay;
     static constexpr double kOriginalSizeEstimateDelay = 0.25;
 
     // A session framing `targetIDs` (the current photo alone when empty), showing `currentPhotoID`
@@ -174,11 +173,11 @@ public:
     const std::optional<QImage>& sourceImage() const { return m_sourceImage.get(); }
 
     // The export state (see startExport()).
-    bool isExporting() const { return m_isExporting.get(); }
-    ExportProgress exportProgress() const { return m_exportProgress.get(); }
+    bool isExporting() const { return m_exporter.isExporting(); }
+    ExportProgress exportProgress() const { return m_exporter.progress(); }
     // The outcome of the last export, for the shell's notice line, and what its link reveals.
-    const std::optional<QString>& notice() const { return m_notice.get(); }
-    const std::optional<QString>& revealURL() const { return m_revealURL.get(); }
+    const std::optional<QString>& notice() const { return m_exporter.notice(); }
+    const std::optional<QString>& revealURL() const { return m_exporter.revealURL(); }
 
     // The long edge of an export at the photo's own size at which the photo keeps its own
     // resolution, once estimated (see updateOriginalSizeEstimate()).
@@ -206,16 +205,16 @@ public:
     // else the group of the family holding the preset.
     TemplateCategory matchingCategory() const;
 
-    void scheduleUndoCheckpoint();
-    void commitUndoCheckpoint();
+    void scheduleUndoCheckpoint() { m_history.scheduleCheckpoint(); }
+    void commitUndoCheckpoint() { m_history.commitCheckpoint(); }
     void restore(const UndoSnapshot& snapshot);
     // The window's undo manager (none detaches without removing steps). Steps this session
     // registered with a previously attached manager are removed from it.
-    void attachUndoManager(std::shared_ptr<UndoManager> manager);
-    void detachUndoManager();
+    void attachUndoManager(std::shared_ptr<UndoManager> manager) { m_history.attach(std::move(manager)); }
+    void detachUndoManager() { m_history.detach(); }
 
-    void scheduleDraftSave();
-    void saveDraft();
+    void scheduleDraftSave() { m_drafts.scheduleSave(); }
+    void saveDraft() { m_drafts.save(); }
 
     void copySettings();
     void pasteSettings();
@@ -264,15 +263,13 @@ public:
     // an export runs: the session is busy from this call on.
     void startExport(bool share);
     // Stops a running export after the output being written; the export ends quietly.
-    void cancelExport();
+    void cancelExport() { m_exporter.cancel(); }
     // Shows revealURL in the file manager, when there is one.
-    void revealExportedFiles();
+    void revealExportedFiles() { m_exporter.revealFiles(); }
     // The notice has been seen: it goes, and with `forgetReveal` what its link showed goes too.
-    void dismissNotice(bool forgetReveal);
+    void dismissNotice(bool forgetReveal) { m_exporter.dismissNotice(forgetReveal); }
 
 private:
-    friend class ExportRun;
-
     FramingSession(Stores stores, Services services, QList<QUuid> targetIDs, QUuid currentPhotoID);
 
     void restoreInitialState();
@@ -285,26 +282,14 @@ private:
     // A photo's own parts: from the configuration for the photo on the stage, else as kept for
     // that target, else from its own draft, else none.
     PhotoSpecifics specificsFor(const QUuid& photoID) const;
-    PhotoSpecifics keptOrStoredSpecifics(const QUuid& photoID) const;
-    // As the photo's own draft holds them (none without a draft), read once per session.
-    PhotoSpecifics storedSpecifics(const QUuid& photoID) const;
     // Puts the photo's own parts into the configuration (the photo is now on the stage).
     void showSpecificsOf(const QUuid& photoID);
     // The configuration with the current photo's own parts kept, whatever `configuration` holds.
     framemodel::FrameConfiguration keepingCurrentSpecifics(framemodel::FrameConfiguration configuration) const;
-    void saveSpecificsDrafts(const framemodel::StudioDraft& sharedDraft);
-
-    void registerUndoStep(const UndoSnapshot& restore, const UndoSnapshot& replacing);
-    void performUndoStep(const UndoSnapshot& restore, const UndoSnapshot& replacing);
-    framemodel::StudioDraft makeDraft(const framemodel::FrameConfiguration& frame) const;
 
     static QCoro::Task<void> runSourceImageLoad(std::weak_ptr<FramingSession> weak, QUuid photoID,
                                                 platform::CancellationToken token);
     void setSourceImage(std::optional<QImage> image);
-    void setNotice(std::optional<QString> notice) { m_notice.set(std::move(notice)); }
-    void setRevealURL(std::optional<QString> url) { m_revealURL.set(std::move(url)); }
-    void setExportProgress(ExportProgress progress) { m_exportProgress.set(progress); }
-    void finishExport();
 
     Stores m_stores;
     Services m_services;
@@ -322,26 +307,16 @@ private:
     platform::Observable<bool> m_showsAdvanced{false};
     // Compared by image identity, never pixel by pixel (see setSourceImage).
     platform::AlwaysNotifying<std::optional<QImage>> m_sourceImage;
-    platform::Observable<bool> m_isExporting{false};
-    platform::AlwaysNotifying<ExportProgress> m_exportProgress;
-    platform::Observable<std::optional<QString>> m_notice;
-    platform::Observable<std::optional<QString>> m_revealURL;
     platform::Observable<std::optional<qint64>> m_originalSizeLongEdge;
 
-    platform::ScheduledCall m_draftTask;
-    platform::ScheduledCall m_undoTask;
+    // The parts that keep state of their own and read the session's through callbacks.
+    FramingHistory m_history;
+    FramingDrafts m_drafts;
+    FramingExport m_exporter;
+
     platform::ScheduledCall m_originalSizeTask;
     platform::CancellationToken m_loadToken;
-    platform::CancellationToken m_exportToken;
-    std::weak_ptr<UndoManager> m_undoManager;
-    std::optional<UndoSnapshot> m_committedSnapshot;
-    std::optional<UndoSnapshot> m_carriedSettings;
     std::optional<quint64> m_originalSizeKey;
-
-    // The own parts of targets other than the one on the stage, as last seen, and of every
-    // target as its draft last stored them (to write a target's draft only when they changed).
-    std::map<QUuid, PhotoSpecifics> m_keptSpecifics;
-    mutable std::map<QUuid, PhotoSpecifics> m_storedSpecifics;
 };
 
 } // namespace borealith::framing

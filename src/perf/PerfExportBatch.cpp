@@ -2,29 +2,24 @@
 
 #include "appcore/AppPreferences.h"
 #include "framemodel/FrameRecipeStore.h"
-#include "framing/FramingLibrary.h"
+#include "framing/FolderExportPanels.h"
 #include "framing/FramingRenderer.h"
 #include "framing/FramingSession.h"
-#include "library/PhotoMetadataReader.h"
+#include "framing/PhotoFileLibrary.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
 #include "platform/imageio/ImageDestination.h"
 #include "platform/tasks/AwaitJob.h"
-#include "render/BatchExportDirectoryChooser.h"
 #include "render/ExportFileWriter.h"
-#include "render/ExportFileWriting.h"
 #include "render/ShareFileWriter.h"
-#include "render/SharePresenter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 
 namespace borealith::perf {
 
@@ -63,35 +58,10 @@ bool drawPhoto(int index, const QString& path)
     }
 }
 
-// The photos as the session's library: metadata read on a worker when the export asks for it.
-class BatchLibrary final : public framing::FramingLibrary {
+// The photos as the session's library; a framed mark counts a written photo.
+class BatchLibrary final : public framing::PhotoFileLibrary {
 public:
-    explicit BatchLibrary(const QStringList& paths)
-    {
-        for (const QString& path : paths) {
-            photo::PhotoAsset photo;
-            photo.id = QUuid::createUuid();
-            photo.filename = QFileInfo(path).fileName();
-            photo.fileURL = QUrl::fromLocalFile(path);
-            m_photos[photo.id] = photo;
-            ids.append(photo.id);
-        }
-    }
-
-    std::optional<photo::PhotoAsset> photo(const QUuid& id) const override
-    {
-        auto it = m_photos.find(id);
-        return it == m_photos.end() ? std::nullopt : std::optional(it->second);
-    }
-
-    QCoro::Task<void> loadMetadata(QUuid id) override
-    {
-        const QString path = m_photos.at(id).filePath();
-        auto read = [path] { return library::PhotoMetadataReader::readAsset(path); };
-        photo::PhotoAsset photo = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), read);
-        photo.id = id;
-        m_photos[id] = photo;
-    }
+    using PhotoFileLibrary::PhotoFileLibrary;
 
     QCoro::Task<void> markFramed(photo::PhotoAsset) override
     {
@@ -99,30 +69,7 @@ public:
         co_return;
     }
 
-    QList<QUuid> ids;
     int written = 0;
-
-private:
-    std::map<QUuid, photo::PhotoAsset> m_photos;
-};
-
-// Every panel answers with the batch's own folder.
-class BatchPanels final : public render::BatchExportDirectoryChooser,
-                          public framing::ExportSavePanel,
-                          public render::SharePicker,
-                          public framing::FileRevealer {
-public:
-    explicit BatchPanels(QString out) : m_out(std::move(out)) {}
-    std::optional<QString> chooseDirectory(const QString&, const QString&) override { return m_out; }
-    std::optional<QString> chooseSaveFile(const QString& filename, const QString&, const render::ExportTargetRules&) override
-    {
-        return render::uniqueExportPath(filename, m_out);
-    }
-    bool show(std::shared_ptr<render::ShareSession>) override { return false; }
-    QString reveal(const QString&) override { return {}; }
-
-private:
-    QString m_out;
 };
 
 } // namespace
@@ -141,7 +88,7 @@ struct PerfExportBatch::Run {
     appcore::AppPreferences preferences;
     framemodel::FrameRecipeStore recipes;
     BatchLibrary library;
-    BatchPanels panels;
+    framing::FolderExportPanels panels;
     std::shared_ptr<framing::FramingSession> session;
 };
 
@@ -174,11 +121,11 @@ bool PerfExportBatch::start(const QStringList& photos)
     m_run->session = framing::FramingSession::create(
         {m_run->library, m_run->preferences, m_run->recipes},
         {renderer,
-         {m_run->panels, m_run->panels, m_run->panels, m_run->panels},
+         m_run->panels.panels(),
          render::ShareFileWriter::shared(),
          platform::Clock::system(),
          render::ExportFileWriter::standard()},
-        m_run->library.ids, m_run->library.ids.front());
+        m_run->library.ids(), m_run->library.ids().front());
     framemodel::FrameConfiguration configuration = m_run->session->configuration();
     configuration.preset = framemodel::FramePreset::info; // "strap"
     m_run->session->setConfiguration(configuration);
