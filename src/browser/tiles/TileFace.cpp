@@ -1,11 +1,9 @@
 #include "browser/tiles/TileFace.h"
 
-#include "platform/tasks/MainThread.h"
-#include "platform/tasks/SerialExecutor.h"
+#include "browser/tiles/TileFaceQueue.h"
 
 #include <QBrush>
 #include <QPainter>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -13,13 +11,6 @@
 #include <optional>
 
 namespace borealith::browser {
-
-namespace {
-
-// Above the image loads' priorities: a face is wanted by a tile on screen now.
-constexpr int kDrawingPriority = 3;
-
-} // namespace
 
 QBrush tileFillingBrush(const QImage& image, const QRectF& target)
 {
@@ -68,9 +59,7 @@ struct TileFace::State {
 TileFace::TileFace(Start start) : m_start(std::move(start)), m_state(std::make_shared<State>())
 {
     if (!m_start) {
-        m_start = [](std::function<void()> drawing) {
-            platform::SerialExecutor::sharedPool().start(std::move(drawing), kDrawingPriority);
-        };
+        m_start = [](std::function<void()> drawing) { TileFaceQueue::shared().start(std::move(drawing)); };
     }
 }
 
@@ -91,7 +80,7 @@ const QImage* TileFace::face(const QImage& image, QSize pixels, double radius, c
     m_start([weak, generation, key, image, pixels, radius] {
         if (const auto alive = weak.lock(); !alive || alive->generation.load() != generation) return;
         QImage drawn = drawTileFace(image, pixels, radius);
-        platform::postToMainThread([weak, generation, key, drawn = std::move(drawn)] {
+        TileFaceQueue::shared().land([weak, generation, key, drawn = std::move(drawn)] {
             const std::shared_ptr<State> alive = weak.lock();
             if (!alive || alive->generation.load() != generation) return;
             alive->face = drawn;

@@ -28,7 +28,8 @@ QBrush tileFillingBrush(const QImage& image, const QRectF& target);
 
 class TileFace {
 public:
-    // Runs `drawing` off the main thread; the standard one uses the shared worker pool.
+    // Runs `drawing` off the main thread; the standard one queues it on TileFaceQueue::shared().
+    // Whatever runs it, a drawing hands its face back through that queue's batched landing.
     using Start = std::function<void(std::function<void()> drawing)>;
 
     explicit TileFace(Start start = {});

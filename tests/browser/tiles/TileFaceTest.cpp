@@ -3,9 +3,13 @@
 
 #include "browser/tiles/TileFakes.h"
 #include "browser/tiles/TileFace.h"
+#include "browser/tiles/TileFaceQueue.h"
 #include "browser/tiles/TilePainter.h"
+#include "platform/tasks/MainThread.h"
+#include "platform/tasks/SerialExecutor.h"
 
 #include <QPainter>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +83,59 @@ TEST(TileFace, DrawsOncePerImageAndSizeAndIgnoresAnAbandonedDrawing)
     drawings.clear();
     EXPECT_EQ(face.face(image, QSize(20, 20), 4, landed), nullptr);
     EXPECT_EQ(drawings.size(), 1u);
+}
+
+TEST(TileFace, AClearedFaceIgnoresItsDrawingWhereverItIs)
+{
+    // Cleared while its drawing waits in the queue, or after the face was drawn but before the
+    // main thread took it: either way nothing lands and the face is asked for anew.
+    for (const bool drawnBeforeClearing : {false, true}) {
+        SCOPED_TRACE(drawnBeforeClearing ? "drawn before clearing" : "cleared while queued");
+        std::vector<std::function<void()>> jobs;
+        browser::TileFaceQueue queue([&](std::function<void()> job) { jobs.push_back(std::move(job)); }, 2,
+                                     [](std::function<void()> job) { platform::postToMainThread(std::move(job)); });
+        TileFace face([&](std::function<void()> drawing) { queue.start(std::move(drawing)); });
+        int ready = 0;
+        const QImage image = halves(80, 40);
+
+        EXPECT_EQ(face.face(image, QSize(40, 40), 4, [&] { ++ready; }), nullptr);
+        ASSERT_EQ(jobs.size(), 1u);
+        if (drawnBeforeClearing) jobs[0]();
+        face.clear();
+        if (!drawnBeforeClearing) jobs[0]();
+        QCoreApplication::sendPostedEvents(nullptr, 0);
+
+        EXPECT_EQ(ready, 0);
+        EXPECT_FALSE(face.isDrawing());
+        EXPECT_EQ(face.latest(image), nullptr);
+        EXPECT_EQ(face.face(image, QSize(40, 40), 4, [&] { ++ready; }), nullptr);
+        ASSERT_EQ(jobs.size(), 2u);
+        jobs[1]();
+        QCoreApplication::sendPostedEvents(nullptr, 0);
+        EXPECT_EQ(ready, 1);
+        EXPECT_NE(face.latest(image), nullptr);
+    }
+}
+
+TEST(TileFace, DrawsOnTheSharedPoolByDefault)
+{
+    constexpr int kFaces = 40;
+    std::vector<std::unique_ptr<TileFace>> faces;
+    int ready = 0;
+    const QImage image = halves(80, 40);
+    for (int i = 0; i < kFaces; ++i) {
+        faces.push_back(std::make_unique<TileFace>());
+        EXPECT_EQ(faces.back()->face(image, QSize(20 + i, 20), 4, [&] { ++ready; }), nullptr);
+    }
+    platform::SerialExecutor::sharedPool().waitForDone();
+    QCoreApplication::sendPostedEvents(nullptr, 0);
+
+    EXPECT_EQ(ready, kFaces);
+    for (int i = 0; i < kFaces; ++i) {
+        const QImage* drawn = faces[i]->face(image, QSize(20 + i, 20), 4, [] {});
+        ASSERT_NE(drawn, nullptr) << i;
+        EXPECT_EQ(drawn->size(), QSize(20 + i, 20));
+    }
 }
 
 class TileFacePaintTest : public ::testing::Test {
