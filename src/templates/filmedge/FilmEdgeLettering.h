@@ -7,7 +7,6 @@
 #include "framemodel/filmedge/FilmEdgeFilm.h"
 
 #include <QPainterPath>
-#include <QRawFont>
 #include <QString>
 #include <QVector>
 
@@ -26,7 +25,7 @@ struct FilmEdgeTextStyle {
 
 // A measured line: glyphs and their pen positions in millimetres.
 struct EdgeTextLine {
-    QRawFont font; // the face at its outline size
+    QString fontName; // PostScript name of the face
     double millimetresPerUnit = 0; // font pixels to millimetres
     QVector<quint32> glyphs;
     std::vector<double> positions;
@@ -53,6 +52,9 @@ QString fitEdgeText(const QString& text, double limit, const std::function<doubl
 
 bool isTriX400OrC200(framemodel::FilmEdgeFilm film);
 bool isPortra(framemodel::FilmEdgeFilm film);
+
+// How many times a face was loaded from its file on some thread, for tests of the sharing.
+int edgeFaceLoadsForTesting();
 
 // The shipped face file (absolute path) that stands in for a PostScript name.
 QString edgeFontFile(const QString& postScriptName);
