@@ -4,10 +4,14 @@
 #include "view/Painter.h"
 
 #include "platform/imageops/ImageOps.h"
+#include "platform/tasks/PaintingPool.h"
 
 #include <QPainter>
+#include <QThreadPool>
 
 #include <cmath>
+#include <condition_variable>
+#include <exception>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -17,27 +21,30 @@ namespace borealith::view {
 namespace {
 
 // Recently resampled images, so that repainting an unchanged tree does not resample again.
+// An entry may still be in the making: resampleAhead() starts the resamples a paint will need on
+// other threads, and a paint that reaches one waits for it, or makes it itself when no thread
+// has started it yet (so waiting never depends on a free pool thread).
 class ResampleCache {
 public:
     QImage get(const QImage& source, QSize size, QRgb tint, bool tinted)
     {
-        const Key key{source.cacheKey(), size, tint, tinted};
-        {
-            std::lock_guard lock(mutex_);
-            for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-                if (it->first == key) {
-                    entries_.splice(entries_.begin(), entries_, it);
-                    return it->second;
-                }
-            }
-        }
-        QImage image = size == source.size() ? source : platform::imageops::resized(source, size);
-        if (image.isNull()) image = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (tinted) image = tintedCopy(image, tint);
-        std::lock_guard lock(mutex_);
-        entries_.emplace_front(key, image);
-        if (entries_.size() > 8) entries_.pop_back();
-        return image;
+        const std::shared_ptr<Entry> entry = find(source, size, tint, tinted);
+        make(entry, source, size, tint, tinted);
+        std::unique_lock lock(entry->mutex);
+        entry->made.wait(lock, [&] { return entry->ready; });
+        if (entry->error) std::rethrow_exception(entry->error);
+        return entry->image;
+    }
+
+    // Starts making the entry on the painting pool unless it is known already.
+    void prepare(const QImage& source, QSize size, QRgb tint, bool tinted)
+    {
+        bool fresh = false;
+        const std::shared_ptr<Entry> entry = find(source, size, tint, tinted, &fresh);
+        if (!fresh) return;
+        platform::paintingPool().start([this, entry, source, size, tint, tinted] {
+            make(entry, source, size, tint, tinted);
+        });
     }
 
     static QImage tintedCopy(const QImage& image, QRgb tint)
@@ -57,14 +64,86 @@ private:
         bool tinted;
         bool operator==(const Key&) const = default;
     };
+    struct Entry {
+        std::mutex mutex;
+        std::condition_variable made;
+        bool started = false;
+        bool ready = false;
+        QImage image;
+        std::exception_ptr error; // what making it threw; the entry is then forgotten
+    };
+
+    // The entry for these pixels, made most recent; a new one when there is none (`fresh`).
+    std::shared_ptr<Entry> find(const QImage& source, QSize size, QRgb tint, bool tinted, bool* fresh = nullptr)
+    {
+        const Key key{source.cacheKey(), size, tint, tinted};
+        std::lock_guard lock(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->first == key) {
+                entries_.splice(entries_.begin(), entries_, it);
+                return it->second;
+            }
+        }
+        if (fresh) *fresh = true;
+        entries_.emplace_front(key, std::make_shared<Entry>());
+        if (entries_.size() > kEntries) entries_.pop_back();
+        return entries_.front().second;
+    }
+
+    // Resamples into `entry` unless another thread has started to.
+    void make(const std::shared_ptr<Entry>& entry, const QImage& source, QSize size, QRgb tint, bool tinted)
+    {
+        {
+            std::lock_guard lock(entry->mutex);
+            if (entry->started) return;
+            entry->started = true;
+        }
+        QImage image;
+        std::exception_ptr error;
+        try {
+            image = size == source.size() ? source : platform::imageops::resized(source, size);
+            if (image.isNull()) image = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (tinted) image = tintedCopy(image, tint);
+        } catch (...) {
+            error = std::current_exception();
+            forget(entry); // a later paint tries again
+        }
+        {
+            std::lock_guard lock(entry->mutex);
+            entry->image = std::move(image);
+            entry->error = error;
+            entry->ready = true;
+        }
+        entry->made.notify_all();
+    }
+
+    void forget(const std::shared_ptr<Entry>& entry)
+    {
+        std::lock_guard lock(mutex_);
+        entries_.remove_if([&](const auto& item) { return item.second == entry; });
+    }
+
+    static constexpr size_t kEntries = 8;
     std::mutex mutex_;
-    std::list<std::pair<Key, QImage>> entries_;
+    std::list<std::pair<Key, std::shared_ptr<Entry>>> entries_;
 };
 
 ResampleCache& cache()
 {
     static ResampleCache instance;
     return instance;
+}
+
+// The device pixels an image drawn at `frame` is resampled to, or none when it is drawn as it
+// is: only high-quality shrinks without rotation or shear are resampled ahead of drawing.
+std::optional<QSize> resampledSize(const QImage& image, ImageInterpolation quality, const QTransform& toDevice,
+                                   const QRectF& frame)
+{
+    if (quality != ImageInterpolation::high || toDevice.type() > QTransform::TxScale) return std::nullopt;
+    const QRectF target = toDevice.mapRect(frame);
+    const QSize pixels(int(std::lround(target.width())), int(std::lround(target.height())));
+    if (pixels.isEmpty() || (pixels.width() >= image.width() && pixels.height() >= image.height())) return std::nullopt;
+    return pixels;
 }
 
 } // namespace
@@ -92,17 +171,13 @@ public:
         const QRgb tint = box.foreground.rgba();
         painter.drawLeaf(box, box.frame, [&](QPainter& p) {
             const QTransform& t = p.transform();
-            const QRectF target = t.mapRect(box.frame);
-            const bool axisAligned = t.type() <= QTransform::TxScale;
-            const QSize pixels(int(std::lround(target.width())), int(std::lround(target.height())));
             p.save();
             p.setRenderHint(QPainter::SmoothPixmapTransform, quality != ImageInterpolation::none);
-            if (quality == ImageInterpolation::high && axisAligned && !pixels.isEmpty() &&
-                (pixels.width() < image.width() || pixels.height() < image.height())) {
+            if (const auto pixels = resampledSize(image, quality, t, box.frame)) {
                 // Resample once at the drawn size, then draw nearly 1:1.
-                const QImage scaled = cache().get(image, pixels, tint, tinted);
+                const QImage scaled = cache().get(image, *pixels, tint, tinted);
                 p.resetTransform();
-                p.drawImage(target, scaled);
+                p.drawImage(t.mapRect(box.frame), scaled);
             } else {
                 p.drawImage(box.frame, tinted ? cache().get(image, image.size(), tint, true) : image);
             }
@@ -124,6 +199,13 @@ public:
             p.fillRect(box.frame, brush);
             p.restore();
         });
+    }
+
+    void resampleAhead(const LayoutBox& box, const QTransform& toDevice) const
+    {
+        if (image.isNull() || tileWidth) return;
+        if (const auto pixels = resampledSize(image, quality, toDevice, box.frame))
+            cache().prepare(image, *pixels, box.foreground.rgba(), mode == ImageRenderingMode::templateMask);
     }
 
     bool hitsContent(const LayoutBox& box, QPointF point) const override { return box.frame.contains(point); }
@@ -184,6 +266,14 @@ ImageNode Image(const QImage& image)
     auto impl = std::make_shared<ImageImpl>();
     impl->image = image;
     return ImageNode(std::move(impl));
+}
+
+void resampleAhead(const LayoutBox& box, const QTransform& toDevice)
+{
+    if (const auto* image = dynamic_cast<const ImageImpl*>(box.node)) image->resampleAhead(box, toDevice);
+    const std::optional<QTransform> drawing = drawingTransform(box);
+    const QTransform childrenToDevice = drawing ? *drawing * toDevice : toDevice;
+    for (const LayoutBox& child : box.children) resampleAhead(child, childrenToDevice);
 }
 
 } // namespace borealith::view

@@ -135,6 +135,11 @@ private:
 double ownOpacity(const NodeImpl* node);
 std::optional<QTransform> drawingTransform(const LayoutBox& box);
 
+// Defined with the image node: starts resampling, on the painting pool, the images that `box`'s
+// subtree will draw smaller than their pixels (`toDevice` maps its coordinates to the device), so
+// that painting finds them made, or being made, while it paints what lies under them.
+void resampleAhead(const LayoutBox& box, const QTransform& toDevice);
+
 // Treat an absent proposal dimension as `fallback` (the engine's default of 10 for shapes).
 inline double orDefault(const std::optional<double>& v, double fallback = 10)
 {

@@ -1,8 +1,10 @@
 #include "view/Render.h"
 
+#include "view/NodeImpl.h"
 #include "view/Painter.h"
 
 #include "platform/memory/LargeImage.h"
+#include "platform/tasks/BatchPool.h"
 
 #include <QPainter>
 
@@ -31,6 +33,8 @@ QImage renderLayout(const LayoutResult& layout, const RenderOptions& options)
     // 2835 dots per metre reads as exactly 72 dpi, so fonts draw 1 point to 1 pixel.
     image.setDotsPerMeterX(2835);
     image.setDotsPerMeterY(2835);
+    // A batch keeps every processor busy already; a render of its own hands nothing out.
+    if (!platform::BatchPool::isBatchThread()) resampleAhead(layout.root, QTransform::fromScale(scale, scale));
     QPainter painter(&image);
     painter.scale(scale, scale);
     paintLayout(layout, painter, image.rect());

@@ -1,10 +1,14 @@
 #include "view/View.h"
 
+#include "platform/tasks/BatchPool.h"
+
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
+#include <vector>
 
 using namespace borealith::view;
 
@@ -244,6 +248,63 @@ TEST(RenderTest, TextDrawsInsideItsLineBox)
     EXPECT_TRUE(frame.adjusted(-1, -1, 1, 1).contains(QRectF(ink)));
     // Capitals of a 40-point face stand roughly 29 pixels tall: the glyphs are drawn at 1:1.
     EXPECT_NEAR(ink.height(), 29, 2);
+}
+
+// A photo-like image: no two neighbouring pixels alike, so any resampling difference shows.
+QImage noisyImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, 0xff000000u | (state >> 8));
+        }
+    return image;
+}
+
+// Shrunk images where painting resamples them: plain, scaled by a drawing transform, as a
+// tinted template, inside a blurred layer, and one drawn twice at one size.
+Node resampledImages(const QImage& photo, const QImage& logo)
+{
+    return ZStack({Color(Qt::white),
+                   Image(photo).resizable().frame(90, 60).position(50, 40),
+                   Image(photo).resizable().frame(90, 60).scaleEffect(0.5).position(150, 40),
+                   Image(logo).resizable().renderingMode(ImageRenderingMode::templateMask).foregroundColor(Qt::red)
+                       .frame(30, 30).position(30, 100),
+                   Image(photo).resizable().frame(70, 50).blur(2).position(120, 100),
+                   Image(photo).resizable().frame(90, 60).position(50, 160)})
+        .frame(200, 200);
+}
+
+TEST(RenderTest, ImagesResampledAheadDrawAsImagesResampledWhilePainting)
+{
+    const QImage photo = noisyImage({300, 200});
+    QImage logo(64, 64, QImage::Format_ARGB32_Premultiplied);
+    logo.fill(Qt::transparent);
+    {
+        QPainter p(&logo);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(4, 4, 56, 56));
+    }
+    // A batch job paints without resampling ahead; copies of the images have keys of their own,
+    // so neither render finds the other's resamples.
+    std::promise<QImage> inBatch;
+    borealith::platform::BatchPool::shared().start([&] {
+        inBatch.set_value(renderImage(resampledImages(photo.copy(), logo.copy()), {200, 200}));
+    });
+    const QImage painted = inBatch.get_future().get();
+    ASSERT_FALSE(painted.isNull());
+
+    // Many renders at once of the same images: every one waits for, or makes, the same resamples.
+    const QImage sharedPhoto = photo.copy(), sharedLogo = logo.copy();
+    std::vector<std::future<QImage>> renders;
+    for (int i = 0; i < 8; ++i)
+        renders.push_back(std::async(std::launch::async, [&] {
+            return renderImage(resampledImages(sharedPhoto, sharedLogo), {200, 200});
+        }));
+    for (auto& render : renders) EXPECT_EQ(render.get(), painted);
 }
 
 } // namespace

@@ -20,6 +20,9 @@ QThreadPool& threads()
     return pool;
 }
 
+// Set on the batch's own threads.
+thread_local bool tBatchThread = false;
+
 // Lowers the calling thread once (on Linux a nice value is a thread's own). Lowering needs no
 // privilege; raising it back would, which is why batch threads are never lent to other work.
 void lowerThisThreadOnce()
@@ -48,10 +51,16 @@ BatchPool& BatchPool::shared()
     return pool;
 }
 
+bool BatchPool::isBatchThread()
+{
+    return tBatchThread;
+}
+
 void BatchPool::start(std::function<void()> job, int priority)
 {
     threads().start(
         [job = std::move(job)] {
+            tBatchThread = true;
             lowerThisThreadOnce();
             job();
         },

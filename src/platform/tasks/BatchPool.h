@@ -26,6 +26,10 @@ public:
 
     static BatchPool& shared();
 
+    // Whether the calling code runs as a batch job: work it could hand to other threads would
+    // only take processors the batch's other jobs are using.
+    static bool isBatchThread();
+
 private:
     BatchPool();
 };
