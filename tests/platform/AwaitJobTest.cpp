@@ -1,7 +1,12 @@
+#include "platform/imageops/ImageOps.h"
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/BatchPool.h"
 
 #include "support/AwaitTask.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +16,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 using namespace borealith::platform;
 using borealith::testing::awaitTask;
@@ -117,4 +123,30 @@ TEST(AwaitJob, BatchJobsRunBelowTheStartingThread)
     EXPECT_EQ(batch, std::min(19, starting + kBatchNiceIncrement));
     auto workerJob = niceOfThisThread;
     EXPECT_EQ(awaitTask(awaitJob(SerialExecutor::sharedPool(), workerJob)), starting);
+}
+
+// libvips' own worker threads, started for a pipeline run at the window's priority, are lowered
+// once a batch job runs: a batch's decodes and encodes run mostly on them.
+TEST(AwaitJob, BatchJobsLowerTheImageLibrarysWorkers)
+{
+    const int starting = getpriority(PRIO_PROCESS, id_t(getpid()));
+    // A pipeline computed from this thread: vips starts its workers here, at this priority.
+    QImage large(2000, 2000, QImage::Format_RGB32);
+    large.fill(Qt::darkCyan);
+    ASSERT_FALSE(imageops::resized(large, QSize(999, 999)).isNull());
+    const auto workerNices = [] {
+        std::vector<int> nices;
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString& entry : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks.filePath(entry + QStringLiteral("/comm")));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("libvips"))
+                nices.push_back(getpriority(PRIO_PROCESS, id_t(entry.toInt())));
+        }
+        return nices;
+    };
+    ASSERT_FALSE(workerNices().empty());
+
+    auto batchJob = [] { return 0; };
+    awaitTask(awaitJob(BatchPool::shared(), batchJob));
+    for (const int nice : workerNices()) EXPECT_EQ(nice, std::min(19, starting + kBatchNiceIncrement));
 }
