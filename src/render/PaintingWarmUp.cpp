@@ -10,19 +10,31 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <memory>
+#include <mutex>
 
 namespace borealith::render {
 
 namespace {
 
-// A 3 : 2 photo at the size a framing session decodes its photo at, so the photo is shrunk and
-// resampled into the canvas as the stage's is.
-QImage warmUpPhotoImage()
+// The launch warm-up frames a 3 : 2 photo at the size a framing session decodes its photo at, so
+// the photo is shrunk and resampled into the canvas as the stage's is. The other painting threads
+// only need their own font engines and glyphs, which a small photo warms as well.
+constexpr QSize kWarmUpPhotoPixels(2200, 1467);
+constexpr QSize kThreadWarmUpPhotoPixels(300, 200);
+
+// How long the other threads' warm-up jobs wait for each other to start before warming anyway.
+constexpr std::chrono::milliseconds kThreadMeetingWait(100);
+
+QImage warmUpPhotoImage(QSize pixels)
 {
-    QImage image(2200, 1467, QImage::Format_RGB32);
+    QImage image(pixels, QImage::Format_RGB32);
     QPainter painter(&image);
     QLinearGradient gradient(0, 0, image.width(), image.height());
     gradient.setColorAt(0, QColor(0x2b, 0x4a, 0x6f));
@@ -52,10 +64,12 @@ photo::PhotoAsset warmUpPhoto(QSize pixels)
     return photo;
 }
 
-void warmUpPainting()
+// Whether this thread has framed every preset once.
+thread_local bool t_threadWarmedUp = false;
+
+void warmUpPainting(const QImage& image, const photo::PhotoAsset& photo)
 {
-    const QImage image = warmUpPhotoImage();
-    const photo::PhotoAsset photo = warmUpPhoto(image.size());
+    t_threadWarmedUp = true;
     const platform::CancellationToken quitting = platform::applicationQuitToken();
     for (const framemodel::FramePreset preset : framemodel::kAllFramePresets) {
         if (quitting.isCancelled()) return; // a quit never waits for the rest
@@ -70,6 +84,67 @@ void warmUpPainting()
     }
 }
 
+// Jobs that hold their threads until all of them have started (or a short wait has passed), so
+// that each lands on a thread of its own instead of one thread running them in turn.
+class ThreadMeeting {
+public:
+    explicit ThreadMeeting(int expected)
+        : m_expected(expected)
+    {
+    }
+
+    void arriveAndWait()
+    {
+        std::unique_lock lock(m_mutex);
+        ++m_arrived;
+        m_changed.notify_all();
+        m_changed.wait_for(lock, kThreadMeetingWait, [this] { return m_arrived >= m_expected; });
+    }
+
+    void leave()
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_left;
+        m_changed.notify_all();
+    }
+
+    void waitUntilAllLeft()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_left >= m_expected; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    const int m_expected;
+    int m_arrived = 0;
+    int m_left = 0;
+};
+
+// Qt keeps font engines, FreeType faces and glyph caches per thread, so a first preview painted
+// on a pool thread the warm-up never ran on sets up its fonts again: for a text-bearing template
+// that is most of the preview. Every other thread of the pool frames the presets once too (the
+// pool keeps its threads: see paintingPool).
+void warmUpOtherPaintingThreads()
+{
+    QThreadPool& pool = platform::paintingPool();
+    const int others = pool.maxThreadCount() - 1; // this job holds one thread
+    const auto meeting = std::make_shared<ThreadMeeting>(others);
+    // One photo for all of them: what the painting caches keep of it (blurred backdrops, …) is
+    // made once, and each thread only sets up what is its own.
+    const QImage image = warmUpPhotoImage(kThreadWarmUpPhotoPixels);
+    const photo::PhotoAsset photo = warmUpPhoto(image.size());
+    for (int job = 0; job < others; ++job) {
+        pool.start([meeting, image, photo] {
+            meeting->arriveAndWait();
+            if (!t_threadWarmedUp) warmUpPainting(image, photo);
+            meeting->leave();
+        });
+    }
+    meeting->waitUntilAllLeft();
+}
+
 } // namespace
 
 QFuture<void> paintingWarmUp()
@@ -78,9 +153,16 @@ QFuture<void> paintingWarmUp()
     // QFuture::then on a pool crashes now and then as it starts.
     static const QFuture<void> warmUp = QtConcurrent::run(&platform::paintingPool(), [] {
         framemodel::waitForBundledFonts();
-        warmUpPainting();
+        const QImage image = warmUpPhotoImage(kWarmUpPhotoPixels);
+        warmUpPainting(image, warmUpPhoto(image.size()));
+        warmUpOtherPaintingThreads();
     });
     return warmUp;
+}
+
+bool isThreadWarmedUp()
+{
+    return t_threadWarmedUp;
 }
 
 } // namespace borealith::render

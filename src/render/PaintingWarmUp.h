@@ -5,7 +5,8 @@
 // templates' shared tables, and the allocator's first large buffers. Left to the first
 // template a user clicks, that cost doubles or triples its preview. The app pays it at launch
 // instead: once the bundled fonts are registered, the painting pool frames a generated photo
-// with every preset at the stage's quick-preview size.
+// with every preset at the stage's quick-preview size, then frames a small one on each of its
+// other threads, as Qt keeps fonts and glyphs per thread.
 
 #include <QFuture>
 
@@ -15,7 +16,10 @@ namespace borealith::render {
 inline constexpr int kPaintingWarmUpLongEdge = 900;
 
 // Starts the warm-up once per process, after the bundled font registration; later calls return
-// the same future. Any thread.
+// the same future, finished when every thread is warm. Any thread.
 QFuture<void> paintingWarmUp();
+
+// Whether the calling thread has framed every preset since it started (tests).
+bool isThreadWarmedUp();
 
 } // namespace borealith::render

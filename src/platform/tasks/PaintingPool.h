@@ -16,7 +16,8 @@ namespace borealith::platform {
 // Painting jobs that may run at once beyond the global pool's own threads.
 inline constexpr int kPaintingThreads = 2;
 
-// Qt's global pool, grown once by kPaintingThreads; await painting jobs on it with awaitJob.
+// Qt's global pool, grown once by kPaintingThreads and keeping its threads for the life of the
+// process; await painting jobs on it with awaitJob.
 QThreadPool& paintingPool();
 
 } // namespace borealith::platform
