@@ -19,12 +19,13 @@ PillView::PillView(const QList<QWidget*>& views, int spacing, int inset, QWidget
     for (QWidget* view : views) m_row->addWidget(view);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    // Blurred once per look, not with every frame of the view scrolling beneath.
+    // Blurred once per look, and the pill painted for it only when something in it repaints, not
+    // with every frame of the view scrolling beneath.
     auto* shadow = new CachedDropShadowEffect(this);
     shadow->setColor(QColor(0, 0, 0, qRound(0.14 * 255)));
     shadow->setBlurRadius(20);
     shadow->setOffset(0, 3);
-    setGraphicsEffect(shadow);
+    shadow->attachTo(this);
 }
 
 void PillView::paintEvent(QPaintEvent*)

@@ -33,55 +33,73 @@ std::vector<QRectF> unsplitBands(const QPainter& painter, const QRectF& area, in
     return bands;
 }
 
-void paintThroughBandImages(QPainter& painter, const QRectF& area, const std::function<void(QPainter&)>& paint,
-                            int rows)
+std::optional<BandImageTarget> bandImageTarget(const QPainter& painter, const QRectF& area)
 {
     QPaintEngine* engine = painter.paintEngine();
     const auto* device = engine ? dynamic_cast<const QImage*>(engine->paintDevice()) : nullptr;
     const QTransform toDevice = painter.deviceTransform();
-    const double ratio = device ? device->devicePixelRatio() : 1;
     // A whole ratio keeps the copy's pixels on the device's own.
-    if (!device || rows <= 0 || toDevice.type() > QTransform::TxScale || ratio != std::round(ratio)) {
-        paint(painter);
-        return;
-    }
+    if (!device || toDevice.type() > QTransform::TxScale
+        || device->devicePixelRatio() != std::round(device->devicePixelRatio()))
+        return std::nullopt;
     QRect shown = toDevice.mapRect(area).toAlignedRect() & device->rect();
     if (painter.hasClipping()) shown &= toDevice.mapRect(painter.clipBoundingRect()).toAlignedRect();
     if (const QRegion systemClip = engine->systemClip(); !systemClip.isEmpty()) shown &= systemClip.boundingRect();
-    if (shown.isEmpty()) return;
+    return BandImageTarget{device, shown};
+}
 
-    const auto startLike = [&painter, toDevice, ratio](QPainter& band, QPoint origin) {
-        band.setRenderHints(painter.renderHints());
-        band.setPen(painter.pen());
-        band.setBrush(painter.brush());
-        band.setFont(painter.font());
-        band.setOpacity(painter.opacity());
-        band.setLayoutDirection(painter.layoutDirection());
-        band.setWorldTransform(toDevice * QTransform::fromTranslate(-origin.x(), -origin.y())
-                               * QTransform::fromScale(1 / ratio, 1 / ratio));
-    };
-    std::vector<std::pair<QPoint, QImage>> bands;
+std::vector<BandImage> paintBandImages(const QPainter& painter, const BandImageTarget& target,
+                                       const std::function<void(QPainter&)>& paint, int rows)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const double ratio = target.device->devicePixelRatio();
+    const QRect& shown = target.shown;
+    std::vector<BandImage> bands;
     for (int top = shown.top(); top <= shown.bottom(); top += rows) {
         const QRect band(shown.left(), top, shown.width(), std::min(rows, shown.bottom() + 1 - top));
         // The device's own pixels and format, so that every blend comes out as it would in place.
-        QImage pixels = device->copy(band);
+        QImage pixels = target.device->copy(band);
         pixels.setDevicePixelRatio(ratio);
         {
             QPainter bandPainter(&pixels);
-            startLike(bandPainter, band.topLeft());
+            bandPainter.setRenderHints(painter.renderHints());
+            bandPainter.setPen(painter.pen());
+            bandPainter.setBrush(painter.brush());
+            bandPainter.setFont(painter.font());
+            bandPainter.setOpacity(painter.opacity());
+            bandPainter.setLayoutDirection(painter.layoutDirection());
+            bandPainter.setWorldTransform(toDevice * QTransform::fromTranslate(-band.left(), -band.top())
+                                          * QTransform::fromScale(1 / ratio, 1 / ratio));
             paint(bandPainter);
         }
         pixels.setDevicePixelRatio(1);
-        bands.emplace_back(band.topLeft(), std::move(pixels));
+        bands.push_back({band.topLeft(), std::move(pixels)});
     }
-    // Copied back in device pixels, through the painter's clip.
+    return bands;
+}
+
+void copyBandImagesBack(QPainter& painter, const std::vector<BandImage>& bands)
+{
+    // In device pixels, through the painter's clip.
     painter.save();
     painter.resetTransform();
     painter.setWorldTransform(painter.deviceTransform().inverted());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setOpacity(1);
-    for (const auto& [at, pixels] : bands) painter.drawImage(at, pixels);
+    for (const BandImage& band : bands) painter.drawImage(band.at, band.pixels);
     painter.restore();
+}
+
+void paintThroughBandImages(QPainter& painter, const QRectF& area, const std::function<void(QPainter&)>& paint,
+                            int rows)
+{
+    const std::optional<BandImageTarget> target = bandImageTarget(painter, area);
+    if (!target || rows <= 0) {
+        paint(painter);
+        return;
+    }
+    if (target->shown.isEmpty()) return;
+    copyBandImagesBack(painter, paintBandImages(painter, *target, paint, rows));
 }
 
 } // namespace borealith::ui

@@ -16,10 +16,12 @@
 // through band images instead: each band of the device's pixels is copied out, painted by a
 // painter of its own and copied back.
 
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace borealith::ui {
@@ -59,5 +61,30 @@ void paintInBands(QPainter& painter, const QRectF& area, Paint&& paint, int rows
 // with `painter`) when the painter does not paint onto an image or turns rows.
 void paintThroughBandImages(QPainter& painter, const QRectF& area, const std::function<void(QPainter&)>& paint,
                             int rows = kUnsplitFillRows);
+
+// The steps of paintThroughBandImages, for painting code that keeps the finished bands.
+
+// The image a painter paints onto and the device pixels of `area` that show through its clips.
+struct BandImageTarget {
+    const QImage* device;
+    QRect shown;
+};
+
+// Where band images of `area` would go: none when the painter paints directly instead (not onto an
+// image, turning rows or at a fractional pixel ratio); `shown` is empty when nothing shows.
+std::optional<BandImageTarget> bandImageTarget(const QPainter& painter, const QRectF& area);
+
+// One band's device pixels, painted, with their place on the device.
+struct BandImage {
+    QPoint at;
+    QImage pixels;
+};
+
+// Paints each band of `target.shown` (see paintThroughBandImages) without copying it back.
+std::vector<BandImage> paintBandImages(const QPainter& painter, const BandImageTarget& target,
+                                       const std::function<void(QPainter&)>& paint, int rows = kUnsplitFillRows);
+
+// Copies bands back onto the painter's device through its clip, one blit a band.
+void copyBandImagesBack(QPainter& painter, const std::vector<BandImage>& bands);
 
 } // namespace borealith::ui

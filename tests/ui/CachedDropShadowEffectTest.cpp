@@ -1,10 +1,20 @@
 #include "ui/CachedDropShadowEffect.h"
 
+#include "ui/Appearance.h"
+#include "ui/ChromeButton.h"
+#include "ui/PillView.h"
+
+#include "UiEvents.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace borealith::ui {
 namespace {
@@ -24,7 +34,10 @@ struct Floating {
         pill->setAutoFillBackground(true);
         pill->setPalette(QPalette(QColor(250, 250, 250)));
         (new QHBoxLayout(pill))->addWidget(label);
-        pill->setGraphicsEffect(effect);
+        if (auto* cached = qobject_cast<CachedDropShadowEffect*>(effect))
+            cached->attachTo(pill);
+        else
+            pill->setGraphicsEffect(effect);
     }
 
     QImage paint()
@@ -62,6 +75,157 @@ TEST(CachedDropShadowEffect, DrawsQtsShadowAndBlursOncePerLook)
     qtShadow.label->setText(QStringLiteral("13 photos"));
     EXPECT_EQ(cachedShadow.paint(), qtShadow.paint());
     EXPECT_EQ(cached->blurCount(), 2);
+}
+
+// Two pills of the chrome side by side in a shown window: one with the shadow the app gives
+// it, one with Qt's own.
+struct ShownPills {
+    struct Pill {
+        QLabel* label = new QLabel(QStringLiteral("12 photos"));
+        ChromeButton* button = new ChromeButton(QStringLiteral("star"), QStringLiteral("Favourite"),
+                                                QStringLiteral("favourite"), 28, 14);
+        PillView* view;
+        QRect area;
+
+        Pill(QWidget* window, QPoint at)
+            : view(new PillView({label, button}, 2, 4, window)),
+              area(at - QPoint(30, 30), QSize(200, 100))
+        {
+            // Neither pill takes the window's first focus, which would ring one button only.
+            button->setFocusPolicy(Qt::NoFocus);
+            view->setGeometry(QRect(at, view->sizeHint()));
+        }
+    };
+
+    QWidget window;
+    Pill own{&window, QPoint(40, 40)};
+    Pill qts{&window, QPoint(280, 40)};
+
+    ShownPills()
+    {
+        window.resize(520, 140);
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(Qt::white));
+        const auto* effect = ownEffect();
+        auto* qtsEffect = new QGraphicsDropShadowEffect;
+        qtsEffect->setColor(effect->color());
+        qtsEffect->setBlurRadius(effect->blurRadius());
+        qtsEffect->setOffset(effect->offset());
+        qts.view->setGraphicsEffect(qtsEffect);
+        show();
+    }
+
+    void show()
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    const CachedDropShadowEffect* ownEffect() const
+    {
+        return qobject_cast<const CachedDropShadowEffect*>(own.view->graphicsEffect());
+    }
+
+    // The window's pixels around each pill.
+    std::pair<QImage, QImage> paint()
+    {
+        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        window.render(&image);
+        return {image.copy(own.area), image.copy(qts.area)};
+    }
+};
+
+struct PillChange {
+    const char* name;
+    std::function<void(ShownPills&, ShownPills::Pill&)> apply;
+    // Whether the pill is painted again for its shadow, and whether that shows.
+    bool paintsPill;
+    bool showsChange;
+};
+
+// A shown pill is painted for its shadow once per change of anything in it, whether the change
+// comes from an event or from code, and always looks as under Qt's own shadow.
+TEST(CachedDropShadowEffect, PaintsAShownPillAgainOnlyWhenItChanges)
+{
+    using Pill = ShownPills::Pill;
+    const PillChange changes[] = {
+        {"the window beneath repaints", [](ShownPills& w, Pill&) { w.window.update(); }, false, false},
+        {"a label's text set from code", [](ShownPills&, Pill& p) { p.label->setText(QStringLiteral("13 photos")); },
+         true, true},
+        {"the pointer enters a button", [](ShownPills&, Pill& p) { testing::hover(*p.button, true); }, true, true},
+        {"the pointer leaves it", [](ShownPills&, Pill& p) { testing::hover(*p.button, false); }, true, true},
+        {"a button turned on from code", [](ShownPills&, Pill& p) { p.button->setActive(true); }, true, true},
+        {"a repaint the pill asks for", [](ShownPills&, Pill& p) { p.view->update(); }, true, false},
+        // Painted as soon as it is shown again, before the repaints that showing asks for.
+        {"a button turned off while the window is hidden",
+         [](ShownPills& w, Pill& p) {
+             w.window.hide();
+             p.button->setActive(false);
+             w.window.show();
+         },
+         true, true},
+        {"the window turns dark", [](ShownPills& w, Pill&) { w.window.setPalette(paletteFor(Appearance::dark)); },
+         true, true},
+        {"the pill moves", [](ShownPills&, Pill& p) { p.view->move(p.view->pos() + QPoint(9, 4)); }, true, true},
+    };
+    ShownPills pills;
+    auto [before, qtsBefore] = pills.paint();
+    EXPECT_EQ(before, qtsBefore);
+    for (const PillChange& change : changes) {
+        SCOPED_TRACE(change.name);
+        const int paints = pills.ownEffect()->sourcePaints();
+        change.apply(pills, pills.own);
+        change.apply(pills, pills.qts);
+        const auto [image, qts] = pills.paint();
+        EXPECT_TRUE(image == qts);
+        EXPECT_TRUE(pills.paint().first == image);
+        if (change.paintsPill)
+            EXPECT_GT(pills.ownEffect()->sourcePaints(), paints);
+        else
+            EXPECT_EQ(pills.ownEffect()->sourcePaints(), paints);
+        EXPECT_EQ(image != before, change.showsChange);
+        before = image;
+    }
+}
+
+// Nothing is marked for repainting in a hidden window, and a widget placed by hand is not laid out
+// again when its window is shown: what changed in it meanwhile shows all the same.
+TEST(CachedDropShadowEffect, ShowsWhatChangedWhileItsWindowWasHidden)
+{
+    QWidget window;
+    window.resize(480, 120);
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    const auto floating = [&](QGraphicsEffect* effect, int x) {
+        auto* pill = new QWidget(&window);
+        pill->setGeometry(x, 40, 160, 36);
+        auto* label = new QLabel(QStringLiteral("12 photos"), pill);
+        label->setGeometry(10, 8, 140, 20);
+        if (auto* cached = qobject_cast<CachedDropShadowEffect*>(effect))
+            cached->attachTo(pill);
+        else
+            pill->setGraphicsEffect(effect);
+        return label;
+    };
+    QLabel* own = floating(shadow<CachedDropShadowEffect>(), 20);
+    QLabel* qts = floating(shadow<QGraphicsDropShadowEffect>(), 260);
+    const auto paint = [&] {
+        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        window.render(&image);
+        return std::pair{image.copy(0, 0, 240, 120), image.copy(240, 0, 240, 120)};
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = paint().first;
+
+    window.hide();
+    for (QLabel* label : {own, qts}) label->setText(QStringLiteral("13 photos"));
+    window.show();
+    const auto [image, expected] = paint();
+    EXPECT_NE(image, shown);
+    EXPECT_TRUE(image == expected);
 }
 
 } // namespace

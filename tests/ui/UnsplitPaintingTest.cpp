@@ -255,7 +255,7 @@ TEST(UnsplitPainting, PaintingThatSetsItsOwnClipGoesThroughBandImages)
 }
 
 // The application's scroll bars look as Fusion draws them, in every state a scroll shows, and a
-// tall one paints without the pool.
+// tall one paints without the pool, whether drawn or copied from the one kept.
 TEST(UnsplitScrollBarStyle, PaintsFusionsScrollBarWithoutThePool)
 {
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -272,7 +272,7 @@ TEST(UnsplitScrollBarStyle, PaintsFusionsScrollBarWithoutThePool)
         bar.render(&image);
         return image;
     };
-    for (int value : {0, 9000, 20000}) {
+    for (int value : {0, 9000, 9000, 20000}) {
         SCOPED_TRACE(value);
         const QImage expected = paint(fusion.get(), value);
         BusyGlobalPool pool(3s);
@@ -280,6 +280,7 @@ TEST(UnsplitScrollBarStyle, PaintsFusionsScrollBarWithoutThePool)
         EXPECT_FALSE(pool.paintingWaited());
         EXPECT_EQ(image, expected);
     }
+    EXPECT_EQ(banded.scrollBarDraws(), 3);
 }
 
 } // namespace
