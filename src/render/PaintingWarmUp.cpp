@@ -10,6 +10,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -29,8 +30,9 @@ namespace {
 constexpr QSize kWarmUpPhotoPixels(2200, 1467);
 constexpr QSize kThreadWarmUpPhotoPixels(300, 200);
 
-// How long the other threads' warm-up jobs wait for each other to start before warming anyway.
-constexpr std::chrono::milliseconds kThreadMeetingWait(100);
+// How long a thread that has warmed stays out of the pool while other warm-up jobs still wait
+// for a thread (the pool busy with other work): at most this, at launch only.
+constexpr std::chrono::milliseconds kThreadMeetingWait(2000);
 
 QImage warmUpPhotoImage(QSize pixels)
 {
@@ -84,8 +86,8 @@ void warmUpPainting(const QImage& image, const photo::PhotoAsset& photo)
     }
 }
 
-// Jobs that hold their threads until all of them have started (or a short wait has passed), so
-// that each lands on a thread of its own instead of one thread running them in turn.
+// Jobs that keep their threads until all of them have started (or a while has passed), so that
+// a thread done with one never takes another, and each lands on a thread of its own.
 class ThreadMeeting {
 public:
     explicit ThreadMeeting(int expected)
@@ -93,12 +95,19 @@ public:
     {
     }
 
-    void arriveAndWait()
+    void arrive()
     {
-        std::unique_lock lock(m_mutex);
+        const std::lock_guard lock(m_mutex);
         ++m_arrived;
         m_changed.notify_all();
-        m_changed.wait_for(lock, kThreadMeetingWait, [this] { return m_arrived >= m_expected; });
+    }
+
+    void waitForEveryArrival(const platform::CancellationToken& quitting)
+    {
+        std::unique_lock lock(m_mutex);
+        const auto giveUp = std::chrono::steady_clock::now() + kThreadMeetingWait;
+        while (m_arrived < m_expected && !quitting.isCancelled() && std::chrono::steady_clock::now() < giveUp)
+            m_changed.wait_for(lock, std::chrono::milliseconds(50)); // a quit is not signalled here
     }
 
     void leave()
@@ -129,7 +138,9 @@ private:
 void warmUpOtherPaintingThreads()
 {
     QThreadPool& pool = platform::paintingPool();
-    const int others = pool.maxThreadCount() - 1; // this job holds one thread
+    // A caller waiting for the warm-up may have run its job itself, on a thread of its own.
+    const bool onPoolThread = pool.contains(QThread::currentThread());
+    const int others = pool.maxThreadCount() - (onPoolThread ? 1 : 0);
     const auto meeting = std::make_shared<ThreadMeeting>(others);
     // One photo for all of them: what the painting caches keep of it (blurred backdrops, …) is
     // made once, and each thread only sets up what is its own.
@@ -137,8 +148,9 @@ void warmUpOtherPaintingThreads()
     const photo::PhotoAsset photo = warmUpPhoto(image.size());
     for (int job = 0; job < others; ++job) {
         pool.start([meeting, image, photo] {
-            meeting->arriveAndWait();
+            meeting->arrive();
             if (!t_threadWarmedUp) warmUpPainting(image, photo);
+            meeting->waitForEveryArrival(platform::applicationQuitToken());
             meeting->leave();
         });
     }
