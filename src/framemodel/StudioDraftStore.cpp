@@ -103,11 +103,14 @@ StudioDraftStore::StudioDraftStore(platform::UserDefaults& defaults, QString fol
     if (m_folder.isEmpty()) return;
     m_writer = std::make_unique<platform::SerialExecutor>(QStringLiteral("StudioDraftStore"));
     // The carry-over and the scan run on the strand while the app starts; the first read waits.
-    auto scanned = std::make_shared<std::map<QUuid, QByteArray>>();
+    // Each draft's date is read there too: parsing every draft is too slow for the first framing.
+    auto scanned = std::make_shared<Index>();
     m_scanned = scanned;
     m_writer->post([&defaults, folder = m_folder, scanned] {
         carryOverToFolder(defaults, folder);
-        scanFolder(folder, *scanned);
+        std::map<QUuid, QByteArray> files;
+        scanFolder(folder, files);
+        *scanned = indexOf(std::move(files));
     });
     if (auto* app = QCoreApplication::instance()) {
         m_quitWatcher = std::make_unique<QObject>();
@@ -120,18 +123,21 @@ StudioDraftStore::~StudioDraftStore() = default;
 void StudioDraftStore::ensureLoaded() const
 {
     if (m_index) return;
-    std::map<QUuid, QByteArray> files;
     if (m_writer) {
         m_writer->waitForIdle();
-        files = std::move(*m_scanned);
+        m_index = std::move(*m_scanned);
         m_scanned.reset();
     } else {
-        files = legacyDrafts(m_defaults);
+        m_index = indexOf(legacyDrafts(m_defaults));
         m_defaults.remove(kLegacyDraftsKey);
     }
+}
+
+StudioDraftStore::Index StudioDraftStore::indexOf(std::map<QUuid, QByteArray> files)
+{
     Index index;
     for (auto& [id, bytes] : files) index[id] = Entry{storedUpdatedAt(bytes), std::move(bytes)};
-    m_index = std::move(index);
+    return index;
 }
 
 std::optional<StudioDraft> StudioDraftStore::draft(const QUuid& photoID) const

@@ -71,6 +71,7 @@ private:
     };
     using Index = std::map<QUuid, Entry>;
 
+    static Index indexOf(std::map<QUuid, QByteArray> files);
     // Takes over the strand's scan (or, in memory, the carried-over drafts) on first use.
     void ensureLoaded() const;
     void dropOldest();
@@ -78,7 +79,7 @@ private:
     platform::UserDefaults& m_defaults;
     QString m_folder;
     mutable std::optional<Index> m_index;
-    mutable std::shared_ptr<std::map<QUuid, QByteArray>> m_scanned;
+    mutable std::shared_ptr<Index> m_scanned;
     std::unique_ptr<QObject> m_quitWatcher;
     std::unique_ptr<platform::SerialExecutor> m_writer; // last: destroyed (and drained) first
 };

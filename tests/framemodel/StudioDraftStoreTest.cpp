@@ -97,6 +97,20 @@ TEST_F(StudioDraftStoreTest, TheHundredNewestAreKeptOnDiskToo)
     EXPECT_EQ(reopen().loadDrafts().size(), 100u);
 }
 
+TEST_F(StudioDraftStoreTest, AReopenedStoreDropsTheDraftOldestByTheDateItsFileHolds)
+{
+    std::vector<QUuid> photos;
+    for (int i = 0; i < StudioDraftStore::kMaximumDrafts; ++i) {
+        photos.push_back(QUuid::createUuid());
+        writeFileJson(photos.back(), Json(draftAt(i == 57 ? 5 : 2000 + i)));
+    }
+    auto& recipes = reopen();
+    recipes.saveStudioDraft(draftAt(9000), QUuid::createUuid());
+    recipes.draftStore().waitForWrites();
+    EXPECT_FALSE(QFile::exists(fileOf(photos[57])));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), StudioDraftStore::kMaximumDrafts);
+}
+
 TEST_F(StudioDraftStoreTest, OldLayoutsReadAsStored)
 {
     const QUuid photo = QUuid::createUuid();
