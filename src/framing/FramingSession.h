@@ -8,8 +8,8 @@
 //
 // Lifecycle. The shell creates a session when framing starts and calls loadSourceImage(); on each
 // step of the stage to another photo it calls switchPhoto() (or, with several targets, writes
-// setCurrentPhotoID()) and loadSourceImage() again; when framing ends it calls saveDraft() and
-// detachUndoManager() and drops the session. Sessions are shared objects (create() returns a
+// setCurrentPhotoID()) and loadSourceImage() again; when framing ends it calls saveDraft(),
+// detachUndoManager() and end() and drops the session. Sessions are shared objects (create() returns a
 // shared pointer) only so that pending work can hold them weakly: debounces and undo steps do
 // nothing once the session is gone, while a preview load that has started, and a running export,
 // keep it alive until they end.
@@ -212,6 +212,10 @@ public:
     // registered with a previously attached manager are removed from it.
     void attachUndoManager(std::shared_ptr<UndoManager> manager) { m_history.attach(std::move(manager)); }
     void detachUndoManager() { m_history.detach(); }
+    // Framing has ended: the inspector and the workspace of the session, deleted a little later,
+    // stop rebuilding for changes made meanwhile. Not observed.
+    void end() { m_ended = true; }
+    bool hasEnded() const { return m_ended; }
 
     void scheduleDraftSave() { m_drafts.scheduleSave(); }
     void saveDraft() { m_drafts.save(); }
@@ -317,6 +321,7 @@ private:
     platform::ScheduledCall m_originalSizeTask;
     platform::CancellationToken m_loadToken;
     std::optional<quint64> m_originalSizeKey;
+    bool m_ended = false;
 };
 
 } // namespace borealith::framing

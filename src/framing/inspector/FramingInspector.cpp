@@ -104,7 +104,11 @@ FramingInspector::FramingInspector(std::shared_ptr<FramingSession> session, Hook
     exportLayout->addWidget(m_export);
     column->addWidget(exportBar);
 
-    m_tokens.emplace_back([this] { rebuild(); });
+    // An ended session's inspector only waits to be deleted: a change made as framing ended (a
+    // mode switched back) would rebuild the whole column for nothing.
+    m_tokens.emplace_back([this] {
+        if (!m_session->hasEnded()) rebuild();
+    });
     // The export bar on its own: each written file moves its progress without a rebuild.
     m_tokens.emplace_back([this] { m_export->refresh(context()); });
     // Every edit the stage shows becomes a draft save and, coalesced, one undo step.

@@ -65,7 +65,9 @@ FramingWorkspace::FramingWorkspace(std::shared_ptr<FramingSession> session, QWid
 
     wireBars(thumbnails ? std::move(thumbnails) : sharedThumbnails());
     m_header->setFramingActive(true);
-    m_tokens.emplace_back([this] { m_strip->reload(*m_session); });
+    m_tokens.emplace_back([this] {
+        if (!m_session->hasEnded()) m_strip->reload(*m_session);
+    });
     m_tokens.emplace_back([this] { applyLanguage(); });
 }
 

@@ -123,6 +123,7 @@ void StageController::exitFraming()
     if (!session) return;
     session->saveDraft();
     session->detachUndoManager();
+    session->end();
     m_previewTask.cancel();
     m_previewKey.reset();
     m_model.setFraming(nullptr);

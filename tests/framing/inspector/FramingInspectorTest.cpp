@@ -312,6 +312,22 @@ TEST_F(InspectorTest, TheEditorsLeaveAndComeBackFresh)
     EXPECT_EQ(sectionKeys(), "");
 }
 
+TEST_F(InspectorTest, AnEndedSessionsInspectorNoLongerRebuilds)
+{
+    const QString frameKeys = sectionKeys();
+    session->setMode(EditorMode::magazine);
+    processEvents();
+    EXPECT_NE(sectionKeys(), frameKeys);
+    session->setMode(EditorMode::frame);
+    processEvents();
+    ASSERT_EQ(sectionKeys(), frameKeys);
+
+    session->end(); // the shell deletes the inspector later
+    session->setMode(EditorMode::magazine);
+    processEvents();
+    EXPECT_EQ(sectionKeys(), frameKeys);
+}
+
 TEST_F(InspectorTest, EditsScheduleADraftAndOneUndoStep)
 {
     auto undo = std::make_shared<UndoManager>();

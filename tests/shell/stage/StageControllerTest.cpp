@@ -209,6 +209,7 @@ TEST_F(StageTest, FramingHidesTheSidebarShowsTheInspectorAndGivesThemBack)
 
     stage->callbacks.onCloseRequest(); // Escape while framing: framing ends, the stage stays
     EXPECT_EQ(model->framing(), nullptr);
+    EXPECT_TRUE(session->hasEnded());
     EXPECT_FALSE(context.isFraming());
     EXPECT_TRUE(stage->presented);
     EXPECT_FALSE(model->isSidebarVisible());
