@@ -297,7 +297,7 @@ void LibraryBrowserView::applyPhotos()
     }
 
     if (photosChanged || collectionChanged) m_grid->setPhotos(m_photos, collectionChanged);
-    if (spatial == SpatialBrowserMode::canvas && canvasLoaded) m_canvasLayout.seedMissingCenters(*m_photos);
+    if (spatial == SpatialBrowserMode::canvas && canvasLoaded) m_canvasLayout.seedMissingCentersSoon(m_photos);
     const SpatialCenters& centers = m_canvasLayout.centers();
     const bool centersChanged = centers != m_spatial->persistedCenters();
     if (centersChanged) m_spatial->setPersistedCenters(centers);

@@ -8,6 +8,7 @@
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/Detach.h"
 #include "platform/tasks/MainThread.h"
+#include "platform/tasks/SerialExecutor.h"
 
 #include <QCoreApplication>
 
@@ -32,6 +33,37 @@ bool usesStandardDefaults(const std::optional<QString>& filePath, const std::opt
 {
     return !filePath && !legacyJSON && !arguments.contains(QString::fromLatin1(platform::launch::uiTestFixtureLibrary));
 }
+
+// The centres the canvas layout gives the photos that have none in `centers`.
+SpatialCenters missingCenters(const std::vector<photo::PhotoAsset>& photos, const SpatialCenters& centers)
+{
+    std::vector<QUuid> ids;
+    std::vector<double> ratios;
+    ids.reserve(photos.size());
+    ratios.reserve(photos.size());
+    SpatialCenters stored;
+    for (const photo::PhotoAsset& photo : photos) {
+        ids.push_back(photo.id);
+        const auto& metadata = photo.metadata;
+        ratios.push_back(metadata.pixelHeight > 0 ? double(metadata.pixelWidth) / double(metadata.pixelHeight) : 1.5);
+        if (const auto center = centers.constFind(photo.id); center != centers.constEnd())
+            stored.insert(photo.id, *center);
+    }
+
+    SpatialCenters seeded;
+    if (stored.size() == qsizetype(ids.size())) return seeded;
+    for (const SpatialPhotoPlacement& placement : canvasLayout(ids, ratios, stored)) {
+        if (stored.contains(placement.photoID)) continue;
+        const QPointF middle = placement.frame.center();
+        seeded.insert(placement.photoID, storableCenter(middle.x(), middle.y()));
+    }
+    return seeded;
+}
+
+struct Seeding {
+    SpatialCenters seeded;
+    SpatialCenters merged; // the table the seeding started from, with the seeded centres
+};
 
 } // namespace
 
@@ -102,7 +134,7 @@ void CanvasLayoutStore::applyLoad(SpatialCenters loaded)
 {
     m_isLoading = false;
     if (!m_isLoaded.peek()) {
-        m_centers.set(std::move(loaded));
+        setCenters(std::move(loaded));
         m_isLoaded.set(true);
         // Drags made while the file was loading are newer than the file: lay them over it.
         mergeCenters(std::exchange(m_mergedBeforeLoad, {}));
@@ -113,27 +145,48 @@ void CanvasLayoutStore::applyLoad(SpatialCenters loaded)
 void CanvasLayoutStore::seedMissingCenters(const std::vector<photo::PhotoAsset>& photos)
 {
     if (!m_isLoaded.peek() || photos.empty()) return;
-    std::vector<QUuid> ids;
-    std::vector<double> ratios;
-    ids.reserve(photos.size());
-    ratios.reserve(photos.size());
-    SpatialCenters stored;
-    const SpatialCenters& centers = m_centers.peek();
-    for (const photo::PhotoAsset& photo : photos) {
-        ids.push_back(photo.id);
-        const auto& metadata = photo.metadata;
-        ratios.push_back(metadata.pixelHeight > 0 ? double(metadata.pixelWidth) / double(metadata.pixelHeight) : 1.5);
-        if (const auto center = centers.constFind(photo.id); center != centers.constEnd())
-            stored.insert(photo.id, *center);
-    }
+    mergeCenters(missingCenters(photos, m_centers.peek()));
+}
 
-    SpatialCenters seeded;
-    for (const SpatialPhotoPlacement& placement : canvasLayout(ids, ratios, stored)) {
-        if (stored.contains(placement.photoID)) continue;
-        const QPointF middle = placement.frame.center();
-        seeded.insert(placement.photoID, storableCenter(middle.x(), middle.y()));
+void CanvasLayoutStore::seedMissingCentersSoon(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos)
+{
+    if (!m_isLoaded.peek() || !photos || photos->empty()) return;
+    if (photos->size() < asyncSeedPhotoCount) {
+        seedMissingCenters(*photos);
+        return;
     }
-    mergeCenters(seeded);
+    if (m_seeding == photos) return; // under way
+    m_seeding = photos;
+    platform::detach(seedOffMainThread(std::move(photos)));
+}
+
+QCoro::Task<void> CanvasLayoutStore::seedOffMainThread(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos)
+{
+    const std::weak_ptr<bool> alive = m_alive;
+    const std::uint64_t generation = m_centersGeneration;
+    // The table with the new centres is made there too: copying a large one takes the main
+    // thread as long as the layout.
+    auto job = [photos, centers = m_centers.peek()] {
+        Seeding seeding{missingCenters(*photos, centers), centers};
+        seeding.merged.insert(seeding.seeded);
+        return seeding;
+    };
+    Seeding seeding = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), job);
+    const auto lifetime = alive.lock();
+    if (!lifetime || !*lifetime) co_return;
+    if (m_seeding == photos) m_seeding.reset();
+    if (seeding.seeded.isEmpty()) co_return;
+    if (generation == m_centersGeneration) {
+        setCenters(std::move(seeding.merged));
+        scheduleWrite();
+        co_return;
+    }
+    // The table changed meanwhile (a drag, another seeding): only the centres still missing.
+    SpatialCenters missing;
+    const SpatialCenters& now = m_centers.peek();
+    for (auto it = seeding.seeded.cbegin(); it != seeding.seeded.cend(); ++it)
+        if (!now.contains(it.key())) missing.insert(it.key(), it.value());
+    mergeCenters(missing);
 }
 
 void CanvasLayoutStore::mergeCenters(const SpatialCenters& updates)
@@ -146,8 +199,14 @@ void CanvasLayoutStore::mergeCenters(const SpatialCenters& updates)
     SpatialCenters merged = m_centers.peek();
     merged.insert(updates);
     if (merged == m_centers.peek()) return;
-    m_centers.set(std::move(merged));
+    setCenters(std::move(merged));
     scheduleWrite();
+}
+
+void CanvasLayoutStore::setCenters(SpatialCenters centers)
+{
+    ++m_centersGeneration;
+    m_centers.set(std::move(centers));
 }
 
 void CanvasLayoutStore::scheduleWrite()

@@ -68,6 +68,11 @@ public:
     // Gives the photos on show that have no centre the one the canvas layout gives them.
     // Nothing before the table has loaded.
     void seedMissingCenters(const std::vector<photo::PhotoAsset>& photos);
+    // The same for the browser's shared list, but a list of asyncSeedPhotoCount photos or more is
+    // laid out off the main thread: its centres land a little later, and never over a centre
+    // that was merged meanwhile. The canvas shows the same places before they land.
+    void seedMissingCentersSoon(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos);
+    static constexpr std::size_t asyncSeedPhotoCount = 2000;
 
     // Merges centres (the given ones win) and schedules a write when anything changed. Centres
     // merged before the table has loaded are kept and laid over it once it has.
@@ -82,6 +87,8 @@ private:
     void startLoad();
     void applyLoad(SpatialCenters loaded);
     void scheduleWrite();
+    void setCenters(SpatialCenters centers);
+    QCoro::Task<void> seedOffMainThread(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos);
 
     std::optional<QString> m_filePath;
     std::optional<QString> m_legacyJSON;
@@ -93,6 +100,8 @@ private:
     std::vector<imaging::OneShot<bool>> m_loadWaiters;
     SpatialCenters m_mergedBeforeLoad;
     std::uint64_t m_revision = 0; // of scheduled writes
+    std::uint64_t m_centersGeneration = 0; // of the table, one more each time it is replaced
+    std::shared_ptr<const std::vector<photo::PhotoAsset>> m_seeding; // the list seeded off the main thread
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     CanvasLayoutFileWriter m_writer;
     // After everything its write reads: it flushes when the store goes.

@@ -5,6 +5,7 @@
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
 #include "platform/tasks/TestClock.h"
+#include "support/AwaitObserved.h"
 #include "support/AwaitTask.h"
 #include "support/TempFolder.h"
 
@@ -152,6 +153,34 @@ TEST_F(CanvasLayoutStoreTest, SeedingGivesNewPhotosTheirCanvasPlaceOnce)
     store->seedMissingCenters({placed, fresh}); // both have centres now
     settle(*store);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A long list is seeded off the main thread: its centres are those a seeding on the spot gives,
+// and a drag made while they are worked out stays.
+TEST_F(CanvasLayoutStoreTest, ALongListsCentresLandLaterAndNeverOverADragMadeMeanwhile)
+{
+    auto list = std::make_shared<std::vector<photo::PhotoAsset>>();
+    for (std::size_t i = 0; i < CanvasLayoutStore::asyncSeedPhotoCount; ++i)
+        list->push_back(photo(1000 + qint64(i % 7) * 500, 2000));
+    const QUuid dragged = (*list)[3].id;
+    auto reference = makeStore(folder.file(QStringLiteral("reference.json")));
+    testing::awaitTask(reference->loadIfNeeded());
+    reference->seedMissingCenters(*list);
+    ASSERT_EQ(reference->centers().size(), qsizetype(list->size()));
+
+    for (const bool dragMeanwhile : {false, true}) {
+        SCOPED_TRACE(dragMeanwhile ? "a drag meanwhile" : "no drag");
+        auto store = makeLoadedStore();
+        store->seedMissingCentersSoon(list);
+        EXPECT_TRUE(store->centers().isEmpty());
+        if (dragMeanwhile) store->mergeCenters({{dragged, {5000, -7000}}});
+        ASSERT_TRUE(testing::awaitObserved([&] { return store->centers().size() == qsizetype(list->size()); }));
+        SpatialCenters expected = reference->centers();
+        if (dragMeanwhile) expected.insert(dragged, {5000, -7000});
+        EXPECT_EQ(store->centers(), expected);
+        store.reset();
+        QFile::remove(path);
+    }
 }
 
 TEST_F(CanvasLayoutStoreTest, TheFileListsEveryCentreSortedById)
