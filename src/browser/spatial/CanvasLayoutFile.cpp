@@ -6,47 +6,144 @@
 #include "platform/json/Json.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <tuple>
 #include <vector>
 
 namespace borealith::browser {
 
 namespace json = platform::json;
 
+namespace {
+
+// Reads the entry array as the parser goes. A document of a large table is millions of small
+// nodes and strings, all freed at once when it goes: the allocator then spends tens of
+// milliseconds merging them on whichever thread next asks for a large block, often the main one.
+class EntryReader : public nlohmann::json_sax<json::Json> {
+public:
+    SpatialCenters centers;
+
+    bool null() override { return value(Kind::other); }
+    bool boolean(bool) override { return value(Kind::other); }
+    bool number_integer(number_integer_t number) override { return value(Kind::number, double(number)); }
+    bool number_unsigned(number_unsigned_t number) override { return value(Kind::number, double(number)); }
+    bool number_float(number_float_t number, const string_t&) override { return value(Kind::number, number); }
+    bool string(string_t& text) override
+    {
+        if (m_depth == entryDepth && m_key == Key::photoID) m_id = text;
+        return value(Kind::string);
+    }
+    bool binary(binary_t&) override { return value(Kind::other); }
+    bool start_object(std::size_t) override
+    {
+        if (m_depth == arrayDepth) {
+            m_entry = {};
+            m_key = Key::other;
+        } else if (!value(Kind::other)) {
+            return false;
+        }
+        ++m_depth;
+        return m_depth > arrayDepth;
+    }
+    bool key(string_t& name) override
+    {
+        if (m_depth == entryDepth)
+            m_key = name == "photoID" ? Key::photoID : name == "x" ? Key::x : name == "y" ? Key::y : Key::other;
+        return true;
+    }
+    bool end_object() override
+    {
+        if (--m_depth != arrayDepth) return true;
+        const auto& [idKind, xKind, yKind] = m_entry.kinds;
+        if (idKind != Kind::string || xKind != Kind::number || yKind != Kind::number) return false;
+        const std::optional<QUuid> photoID = json::uuidFromString(QString::fromStdString(m_id));
+        if (!photoID) return false;
+        centers.insert(*photoID, storableCenter(m_entry.x, m_entry.y));
+        return true;
+    }
+    bool start_array(std::size_t) override
+    {
+        if (m_depth != 0 && !value(Kind::other)) return false;
+        ++m_depth;
+        return true;
+    }
+    bool end_array() override
+    {
+        --m_depth;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    static constexpr int arrayDepth = 1;
+    static constexpr int entryDepth = 2;
+    enum class Kind { none, string, number, other };
+    enum class Key { photoID, x, y, other };
+    struct Entry {
+        std::array<Kind, 3> kinds{Kind::none, Kind::none, Kind::none}; // of the id, x and y as last given
+        double x = 0;
+        double y = 0;
+    };
+
+    // A value at the current depth: outside the array none is allowed, in the array only entries,
+    // in an entry the last one of each key counts, and values nested deeper are skipped.
+    bool value(Kind kind, double number = 0)
+    {
+        if (m_depth < entryDepth) return false;
+        if (m_depth > entryDepth || m_key == Key::other) return true;
+        m_entry.kinds[std::size_t(m_key)] = kind;
+        if (m_key == Key::x) m_entry.x = number;
+        if (m_key == Key::y) m_entry.y = number;
+        return true;
+    }
+
+    int m_depth = 0;
+    Key m_key = Key::other;
+    Entry m_entry;
+    std::string m_id;
+};
+
+// The order of the ids' text: field by field, as the text writes them.
+bool beforeInTextOrder(const QUuid& a, const QUuid& b)
+{
+    if (std::tie(a.data1, a.data2, a.data3) != std::tie(b.data1, b.data2, b.data3))
+        return std::tie(a.data1, a.data2, a.data3) < std::tie(b.data1, b.data2, b.data3);
+    return std::lexicographical_compare(std::begin(a.data4), std::end(a.data4), std::begin(b.data4),
+                                        std::end(b.data4));
+}
+
+} // namespace
+
 std::optional<SpatialCenters> decodeCanvasEntries(const QByteArray& bytes)
 {
+    EntryReader reader;
     try {
-        const json::Json document = json::parse(bytes);
-        if (!document.is_array()) return std::nullopt;
-        SpatialCenters centers;
-        centers.reserve(qsizetype(document.size()));
-        for (const json::Json& entry : document) {
-            if (!entry.is_object()) return std::nullopt;
-            const json::Json& id = entry.at("photoID");
-            const json::Json& x = entry.at("x");
-            const json::Json& y = entry.at("y");
-            if (!id.is_string() || !x.is_number() || !y.is_number()) return std::nullopt;
-            const std::optional<QUuid> photoID = json::uuidFromString(QString::fromStdString(id.get<std::string>()));
-            if (!photoID) return std::nullopt;
-            centers.insert(*photoID, storableCenter(x.get<double>(), y.get<double>()));
-        }
-        return centers;
+        if (!json::Json::sax_parse(bytes.constBegin(), bytes.constEnd(), &reader)) return std::nullopt;
     } catch (const json::Json::exception&) {
         return std::nullopt;
     }
+    return std::move(reader.centers);
 }
 
 QByteArray encodeCanvasEntries(const SpatialCenters& centers)
 {
-    std::vector<std::pair<QString, SpatialPhotoCenter>> entries;
+    // Each entry is made and written on its own, for the reason the reader above gives.
+    std::vector<std::pair<QUuid, SpatialPhotoCenter>> entries;
     entries.reserve(std::size_t(centers.size()));
-    for (auto it = centers.constBegin(); it != centers.constEnd(); ++it)
-        entries.emplace_back(json::uuidString(it.key()), it.value());
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto it = centers.constBegin(); it != centers.constEnd(); ++it) entries.emplace_back(it.key(), it.value());
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return beforeInTextOrder(a.first, b.first); });
 
-    json::Json array = json::Json::array();
-    for (const auto& [id, center] : entries)
-        array.push_back({{"photoID", id.toStdString()}, {"x", center.x}, {"y", center.y}});
-    return json::dumpBytes(array);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(entries.size()) * 80 + 2);
+    bytes += '[';
+    for (const auto& [id, center] : entries) {
+        if (bytes.size() > 1) bytes += ',';
+        bytes += json::dumpBytes({{"photoID", json::uuidString(id).toStdString()}, {"x", center.x}, {"y", center.y}});
+    }
+    bytes += ']';
+    return bytes;
 }
 
 bool writeCanvasEntries(const SpatialCenters& centers, const QString& path)

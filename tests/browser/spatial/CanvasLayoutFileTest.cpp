@@ -74,6 +74,15 @@ TEST(CanvasLayoutFileTest, DecodingEntries)
          "[ {\"photoID\" : \"" + idA.toLower().toUtf8() + "\", \"x\": 7, \"y\": 8, \"z\": true} ]",
          SpatialCenters{{a, {7, 8}}}},
         {"empty array", "[]", SpatialCenters{}},
+        {"other keys holding objects and arrays",
+         R"([{"photoID":")" + idA.toUtf8() + R"(","meta":{"a":[1,{"x":"no","y":null}]},"x":1,"y":2}])",
+         SpatialCenters{{a, {1, 2}}}},
+        {"a key given twice in one entry", R"([{"photoID":")" + idA.toUtf8() + R"(","x":"1","x":3,"y":4}])",
+         SpatialCenters{{a, {3, 4}}}},
+        {"an id given as an object", R"([{"photoID":{"id":")" + idA.toUtf8() + R"("},"x":1,"y":2}])", std::nullopt},
+        {"an entry that is an array", R"([[")" + idA.toUtf8() + R"(",1,2]])", std::nullopt},
+        {"a number for an entry", "[1]", std::nullopt},
+        {"more JSON after the array", "[] []", std::nullopt},
         {"missing y", R"([{"photoID":")" + idA.toUtf8() + R"(","x":1}])", std::nullopt},
         {"malformed id", R"([{"photoID":"not-a-uuid","x":1,"y":2}])", std::nullopt},
         {"id in braces", R"([{"photoID":"{)" + idA.toUtf8() + R"(}","x":1,"y":2}])", std::nullopt},
@@ -98,6 +107,20 @@ TEST(CanvasLayoutFileTest, EntriesAreWrittenInOrderOfTheirIdsWithoutWhiteSpace)
                          R"({"photoID":"5C000000-0000-4000-8000-000000000003","x":0.0,"y":-0.5},)"
                          R"({"photoID":"F0000000-0000-4000-8000-000000000002","x":0.30000000000000004,"y":2.0}])"));
     EXPECT_EQ(decodeCanvasEntries(encoded), centers);
+
+    // Ids that differ only in a later field, or in their variant, are in the order of their text too.
+    QStringList texts{"00000000-0000-0000-C000-000000000001", "00000000-0000-0000-8000-000000000002",
+                      "00000000-0000-0001-8000-000000000000", "00000000-0001-0000-8000-000000000000",
+                      "00000000-0000-0000-8000-0000000000FF", "00000000-0000-0000-E000-000000000000",
+                      "FFFFFFFF-0000-0000-0000-000000000000"};
+    SpatialCenters many;
+    for (const QString& text : texts) many.insert(QUuid::fromString(text), {1, 2});
+    const QByteArray written = encodeCanvasEntries(many);
+    QStringList order;
+    for (qsizetype at = written.indexOf("\"photoID\":\""); at >= 0; at = written.indexOf("\"photoID\":\"", at + 1))
+        order.append(QString::fromLatin1(written.mid(at + 11, 36)));
+    texts.sort();
+    EXPECT_EQ(order, texts);
 }
 
 TEST(CanvasLayoutFileTest, AWriteCutOffPartWayLeavesThePreviousFileWhole)
