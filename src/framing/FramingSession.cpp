@@ -251,10 +251,21 @@ quint64 FramingSession::previewSignature() const
     appendField(buffer,
                 m_mode.get() == EditorMode::magazine ? QByteArrayLiteral("magazine") : QByteArrayLiteral("frame"));
     appendField(buffer, m_currentPhotoID.get().toRfc4122());
-    appendField(buffer, encodedOrEmpty(platform::json::Json(m_configuration.get())));
-    appendField(buffer, encodedOrEmpty(platform::json::Json(m_sequence.get())));
-    appendField(buffer, encodedOrEmpty(platform::json::Json(m_magazine.get())));
+    appendField(buffer, encodedField(m_configuration, m_encodedConfiguration));
+    appendField(buffer, encodedField(m_sequence, m_encodedSequence));
+    appendField(buffer, encodedField(m_magazine, m_encodedMagazine));
     return quint64(qHash(QByteArrayView(buffer), QHashSeed::globalSeed()));
+}
+
+template <class T>
+const QByteArray& FramingSession::encodedField(const platform::Observable<T>& property, EncodedField& kept)
+{
+    const T& value = property.get(); // read first: the caller's observation follows the property
+    if (!kept.revision || *kept.revision != property.revision()) {
+        kept.bytes = encodedOrEmpty(platform::json::Json(value));
+        kept.revision = property.revision();
+    }
+    return kept.bytes;
 }
 
 UndoSnapshot FramingSession::currentSnapshot() const

@@ -64,6 +64,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -295,6 +296,16 @@ private:
                                                 platform::CancellationToken token);
     void setSourceImage(std::optional<QImage> image);
 
+    // A property's encoding as the signature hashes it, kept until the property is stored again:
+    // the stage, the inspector and the size estimate each ask for the signature after every edit,
+    // and encoding the configurations is most of the cost of opening framing.
+    struct EncodedField {
+        std::optional<std::uint64_t> revision;
+        QByteArray bytes;
+    };
+    template <class T>
+    static const QByteArray& encodedField(const platform::Observable<T>& property, EncodedField& kept);
+
     Stores m_stores;
     Services m_services;
 
@@ -304,6 +315,9 @@ private:
     platform::Observable<framemodel::FrameConfiguration> m_configuration;
     platform::Observable<framemodel::SequenceConfiguration> m_sequence;
     platform::Observable<framemodel::MagazineConfiguration> m_magazine;
+    mutable EncodedField m_encodedConfiguration;
+    mutable EncodedField m_encodedSequence;
+    mutable EncodedField m_encodedMagazine;
     platform::Observable<int> m_magazineFocusRequest{0};
     platform::Observable<framemodel::ExportConfiguration> m_export;
     platform::Observable<TemplateCategory> m_category{TemplateCategory::group(framemodel::FrameTemplateGroup::infoBar)};

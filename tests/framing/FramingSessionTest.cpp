@@ -290,6 +290,22 @@ TEST_F(FramingTest, TheSignatureFollowsWhatTheStageShowsAndNothingElse)
         {"frame", [](FramingSession& s) { s.editConfiguration([](auto& c) { c.showsLocation = true; }); }},
         {"sequence", [](FramingSession& s) { s.editSequence([](auto& q) { q.captions[0] = QStringLiteral("x"); }); }},
         {"magazine", [](FramingSession& s) { s.editMagazine([](auto& m) { m.photoScale = 2.0; }); }},
+        // Stored whole rather than edited in place.
+        {"frame stored", [](FramingSession& s) {
+             framemodel::FrameConfiguration frame = s.configuration();
+             frame.showsLocation = false;
+             s.setConfiguration(frame);
+         }},
+        {"sequence stored", [](FramingSession& s) {
+             framemodel::SequenceConfiguration sequence = s.sequence();
+             sequence.captions[0] = QStringLiteral("y");
+             s.setSequence(sequence);
+         }},
+        {"magazine stored", [](FramingSession& s) {
+             framemodel::MagazineConfiguration magazine = s.magazine();
+             magazine.photoScale = 1.5;
+             s.setMagazine(magazine);
+         }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -301,6 +317,13 @@ TEST_F(FramingTest, TheSignatureFollowsWhatTheStageShowsAndNothingElse)
     // Equal states give equal signatures, however they were reached.
     const quint64 reached = session->previewSignature();
     session->setConfiguration(framemodel::FrameConfiguration(session->configuration()));
+    EXPECT_EQ(session->previewSignature(), reached);
+
+    // Going back to an earlier state gives its signature again, and leaving it changes it.
+    const framemodel::MagazineConfiguration magazine = session->magazine();
+    session->editMagazine([](auto& m) { m.photoScale = 3.0; });
+    EXPECT_NE(session->previewSignature(), reached);
+    session->setMagazine(magazine);
     EXPECT_EQ(session->previewSignature(), reached);
 }
 

@@ -209,3 +209,25 @@ TEST(ObservationTracking, ReadsWithoutTrackingAndPeekRegisterNothing)
     model.quality.set(0.6);
     EXPECT_EQ(changes, 1) << "one-shot, called inside the setter";
 }
+
+// Values derived from a property are kept by its revision: it must move on every store, even
+// of an equal value (equal by == need not mean the same, as with 0.0 and -0.0), and never on a read.
+TEST(Observable, RevisionMovesOnEveryStoreAndNeverOnARead)
+{
+    Model model;
+    std::uint64_t last = model.ids.revision();
+    const auto moved = [&] {
+        const bool did = model.ids.revision() != last;
+        last = model.ids.revision();
+        return did;
+    };
+    model.ids.get();
+    model.ids.peek();
+    EXPECT_FALSE(moved()) << "read";
+    model.ids.set({1});
+    EXPECT_TRUE(moved()) << "new value";
+    model.ids.set({1});
+    EXPECT_TRUE(moved()) << "equal value";
+    model.ids.mutate([](std::vector<int>& ids) { ids.push_back(2); });
+    EXPECT_TRUE(moved()) << "changed in place";
+}

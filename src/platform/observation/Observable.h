@@ -16,10 +16,13 @@
 // By default a set notifies only when the new value differs from the stored one (with the
 // type's operator==, so lists and maps compare element by element and a NaN always differs).
 // AlwaysNotifying notifies on every set. Models are used from the main thread; the value is not
-// guarded for other threads.
+// guarded for other threads. revision() moves on every store, equal or not, and every change in
+// place: a value derived from the property and kept with its revision is current while the two
+// match.
 
 #include "platform/observation/ObservationTracking.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace borealith::platform {
@@ -45,9 +48,13 @@ public:
     // The value without registering a read.
     const T& peek() const { return m_value; }
 
+    // Moves on every set() and mutate(); reading does not move it.
+    std::uint64_t revision() const { return m_revision; }
+
     // Stores `value`; returns true when observers were notified.
     bool set(T value)
     {
+        ++m_revision;
         if constexpr (Policy == NotifyPolicy::whenChanged) {
             if (m_value == value) {
                 m_value = std::move(value);
@@ -63,12 +70,14 @@ public:
     template <class F>
     void mutate(F&& change)
     {
+        ++m_revision; // first: a change that throws halfway has still touched the value
         change(m_value);
         m_cell.notifyChange();
     }
 
 private:
     T m_value{};
+    std::uint64_t m_revision = 0;
     ObservationCell m_cell;
 };
 
