@@ -3,7 +3,6 @@
 #include "templates/TemplateFamilies.h"
 
 #include "magazine/MagazineCompositionView.h"
-#include "platform/memory/AllocatorArenas.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,7 +13,6 @@
 int main(int argc, char* argv[])
 {
     using namespace borealith::bench;
-    borealith::platform::limitAllocatorArenas(); // as the app does
     borealith::composition::TemplateBuilders::install(borealith::templates::templateFamilies());
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         std::printf("usage: borealith-bench SUBCOMMAND [ARGS…]\n\nsubcommands:\n");

@@ -3,7 +3,6 @@
 #include "magazine/MagazineCompositionView.h"
 #include "platform/files/ResourceLocator.h"
 #include "platform/launch/QuitOnSignals.h"
-#include "platform/memory/AllocatorArenas.h"
 #include "platform/observation/SettledWrite.h"
 #include "platform/tasks/ApplicationQuit.h"
 #include "templates/TemplateFamilies.h"
@@ -16,7 +15,6 @@
 
 int main(int argc, char* argv[])
 {
-    borealith::platform::limitAllocatorArenas();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Borealith"));
     QApplication::setOrganizationName(QStringLiteral("Borealith"));

@@ -13,7 +13,7 @@ namespace borealith::framing {
 int ExportSourceDecoder::slotsFor(int cores)
 {
     if (cores <= 0) cores = QThread::idealThreadCount();
-    return std::max(cores - 2, 1);
+    return std::max(cores / 2, 1);
 }
 
 ExportSourceDecoder::ExportSourceDecoder(int slots, imaging::PhotoImageLoader::Decoders decoders,

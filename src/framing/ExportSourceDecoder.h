@@ -26,8 +26,10 @@ public:
         const QString& path, const platform::ImageSource::DrawnSizeFor& drawnSize,
         const platform::ImageSource::CancelCheck& cancelled, int threads)>;
 
-    // Decodes running at once for a machine with `cores` processors: all but two of them (the
-    // main thread and the encodes keep those busy), at least one.
+    // Decodes running at once for a machine with `cores` processors: half of them, at least one.
+    // Each decode spreads over the cores left free, and the photos rendering and encoding beside
+    // them keep the rest busy: more decodes take no less time but hold another full-size source
+    // each (on 8 cores, 6 decodes took as long as 4 and peaked about 150 MB higher).
     static int slotsFor(int cores);
 
     explicit ExportSourceDecoder(

@@ -28,8 +28,8 @@ long residentBytes()
 // its own memory until they are handed back.
 TEST(ReleaseFreedMemoryTest, handsFreedHeapPagesBack)
 {
-#if !defined(__linux__) || !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "measured on glibc's own allocator";
+#if !defined(__linux__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "measured on the programs' allocator";
 #endif
     constexpr size_t kBlock = 4096;
     constexpr size_t kBlocks = (64u << 20) / kBlock;
