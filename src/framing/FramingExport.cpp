@@ -4,11 +4,9 @@
 #include "appcore/AppPreferences.h"
 #include "framing/ExportLookahead.h"
 #include "framing/ExportPlan.h"
-#include "platform/memorypressure/ReleaseFreedMemory.h"
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/CancellationError.h"
 #include "platform/tasks/MainThread.h"
-#include "platform/tasks/SerialExecutor.h"
 #include "render/BatchExportError.h"
 #include "render/ExportFileWriter.h"
 #include "render/ExportWriteFailure.h"
@@ -97,8 +95,6 @@ private:
         if (m_shareDirectory && !m_shared) services().shareWriter.removeSessionDirectory(*m_shareDirectory);
         auto finishing = lookahead.finish();
         co_await std::move(finishing);
-        // The batch's decoded photos are freed by now: give their pages back off the main thread.
-        if (photosInFlight() > 1) platform::SerialExecutor::sharedPool().start([] { platform::releaseFreedMemory(); });
         exporter().finish();
     }
 

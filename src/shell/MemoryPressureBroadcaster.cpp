@@ -3,6 +3,7 @@
 #include "imaging/PhotoPreviewCache.h"
 #include "imaging/PhotoThumbnailCache.h"
 #include "platform/memorypressure/MemoryPressureSource.h"
+#include "platform/memorypressure/ReleaseFreedMemory.h"
 #include "platform/tasks/MainThread.h"
 #include "ui/AppNotifications.h"
 
@@ -26,6 +27,8 @@ MemoryPressureBroadcaster& MemoryPressureBroadcaster::shared()
     static auto* broadcaster = new MemoryPressureBroadcaster(platform::MemoryPressureSource::shared(), [] {
         imaging::PhotoThumbnailCache::shared().purgeMemory();
         imaging::PhotoPreviewCache::shared().purgeMemory();
+        // The allocator keeps what a batch export freed for the next one; the system needs it now.
+        platform::releaseFreedMemory();
     });
     return *broadcaster;
 }

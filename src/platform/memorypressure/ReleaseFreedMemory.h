@@ -1,8 +1,10 @@
 #pragma once
 
-// Hands the allocator's free pages back to the system. A folder scan or a batch export allocates
-// and frees hundreds of megabytes across the worker threads; without this the process keeps that
-// memory as its own after every scan or batch, and repeated ones ratchet its size upwards.
+// Hands the allocator's free pages back to the system. A folder scan allocates and frees hundreds
+// of megabytes across the worker threads; without this the process keeps that memory as its own
+// after every scan, and repeated scans ratchet its size upwards. A batch export's freed buffers
+// are kept for the next batch and handed back when the system reports memory pressure: releasing
+// them as a batch ends kept the window waiting for the allocator on a loaded machine.
 
 namespace borealith::platform {
 
