@@ -73,7 +73,9 @@ StageController::Pane ContentViewController::makeStagePane()
         if (self) self->setBrowsersCovered(covered);
     };
     pane.relayout = [self] {
-        if (self) self->layoutFloatingViews();
+        if (!self) return;
+        self->layoutFloatingViews();
+        self->applyWorkspaceCover();
     };
     pane.chromeChanged = [self] {
         if (self) self->stageChromeChanged();
@@ -82,6 +84,15 @@ StageController::Pane ContentViewController::makeStagePane()
         if (self) self->stageClosed();
     };
     return pane;
+}
+
+// The framing workspace covers the whole pane. The library beneath it is hidden meanwhile, so
+// that the panes sliding open and closed around the workspace never lay out and fill a grid
+// nobody sees; shown again, it takes the pane's size once and any list that changed meanwhile.
+void ContentViewController::applyWorkspaceCover()
+{
+    const bool covered = m_stage && m_stage->workspace();
+    if (m_browserContainer->isHidden() != covered) m_browserContainer->setVisible(!covered);
 }
 
 void ContentViewController::stageChromeChanged()

@@ -103,6 +103,7 @@ private:
     void applyLanguage();
     void installProbeHooks(); // the performance probe's stage hooks (ContentProbeHooks.cpp)
     void layoutFloatingViews();
+    void applyWorkspaceCover();
     void stageChromeChanged();
     void stageClosed();
     // Gives the keyboard to the photos.

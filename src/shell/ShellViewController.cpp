@@ -27,6 +27,9 @@
 #include <QSplitter>
 #include <QVariantAnimation>
 
+#include <cmath>
+#include <utility>
+
 namespace borealith::shell {
 
 namespace {
@@ -98,7 +101,9 @@ ShellViewController::~ShellViewController()
     // The actions read the panes and the commands: they go first.
     delete m_actions;
     m_actions = nullptr;
-    // The panes go before the model they observe.
+    // The panes go before the model they observe, and nothing moves them meanwhile.
+    m_paneAnimation->stop();
+    m_paneMotions.clear();
     delete m_splitter;
     m_splitter = nullptr;
 }
@@ -131,6 +136,14 @@ void ShellViewController::buildSplitView()
     m_splitter->setSizes({m_sidebarWidth, 800, 0});
     m_inspector->hide(); // collapsed at first
     connect(m_splitter, &QSplitter::splitterMoved, this, &ShellViewController::splitterMoved);
+
+    m_paneAnimation = new QVariantAnimation(this);
+    m_paneAnimation->setStartValue(0.0);
+    m_paneAnimation->setEndValue(1.0);
+    m_paneAnimation->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_paneAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& progress) { movePanes(progress.toDouble()); });
+    connect(m_paneAnimation, &QVariantAnimation::finished, this, &ShellViewController::finishPaneMotions);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -165,36 +178,47 @@ void ShellViewController::applyPaneVisibility(int pane, bool visible)
 {
     QWidget* widget = m_splitter->widget(pane);
     const QList<int> sizes = m_splitter->sizes();
-    if ((sizes[pane] > 0) == visible && widget->isHidden() != visible) return;
+    if (const auto moving = m_paneMotions.find(pane); moving != m_paneMotions.end()) {
+        if (moving->second.visible == visible) return; // already on its way there
+    } else if ((sizes[pane] > 0) == visible && widget->isHidden() != visible) {
+        return;
+    }
 
-    const int minimum = pane == sidebarPane ? sidebarMinimum : inspectorMinimum;
     const int target = visible ? (pane == sidebarPane ? m_sidebarWidth : m_inspectorWidth) : 0;
     widget->setMinimumWidth(0);
     if (visible) widget->show();
-    ++m_collapseAnimations;
-    auto* animation = new QVariantAnimation(this);
-    animation->setStartValue(sizes[pane]);
-    animation->setEndValue(target);
-    animation->setDuration(ui::Motion::duration(200));
-    animation->setEasingCurve(QEasingCurve::InOutQuad);
-    const auto setWidth = [this, pane](int width) {
-        QList<int> now = m_splitter->sizes();
-        now[contentPane] += now[pane] - width; // the content takes what the pane gives up
-        now[pane] = width;
-        m_splitter->setSizes(now);
-    };
-    connect(animation, &QVariantAnimation::valueChanged, this,
-            [setWidth](const QVariant& value) { setWidth(value.toInt()); });
-    // A run without animations reports no values: the end is set here in every case.
-    connect(animation, &QVariantAnimation::finished, this, [this, setWidth, target, widget, visible, minimum] {
-        setWidth(target);
-        if (visible)
-            widget->setMinimumWidth(minimum);
+    // One animation moves every pane that changes, so that the window is laid out once a frame
+    // (framing closes the sidebar as it opens the inspector). The panes already moving go on
+    // from where they stand.
+    for (auto& [moving, motion] : m_paneMotions) motion.from = sizes[moving];
+    m_paneMotions[pane] = PaneMotion{sizes[pane], target, visible};
+    m_paneAnimation->stop();
+    m_paneAnimation->setDuration(ui::Motion::duration(200));
+    // A run without animations ends at once, through finishPaneMotions.
+    m_paneAnimation->start();
+}
+
+void ShellViewController::movePanes(double progress)
+{
+    QList<int> sizes = m_splitter->sizes();
+    for (const auto& [pane, motion] : m_paneMotions) {
+        const int width = int(std::lround(motion.from + (motion.to - motion.from) * progress));
+        sizes[contentPane] += sizes[pane] - width; // the content takes what the pane gives up
+        sizes[pane] = width;
+    }
+    m_splitter->setSizes(sizes);
+}
+
+void ShellViewController::finishPaneMotions()
+{
+    movePanes(1);
+    for (const auto& [pane, motion] : std::exchange(m_paneMotions, {})) {
+        QWidget* widget = m_splitter->widget(pane);
+        if (motion.visible)
+            widget->setMinimumWidth(pane == sidebarPane ? sidebarMinimum : inspectorMinimum);
         else
             widget->hide();
-        --m_collapseAnimations;
-    });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    }
 }
 
 void ShellViewController::splitterMoved()

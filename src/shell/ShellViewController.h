@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -122,7 +123,7 @@ public:
     std::vector<PaletteCommand> makePaletteCommands();
 
     // True while a pane's collapse or expansion animates (the model is not updated from it).
-    bool isAnimatingPanes() const { return m_collapseAnimations > 0; }
+    bool isAnimatingPanes() const { return !m_paneMotions.empty(); }
     // Pane widths: expanded widths remembered for each side pane.
     int sidebarWidth() const { return m_sidebarWidth; }
     int inspectorWidth() const { return m_inspectorWidth; }
@@ -137,6 +138,8 @@ private:
     void buildSplitView();
     void installFramingInspector(); // ShellFramingInspector.cpp
     void applyPaneVisibility(int pane, bool visible);
+    void movePanes(double progress);
+    void finishPaneMotions();
     void splitterMoved();
     void restoreWidths();
     void applyAppearance();
@@ -171,7 +174,14 @@ private:
     ui::AppearanceBinding* m_appearance = nullptr;
     int m_sidebarWidth = sidebarDefault;
     int m_inspectorWidth = inspectorMinimum;
-    int m_collapseAnimations = 0;
+    // A side pane opening or closing: its width when the animation (re)started, and its target.
+    struct PaneMotion {
+        int from = 0;
+        int to = 0;
+        bool visible = false;
+    };
+    std::map<int, PaneMotion> m_paneMotions; // by the pane's index in the splitter
+    QVariantAnimation* m_paneAnimation = nullptr;
     bool m_didConfigureWindow = false;
     std::unique_ptr<platform::SettledWrite<QList<int>>> m_widthsWrite;
     std::shared_ptr<framing::UndoManager> m_undoManager; // the window's undo history

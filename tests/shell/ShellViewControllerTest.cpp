@@ -79,6 +79,36 @@ TEST_F(ShellControllerTest, PanesFollowTheModelsVisibilityAndTheInspectorStartsC
     EXPECT_FALSE(view.isAnimatingPanes());
 }
 
+// Framing closes the sidebar as it opens the inspector: both slide in one animation, the content
+// taking what they give up, and a pane called back while it closes ends open.
+TEST_F(ShellControllerTest, PanesSlideTogetherAndAPaneCalledBackEndsOpen)
+{
+    ui::DesktopSettings::shared().setForTesting(std::nullopt, /*animations*/ true);
+    auto& view = makeShell();
+    const int total = sizes()[0] + sizes()[1] + sizes()[2];
+    view.model().setSidebarVisible(false);
+    view.model().setInspectorVisible(true);
+    settle();
+    ASSERT_TRUE(view.isAnimatingPanes());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sizes()[2] > 0 || !view.isAnimatingPanes(); }, 2000));
+    if (view.isAnimatingPanes()) { // a frame on the way: the sidebar closes as the inspector opens
+        const QList<int> midway = sizes();
+        EXPECT_GT(midway[0], 0);
+        EXPECT_NEAR(midway[0] + midway[1] + midway[2], total, 2); // give or take a pane's handle
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isAnimatingPanes(); }, 2000));
+    EXPECT_EQ(sizes()[0], 0);
+    EXPECT_GE(sizes()[2], ShellViewController::inspectorMinimum);
+
+    view.model().setInspectorVisible(false);
+    settle();
+    QTest::qWait(40);
+    view.model().setInspectorVisible(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isAnimatingPanes(); }, 2000));
+    EXPECT_TRUE(view.splitter()->widget(2)->isVisible());
+    EXPECT_GE(sizes()[2], ShellViewController::inspectorMinimum);
+}
+
 TEST_F(ShellControllerTest, ADraggedPaneTellsTheModelAndItsWidthIsRemembered)
 {
     auto& view = makeShell();

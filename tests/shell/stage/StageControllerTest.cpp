@@ -2,6 +2,8 @@
 #include "shell/ShellFixture.h"
 
 #include "shell/FakeFramingServices.h"
+#include "browser/LibraryBrowserView.h"
+#include "browser/grid/GridBrowserView.h"
 #include "framing/views/FramingWorkspace.h"
 #include "framing/views/StageHeaderView.h"
 #include "magazine/MagazineCompositionView.h"
@@ -220,6 +222,33 @@ TEST_F(StageTest, FramingHidesTheSidebarShowsTheInspectorAndGivesThemBack)
     EXPECT_EQ(stage->inset, 24);
     stage->callbacks.onCloseRequest();
     EXPECT_FALSE(stage->presented);
+}
+
+// The workspace covers the whole pane: the library beneath is hidden meanwhile, so the panes
+// sliding beside it never lay the grid out, and it comes back laid out for the pane's width.
+TEST_F(StageTest, TheLibraryUnderTheWorkspaceIsHiddenAndComesBackAtThePanesWidth)
+{
+    content->resize(1000, 700);
+    content->show();
+    settle();
+    browser::GridBrowserView* grid = content->browser()->grid();
+    ASSERT_TRUE(grid->isVisible());
+
+    controller->enterFraming({photos[1]}, photos[1]);
+    settle();
+    ASSERT_NE(controller->workspace(), nullptr);
+    EXPECT_FALSE(grid->isVisible());
+    const double framedWidth = grid->layout().width;
+    content->resize(700, 700); // the sidebar and the inspector took their room
+    settle();
+    EXPECT_EQ(grid->layout().width, framedWidth);
+
+    stage->callbacks.onCloseRequest(); // framing ends, the stage stays over the library
+    settle();
+    EXPECT_EQ(controller->workspace(), nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_LE(grid->viewport()->width(), 700);
+    EXPECT_NEAR(grid->layout().width, grid->viewport()->width(), 0.5);
 }
 
 TEST_F(StageTest, ABatchStepsThroughItsTargetsOnly)
