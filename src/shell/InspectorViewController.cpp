@@ -53,8 +53,16 @@ void InspectorViewController::choose()
             m_stack->addWidget(m_framingInspector);
         }
         m_stack->setCurrentWidget(m_framingInspector);
+        m_choiceWaitsForHide = false;
         return;
     }
+    if (m_framingInspector && isVisible() && !m_model.isInspectorVisible()) {
+        // Framing ended and the pane slides shut: it keeps the framing inspector until it is
+        // hidden rather than show and lay out a page no one will see.
+        m_choiceWaitsForHide = true;
+        return;
+    }
+    m_choiceWaitsForHide = false;
     if (m_framingInspector) {
         m_framingInspector->deleteLater();
         m_framingInspector = nullptr;
@@ -95,6 +103,12 @@ void InspectorViewController::showExportNotice()
             shown->dismissNotice(choice != ui::NoticeAlertChoice::dismissed);
         },
         QStringLiteral("export-notice"));
+}
+
+void InspectorViewController::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_choiceWaitsForHide) choose();
 }
 
 void InspectorViewController::paintEvent(QPaintEvent*)

@@ -55,6 +55,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void choose();
@@ -72,6 +73,7 @@ private:
     std::optional<platform::ObservationToken> m_noticeToken;
     QPointer<QMessageBox> m_noticeAlert;
     QString m_noticeShown;
+    bool m_choiceWaitsForHide = false;
 };
 
 } // namespace borealith::shell

@@ -126,6 +126,39 @@ TEST_F(InspectorPanelTest, ContentFollowsTheStagedPhoto)
     EXPECT_EQ(inspector.currentContent(), inspector.libraryInfo());
 }
 
+// Framing ends as its pane slides shut: the framing inspector stays until the pane is hidden, and
+// the photo's information takes its place at once when the pane stays open.
+TEST_F(InspectorPanelTest, FramingEndingBehindAClosingPaneSwitchesPagesOnceItIsHidden)
+{
+    makeModel();
+    addFolder("Trip", 2);
+    borealith::testing::FakeFramingServices services(*store, *preferences, *recipes);
+    InspectorViewController inspector(*model);
+    inspector.setFramingInspectorFactory([](auto) { return new QWidget; });
+    inspector.show();
+    const QUuid id = store->photos()[0].id;
+    model->setStagePhotoID(id);
+    for (const bool paneStaysOpen : {false, true}) {
+        SCOPED_TRACE(paneStaysOpen ? "the pane stays open" : "the pane slides shut");
+        inspector.show();
+        model->setInspectorVisible(true);
+        model->setFraming(services.session({id}, id));
+        settle();
+        QWidget* framing = inspector.currentContent();
+        ASSERT_NE(framing, inspector.photoInfo());
+
+        model->setInspectorVisible(paneStaysOpen);
+        model->setFraming(nullptr);
+        settle();
+        if (!paneStaysOpen) {
+            EXPECT_EQ(inspector.currentContent(), framing);
+            inspector.hide(); // the slide ends
+        }
+        EXPECT_EQ(inspector.currentContent(), inspector.photoInfo());
+        EXPECT_EQ(inspector.photoInfo()->photoID(), id);
+    }
+}
+
 TEST_F(InspectorPanelTest, TheExportNoticeIsAnAlertThatRevealsWhatWasWritten)
 {
     makeModel();
