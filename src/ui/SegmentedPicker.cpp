@@ -3,6 +3,7 @@
 #include "ui/ChosenState.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
+#include "ui/UnsplitPainting.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -56,16 +57,18 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const bool chosen = isChecked();
         const QRectF box(rect());
-        if (chosen || isDown() || underMouse()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush((chosen ? Colors::ink : Colors::hoverFill).resolvedFor(this));
-            painter.drawRoundedRect(box, kSegmentRadius, kSegmentRadius);
-        }
-        if (hasFocus()) {
-            painter.setPen(QPen(Colors::accent.resolvedFor(this), 2));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), kSegmentRadius - 1, kSegmentRadius - 1);
-        }
+        paintInBands(painter, box, [&] {
+            if (chosen || isDown() || underMouse()) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush((chosen ? Colors::ink : Colors::hoverFill).resolvedFor(this));
+                painter.drawRoundedRect(box, kSegmentRadius, kSegmentRadius);
+            }
+            if (hasFocus()) {
+                painter.setPen(QPen(Colors::accent.resolvedFor(this), 2));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), kSegmentRadius - 1, kSegmentRadius - 1);
+            }
+        });
         const QFont font = titleFont(chosen);
         painter.setOpacity(isDown() ? 0.75 : 1);
         painter.setFont(font);
@@ -146,7 +149,8 @@ void SegmentedPicker::paintEvent(QPaintEvent*)
     QColor ground = Colors::ink.resolvedFor(this);
     ground.setAlphaF(float(kGroundOpacity));
     painter.setBrush(ground);
-    painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+    const QRectF bounds(rect());
+    paintInBands(painter, bounds, [&] { painter.drawRoundedRect(bounds, kRadius, kRadius); });
 }
 
 } // namespace borealith::ui

@@ -1,6 +1,7 @@
 #include "ui/SymbolIcons.h"
 
 #include "platform/files/ResourceLocator.h"
+#include "ui/UnsplitPainting.h"
 
 #include <QFile>
 #include <QHash>
@@ -13,6 +14,8 @@
 namespace borealith::ui::SymbolIcons {
 
 namespace {
+
+constexpr int kSymbolBandRows = 4;
 
 QString pathOf(const QString& name)
 {
@@ -74,7 +77,11 @@ QPixmap pixmap(const QString& name, double pointSize, const QColor& color, doubl
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer->render(&painter, QRectF(0, 0, pixels, pixels));
+        // A drawing sets clips of its own, so it is drawn band by band onto images of its own;
+        // the bands are thin, as a symbol's outlines cross each row many times.
+        const QRectF bounds(0, 0, pixels, pixels);
+        paintThroughBandImages(
+            painter, bounds, [&](QPainter& band) { renderer->render(&band, bounds); }, kSymbolBandRows);
     }
     tint(image, color);
     QPixmap result = QPixmap::fromImage(std::move(image));

@@ -1,6 +1,8 @@
 #include "ui/UnsplitPainting.h"
 #include "ui/UnsplitScrollBarStyle.h"
 
+#include "support/BusyGlobalPool.h"
+
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -16,40 +18,7 @@ namespace borealith::ui {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Keeps the global pool's one thread busy while this thread paints, and tells whether the
-// painting had to wait for it: work handed to the pool queues behind the busy thread until the
-// pool gives up waiting for the painting to finish first.
-class BusyGlobalPool {
-public:
-    explicit BusyGlobalPool(std::chrono::milliseconds patience)
-        : m_threads(QThreadPool::globalInstance()->maxThreadCount())
-    {
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
-        QThreadPool::globalInstance()->start([this, patience] {
-            m_started.release();
-            m_outwaited = !m_finished.tryAcquire(1, int(patience.count()));
-            m_done.release();
-        });
-        m_started.acquire();
-    }
-    ~BusyGlobalPool() { QThreadPool::globalInstance()->setMaxThreadCount(m_threads); }
-
-    // Call once the painting is done.
-    bool paintingWaited()
-    {
-        m_finished.release();
-        m_done.acquire();
-        return m_outwaited;
-    }
-
-private:
-    int m_threads;
-    QSemaphore m_started;
-    QSemaphore m_finished;
-    QSemaphore m_done;
-    bool m_outwaited = false;
-};
+using borealith::testing::BusyGlobalPool;
 
 QImage photoLike()
 {
@@ -138,7 +107,7 @@ void PrintTo(const PaintCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class UnsplitPaintingTest : public testing::TestWithParam<PaintCase> {};
+class UnsplitPaintingTest : public ::testing::TestWithParam<PaintCase> {};
 
 QImage canvas(double devicePixelRatio)
 {
@@ -170,8 +139,8 @@ TEST_P(UnsplitPaintingTest, PaintsTheSamePixelsWithoutThePool)
     EXPECT_EQ(banded, whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnsplitPaintingTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<PaintCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Cases, UnsplitPaintingTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<PaintCase>& info) {
                              std::string name = info.param.name;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';

@@ -3,6 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
+#include "ui/UnsplitPainting.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -50,14 +51,12 @@ void ModeSegmentButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_isSelectedSegment) {
+    if (m_isSelectedSegment || underMouse() || isDown()) {
+        const QRectF bounds(rect());
         QPainterPath capsule;
-        capsule.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-        painter.fillPath(capsule, ui::Colors::ink.resolvedFor(this));
-    } else if (underMouse() || isDown()) {
-        QPainterPath capsule;
-        capsule.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-        painter.fillPath(capsule, ui::Colors::hoverFill.resolvedFor(this));
+        capsule.addRoundedRect(bounds, height() / 2.0, height() / 2.0);
+        const QColor fill = (m_isSelectedSegment ? ui::Colors::ink : ui::Colors::hoverFill).resolvedFor(this);
+        ui::paintInBands(painter, bounds, [&] { painter.fillPath(capsule, fill); });
     }
     painter.setFont(ui::Fonts::system(13, m_isSelectedSegment ? QFont::DemiBold : QFont::Normal));
     painter.setPen((m_isSelectedSegment ? ui::Colors::onInk : ui::Colors::secondaryLabel).resolvedFor(this));

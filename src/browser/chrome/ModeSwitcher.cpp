@@ -3,6 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
+#include "ui/UnsplitPainting.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -27,11 +28,15 @@ QString segmentTitle(LibraryDisplayMode mode, l10n::AppLanguage language)
     return {};
 }
 
+// The track's ends are half circles of up to 36 device pixels: thin bands keep each blend of
+// their edges on this thread.
+constexpr int kCapsuleBandRows = 8;
+
 void fillCapsule(QPainter& painter, const QRectF& rect, const QColor& colour)
 {
     QPainterPath path;
     path.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
-    painter.fillPath(path, colour);
+    ui::paintInBands(painter, rect, [&] { painter.fillPath(path, colour); }, kCapsuleBandRows);
 }
 
 } // namespace
@@ -70,7 +75,9 @@ protected:
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(QPen(ui::Colors::accent.resolvedFor(this), 2));
             const QRectF ring = QRectF(rect()).adjusted(2, 2, -2, -2);
-            painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
+            ui::paintInBands(
+                painter, QRectF(rect()), [&] { painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2); },
+                kCapsuleBandRows);
         }
     }
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }

@@ -2,6 +2,7 @@
 
 #include "framing/inspector/InspectorStyle.h"
 #include "ui/Fonts.h"
+#include "ui/UnsplitPainting.h"
 
 #include <QPainter>
 
@@ -15,7 +16,7 @@ void paintCapsule(QPainter& painter, const QRectF& rect, const QColor& fill, con
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(stroke.isValid() ? QPen(stroke, 1) : QPen(Qt::NoPen));
     painter.setBrush(fill);
-    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    ui::paintInBands(painter, rect, [&] { painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius); });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/Fonts.h"
 #include "ui/InkButton.h"
 #include "ui/SymbolIcons.h"
+#include "ui/UnsplitPainting.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>
@@ -66,7 +67,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(style::primaryFill(this, isDown() ? 0.12 : 0.07));
-        painter.drawRoundedRect(QRectF(rect()), 7, 7);
+        const QRectF bounds(rect());
+        ui::paintInBands(painter, bounds, [&] { painter.drawRoundedRect(bounds, 7, 7); });
         const QPixmap chevron =
             ui::SymbolIcons::pixmap(QStringLiteral("chevron.up.chevron.down"), 9,
                                     style::textColor(this, style::TextRole::tertiary), devicePixelRatioF());
@@ -82,7 +84,8 @@ protected:
         if (hasFocus()) {
             painter.setPen(QPen(style::primaryFill(this, 0.4), 1));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+            ui::paintInBands(painter, bounds,
+                             [&] { painter.drawRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), 7, 7); });
         }
     }
 };

@@ -4,12 +4,15 @@
 #include "browser/chrome/LibraryFooterView.h"
 #include "browser/chrome/LibraryHeaderView.h"
 #include "browser/chrome/ModeSegmentButton.h"
+#include "browser/chrome/ModeSwitcher.h"
 #include "l10n/AppL10n.h"
 #include "platform/tasks/TestClock.h"
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
 #include "ui/Colors.h"
 #include "ui/PillView.h"
+
+#include "support/BusyGlobalPool.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -19,6 +22,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
 
 namespace borealith::browser {
 namespace {
@@ -247,6 +251,22 @@ TEST(EdgeFadeTest, OpaqueAtTheWindowEdgeAndClearTowardsTheContent)
         EXPECT_GT(image.pixelColor(50, opaqueRow).alpha(), 240);
         EXPECT_LT(image.pixelColor(50, clearRow).alpha(), 20);
         EXPECT_TRUE(fade.testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+}
+
+// The switcher's track and capsule and a chosen template chip paint on the window's thread alone:
+// none of their antialiased capsules is handed to Qt's thread pool to wait for.
+TEST(LibraryChromePainting, TheSwitcherAndAChosenChipPaintWithoutThePool)
+{
+    ModeSwitcher switcher;
+    switcher.setSelectedMode(LibraryDisplayMode::canvas);
+    ModeSegmentButton chip(QStringLiteral("Film"), QStringLiteral("template-group-film"));
+    chip.setSelectedSegment(true);
+    chip.resize(chip.sizeHint());
+    for (QWidget* control : std::initializer_list<QWidget*>{&switcher, &chip}) {
+        for (const double ratio : {1.0, 2.0})
+            EXPECT_FALSE(borealith::testing::renderWaitsForThePool(*control, ratio))
+                << control->metaObject()->className() << " at " << ratio;
     }
 }
 

@@ -1,7 +1,9 @@
 // The inspector's own pieces: number texts, the slider row, the flow layout, colour codes, keyed
 // rebuilds and template tokens.
 
+#include "framing/inspector/Chips.h"
 #include "framing/inspector/ColorControls.h"
+#include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FlowLayout.h"
 #include "framing/inspector/GrowingTextField.h"
 #include "framing/inspector/KeyedColumn.h"
@@ -18,8 +20,12 @@
 #include <QSlider>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include "support/BusyGlobalPool.h"
+
 
 namespace borealith::framing::inspector {
 namespace {
@@ -205,6 +211,23 @@ TEST(InspectorKit, TokensAppendToTheTrimmedLine)
     QStringList placeholders;
     for (TemplateToken token : kAllTemplateTokens) placeholders.append(placeholder(token));
     EXPECT_EQ(placeholders.join(' '), "{MAKER} {BODY} {LENS} {MM} {F} {SEC} {ISO} {TAKEN_AT}");
+}
+
+// The chips and the export menu paint on the window's thread alone: none of their antialiased
+// capsules is handed to Qt's thread pool to wait for.
+TEST(InspectorKit, ChipsAndTheExportMenuPaintWithoutThePool)
+{
+    ChipToggle toggle(QStringLiteral("Camera"), QStringLiteral("chip-camera"));
+    toggle.setChecked(true);
+    ChipButton button(QStringLiteral("Lens"), QStringLiteral("Adds the lens"));
+    ExportSection section;
+    section.resize(292, section.sizeHint().height());
+    for (QWidget* control : std::initializer_list<QWidget*>{&toggle, &button, section.menuButton()}) {
+        if (control->isWindow()) control->resize(control->sizeHint());
+        for (const double ratio : {1.0, 2.0})
+            EXPECT_FALSE(borealith::testing::renderWaitsForThePool(*control, ratio))
+                << control->metaObject()->className() << " at " << ratio;
+    }
 }
 
 } // namespace
