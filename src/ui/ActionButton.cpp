@@ -2,6 +2,7 @@
 
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
+#include "ui/UnsplitPainting.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -70,7 +71,8 @@ void ActionButton::paintEvent(QPaintEvent*)
     const QRectF bounds = rect();
     QPainterPath capsule;
     capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
-    painter.fillPath(capsule, fillColor());
+    const QColor fill = fillColor();
+    paintInBands(painter, bounds, [&] { painter.fillPath(capsule, fill); });
     paintFocusRing(painter, bounds, bounds.height() / 2);
     painter.setFont(Fonts::system(13, m_isProminent ? QFont::DemiBold : QFont::Medium));
     painter.setPen(titleColor());

@@ -2,6 +2,7 @@
 // more than a few rows is a blend Qt would hand to its thread pool, which keeps the window
 // waiting for pool threads on a busy machine.
 
+#include "ui/ActionButton.h"
 #include "ui/SegmentedPicker.h"
 #include "ui/SymbolIcons.h"
 
@@ -17,14 +18,19 @@ namespace {
 using namespace std::chrono_literals;
 using borealith::testing::BusyGlobalPool;
 
-TEST(SegmentedPicker, PaintsWithoutWaitingForThePool)
+TEST(Controls, PaintWithoutWaitingForThePool)
 {
     SegmentedPicker picker(32, nullptr);
     picker.setSegments({{0, QStringLiteral("3:2")}, {1, QStringLiteral("4:5")}, {2, QStringLiteral("1:1")}});
     picker.setSelection(1);
     picker.resize(240, 32);
-    for (const double ratio : {1.0, 2.0})
-        EXPECT_FALSE(borealith::testing::renderWaitsForThePool(picker, ratio)) << ratio;
+    ActionButton button(QStringLiteral("Add Frame"), QStringLiteral("add-exif-frame"));
+    button.setProminent(false);
+    button.resize(button.sizeHint());
+    for (QWidget* control : std::initializer_list<QWidget*>{&picker, &button})
+        for (const double ratio : {1.0, 2.0})
+            EXPECT_FALSE(borealith::testing::renderWaitsForThePool(*control, ratio))
+                << control->metaObject()->className() << " at " << ratio;
 }
 
 TEST(SymbolIcons, DrawWithoutWaitingForThePool)
