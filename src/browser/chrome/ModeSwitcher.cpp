@@ -36,7 +36,8 @@ void fillCapsule(QPainter& painter, const QRectF& rect, const QColor& colour)
 {
     QPainterPath path;
     path.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
-    ui::paintInBands(painter, rect, [&] { painter.fillPath(path, colour); }, kCapsuleBandRows);
+    ui::paintInBands(
+        painter, rect, [&] { painter.fillPath(path, colour); }, kCapsuleBandRows);
 }
 
 } // namespace

@@ -16,7 +16,8 @@ void paintCapsule(QPainter& painter, const QRectF& rect, const QColor& fill, con
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(stroke.isValid() ? QPen(stroke, 1) : QPen(Qt::NoPen));
     painter.setBrush(fill);
-    ui::paintInBands(painter, rect, [&] { painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius); });
+    const QRectF outline = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    ui::paintInBands(painter, rect, [&] { painter.drawRoundedRect(outline, radius, radius); });
 }
 
 } // namespace
