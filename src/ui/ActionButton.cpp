@@ -6,7 +6,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -69,10 +68,7 @@ void ActionButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
-    QPainterPath capsule;
-    capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
-    const QColor fill = fillColor();
-    paintInBands(painter, bounds, [&] { painter.fillPath(capsule, fill); });
+    fillCapsule(painter, bounds, fillColor());
     paintFocusRing(painter, bounds, bounds.height() / 2);
     painter.setFont(Fonts::system(13, m_isProminent ? QFont::DemiBold : QFont::Medium));
     painter.setPen(titleColor());

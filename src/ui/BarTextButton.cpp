@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -86,11 +85,7 @@ void BarTextButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
     const QColor fill = backgroundFill();
-    if (fill.alpha() > 0) {
-        QPainterPath capsule;
-        capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
-        paintInBands(painter, bounds, [&] { painter.fillPath(capsule, fill); });
-    }
+    if (fill.alpha() > 0) fillCapsule(painter, bounds, fill);
     paintFocusRing(painter, bounds, bounds.height() / 2);
 
     const QFont title = titleFont(m_isActive);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QTransform>
 
 #include <algorithm>
@@ -31,6 +32,14 @@ std::vector<QRectF> unsplitBands(const QPainter& painter, const QRectF& area, in
         bands.push_back(toLogical.mapRect(band));
     }
     return bands;
+}
+
+void fillCapsule(QPainter& painter, const QRectF& bounds, const QColor& colour, int rows)
+{
+    QPainterPath capsule;
+    capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
+    paintInBands(
+        painter, bounds, [&] { painter.fillPath(capsule, colour); }, rows);
 }
 
 std::optional<BandImageTarget> bandImageTarget(const QPainter& painter, const QRectF& area)

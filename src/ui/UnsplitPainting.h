@@ -55,6 +55,10 @@ void paintInBands(QPainter& painter, const QRectF& area, Paint&& paint, int rows
     }
 }
 
+// Fills the capsule `bounds` holds (a rectangle with half-circle ends) with `colour`, band by band:
+// the curved ends are many spans a row. The painter antialiases as it is set to.
+void fillCapsule(QPainter& painter, const QRectF& bounds, const QColor& colour, int rows = kUnsplitShapeRows);
+
 // Calls `paint` once for each band of `area`, with a painter of the band's own that maps the same
 // coordinates to the same device pixels and starts with the painter's pen, brush, font, hints and
 // opacity; each band is then copied back through the painter's clip. Paints directly (`paint`

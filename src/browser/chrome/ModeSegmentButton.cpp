@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -51,13 +50,9 @@ void ModeSegmentButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_isSelectedSegment || underMouse() || isDown()) {
-        const QRectF bounds(rect());
-        QPainterPath capsule;
-        capsule.addRoundedRect(bounds, height() / 2.0, height() / 2.0);
-        const QColor fill = (m_isSelectedSegment ? ui::Colors::ink : ui::Colors::hoverFill).resolvedFor(this);
-        ui::paintInBands(painter, bounds, [&] { painter.fillPath(capsule, fill); });
-    }
+    if (m_isSelectedSegment || underMouse() || isDown())
+        ui::fillCapsule(painter, QRectF(rect()),
+                        (m_isSelectedSegment ? ui::Colors::ink : ui::Colors::hoverFill).resolvedFor(this));
     painter.setFont(ui::Fonts::system(13, m_isSelectedSegment ? QFont::DemiBold : QFont::Normal));
     painter.setPen((m_isSelectedSegment ? ui::Colors::onInk : ui::Colors::secondaryLabel).resolvedFor(this));
     painter.drawText(rect(), Qt::AlignCenter, text());

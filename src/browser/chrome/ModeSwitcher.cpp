@@ -8,7 +8,6 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <functional>
 
@@ -31,14 +30,6 @@ QString segmentTitle(LibraryDisplayMode mode, l10n::AppLanguage language)
 // The track's ends are half circles of up to 36 device pixels: thin bands keep each blend of
 // their edges on this thread.
 constexpr int kCapsuleBandRows = 8;
-
-void fillCapsule(QPainter& painter, const QRectF& rect, const QColor& colour)
-{
-    QPainterPath path;
-    path.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
-    ui::paintInBands(
-        painter, rect, [&] { painter.fillPath(path, colour); }, kCapsuleBandRows);
-}
 
 } // namespace
 
@@ -144,12 +135,12 @@ void ModeSwitcher::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = rect();
-    fillCapsule(painter, track, ui::Colors::activeFill.resolvedFor(this));
+    ui::fillCapsule(painter, track, ui::Colors::activeFill.resolvedFor(this), kCapsuleBandRows);
     for (ModeSegment* segment : m_segments) {
         if (!segment->isChecked()) continue;
         const QRectF capsule =
             QRectF(segment->geometry()).adjusted(kCapsuleInset, kCapsuleInset, -kCapsuleInset, -kCapsuleInset);
-        fillCapsule(painter, capsule, ui::Colors::ink.resolvedFor(this));
+        ui::fillCapsule(painter, capsule, ui::Colors::ink.resolvedFor(this), kCapsuleBandRows);
     }
 }
 
