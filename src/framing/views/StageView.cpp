@@ -95,6 +95,7 @@ StageView::StageView(QWidget* parent) : QWidget(parent)
     });
     connect(&m_flightAnimation, &QVariantAnimation::finished, this, [this] {
         m_flight.reset();
+        updateOpaquePainting();
         if (auto done = std::exchange(m_flightDone, nullptr)) done();
         update();
     });
@@ -117,6 +118,7 @@ StageView::StageView(QWidget* parent) : QWidget(parent)
     connect(&m_transition, &QVariantAnimation::finished, this, [this] {
         m_transitionProgress = 1;
         m_snapshot = QImage();
+        m_fittedSnapshot.clear();
         m_stepShift = 0;
         update();
     });
@@ -270,6 +272,7 @@ void StageView::startFlight(Flight flight, std::function<void()> done)
     const int duration = ui::Motion::duration(kFlightMilliseconds);
     m_flightAnimation.setEasingCurve(flight.closing ? ui::Motion::stageDismiss() : ui::Motion::stage());
     m_flight = std::move(flight);
+    updateOpaquePainting();
     m_flightProgress = 0;
     m_flightDone = std::move(done);
     if (duration <= 0) {
@@ -285,13 +288,23 @@ void StageView::finishAnimations()
     m_transition.stop();
     m_transitionProgress = 1;
     m_snapshot = QImage();
+    m_fittedSnapshot.clear();
     m_stepShift = 0;
     if (m_flight) {
         m_flightAnimation.stop();
         m_flight.reset();
+        updateOpaquePainting();
         if (auto done = std::exchange(m_flightDone, nullptr)) done();
     }
     update();
+}
+
+void StageView::updateOpaquePainting()
+{
+    // Outside a flight the backdrop covers the whole view, so the library beneath need not be
+    // painted again for every frame of a page turn or a hover outline; during one it shows
+    // through the fading backdrop.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_flight);
 }
 
 void StageView::startTransition(int milliseconds)
@@ -301,6 +314,7 @@ void StageView::startTransition(int milliseconds)
     if (duration <= 0 || !isVisible()) {
         m_transitionProgress = 1;
         m_snapshot = QImage();
+        m_fittedSnapshot.clear();
         m_stepShift = 0;
         return;
     }
@@ -345,6 +359,8 @@ void StageView::dismiss(std::function<void()> completion)
         self->m_photo = QImage();
         self->m_overrideImage.reset();
         self->m_loadedPixels = 0;
+        self->m_fittedImage.clear();
+        self->m_fittedSnapshot.clear();
         self->hide();
         // Previews of the closed photo's neighbourhood go; the disk copies stay.
         QTimer::singleShot(0, [] { imaging::PhotoPreviewCache::shared().purgeMemory(); });
@@ -364,6 +380,8 @@ void StageView::stepPhoto(int count)
     }
     m_snapshot = displayedImage();
     m_snapshotRect = m_animatedRect.value_or(displayedRect());
+    // The photo leaving slides out at the size it had: its scaled copy goes with it.
+    m_fittedSnapshot = std::exchange(m_fittedImage, {});
     m_stepShift = (count > 0 ? 1 : -1) * width() * 0.18;
     m_context.index = index;
     m_zoom = 1;
@@ -739,15 +757,21 @@ void StageView::paintEvent(QPaintEvent* event)
     const QImage image = displayedImage();
     QRectF target = m_animatedRect.value_or(displayedRect());
     const double progress = m_transitionProgress;
+    using Motion = StageFittedImage::Motion;
     if (!m_snapshot.isNull() && progress < 1) {
         painter.setOpacity(1 - progress);
         const QRectF snapshotTarget = m_snapshotRect.translated(-m_stepShift * progress, 0);
-        inBands([&] { painter.drawImage(snapshotTarget, m_snapshot); });
+        inBands([&] { m_fittedSnapshot.draw(painter, snapshotTarget, m_snapshot, Motion::sliding); });
     }
     if (!image.isNull()) {
         painter.setOpacity(progress);
         const QRectF imageTarget = target.translated(m_stepShift * (1 - progress), 0);
-        inBands([&] { painter.drawImage(imageTarget, image); });
+        // Zooming and layout animations change the size every frame; a zoomed photo is larger
+        // than the view.
+        const Motion motion = m_animatedRect || m_zoom != 1 ? Motion::resizing
+            : progress < 1                                  ? Motion::sliding
+                                                            : Motion::still;
+        inBands([&] { m_fittedImage.draw(painter, imageTarget, image, motion); });
     }
     painter.setOpacity(1);
     if (m_overrideImage) m_outlines.paint(painter, target, ui::Colors::accent.resolved(appearance));

@@ -21,6 +21,7 @@
 // Points exchanged with the owner are normalised to the displayed image (0…1 from its top-left
 // corner). Main thread only.
 
+#include "framing/views/StageFittedImage.h"
 #include "framing/views/StageOutlines.h"
 #include "l10n/AppLanguage.h"
 #include "photo/PhotoAsset.h"
@@ -188,6 +189,7 @@ private:
     void setHoveringElement(bool hovering);
     void resetPointer();
     void animateTo(QRectF target, int milliseconds);
+    void updateOpaquePainting();
     void startTransition(int milliseconds);
     void updateAccessibility();
     double deviceScale() const;
@@ -229,6 +231,9 @@ private:
     QImage m_snapshot;
     QRectF m_snapshotRect;
     double m_stepShift = 0;
+    // The photo and the snapshot scaled to the device pixels they are shown at.
+    StageFittedImage m_fittedImage;
+    StageFittedImage m_fittedSnapshot;
 
     std::optional<QPointF> m_pressPoint;
     QPointF m_lastDragPoint;

@@ -299,6 +299,21 @@ TEST_F(StageLoadTest, AClosingFliesToTheTileOrShrinksAndFades)
     }
 }
 
+TEST_F(StageLoadTest, TheLibraryShowsThroughOnlyWhileThePhotoFlies)
+{
+    // Opaque, the stage spares the window repainting the library under it on every frame.
+    const auto opaque = [this] { return stage.testAttribute(Qt::WA_OpaquePaintEvent); };
+    stage.present({ids, 1}, QRectF(10, 20, 120, 80), std::nullopt);
+    EXPECT_FALSE(opaque()) << "opening";
+    stage.finishAnimations();
+    EXPECT_TRUE(opaque()) << "landed";
+    stage.stepPhoto(1);
+    EXPECT_TRUE(opaque()) << "a page turn";
+    stage.dismiss();
+    EXPECT_FALSE(opaque()) << "closing";
+    stage.finishAnimations();
+}
+
 TEST_F(StageLoadTest, ACachedThumbnailStandsInUntilThePhotoDecodesAndTheNeighboursArePrefetched)
 {
     struct Case {

@@ -1,0 +1,80 @@
+#include "framing/views/StageFittedImage.h"
+
+#include "ui/UnsplitPainting.h"
+
+#include <QPaintDevice>
+#include <QTransform>
+
+#include <cmath>
+
+namespace borealith::framing {
+
+namespace {
+
+// Rects computed the same way each frame agree to far better than this.
+constexpr double kSameRect = 1e-3;
+
+bool near(double a, double b)
+{
+    return std::abs(a - b) < kSameRect;
+}
+
+} // namespace
+
+void StageFittedImage::draw(QPainter& painter, const QRectF& target, const QImage& image, Motion motion)
+{
+    const QTransform device = painter.deviceTransform();
+    const QPaintDevice* surface = painter.device();
+    const QRectF deviceTarget = device.mapRect(target);
+    const double surfaceScale = surface ? surface->devicePixelRatio() : 1;
+    const bool copyable = motion != Motion::resizing && surface && device.type() <= QTransform::TxScale &&
+        device.m11() > 0 && near(device.m11(), device.m22()) && !deviceTarget.isEmpty() &&
+        deviceTarget.width() <= surface->width() * surfaceScale + 1 &&
+        deviceTarget.height() <= surface->height() * surfaceScale + 1;
+    if (!copyable || image.isNull()) {
+        painter.drawImage(target, image);
+        return;
+    }
+    if (!matches(image, deviceTarget, motion)) {
+        makeCopy(image, deviceTarget, painter.testRenderHint(QPainter::SmoothPixmapTransform));
+        m_copy.setDevicePixelRatio(device.m11());
+    }
+    // The copy keeps the offset it was scaled at from the whole pixel it starts on.
+    const QPointF offset = QPointF(m_deviceRect.topLeft()) - m_deviceTarget.topLeft();
+    const QPointF devicePoint = deviceTarget.topLeft() + offset;
+    const QPoint pixel(int(std::lround(devicePoint.x())), int(std::lround(devicePoint.y())));
+    painter.drawImage(device.inverted().map(QPointF(pixel)), m_copy);
+}
+
+void StageFittedImage::clear()
+{
+    m_copy = QImage();
+    m_source = 0;
+    m_deviceTarget = {};
+    m_deviceRect = {};
+}
+
+bool StageFittedImage::matches(const QImage& image, const QRectF& deviceTarget, Motion motion) const
+{
+    if (m_copy.isNull() || image.cacheKey() != m_source) return false;
+    if (!near(deviceTarget.width(), m_deviceTarget.width()) || !near(deviceTarget.height(), m_deviceTarget.height()))
+        return false;
+    return motion == Motion::sliding ||
+        (near(deviceTarget.x(), m_deviceTarget.x()) && near(deviceTarget.y(), m_deviceTarget.y()));
+}
+
+void StageFittedImage::makeCopy(const QImage& image, const QRectF& deviceTarget, bool smooth)
+{
+    m_source = image.cacheKey();
+    m_deviceTarget = deviceTarget;
+    m_deviceRect = deviceTarget.toAlignedRect();
+    m_copy = QImage(m_deviceRect.size(), QImage::Format_ARGB32_Premultiplied);
+    m_copy.fill(Qt::transparent);
+    QPainter painter(&m_copy);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    const QRectF local = deviceTarget.translated(-QPointF(m_deviceRect.topLeft()));
+    ui::paintInBands(
+        painter, QRectF(m_copy.rect()), [&] { painter.drawImage(local, image); }, ui::kUnsplitFillRows);
+}
+
+} // namespace borealith::framing

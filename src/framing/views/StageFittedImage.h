@@ -1,0 +1,50 @@
+#pragma once
+
+// The stage's photo scaled once to the device pixels it is shown at.
+//
+// Drawing a photo scaled (smoothly) into its rect costs a few milliseconds a frame on the
+// window's thread; a page turn slides and cross-fades two of them for a dozen frames, and every
+// hover outline repaints the photo under it. A photo that keeps its size on screen is scaled into
+// a copy of exactly its device pixels the first time it is drawn, and that copy is blitted after:
+// at rest it gives the same pixels as the scaled draw; while sliding it may sit up to half a
+// device pixel off. A photo whose size changes every frame (a flight, a zoom) is drawn scaled,
+// as is one larger than the painter's device (zoomed in), which would make a copy too large.
+// Main thread only.
+
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+
+namespace borealith::framing {
+
+class StageFittedImage {
+public:
+    enum class Motion {
+        still, // the rect stays where it is
+        sliding, // the rect moves but keeps its size
+        resizing, // the rect changes size from frame to frame
+    };
+
+    // Draws `image` into `target` as `painter.drawImage(target, image)` with smooth scaling does,
+    // through the copy when it can. Clipping, opacity and band painting are the caller's.
+    void draw(QPainter& painter, const QRectF& target, const QImage& image, Motion motion);
+
+    // Lets the copy go.
+    void clear();
+
+    bool hasCopy() const { return !m_copy.isNull(); }
+
+private:
+    bool matches(const QImage& image, const QRectF& deviceTarget, Motion motion) const;
+    void makeCopy(const QImage& image, const QRectF& deviceTarget, bool smooth);
+
+    QImage m_copy;
+    qint64 m_source = 0;
+    // The copy's device rect: `m_deviceTarget` rounded out to whole pixels.
+    QRectF m_deviceTarget;
+    QRect m_deviceRect;
+};
+
+} // namespace borealith::framing

@@ -1,0 +1,155 @@
+#include "framing/views/StageFittedImage.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace borealith::framing {
+namespace {
+
+using Motion = StageFittedImage::Motion;
+
+// A photo with detail at every pixel, so that a scale or a shift of a fraction of a pixel shows.
+QImage patterned(int width, int height, int seed = 0)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 7 + seed) % 256, (y * 13 + seed * 3) % 256, ((x ^ y) * 5) % 256));
+    return image;
+}
+
+// A window's backing store: `logical` points at `scale` device pixels a point, the backdrop filled.
+QImage canvas(QSize logical, double scale)
+{
+    QImage image(logical * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(QColor(30, 40, 50));
+    return image;
+}
+
+QImage painted(QSize logical, double scale, double opacity, const std::function<void(QPainter&)>& paint)
+{
+    QImage image = canvas(logical, scale);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(opacity);
+    paint(painter);
+    return image;
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+const QSize kView(240, 160);
+
+TEST(StageFittedImage, AtRestItPaintsWhatTheScaledDrawPaints)
+{
+    struct Case {
+        const char* name;
+        QRectF target;
+        double scale;
+        double opacity;
+        int tolerance; // a translucent blit rounds once more than a translucent scaled draw
+    };
+    const Case cases[] = {
+        {"whole points", QRectF(20, 10, 200, 133), 1, 1, 0},
+        {"fractions of a point", QRectF(20.37, 10.81, 199.4, 132.9), 1, 1, 0},
+        {"two pixels a point", QRectF(20.37, 10.81, 199.4, 132.9), 2, 1, 0},
+        {"a pixel and a half", QRectF(12.5, 7.25, 210.3, 140.2), 1.5, 1, 0},
+        {"fading in", QRectF(20.37, 10.81, 199.4, 132.9), 2, 0.4, 1},
+    };
+    const QImage photo = patterned(600, 400);
+    for (const Case& c : cases) {
+        StageFittedImage fitted;
+        const QImage direct =
+            painted(kView, c.scale, c.opacity, [&](QPainter& painter) { painter.drawImage(c.target, photo); });
+        const QImage copied = painted(kView, c.scale, c.opacity,
+                                      [&](QPainter& painter) { fitted.draw(painter, c.target, photo, Motion::still); });
+        EXPECT_TRUE(fitted.hasCopy()) << c.name;
+        EXPECT_LE(largestDifference(direct, copied), c.tolerance) << c.name;
+        // Drawn again from the copy alone.
+        const QImage again = painted(kView, c.scale, c.opacity,
+                                     [&](QPainter& painter) { fitted.draw(painter, c.target, photo, Motion::still); });
+        EXPECT_EQ(again, copied) << c.name;
+    }
+}
+
+TEST(StageFittedImage, ANewPhotoOrSizeOrPlaceIsScaledAgain)
+{
+    const QImage first = patterned(600, 400);
+    const QImage second = patterned(600, 400, 91);
+    const QRectF target(20.37, 10.81, 199.4, 132.9);
+    struct Case {
+        const char* name;
+        QImage image;
+        QRectF target;
+    };
+    const Case cases[] = {
+        {"another photo", second, target},
+        {"another size", first, target.adjusted(0, 0, -31.3, -20.8)},
+        {"another place at rest", first, target.translated(3.3, 1.6)},
+    };
+    for (const Case& c : cases) {
+        StageFittedImage fitted;
+        painted(kView, 2, 1, [&](QPainter& painter) { fitted.draw(painter, target, first, Motion::still); });
+        const QImage copied =
+            painted(kView, 2, 1, [&](QPainter& painter) { fitted.draw(painter, c.target, c.image, Motion::still); });
+        const QImage direct = painted(kView, 2, 1, [&](QPainter& painter) { painter.drawImage(c.target, c.image); });
+        EXPECT_EQ(largestDifference(direct, copied), 0) << c.name;
+    }
+}
+
+TEST(StageFittedImage, ASlideMovesTheCopyByWholePixels)
+{
+    const QImage photo = patterned(600, 400);
+    const QRectF rest(20.37, 10.81, 199.4, 132.9);
+    StageFittedImage fitted;
+    painted(kView, 2, 1, [&](QPainter& painter) { fitted.draw(painter, rest, photo, Motion::still); });
+    // 7.3 points at two pixels a point: 14.6 pixels, drawn 15 pixels (7.5 points) along.
+    const QImage slid = painted(kView, 2, 1, [&](QPainter& painter) {
+        fitted.draw(painter, rest.translated(-7.3, 0), photo, Motion::sliding);
+    });
+    const QImage moved =
+        painted(kView, 2, 1, [&](QPainter& painter) { painter.drawImage(rest.translated(-7.5, 0), photo); });
+    EXPECT_EQ(largestDifference(slid, moved), 0);
+}
+
+TEST(StageFittedImage, AGrowingOrOversizedPhotoIsDrawnScaledWithoutACopy)
+{
+    const QImage photo = patterned(600, 400);
+    struct Case {
+        const char* name;
+        QRectF target;
+        Motion motion;
+    };
+    const Case cases[] = {
+        {"a flight or a zoom", QRectF(20.37, 10.81, 199.4, 132.9), Motion::resizing},
+        {"zoomed in past the view", QRectF(-300.2, -200.7, 900.4, 600.3), Motion::still},
+    };
+    for (const Case& c : cases) {
+        StageFittedImage fitted;
+        const QImage drawn =
+            painted(kView, 2, 1, [&](QPainter& painter) { fitted.draw(painter, c.target, photo, c.motion); });
+        const QImage direct = painted(kView, 2, 1, [&](QPainter& painter) { painter.drawImage(c.target, photo); });
+        EXPECT_FALSE(fitted.hasCopy()) << c.name;
+        EXPECT_EQ(drawn, direct) << c.name;
+    }
+}
+
+} // namespace
+} // namespace borealith::framing
