@@ -46,6 +46,12 @@ void StageFittedImage::draw(QPainter& painter, const QRectF& target, const QImag
     painter.drawImage(device.inverted().map(QPointF(pixel)), m_copy);
 }
 
+void StageFittedImage::forgetPhoto()
+{
+    m_source = 0;
+    m_deviceTarget = {};
+}
+
 void StageFittedImage::clear()
 {
     m_copy = QImage();
@@ -56,7 +62,7 @@ void StageFittedImage::clear()
 
 bool StageFittedImage::matches(const QImage& image, const QRectF& deviceTarget, Motion motion) const
 {
-    if (m_copy.isNull() || image.cacheKey() != m_source) return false;
+    if (m_copy.isNull() || m_source == 0 || image.cacheKey() != m_source) return false;
     if (!near(deviceTarget.width(), m_deviceTarget.width()) || !near(deviceTarget.height(), m_deviceTarget.height()))
         return false;
     return motion == Motion::sliding ||
@@ -68,7 +74,10 @@ void StageFittedImage::makeCopy(const QImage& image, const QRectF& deviceTarget,
     m_source = image.cacheKey();
     m_deviceTarget = deviceTarget;
     m_deviceRect = deviceTarget.toAlignedRect();
-    m_copy = QImage(m_deviceRect.size(), QImage::Format_ARGB32_Premultiplied);
+    if (m_copy.size() == m_deviceRect.size() && m_copy.isDetached())
+        m_copy.setDevicePixelRatio(1);
+    else
+        m_copy = QImage(m_deviceRect.size(), QImage::Format_ARGB32_Premultiplied);
     m_copy.fill(Qt::transparent);
     QPainter painter(&m_copy);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);

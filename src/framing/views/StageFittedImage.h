@@ -31,7 +31,11 @@ public:
     // through the copy when it can. Clipping, opacity and band painting are the caller's.
     void draw(QPainter& painter, const QRectF& target, const QImage& image, Motion motion);
 
-    // Lets the copy go.
+    // The next draw scales its photo again, into the same pixel buffer when the size allows:
+    // a buffer freshly taken from the system costs a page fault for every 4 KiB on first touch,
+    // several milliseconds for a screenful.
+    void forgetPhoto();
+    // Lets the copy and its buffer go.
     void clear();
 
     bool hasCopy() const { return !m_copy.isNull(); }

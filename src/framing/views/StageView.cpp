@@ -118,7 +118,7 @@ StageView::StageView(QWidget* parent) : QWidget(parent)
     connect(&m_transition, &QVariantAnimation::finished, this, [this] {
         m_transitionProgress = 1;
         m_snapshot = QImage();
-        m_fittedSnapshot.clear();
+        m_fittedSnapshot.forgetPhoto();
         m_stepShift = 0;
         update();
     });
@@ -288,7 +288,7 @@ void StageView::finishAnimations()
     m_transition.stop();
     m_transitionProgress = 1;
     m_snapshot = QImage();
-    m_fittedSnapshot.clear();
+    m_fittedSnapshot.forgetPhoto();
     m_stepShift = 0;
     if (m_flight) {
         m_flightAnimation.stop();
@@ -314,7 +314,7 @@ void StageView::startTransition(int milliseconds)
     if (duration <= 0 || !isVisible()) {
         m_transitionProgress = 1;
         m_snapshot = QImage();
-        m_fittedSnapshot.clear();
+        m_fittedSnapshot.forgetPhoto();
         m_stepShift = 0;
         return;
     }
@@ -380,8 +380,10 @@ void StageView::stepPhoto(int count)
     }
     m_snapshot = displayedImage();
     m_snapshotRect = m_animatedRect.value_or(displayedRect());
-    // The photo leaving slides out at the size it had: its scaled copy goes with it.
-    m_fittedSnapshot = std::exchange(m_fittedImage, {});
+    // The photo leaving slides out at the size it had: its scaled copy goes with it, and the
+    // snapshot's old pixel buffer serves the photo coming in.
+    std::swap(m_fittedSnapshot, m_fittedImage);
+    m_fittedImage.forgetPhoto();
     m_stepShift = (count > 0 ? 1 : -1) * width() * 0.18;
     m_context.index = index;
     m_zoom = 1;

@@ -98,15 +98,20 @@ TEST(StageFittedImage, ANewPhotoOrSizeOrPlaceIsScaledAgain)
         const char* name;
         QImage image;
         QRectF target;
+        bool forgets = false;
     };
     const Case cases[] = {
         {"another photo", second, target},
         {"another size", first, target.adjusted(0, 0, -31.3, -20.8)},
         {"another place at rest", first, target.translated(3.3, 1.6)},
+        // The buffer is kept and painted over.
+        {"another photo after forgetting", second, target, true},
+        {"the same photo slid after forgetting", first, target.translated(-5.2, 0), true},
     };
     for (const Case& c : cases) {
         StageFittedImage fitted;
         painted(kView, 2, 1, [&](QPainter& painter) { fitted.draw(painter, target, first, Motion::still); });
+        if (c.forgets) fitted.forgetPhoto();
         const QImage copied =
             painted(kView, 2, 1, [&](QPainter& painter) { fitted.draw(painter, c.target, c.image, Motion::still); });
         const QImage direct = painted(kView, 2, 1, [&](QPainter& painter) { painter.drawImage(c.target, c.image); });
