@@ -35,6 +35,23 @@ TEST(JsonTest, DatesRoundTripBitExactly)
     }
 }
 
+TEST(JsonTest, UuidTextIsTheCanonicalUpperCaseForm)
+{
+    const QUuid cases[] = {
+        QUuid(),
+        QUuid::fromString(QStringLiteral("ffffffff-ffff-ffff-ffff-ffffffffffff")),
+        QUuid::fromString(QStringLiteral("6f9619ff-8b86-d011-b42d-00c04fc964ff")),
+        QUuid::fromString(QStringLiteral("00010203-0405-0607-0809-0a0b0c0d0e0f")),
+        QUuid::createUuid(),
+        QUuid::createUuid(),
+    };
+    for (const QUuid& uuid : cases) {
+        const QString text = json::uuidString(uuid);
+        EXPECT_EQ(text, uuid.toString(QUuid::WithoutBraces).toUpper());
+        EXPECT_EQ(json::uuidFromString(text), uuid);
+    }
+}
+
 TEST(JsonTest, UuidsAreUpperCaseAndStrict)
 {
     QUuid uuid = QUuid::fromString(QStringLiteral("6f9619ff-8b86-d011-b42d-00c04fc964ff"));

@@ -128,6 +128,13 @@ void SpatialBrowserView::setPhotos(std::vector<photo::PhotoAsset> photos)
 void SpatialBrowserView::setPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos)
 {
     auto list = photos ? std::move(photos) : std::make_shared<const std::vector<photo::PhotoAsset>>();
+    // The list already laid out, handed again to bring the tiles back (after a change of mode):
+    // only the pass is owed.
+    const bool laidOut = mode() == SpatialBrowserMode::infinity || m_laidOutPhotos == list;
+    if (list == m_photos && laidOut && !m_layoutIsStale && !m_centersChanged) {
+        spatialPass(false);
+        return;
+    }
     m_aspectRatios.clear();
     m_aspectRatios.reserve(list->size());
     for (const photo::PhotoAsset& photo : *list) m_aspectRatios.push_back(spatialAspectRatio(photo));
@@ -190,6 +197,7 @@ void SpatialBrowserView::relayout()
 {
     m_layoutIsStale = !isVisible();
     if (m_layoutIsStale) return;
+    m_centersChanged = false;
     const std::uint64_t generation = ++m_layoutGeneration;
     if (mode() == SpatialBrowserMode::infinity) {
         m_canvasPlacements.clear();

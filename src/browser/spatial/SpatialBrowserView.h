@@ -67,7 +67,11 @@ public:
     void setSelection(const QSet<QUuid>& ids, bool showsSelectionChecks);
     // Where photos were dragged to on the canvas; they take their places with the next layout
     // (the next setPhotos or change of mode).
-    void setPersistedCenters(SpatialCenters centers) { m_persistedCenters = std::move(centers); }
+    void setPersistedCenters(SpatialCenters centers)
+    {
+        m_persistedCenters = std::move(centers);
+        m_centersChanged = true;
+    }
     const SpatialCenters& persistedCenters() const { return m_persistedCenters; }
     bool isCoveredByStage() const { return m_isCoveredByStage; }
     void setCoveredByStage(bool covered);
@@ -150,6 +154,7 @@ private:
     bool m_isCoveredByStage = false;
     SpatialCenters m_persistedCenters;
     bool m_layoutIsStale = false; // the photos or the mode changed while hidden
+    bool m_centersChanged = false; // new persisted centres since the last layout
     std::uint64_t m_layoutGeneration = 0; // counts layouts asked for; a late one that is not the last is dropped
     std::shared_ptr<const std::vector<photo::PhotoAsset>> m_laidOutPhotos; // the list the placements are of
     bool m_animationFrameQueued = false;

@@ -36,7 +36,25 @@ Json parse(const QByteArray& bytes)
 
 QString uuidString(const QUuid& uuid)
 {
-    return uuid.toString(QUuid::WithoutBraces).toUpper();
+    // Written straight into one string: the canvas keys every one of tens of thousands of photos
+    // by this text at once, and formatting then upper-casing took two strings a photo.
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    QString text(36, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto put = [&out](quint64 value, int digits) {
+        for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+            *out++ = QLatin1Char(kDigits[(value >> shift) & 0xF]);
+    };
+    put(uuid.data1, 8);
+    *out++ = u'-';
+    put(uuid.data2, 4);
+    *out++ = u'-';
+    put(uuid.data3, 4);
+    *out++ = u'-';
+    put(quint64(uuid.data4[0]) << 8 | uuid.data4[1], 4);
+    *out++ = u'-';
+    for (int i = 2; i < 8; ++i) put(uuid.data4[i], 2);
+    return text;
 }
 
 std::optional<QUuid> uuidFromString(const QString& text)

@@ -165,6 +165,25 @@ TEST_F(SpatialBrowserViewTest, NewCentresForALargeLibraryAreLaidOutOffTheMainThr
     EXPECT_EQ(planeCentre(0), QPointF(7000, 7000));
 }
 
+// Handed the list it has laid out (the shell does so to bring the tiles back after a change of
+// mode), the view makes its pass without laying twenty thousand photos out again; new centres
+// still lay it out.
+TEST_F(SpatialBrowserViewTest, TheSameListAgainMakesAPassButNoNewLayout)
+{
+    show(5);
+    auto list = std::make_shared<const std::vector<photo::PhotoAsset>>(photos);
+    view->setPhotos(list);
+    const SpatialPhotoPlacement* laidOut = view->canvasPlacements().data();
+    const qint64 passes = world.counters.tilePasses;
+    view->setPhotos(list);
+    EXPECT_EQ(view->canvasPlacements().data(), laidOut);
+    EXPECT_EQ(world.counters.tilePasses, passes + 1);
+
+    view->setPersistedCenters({{photos[0].id, {4000, 4000}}});
+    view->setPhotos(list);
+    EXPECT_EQ(planeCentre(0), QPointF(4000, 4000));
+}
+
 TEST_F(SpatialBrowserViewTest, AResizeMakesAPassAndAnUnchangedLayoutNone)
 {
     show(5);
