@@ -36,7 +36,9 @@ void StageFittedImage::draw(QPainter& painter, const QRectF& target, const QImag
         return;
     }
     if (!matches(image, deviceTarget, motion)) {
-        makeCopy(image, deviceTarget, painter.testRenderHint(QPainter::SmoothPixmapTransform));
+        const QSize deviceSize(int(std::ceil(surface->width() * surfaceScale)) + 2,
+                               int(std::ceil(surface->height() * surfaceScale)) + 2);
+        makeCopy(image, deviceTarget, painter.testRenderHint(QPainter::SmoothPixmapTransform), deviceSize);
         m_copy.setDevicePixelRatio(device.m11());
     }
     // The copy keeps the offset it was scaled at from the whole pixel it starts on.
@@ -55,6 +57,7 @@ void StageFittedImage::forgetPhoto()
 void StageFittedImage::clear()
 {
     m_copy = QImage();
+    m_buffer = QImage();
     m_source = 0;
     m_deviceTarget = {};
     m_deviceRect = {};
@@ -69,15 +72,16 @@ bool StageFittedImage::matches(const QImage& image, const QRectF& deviceTarget, 
         (near(deviceTarget.x(), m_deviceTarget.x()) && near(deviceTarget.y(), m_deviceTarget.y()));
 }
 
-void StageFittedImage::makeCopy(const QImage& image, const QRectF& deviceTarget, bool smooth)
+void StageFittedImage::makeCopy(const QImage& image, const QRectF& deviceTarget, bool smooth, QSize deviceSize)
 {
     m_source = image.cacheKey();
     m_deviceTarget = deviceTarget;
     m_deviceRect = deviceTarget.toAlignedRect();
-    if (m_copy.size() == m_deviceRect.size() && m_copy.isDetached())
-        m_copy.setDevicePixelRatio(1);
-    else
-        m_copy = QImage(m_deviceRect.size(), QImage::Format_ARGB32_Premultiplied);
+    const QSize size = m_deviceRect.size();
+    m_copy = QImage();
+    if (m_buffer.width() < size.width() || m_buffer.height() < size.height())
+        m_buffer = QImage(size.expandedTo(deviceSize), QImage::Format_ARGB32_Premultiplied);
+    m_copy = QImage(m_buffer.bits(), size.width(), size.height(), m_buffer.bytesPerLine(), m_buffer.format());
     m_copy.fill(Qt::transparent);
     QPainter painter(&m_copy);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);

@@ -16,6 +16,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QSize>
 
 namespace borealith::framing {
 
@@ -31,9 +32,7 @@ public:
     // through the copy when it can. Clipping, opacity and band painting are the caller's.
     void draw(QPainter& painter, const QRectF& target, const QImage& image, Motion motion);
 
-    // The next draw scales its photo again, into the same pixel buffer when the size allows:
-    // a buffer freshly taken from the system costs a page fault for every 4 KiB on first touch,
-    // several milliseconds for a screenful.
+    // The next draw scales its photo again; the pixel buffer stays for it.
     void forgetPhoto();
     // Lets the copy and its buffer go.
     void clear();
@@ -42,8 +41,13 @@ public:
 
 private:
     bool matches(const QImage& image, const QRectF& deviceTarget, Motion motion) const;
-    void makeCopy(const QImage& image, const QRectF& deviceTarget, bool smooth);
+    void makeCopy(const QImage& image, const QRectF& deviceTarget, bool smooth, QSize deviceSize);
 
+    // The copies are views of one buffer as large as the painter's device, taken on first use and
+    // kept: a buffer fresh from the system costs a page fault for every 4 KiB on first touch
+    // (about 10 ms for a screenful here), and photos, framed previews and the same photo a
+    // fraction of a pixel along all want copies of slightly different sizes.
+    QImage m_buffer;
     QImage m_copy;
     qint64 m_source = 0;
     // The copy's device rect: `m_deviceTarget` rounded out to whole pixels.

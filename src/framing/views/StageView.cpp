@@ -108,6 +108,13 @@ StageView::StageView(QWidget* parent) : QWidget(parent)
         m_animatedRect.reset();
         update();
     });
+    m_copyRelease.setSingleShot(true);
+    m_copyRelease.setInterval(kCopyKeepingMilliseconds);
+    connect(&m_copyRelease, &QTimer::timeout, this, [this] {
+        if (m_isPresented) return;
+        m_fittedImage.clear();
+        m_fittedSnapshot.clear();
+    });
     m_transition.setStartValue(0.0);
     m_transition.setEndValue(1.0);
     m_transition.setEasingCurve(ui::Motion::stage());
@@ -232,6 +239,7 @@ void StageView::present(Context context, std::optional<QRectF> from, std::option
 {
     m_context = std::move(context);
     m_isPresented = true;
+    m_copyRelease.stop();
     m_zoom = 1;
     m_pan = {};
     m_overrideImage.reset();
@@ -359,8 +367,10 @@ void StageView::dismiss(std::function<void()> completion)
         self->m_photo = QImage();
         self->m_overrideImage.reset();
         self->m_loadedPixels = 0;
-        self->m_fittedImage.clear();
-        self->m_fittedSnapshot.clear();
+        // The scaled copies' buffers serve the next opening; they go if none comes soon.
+        self->m_fittedImage.forgetPhoto();
+        self->m_fittedSnapshot.forgetPhoto();
+        self->m_copyRelease.start();
         self->hide();
         // Previews of the closed photo's neighbourhood go; the disk copies stay.
         QTimer::singleShot(0, [] { imaging::PhotoPreviewCache::shared().purgeMemory(); });

@@ -29,6 +29,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QTimer>
 #include <QUuid>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -234,6 +235,9 @@ private:
     // The photo and the snapshot scaled to the device pixels they are shown at.
     StageFittedImage m_fittedImage;
     StageFittedImage m_fittedSnapshot;
+    // Lets their buffers go once the stage has stayed closed this long.
+    static constexpr int kCopyKeepingMilliseconds = 30'000;
+    QTimer m_copyRelease;
 
     std::optional<QPointF> m_pressPoint;
     QPointF m_lastDragPoint;
