@@ -36,8 +36,7 @@ void StageFittedImage::draw(QPainter& painter, const QRectF& target, const QImag
         return;
     }
     if (!matches(image, deviceTarget, motion)) {
-        const QSize deviceSize(int(std::ceil(surface->width() * surfaceScale)) + 2,
-                               int(std::ceil(surface->height() * surfaceScale)) + 2);
+        const QSize deviceSize = bufferSize(QSizeF(surface->width(), surface->height()), surfaceScale);
         makeCopy(image, deviceTarget, painter.testRenderHint(QPainter::SmoothPixmapTransform), deviceSize);
         m_copy.setDevicePixelRatio(device.m11());
     }
@@ -46,6 +45,24 @@ void StageFittedImage::draw(QPainter& painter, const QRectF& target, const QImag
     const QPointF devicePoint = deviceTarget.topLeft() + offset;
     const QPoint pixel(int(std::lround(devicePoint.x())), int(std::lround(devicePoint.y())));
     painter.drawImage(device.inverted().map(QPointF(pixel)), m_copy);
+}
+
+QSize StageFittedImage::bufferSize(QSizeF logical, double scale)
+{
+    return QSize(int(std::ceil(logical.width() * scale)) + 2, int(std::ceil(logical.height() * scale)) + 2);
+}
+
+QImage StageFittedImage::makeBuffer(QSize size)
+{
+    QImage buffer(size, QImage::Format_ARGB32_Premultiplied);
+    buffer.fill(Qt::transparent);
+    return buffer;
+}
+
+void StageFittedImage::adoptBuffer(QImage buffer)
+{
+    // A copy may be a view of the buffer there: it stays.
+    if (m_buffer.isNull() && buffer.format() == QImage::Format_ARGB32_Premultiplied) m_buffer = std::move(buffer);
 }
 
 void StageFittedImage::forgetPhoto()

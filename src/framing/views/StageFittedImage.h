@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <QSizeF>
 
 namespace borealith::framing {
 
@@ -38,6 +39,14 @@ public:
     void clear();
 
     bool hasCopy() const { return !m_copy.isNull(); }
+
+    // The buffer copies for a view of `logical` points at `scale` pixels a point take their
+    // views of. Made ahead on a worker (every page touched), it spares the window's thread the
+    // page faults of a fresh one; `adoptBuffer` takes it unless a buffer is there already.
+    static QSize bufferSize(QSizeF logical, double scale);
+    static QImage makeBuffer(QSize size);
+    void adoptBuffer(QImage buffer);
+    bool hasBuffer() const { return !m_buffer.isNull(); }
 
 private:
     bool matches(const QImage& image, const QRectF& deviceTarget, Motion motion) const;

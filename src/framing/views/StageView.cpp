@@ -9,6 +9,7 @@
 #include "imaging/PhotoImageLoader.h"
 #include "imaging/PhotoPreviewCache.h"
 #include "imaging/PhotoResourceKey.h"
+#include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/Detach.h"
 #include "ui/Appearance.h"
 #include "ui/CanvasBackdrop.h"
@@ -240,6 +241,7 @@ void StageView::present(Context context, std::optional<QRectF> from, std::option
     m_context = std::move(context);
     m_isPresented = true;
     m_copyRelease.stop();
+    if (!m_fittedImage.hasBuffer() || !m_fittedSnapshot.hasBuffer()) platform::detach(prepareCopyBuffers());
     m_zoom = 1;
     m_pan = {};
     m_overrideImage.reset();
@@ -313,6 +315,21 @@ void StageView::updateOpaquePainting()
     // painted again for every frame of a page turn or a hover outline; during one it shows
     // through the fading backdrop.
     setAttribute(Qt::WA_OpaquePaintEvent, !m_flight);
+}
+
+QCoro::Task<void> StageView::prepareCopyBuffers()
+{
+    // Made while the photo flies in: its first frame at rest, and the first page turn, would
+    // otherwise take fresh buffers on this thread.
+    const QSize size = StageFittedImage::bufferSize(QSizeF(this->size()), devicePixelRatioF());
+    auto make = [size] {
+        return std::make_pair(StageFittedImage::makeBuffer(size), StageFittedImage::makeBuffer(size));
+    };
+    QPointer self(this);
+    auto buffers = co_await platform::awaitJob(platform::SerialExecutor::sharedPool(), make);
+    if (!self || !m_isPresented) co_return;
+    m_fittedImage.adoptBuffer(std::move(buffers.first));
+    m_fittedSnapshot.adoptBuffer(std::move(buffers.second));
 }
 
 void StageView::startTransition(int milliseconds)

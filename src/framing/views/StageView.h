@@ -192,6 +192,7 @@ private:
     void animateTo(QRectF target, int milliseconds);
     void updateOpaquePainting();
     void startTransition(int milliseconds);
+    QCoro::Task<void> prepareCopyBuffers();
     void updateAccessibility();
     double deviceScale() const;
 

@@ -134,6 +134,31 @@ TEST(StageFittedImage, ASlideMovesTheCopyByWholePixels)
     EXPECT_EQ(largestDifference(slid, moved), 0);
 }
 
+// A buffer made ahead (on a worker) takes the copies; one offered while a copy is a view of the
+// buffer there is refused, so the copy never points at freed pixels.
+TEST(StageFittedImage, ABufferMadeAheadTakesTheCopies)
+{
+    const QImage photo = patterned(600, 400);
+    const QImage other = patterned(600, 400, 91);
+    const QRectF target(20.37, 10.81, 199.4, 132.9);
+    StageFittedImage fitted;
+    fitted.adoptBuffer(StageFittedImage::makeBuffer(StageFittedImage::bufferSize(QSizeF(kView), 2)));
+    ASSERT_TRUE(fitted.hasBuffer());
+    const QImage drawn =
+        painted(kView, 2, 1, [&](QPainter& painter) { fitted.draw(painter, target, photo, Motion::still); });
+    const QImage direct = painted(kView, 2, 1, [&](QPainter& painter) { painter.drawImage(target, photo); });
+    EXPECT_EQ(largestDifference(drawn, direct), 0);
+
+    fitted.adoptBuffer(StageFittedImage::makeBuffer(QSize(8, 8)));
+    const QImage again =
+        painted(kView, 2, 1, [&](QPainter& painter) { fitted.draw(painter, target, photo, Motion::still); });
+    EXPECT_EQ(again, drawn);
+    const QImage next =
+        painted(kView, 2, 1, [&](QPainter& painter) { fitted.draw(painter, target, other, Motion::still); });
+    const QImage nextDirect = painted(kView, 2, 1, [&](QPainter& painter) { painter.drawImage(target, other); });
+    EXPECT_EQ(largestDifference(next, nextDirect), 0);
+}
+
 TEST(StageFittedImage, AGrowingOrOversizedPhotoIsDrawnScaledWithoutACopy)
 {
     const QImage photo = patterned(600, 400);
