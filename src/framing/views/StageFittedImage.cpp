@@ -41,7 +41,7 @@ void StageFittedImage::draw(QPainter& painter, const QRectF& target, const QImag
         m_copy.setDevicePixelRatio(device.m11());
     }
     // The copy keeps the offset it was scaled at from the whole pixel it starts on.
-    const QPointF offset = QPointF(m_deviceRect.topLeft()) - m_deviceTarget.topLeft();
+    const QPointF offset = QPointF(m_deviceTarget.toAlignedRect().topLeft()) - m_deviceTarget.topLeft();
     const QPointF devicePoint = deviceTarget.topLeft() + offset;
     const QPoint pixel(int(std::lround(devicePoint.x())), int(std::lround(devicePoint.y())));
     painter.drawImage(device.inverted().map(QPointF(pixel)), m_copy);
@@ -77,7 +77,6 @@ void StageFittedImage::clear()
     m_buffer = QImage();
     m_source = 0;
     m_deviceTarget = {};
-    m_deviceRect = {};
 }
 
 bool StageFittedImage::matches(const QImage& image, const QRectF& deviceTarget, Motion motion) const
@@ -93,8 +92,8 @@ void StageFittedImage::makeCopy(const QImage& image, const QRectF& deviceTarget,
 {
     m_source = image.cacheKey();
     m_deviceTarget = deviceTarget;
-    m_deviceRect = deviceTarget.toAlignedRect();
-    const QSize size = m_deviceRect.size();
+    const QRect deviceRect = deviceTarget.toAlignedRect();
+    const QSize size = deviceRect.size();
     m_copy = QImage();
     if (m_buffer.width() < size.width() || m_buffer.height() < size.height())
         m_buffer = QImage(size.expandedTo(deviceSize), QImage::Format_ARGB32_Premultiplied);
@@ -102,7 +101,7 @@ void StageFittedImage::makeCopy(const QImage& image, const QRectF& deviceTarget,
     m_copy.fill(Qt::transparent);
     QPainter painter(&m_copy);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    const QRectF local = deviceTarget.translated(-QPointF(m_deviceRect.topLeft()));
+    const QRectF local = deviceTarget.translated(-QPointF(deviceRect.topLeft()));
     ui::paintInBands(
         painter, QRectF(m_copy.rect()), [&] { painter.drawImage(local, image); }, ui::kUnsplitFillRows);
 }

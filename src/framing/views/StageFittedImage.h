@@ -59,9 +59,8 @@ private:
     QImage m_buffer;
     QImage m_copy;
     qint64 m_source = 0;
-    // The copy's device rect: `m_deviceTarget` rounded out to whole pixels.
+    // Where the copy was scaled for; the copy covers it rounded out to whole pixels.
     QRectF m_deviceTarget;
-    QRect m_deviceRect;
 };
 
 } // namespace borealith::framing

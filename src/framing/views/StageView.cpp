@@ -124,10 +124,7 @@ StageView::StageView(QWidget* parent) : QWidget(parent)
         update();
     });
     connect(&m_transition, &QVariantAnimation::finished, this, [this] {
-        m_transitionProgress = 1;
-        m_snapshot = QImage();
-        m_fittedSnapshot.forgetPhoto();
-        m_stepShift = 0;
+        endTransition();
         update();
     });
     updateAccessibility();
@@ -296,10 +293,7 @@ void StageView::startFlight(Flight flight, std::function<void()> done)
 void StageView::finishAnimations()
 {
     m_transition.stop();
-    m_transitionProgress = 1;
-    m_snapshot = QImage();
-    m_fittedSnapshot.forgetPhoto();
-    m_stepShift = 0;
+    endTransition();
     if (m_flight) {
         m_flightAnimation.stop();
         m_flight.reset();
@@ -332,15 +326,20 @@ QCoro::Task<void> StageView::prepareCopyBuffers()
     m_fittedSnapshot.adoptBuffer(std::move(buffers.second));
 }
 
+void StageView::endTransition()
+{
+    m_transitionProgress = 1;
+    m_snapshot = QImage();
+    m_fittedSnapshot.forgetPhoto();
+    m_stepShift = 0;
+}
+
 void StageView::startTransition(int milliseconds)
 {
     m_transition.stop();
     const int duration = ui::Motion::duration(milliseconds);
     if (duration <= 0 || !isVisible()) {
-        m_transitionProgress = 1;
-        m_snapshot = QImage();
-        m_fittedSnapshot.forgetPhoto();
-        m_stepShift = 0;
+        endTransition();
         return;
     }
     m_transitionProgress = 0;

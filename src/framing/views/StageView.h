@@ -192,6 +192,8 @@ private:
     void animateTo(QRectF target, int milliseconds);
     void updateOpaquePainting();
     void startTransition(int milliseconds);
+    // The page turn's end: the snapshot goes, the new photo stands alone.
+    void endTransition();
     QCoro::Task<void> prepareCopyBuffers();
     void updateAccessibility();
     double deviceScale() const;
