@@ -56,6 +56,9 @@ void ShellViewController::installFramingInspector()
         hooks.fillCommandMenu = [self](QMenu* menu, const QStringList& ids) {
             if (self && self->m_actions) self->m_actions->fillMenu(menu, appcore::CommandPlace::framingMenu, ids);
         };
+        // Opening framing builds the stage's workspace and this inspector at once: its sections
+        // come a few a turn, the top ones first, so that neither turn keeps the window waiting.
+        hooks.fillOverTurns = true;
         auto* inspector = new framing::inspector::FramingInspector(std::move(session), std::move(hooks));
         if (self) inspector->setUndoManager(self->m_undoManager);
         perf::PerfProbe::framingInspectorColumnHook = [shown = QPointer(inspector)]() -> QAbstractScrollArea* {

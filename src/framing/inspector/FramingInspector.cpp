@@ -30,6 +30,9 @@ using framemodel::FramePreset;
 namespace {
 
 constexpr int kColumnInset = 14;
+// How many sections a turn makes while the column is first filled over turns: the first batch
+// covers the top of the column.
+constexpr std::size_t kSectionsPerTurn = 2;
 
 // A bar with a hairline along one edge.
 class Bar : public QWidget {
@@ -153,6 +156,7 @@ void FramingInspector::showEvent(QShowEvent* event)
 
 void FramingInspector::refresh()
 {
+    m_filled = true;
     rebuild();
 }
 
@@ -218,11 +222,36 @@ void FramingInspector::rebuild()
         m_stack->reconcile(kept);
     }
     m_builtLanguage = context.language;
+    keepSectionsForLaterTurns(sections);
     m_stack->reconcile(sections);
     ui::TabOrder::followTree(m_scroll->widget());
 
     const auto item = session->selectedItem();
     reactToScrolling(item.id(), session->showsAdvanced());
+}
+
+void FramingInspector::keepSectionsForLaterTurns(std::vector<SectionSpec>& sections)
+{
+    if (m_filled) return;
+    if (!m_hooks.fillOverTurns) {
+        m_filled = true;
+        return;
+    }
+    (void)m_fillTurns.get(); // moved on below: the next turn re-runs the rebuild
+    // The sections already made and, in order, the next few: a section made on a later turn
+    // lands below those already there, so nothing in view moves.
+    std::size_t kept = 0;
+    for (std::size_t made = 0; kept < sections.size(); ++kept) {
+        const SectionSpec& section = sections[kept];
+        const bool shown = !section.header.isEmpty() || !section.rows.empty();
+        if (shown && !m_stack->section(section.key) && made++ == kSectionsPerTurn) break;
+    }
+    if (kept == sections.size()) {
+        m_filled = true;
+        return;
+    }
+    sections.resize(kept);
+    QTimer::singleShot(0, this, [this] { m_fillTurns.set(m_fillTurns.peek() + 1); });
 }
 
 void FramingInspector::reactToScrolling(const QString& itemID, bool showsAdvanced)

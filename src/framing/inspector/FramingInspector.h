@@ -17,6 +17,7 @@
 #include "framing/FramingSession.h"
 #include "framing/UndoManager.h"
 #include "framing/inspector/InspectorContext.h"
+#include "platform/observation/Observable.h"
 #include "platform/observation/ObservationToken.h"
 
 #include <QWidget>
@@ -33,21 +34,28 @@ namespace borealith::framing::inspector {
 
 class ExportSection;
 class InspectorStack;
+struct SectionSpec;
 class TemplateHeader;
 class TemplateOptionsEditor;
 
+// What the window around a framing inspector provides.
+struct FramingInspectorHooks {
+    // Presents the recipe panel and the metadata correction panel for the session.
+    std::function<void()> showRecipes;
+    std::function<void()> showOverrides;
+    // The magazine studio's inspector for the session, shown in magazine mode (embedded).
+    std::function<QWidget*(std::shared_ptr<FramingSession>)> magazineInspector;
+    // Fills a menu with the window's commands of these ids (the header's "more" menu).
+    std::function<void(QMenu*, const QStringList& commandIDs)> fillCommandMenu;
+    // Whether the column's sections are first made a few at a time, one batch a turn of the
+    // event loop: a window opening the inspector keeps answering meanwhile, and the sections
+    // at the top show first. Made at once otherwise.
+    bool fillOverTurns = false;
+};
+
 class FramingInspector : public QWidget {
 public:
-    // What the window around the inspector provides.
-    struct Hooks {
-        // Presents the recipe panel and the metadata correction panel for the session.
-        std::function<void()> showRecipes;
-        std::function<void()> showOverrides;
-        // The magazine studio's inspector for the session, shown in magazine mode (embedded).
-        std::function<QWidget*(std::shared_ptr<FramingSession>)> magazineInspector;
-        // Fills a menu with the window's commands of these ids (the header's "more" menu).
-        std::function<void(QMenu*, const QStringList& commandIDs)> fillCommandMenu;
-    };
+    using Hooks = FramingInspectorHooks;
 
     explicit FramingInspector(std::shared_ptr<FramingSession> session, Hooks hooks = {}, QWidget* parent = nullptr);
     ~FramingInspector() override;
@@ -66,7 +74,8 @@ public:
     TemplateOptionsEditor* styleEditor() const { return m_styleEditor.get(); }
     TemplateOptionsEditor* advancedEditor() const { return m_advancedEditor.get(); }
 
-    // Rebuilds at once what an observed change would rebuild on the next turn of the event loop.
+    // Rebuilds at once what an observed change would rebuild on the next turn of the event loop,
+    // the sections still waiting to be made included.
     void refresh();
 
 protected:
@@ -75,6 +84,7 @@ protected:
 
 private:
     void rebuild();
+    void keepSectionsForLaterTurns(std::vector<SectionSpec>& sections);
     InspectorContext context() const;
     void reactToScrolling(const QString& itemID, bool showsAdvanced);
     void scrollToAdvanced();
@@ -93,6 +103,11 @@ private:
     QWidget* m_magazine = nullptr;
     // The language the rows were last made in.
     std::optional<l10n::AppLanguage> m_builtLanguage;
+
+    // While the column is first filled over turns: the turns it has had so far. The rebuild reads
+    // it, so moving it on rebuilds with the next few sections.
+    platform::Observable<int> m_fillTurns{0};
+    bool m_filled = false;
 
     std::shared_ptr<TemplateOptionsEditor> m_copyEditor;
     std::shared_ptr<TemplateOptionsEditor> m_styleEditor;

@@ -312,6 +312,43 @@ TEST_F(InspectorTest, TheEditorsLeaveAndComeBackFresh)
     EXPECT_EQ(sectionKeys(), "");
 }
 
+TEST_F(InspectorTest, FilledOverTurnsTheColumnGrowsTopDownToTheSameSections)
+{
+    choose(FramePreset::single);
+    const QStringList all = sectionKeys().split(' ');
+    ASSERT_GE(all.size(), 5);
+    const auto keysOf = [](const FramingInspector& shown) {
+        QStringList keys;
+        for (auto* section : shown.stack()->sections()) keys.append(section->objectName().mid(8));
+        return keys;
+    };
+
+    FramingInspector::Hooks hooks;
+    hooks.fillOverTurns = true;
+    FramingInspector filling(session, hooks);
+    std::vector<QStringList> steps{keysOf(filling)};
+    for (int turn = 0; turn < 40 && steps.back() != all; ++turn) {
+        QCoreApplication::processEvents();
+        if (keysOf(filling) != steps.back()) steps.push_back(keysOf(filling));
+    }
+    ASSERT_EQ(steps.back(), all);
+    EXPECT_EQ(steps.front(), all.mid(0, 2));
+    EXPECT_GE(steps.size(), 3u);
+    // Each turn adds sections below those already made and never takes one away.
+    for (const QStringList& step : steps) EXPECT_EQ(step, all.mid(0, step.size()));
+
+    // Once filled, a change rebuilds the whole column at once again.
+    session->setShowsAdvanced(true);
+    settle();
+    EXPECT_EQ(keysOf(filling).join(' '), sectionKeys());
+
+    // refresh() makes the sections still waiting at once.
+    FramingInspector refreshed(session, hooks);
+    EXPECT_LT(keysOf(refreshed).size(), all.size());
+    refreshed.refresh();
+    EXPECT_EQ(keysOf(refreshed).join(' '), sectionKeys());
+}
+
 TEST_F(InspectorTest, AnEndedSessionsInspectorNoLongerRebuilds)
 {
     const QString frameKeys = sectionKeys();
