@@ -5,13 +5,26 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <optional>
+
 // Qt's own blur, exported by QtWidgets for its effects: the shadow looks exactly as Qt's does.
-void qt_blurImage(QPainter* painter, QImage& blurImage, qreal radius, bool quality, bool alphaOnly,
-                  int transposed = 0);
+void qt_blurImage(QPainter* painter, QImage& blurImage, qreal radius, bool quality, bool alphaOnly, int transposed = 0);
 
 namespace borealith::ui {
 
 namespace {
+
+// How far a painting moved since an earlier one, when it moved by whole device pixels and did
+// nothing else.
+std::optional<QPoint> wholePixelShift(const QTransform& from, const QTransform& to, double ratio)
+{
+    if (from.type() > QTransform::TxTranslate || to.type() > QTransform::TxTranslate) return std::nullopt;
+    const QPointF shift(to.dx() - from.dx(), to.dy() - from.dy());
+    const QPoint whole = shift.toPoint();
+    const QPointF device = shift * ratio;
+    if (QPointF(whole) != shift || device != QPointF(device.toPoint())) return std::nullopt;
+    return whole;
+}
 
 size_t pixelsKey(const QImage& image)
 {
@@ -48,12 +61,16 @@ QPixmap CachedDropShadowEffect::sourceFor(const QPainter& painter, QPoint* at)
     // marked for repainting (QWidget::update, a move, a resize, a child shown or hidden). So
     // while the cache still shares the pixels kept here, they are the widget's current pixels, as
     // long as marking happens at all: the widget is shown in a window with a backing store.
-    const bool unchanged = m_widget && m_widget->isVisible() && m_widget->window()->backingStore()
-                           && !m_source.isNull() && !m_source.isDetached()
-                           && painter.worldTransform() == m_sourceTransform && deviceSize == m_sourceDevice
-                           && ratio == m_sourceRatio && blurRadius() == m_sourceBlurRadius
-                           && offset() == m_sourceOffset;
-    if (unchanged) {
+    const bool unchanged = m_widget && m_widget->isVisible() && m_widget->window()->backingStore() &&
+        !m_source.isNull() && !m_source.isDetached() && deviceSize == m_sourceDevice && ratio == m_sourceRatio &&
+        blurRadius() == m_sourceBlurRadius && offset() == m_sourceOffset;
+    // Something the widget sits in moving (a pane sliding in) moves the widget without marking
+    // it for repainting: its pixels are the same, at another place.
+    const std::optional<QPoint> shift =
+        unchanged ? wholePixelShift(m_sourceTransform, painter.worldTransform(), ratio) : std::nullopt;
+    if (shift) {
+        m_sourceAt += *shift;
+        m_sourceTransform = painter.worldTransform();
         *at = m_sourceAt;
         return m_source;
     }

@@ -5,7 +5,7 @@
 // floating over a scrolling view is painted with every frame of the scroll. This one draws the
 // same shadow (Qt's blur, colour, radius and offset) and keeps it while the widget's pixels stay
 // the same; attached with attachTo, it keeps the widget's own pixels too while nothing in the
-// widget asks for a repaint. Main thread only.
+// widget asks for a repaint, also while what it sits in moves by whole pixels. Main thread only.
 //
 //   (new CachedDropShadowEffect(pill))->attachTo(pill);
 

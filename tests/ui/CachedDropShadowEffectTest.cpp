@@ -189,6 +189,51 @@ TEST(CachedDropShadowEffect, PaintsAShownPillAgainOnlyWhenItChanges)
     }
 }
 
+// A pill whose pane moves by whole pixels (a pane sliding in) is not painted again for its
+// shadow: its pixels and its shadow move with it, as under Qt's own shadow.
+TEST(CachedDropShadowEffect, MovesWithItsPaneWithoutBeingPaintedAgain)
+{
+    QWidget window;
+    window.resize(520, 160);
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    const auto place = [&](int x) {
+        auto* pane = new QWidget(&window);
+        pane->setGeometry(x, 20, 240, 120);
+        auto* pill = new PillView({new QLabel(QStringLiteral("12 photos"))}, 2, 4, pane);
+        pill->setGeometry(QRect(QPoint(40, 40), pill->sizeHint()));
+        return std::pair{pane, pill};
+    };
+    const auto [ownPane, ownPill] = place(0);
+    const auto [qtsPane, qtsPill] = place(260);
+    const auto* own = qobject_cast<const CachedDropShadowEffect*>(ownPill->graphicsEffect());
+    ASSERT_NE(own, nullptr);
+    auto* qts = new QGraphicsDropShadowEffect;
+    qts->setColor(own->color());
+    qts->setBlurRadius(own->blurRadius());
+    qts->setOffset(own->offset());
+    qtsPill->setGraphicsEffect(qts);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto paint = [&] {
+        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        window.render(&image);
+        return std::pair{image.copy(0, 0, 260, 160), image.copy(260, 0, 260, 160)};
+    };
+    const auto [first, qtsFirst] = paint();
+    EXPECT_TRUE(first == qtsFirst);
+    const int paints = own->sourcePaints();
+    for (const QPoint step : {QPoint(7, 0), QPoint(-3, 5), QPoint(12, -2)}) {
+        ownPane->move(ownPane->pos() + step);
+        qtsPane->move(qtsPane->pos() + step);
+        const auto [image, expected] = paint();
+        EXPECT_TRUE(image == expected) << step.x() << "," << step.y();
+        EXPECT_FALSE(image == first);
+    }
+    EXPECT_EQ(own->sourcePaints(), paints);
+}
+
 // Nothing is marked for repainting in a hidden window, and a widget placed by hand is not laid out
 // again when its window is shown: what changed in it meanwhile shows all the same.
 TEST(CachedDropShadowEffect, ShowsWhatChangedWhileItsWindowWasHidden)
