@@ -4,6 +4,7 @@
 #include "platform/imageio/ImageDestinationMetadata_p.h"
 #include "platform/imageio/PngExifChunk_p.h"
 #include "platform/imageio/VipsRuntime.h"
+#include "platform/imageio/VipsSinkConcurrency.h"
 
 #include <QSysInfo>
 
@@ -66,10 +67,10 @@ VImage vipsImageOf(const QImage& pixels)
     const VImage rgb = isLittleEndianRgb32(pixels)
         ? VImage::bandjoin({full.extract_band(2), full.extract_band(1), full.extract_band(0)})
         : full.extract_band(0, VImage::option()->set("n", 3));
-    return rgb.copy(VImage::option()
-                        ->set("interpretation", VIPS_INTERPRETATION_sRGB)
-                        ->set("xres", pixelsPerMillimetre)
-                        ->set("yres", pixelsPerMillimetre));
+    return forSink(rgb.copy(VImage::option()
+                                ->set("interpretation", VIPS_INTERPRETATION_sRGB)
+                                ->set("xres", pixelsPerMillimetre)
+                                ->set("yres", pixelsPerMillimetre)));
 }
 
 // vips rebuilds EXIF on save from its own exif-ifd* fields as well as from exif-data: only the

@@ -8,6 +8,7 @@
 #include "platform/imageio/VipsReadSource_p.h"
 #include "platform/imageio/RawFileNames.h"
 #include "platform/imageio/VipsRuntime.h"
+#include "platform/imageio/VipsSinkConcurrency.h"
 
 #include <QFileInfo>
 
@@ -72,7 +73,7 @@ vips::VImage toDisplayColour(vips::VImage image)
 std::optional<QImage> materialise(vips::VImage image, const CancelCheck& cancelled)
 {
     const bool hasAlpha = image.bands() == 2 || image.bands() == 4;
-    image = toDisplayColour(image);
+    image = forSink(toDisplayColour(image));
     if (cancelled) {
         vips_image_set_progress(image.get_image(), TRUE);
         g_signal_connect(image.get_image(), "eval", G_CALLBACK(stopWhenCancelled),

@@ -2,6 +2,7 @@
 
 #include "platform/imageio/LibraryFailure.h"
 #include "platform/imageio/VipsRuntime.h"
+#include "platform/imageio/VipsSinkConcurrency.h"
 #include "platform/imageops/IntegerGaussian.h"
 #include "platform/imageops/VipsBridge_p.h"
 #include "platform/imageops/VipsGaussianBlur_p.h"
@@ -33,7 +34,7 @@ QImage toQImage(const vips::VImage& image, QImage::Format format)
     if (out.isNull()) return {};
     vips::VImage target = vips::VImage::new_from_memory(out.bits(), size_t(out.sizeInBytes()), out.width(),
                                                         out.height(), 4, VIPS_FORMAT_UCHAR);
-    image.cast(VIPS_FORMAT_UCHAR).write(target);
+    forSink(image.cast(VIPS_FORMAT_UCHAR)).write(target);
     return out;
 }
 

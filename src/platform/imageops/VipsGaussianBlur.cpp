@@ -1,6 +1,7 @@
 #include "platform/imageops/VipsGaussianBlur_p.h"
 
 #include "platform/imageio/VipsRuntime.h"
+#include "platform/imageio/VipsSinkConcurrency.h"
 #include "platform/imageops/VipsBridge_p.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ void computeParts(const vips::VImage& image, uchar* out, qsizetype stride, std::
     const qsizetype pixelBytes = qsizetype(VIPS_IMAGE_SIZEOF_PEL(image.get_image()));
     if (area * kernelTaps > kMostWorkHere) {
         size_t length = 0;
-        void* pixels = image.write_to_memory(&length);
+        void* pixels = forSink(image).write_to_memory(&length);
         const size_t rowBytes = size_t(image.width()) * size_t(pixelBytes);
         for (int y = 0; y < image.height(); ++y)
             std::memcpy(out + qsizetype(y) * stride, static_cast<const uchar*>(pixels) + size_t(y) * rowBytes,
