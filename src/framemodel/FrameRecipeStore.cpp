@@ -12,16 +12,21 @@ namespace json = platform::json;
 
 namespace {
 
+// The JSON document in `data`, or none when it is not JSON at all.
+std::optional<Json> parsedDocument(const QByteArray& data)
+{
+    try {
+        return json::parse(data);
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
+
 // The stored JSON document under a key, or none when absent or not JSON at all.
 std::optional<Json> storedDocument(const platform::UserDefaults& defaults, const QString& key)
 {
     auto data = defaults.dataValue(key);
-    if (!data) return std::nullopt;
-    try {
-        return json::parse(*data);
-    } catch (const Json::exception&) {
-        return std::nullopt;
-    }
+    return data ? parsedDocument(*data) : std::nullopt;
 }
 
 template <class T>
@@ -168,11 +173,17 @@ void FrameRecipeStore::persistRecipes()
 std::optional<FrameConfiguration> FrameRecipeStore::lastFrameConfiguration() const
 {
     m_drafts.waitForWrites(); // a save still queued is the newest value
-    auto document = storedDocument(m_defaults, kLastFrameConfigurationKey);
-    if (!document) return std::nullopt;
-    auto configuration = decodeOrNone<FrameConfiguration>(*document);
-    if (configuration) configuration->normalizeTemplateOptions();
-    return configuration;
+    std::optional<QByteArray> data = m_defaults.dataValue(kLastFrameConfigurationKey);
+    if (!data) return std::nullopt;
+    // Read each time framing opens, where decoding it again took a few milliseconds of the turn.
+    if (!m_lastFrameConfiguration || m_lastFrameConfiguration->stored != *data) {
+        std::optional<Json> document = parsedDocument(*data);
+        std::optional<FrameConfiguration> configuration =
+            document ? decodeOrNone<FrameConfiguration>(*document) : std::nullopt;
+        if (configuration) configuration->normalizeTemplateOptions();
+        m_lastFrameConfiguration = DecodedFrameConfiguration{*data, std::move(configuration)};
+    }
+    return m_lastFrameConfiguration->decoded;
 }
 
 QByteArray FrameRecipeStore::encodeFrameConfiguration(const FrameConfiguration& configuration)

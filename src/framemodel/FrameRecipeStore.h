@@ -101,6 +101,12 @@ private:
     platform::Observable<std::vector<FrameRecipe>> m_recipes;
     std::vector<platform::json::Json> m_undecodableRecipes; // kept as stored, written after the others
     StudioDraftStore m_drafts;
+    // The stored last frame and what it decoded to.
+    struct DecodedFrameConfiguration {
+        QByteArray stored;
+        std::optional<FrameConfiguration> decoded;
+    };
+    mutable std::optional<DecodedFrameConfiguration> m_lastFrameConfiguration;
 };
 
 } // namespace borealith::framemodel

@@ -217,6 +217,15 @@ TEST_F(FrameRecipeStoreTest, LastFrameAndSequence)
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(last->optionsByPreset.at(FramePreset::poster).text2, QString());
     EXPECT_EQ(last->optionsByPreset.at(FramePreset::poster).text3, QStringLiteral("kept"));
+    // Read again, it follows every later change of the stored value.
+    frame.preset = FramePreset::film;
+    store->saveLastFrameConfiguration(frame);
+    ASSERT_TRUE(store->lastFrameConfiguration().has_value());
+    EXPECT_EQ(store->lastFrameConfiguration()->preset, FramePreset::film);
+    defaults->setData(FrameRecipeStore::kLastFrameConfigurationKey, QByteArrayLiteral("{}"));
+    EXPECT_EQ(store->lastFrameConfiguration(), std::nullopt);
+    defaults->remove(FrameRecipeStore::kLastFrameConfigurationKey);
+    EXPECT_EQ(store->lastFrameConfiguration(), std::nullopt);
 
     EXPECT_EQ(store->lastSequenceConfiguration(), std::nullopt);
     SequenceConfiguration sequence;
