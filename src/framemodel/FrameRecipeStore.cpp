@@ -199,6 +199,11 @@ void FrameRecipeStore::saveLastFrameConfiguration(const FrameConfiguration& conf
     } catch (const json::EncodingError&) {
         return;
     }
+    // What reading these bytes back gives (the encoding round-trips exactly), so that the next
+    // read does not decode them again.
+    FrameConfiguration normalized = configuration;
+    normalized.normalizeTemplateOptions();
+    m_lastFrameConfiguration = DecodedFrameConfiguration{bytes, std::move(normalized)};
     m_drafts.writeBehind(
         [&defaults = m_defaults, bytes] { setDataIfChanged(defaults, kLastFrameConfigurationKey, bytes); });
 }

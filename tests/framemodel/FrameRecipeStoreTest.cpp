@@ -222,6 +222,7 @@ TEST_F(FrameRecipeStoreTest, LastFrameAndSequence)
     store->saveLastFrameConfiguration(frame);
     ASSERT_TRUE(store->lastFrameConfiguration().has_value());
     EXPECT_EQ(store->lastFrameConfiguration()->preset, FramePreset::film);
+    EXPECT_EQ(store->lastFrameConfiguration(), makeStore()->lastFrameConfiguration()); // as decoded
     defaults->setData(FrameRecipeStore::kLastFrameConfigurationKey, QByteArrayLiteral("{}"));
     EXPECT_EQ(store->lastFrameConfiguration(), std::nullopt);
     defaults->remove(FrameRecipeStore::kLastFrameConfigurationKey);
