@@ -5,6 +5,7 @@
 #include "ui/Fonts.h"
 #include "ui/LabelText.h"
 #include "ui/UnsplitPainting.h"
+#include "ui/WrappingLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,9 +72,10 @@ Metrics metrics(SectionCard::Look look)
     return metrics(SectionCard::Look::form);
 }
 
-QLabel* toneLabel(const QString& text, DynamicColor colour, double pixelSize, QFont::Weight weight = QFont::Normal)
+template <class Label = QLabel>
+Label* toneLabel(const QString& text, DynamicColor colour, double pixelSize, QFont::Weight weight = QFont::Normal)
 {
-    auto* label = new QLabel(text);
+    auto* label = new Label(text);
     label->setFont(Fonts::system(pixelSize, weight));
     tintText(label, colour);
     return label;
@@ -145,8 +147,7 @@ SectionCard::SectionCard(Look look, const QString& header, const QString& footer
         layout->addWidget(m_card);
     }
 
-    m_footer = toneLabel(QString(), m.headerColour, m.headerSize);
-    m_footer->setWordWrap(true);
+    m_footer = toneLabel<WrappingLabel>(QString(), m.headerColour, m.headerSize);
     m_footer->setContentsMargins(m.footerPadding);
     layout->addWidget(m_footer);
     setFooter(footer);
@@ -247,8 +248,7 @@ QString rowTitle(const QWidget* row)
 
 QLabel* sectionNote(const QString& text)
 {
-    QLabel* note = toneLabel(text, Colors::secondaryLabel, 11);
-    note->setWordWrap(true);
+    QLabel* note = toneLabel<WrappingLabel>(text, Colors::secondaryLabel, 11);
     note->setAccessibleName(text);
     return note;
 }

@@ -9,6 +9,7 @@
 #include "framing/inspector/RowWidgets.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
 #include "ui/ColorSwatch.h"
+#include "ui/WrappingLabel.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -128,8 +129,7 @@ public:
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(5);
-        auto* label = new QLabel(hint, this);
-        label->setWordWrap(true);
+        auto* label = new ui::WrappingLabel(hint, this);
         label->setFont(style::footerFont());
         style::setTextRole(label, style::TextRole::tertiary);
         column->addWidget(label);

@@ -7,6 +7,7 @@
 #include "ui/InkButton.h"
 #include "ui/SymbolIcons.h"
 #include "ui/UnsplitPainting.h"
+#include "ui/WrappingLabel.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>
@@ -139,7 +140,7 @@ ExportSection::ExportSection(QWidget* parent)
     : QWidget(parent),
       m_menuButton(new ExportMenuButton(this)),
       m_menu(new QMenu(m_menuButton)), // the menu's opener, where the keyboard goes back to
-      m_summary(new QLabel(this)),
+      m_summary(new ui::WrappingLabel(this)),
       m_progressRow(new QWidget(this)),
       m_progress(new QProgressBar(m_progressRow)),
       m_cancel(new QPushButton(m_progressRow)),
@@ -163,7 +164,6 @@ ExportSection::ExportSection(QWidget* parent)
 
     m_summary->setObjectName(QStringLiteral("export-output-summary"));
     m_summary->setFont(style::monospacedFont(10.5));
-    m_summary->setWordWrap(true);
     m_summary->setMaximumHeight(m_summary->fontMetrics().lineSpacing() * 2 + 2);
     style::setTextRole(m_summary, style::TextRole::secondary);
     column->addWidget(m_summary);

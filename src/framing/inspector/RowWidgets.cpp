@@ -1,6 +1,7 @@
 #include "framing/inspector/RowWidgets.h"
 
 #include "framing/inspector/InspectorStyle.h"
+#include "ui/WrappingLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,13 +41,12 @@ QString LabeledRow::title() const
 
 ToggleRow::ToggleRow(const QString& title, const QString& identifier, QWidget* parent)
     : QWidget(parent),
-      m_label(new QLabel(this)),
+      m_label(new ui::WrappingLabel(this)),
       m_switch(new ui::Switch(ui::Switch::Size::mini, this))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    m_label->setWordWrap(true);
     style::setTextRole(m_label, style::TextRole::secondary);
     row->addWidget(m_label, 1);
     row->addSpacing(8);

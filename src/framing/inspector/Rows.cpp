@@ -6,6 +6,7 @@
 #include "framing/inspector/RowWidgets.h"
 #include "framing/inspector/TextFontPicker.h"
 #include "ui/SegmentedPicker.h"
+#include "ui/WrappingLabel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -161,8 +162,7 @@ ViewSpec noteRow(const QString& key, const QString& text)
 {
     return {QStringLiteral("note:") + key,
             [] {
-                auto* label = new QLabel;
-                label->setWordWrap(true);
+                auto* label = new ui::WrappingLabel;
                 style::setTextRole(label, style::TextRole::secondary);
                 return label;
             },
@@ -181,8 +181,7 @@ ViewSpec notesView(const QString& key, const QStringList& notes)
                 column->setContentsMargins(0, 0, 0, 0);
                 column->setSpacing(4);
                 for (qsizetype i = 0; i < count; ++i) {
-                    auto* label = new QLabel(stack);
-                    label->setWordWrap(true);
+                    auto* label = new ui::WrappingLabel(stack);
                     label->setFont(style::footerFont());
                     style::setTextRole(label, style::TextRole::tertiary);
                     column->addWidget(label);

@@ -4,6 +4,7 @@
 #include "l10n/AppLanguage.h"
 #include "ui/Colors.h"
 #include "ui/FollowAppearance.h"
+#include "ui/WrappingLabel.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -25,9 +26,8 @@ void SeparatorLine::paintEvent(QPaintEvent*)
 
 QLabel* secondaryLabel(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ui::WrappingLabel(text, parent);
     ui::tintText(label, ui::Colors::secondaryLabel);
-    label->setWordWrap(true);
     return label;
 }
 

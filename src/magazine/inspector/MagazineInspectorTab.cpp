@@ -8,6 +8,7 @@
 #include "ui/StepSlider.h"
 #include "ui/SymbolIcons.h"
 #include "ui/FollowAppearance.h"
+#include "ui/WrappingLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,9 +95,8 @@ QWidget* symbolLabel(const QString& symbol, const QString& text, QWidget* parent
         glyph->setPixmap(ui::SymbolIcons::pixmap(
             symbol, kSymbolPointSize, ui::Colors::secondaryLabel.resolvedFor(glyph), glyph->devicePixelRatioF()));
     });
-    auto* label = new QLabel(text, row);
+    auto* label = new ui::WrappingLabel(text, row);
     label->setFont(ui::Fonts::system(12));
-    label->setWordWrap(true);
     line->addWidget(glyph, 0, Qt::AlignTop);
     line->addWidget(label, 1);
     row->setAccessibleName(text);
