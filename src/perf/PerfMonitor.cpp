@@ -68,7 +68,10 @@ void PerfMonitor::resetPhase(double now)
     m_blankStats = {};
     if (m_tiles) m_tiles->resetTilePhase();
     m_lastTimestamp.reset();
-    if (m_busyStart) m_busyStart = now;
+    if (m_busyStart) {
+        m_busyStart = now;
+        m_busyProcessorStart = threadProcessorSeconds();
+    }
 }
 
 void PerfMonitor::sampleBlankArea()
@@ -127,10 +130,14 @@ void PerfMonitor::displayLinkFired(double timestamp, double linkFrameDuration)
 void PerfMonitor::runLoopActivity(RunLoopActivity activity, double now)
 {
     switch (activity) {
-    case RunLoopActivity::afterWaiting: m_busyStart = now; break;
+    case RunLoopActivity::afterWaiting:
+        m_busyStart = now;
+        m_busyProcessorStart = threadProcessorSeconds();
+        break;
     case RunLoopActivity::beforeWaiting:
         if (!m_busyStart) return;
-        m_longTasks.record(now - *m_busyStart);
+        m_longTasks.record(PerfBusySpan{*m_busyStart, now - *m_busyStart,
+                                        std::max(threadProcessorSeconds() - m_busyProcessorStart, 0.0)});
         if (now - *m_busyStart > kLongTask) ++m_pendingRecentLongTasks;
         m_busyStart.reset();
         break;

@@ -92,6 +92,7 @@ private:
     std::unique_ptr<PerfRunLoopObserver> m_runLoopObserver;
     std::optional<double> m_lastTimestamp;
     std::optional<double> m_busyStart;
+    double m_busyProcessorStart = 0; // the main thread's processor seconds when the span began
     int m_consumers = 0;
     bool m_measuring = false;
     bool m_manualFrames = false;

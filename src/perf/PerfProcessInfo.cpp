@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTimeZone>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <optional>
@@ -77,6 +78,13 @@ qint64 memoryFootprint()
     const auto anonymous = statusKilobytes(status, "RssAnon");
     if (!anonymous) return 0;
     return *anonymous + statusKilobytes(status, "VmSwap").value_or(0);
+}
+
+double threadProcessorSeconds()
+{
+    timespec used{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) != 0) return 0;
+    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
 }
 
 } // namespace borealith::perf

@@ -14,4 +14,7 @@ QDateTime processStartTime();
 // 0 when it cannot be read.
 qint64 memoryFootprint();
 
+// Seconds of processor time the calling thread has used.
+double threadProcessorSeconds();
+
 } // namespace borealith::perf

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kHitchBudgets = 1.5;
 constexpr double kLongTaskThresholds[] = {0.05, 0.1, 0.25};
+constexpr double kListedSpan = 0.025;
+constexpr std::size_t kListedSpansLimit = 400;
 
 bool isPositiveDuration(double seconds)
 {
@@ -51,6 +53,13 @@ void PerfLongTaskStats::record(double duration)
         if (duration > kLongTaskThresholds[i]) ++*counters[i];
 }
 
+void PerfLongTaskStats::record(const PerfBusySpan& span)
+{
+    record(span.duration);
+    if (isPositiveDuration(span.duration) && span.duration > kListedSpan && listedSpans.size() < kListedSpansLimit)
+        listedSpans.push_back(span);
+}
+
 double PerfBlankStats::averageBlankFraction() const
 {
     return samples >= 1 ? blankFractionSum / double(samples) : 0;
@@ -74,13 +83,26 @@ void from_json(const platform::json::Json& json, PerfFrameStats& stats)
     stats.worstFrame = requiredNumber(json, "worstFrame");
 }
 
+void to_json(platform::json::Json& json, const PerfBusySpan& span)
+{
+    json = {{"start", span.start}, {"duration", span.duration}, {"processorTime", span.processorTime}};
+}
+
+void from_json(const platform::json::Json& json, PerfBusySpan& span)
+{
+    span.start = requiredNumber(json, "start");
+    span.duration = requiredNumber(json, "duration");
+    span.processorTime = requiredNumber(json, "processorTime");
+}
+
 void to_json(platform::json::Json& json, const PerfLongTaskStats& stats)
 {
     json = {{"over50ms", stats.over50ms},
             {"over100ms", stats.over100ms},
             {"over250ms", stats.over250ms},
             {"worst", stats.worst},
-            {"busyTime", stats.busyTime}};
+            {"busyTime", stats.busyTime},
+            {"listedSpans", stats.listedSpans}};
 }
 
 void from_json(const platform::json::Json& json, PerfLongTaskStats& stats)
@@ -90,6 +112,7 @@ void from_json(const platform::json::Json& json, PerfLongTaskStats& stats)
     stats.over250ms = requiredInteger(json, "over250ms");
     stats.worst = requiredNumber(json, "worst");
     stats.busyTime = requiredNumber(json, "busyTime");
+    stats.listedSpans = json.at("listedSpans").get<std::vector<PerfBusySpan>>();
 }
 
 void to_json(platform::json::Json& json, const PerfBlankStats& stats)

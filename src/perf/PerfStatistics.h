@@ -9,6 +9,8 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
 namespace borealith::perf {
 
 struct PerfFrameStats {
@@ -29,15 +31,29 @@ struct PerfFrameStats {
     friend bool operator==(const PerfFrameStats&, const PerfFrameStats&) = default;
 };
 
+// One busy span of the main thread long enough to be listed: when it began (steady seconds), how
+// long it lasted and how much of that the thread computed. The rest it waited (for a processor,
+// a lock, the display server), which tells a slow turn from a starved one.
+struct PerfBusySpan {
+    double start = 0;
+    double duration = 0;
+    double processorTime = 0;
+
+    friend bool operator==(const PerfBusySpan&, const PerfBusySpan&) = default;
+};
+
 struct PerfLongTaskStats {
     qint64 over50ms = 0;
     qint64 over100ms = 0;
     qint64 over250ms = 0;
     double worst = 0;
     double busyTime = 0; // every span, short ones included
+    std::vector<PerfBusySpan> listedSpans; // the spans over 25 ms, in order, at most 400
 
     // Adds one busy span; a duration that is not a finite number above 0 adds nothing.
     void record(double duration);
+    // The same, listing the span when it is long enough.
+    void record(const PerfBusySpan& span);
 
     friend bool operator==(const PerfLongTaskStats&, const PerfLongTaskStats&) = default;
 };
@@ -56,6 +72,8 @@ struct PerfBlankStats {
 // JSON objects keyed by the field names; decoding needs every key with its exact type.
 void to_json(platform::json::Json& json, const PerfFrameStats& stats);
 void from_json(const platform::json::Json& json, PerfFrameStats& stats);
+void to_json(platform::json::Json& json, const PerfBusySpan& span);
+void from_json(const platform::json::Json& json, PerfBusySpan& span);
 void to_json(platform::json::Json& json, const PerfLongTaskStats& stats);
 void from_json(const platform::json::Json& json, PerfLongTaskStats& stats);
 void to_json(platform::json::Json& json, const PerfBlankStats& stats);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <chrono>
 #include <cstring>
 
@@ -111,6 +113,16 @@ TEST(PerfMonitor, BusySpansRunFromWakingToWaiting)
     EXPECT_EQ(monitor.longTasks().over50ms, 1);
     EXPECT_NEAR(monitor.longTasks().busyTime, 0.1, 1e-9);
     EXPECT_NEAR(monitor.longTasks().worst, 0.06, 1e-9);
+    // Both are listed, each with the main thread's processor time in it (this test's own few
+    // microseconds).
+    ASSERT_EQ(monitor.longTasks().listedSpans.size(), 2u);
+    for (const auto& [listed, start, duration] :
+         {std::tuple{monitor.longTasks().listedSpans[0], 2.0, 0.06}, {monitor.longTasks().listedSpans[1], 3.0, 0.04}}) {
+        EXPECT_EQ(listed.start, start);
+        EXPECT_NEAR(listed.duration, duration, 1e-9);
+        EXPECT_GE(listed.processorTime, 0.0);
+        EXPECT_LT(listed.processorTime, 0.03);
+    }
 
     // The span over 50 ms shows in the one-second window once it closes, not the short one.
     const double start = 1e9; // far beyond the window's start

@@ -27,7 +27,7 @@ Phase capturedPhase(const char* name)
     phase.frames = {240, 2, 0.03, 4.01, 0.05};
     phase.hitchTimeRatio = 7.48;
     phase.averageFPS = 59.85;
-    phase.longTasks = {1, 0, 0, 0.07, 0.9};
+    phase.longTasks = {1, 0, 0, 0.07, 0.9, {{12.5, 0.07, 0.03}}};
     phase.averageBlankFraction = 0.01;
     phase.worstBlankFraction = 0.25;
     phase.maxLiveTiles = 160;

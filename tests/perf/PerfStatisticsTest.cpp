@@ -89,6 +89,23 @@ TEST(PerfLongTaskStats, CountsEachThresholdASpanStrictlyExceeds)
     }
 }
 
+TEST(PerfLongTaskStats, ListsTheSpansOver25MillisecondsUpToItsLimit)
+{
+    PerfLongTaskStats stats;
+    stats.record(perf::PerfBusySpan{1.0, 0.02, 0.02});
+    stats.record(perf::PerfBusySpan{2.0, 0.03, 0.01});
+    stats.record(perf::PerfBusySpan{3.0, 0.3, 0.29});
+    stats.record(perf::PerfBusySpan{4.0, kNaN, 0});
+    EXPECT_EQ(stats.listedSpans, (std::vector<perf::PerfBusySpan>{{2.0, 0.03, 0.01}, {3.0, 0.3, 0.29}}));
+    EXPECT_EQ(stats.over50ms, 1);
+    EXPECT_DOUBLE_EQ(stats.busyTime, 0.35);
+
+    for (int i = 0; i < 500; ++i) stats.record(perf::PerfBusySpan{5.0 + i, 0.04, 0.04});
+    EXPECT_EQ(stats.listedSpans.size(), 400u);
+    EXPECT_EQ(stats.listedSpans.back().start, 5.0 + 397);
+    EXPECT_EQ(stats.over50ms, 1); // every span still counts
+}
+
 TEST(PerfStatistics, EmptyRecordsAverageToZero)
 {
     EXPECT_EQ(PerfFrameStats().averageFPS(), 0);
@@ -120,7 +137,9 @@ TEST(PerfStatistics, JSONHoldsExactlyTheFieldsAndNeedsEveryOne)
 {
     expectRoundTrip(PerfFrameStats{120, 3, 0.05, 2.0, 0.04},
                     {"frames", "hitchTime", "hitches", "totalTime", "worstFrame"});
-    expectRoundTrip(PerfLongTaskStats{4, 2, 1, 0.3, 1.25}, {"busyTime", "over100ms", "over250ms", "over50ms", "worst"});
+    expectRoundTrip(PerfLongTaskStats{4, 2, 1, 0.3, 1.25, {{7.5, 0.3, 0.1}}},
+                    {"busyTime", "listedSpans", "over100ms", "over250ms", "over50ms", "worst"});
+    expectRoundTrip(perf::PerfBusySpan{7.5, 0.3, 0.1}, {"duration", "processorTime", "start"});
     expectRoundTrip(PerfBlankStats{10, 0.4, 0.2}, {"blankFractionSum", "samples", "worstBlankFraction"});
 
     // Counts are integers: a fraction in their place does not read.
