@@ -18,6 +18,7 @@
 #include "framemodel/BundledFontRegistry.h"
 #include "framemodel/FramePreset.h"
 #include "framemodel/FrameRecipeStore.h"
+#include "framing/ExportMemoryBudget.h"
 #include "framing/FolderExportPanels.h"
 #include "framing/FramingSession.h"
 #include "framing/PhotoFileLibrary.h"
@@ -165,6 +166,8 @@ int run(const QStringList& rawArguments)
     session->setConfiguration(*configuration);
     session->setExportSettings(arguments->exportSettings);
 
+    const int photosInFlight = framing::photosWithinBudget(arguments->exportSettings, library.ids(), library,
+                                                           renderer.photosInFlight());
     QEventLoop loop;
     clock.start();
     session->startExport(false);
@@ -197,7 +200,7 @@ int run(const QStringList& rawArguments)
                {"failures", qint64(failures)},
                {"files", files},
                {"notice", notice.toStdString()},
-               {"photos_in_flight", renderer.photosInFlight()},
+               {"photos_in_flight", photosInFlight},
                {"seconds", totalMs / 1000},
                {"ms_per_photo", exported > 0 ? totalMs / double(exported) : 0.0},
                {"peak_rss_bytes", peakResidentBytes()}});

@@ -3,6 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
 #include "framing/ExportLookahead.h"
+#include "framing/ExportMemoryBudget.h"
 #include "framing/ExportPlan.h"
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/CancellationError.h"
@@ -116,8 +117,14 @@ private:
         exporter().setNotice(why);
     }
 
-    // A batch prepares several photos at once; one output through the save panel is prepared alone.
-    int photosInFlight() const { return m_share || m_plan->total() > 1 ? services().renderer.photosInFlight() : 1; }
+    // A batch prepares several photos at once, as many as the machine's cores keep busy and the
+    // batch's memory holds; one output through the save panel is prepared alone.
+    int photosInFlight() const
+    {
+        if (!m_share && m_plan->total() <= 1) return 1;
+        return photosWithinBudget(m_plan->exportSettings, m_plan->targetIDs, services().library,
+                                  services().renderer.photosInFlight());
+    }
 
     // Writes every target's outputs in order; false when the user cancelled the save panel.
     QCoro::Task<bool> writeEveryPhoto(ExportLookahead& lookahead)
