@@ -56,9 +56,10 @@ void ShellViewController::installFramingInspector()
         hooks.fillCommandMenu = [self](QMenu* menu, const QStringList& ids) {
             if (self && self->m_actions) self->m_actions->fillMenu(menu, appcore::CommandPlace::framingMenu, ids);
         };
-        // Opening framing builds the stage's workspace and this inspector at once: its sections
-        // come a few a turn, the top ones first, so that neither turn keeps the window waiting.
-        hooks.fillOverTurns = true;
+        // Opening framing builds the stage's workspace and this inspector at once: the column's
+        // rows come a few milliseconds' worth a turn, the top ones first, so that no turn keeps
+        // the window waiting.
+        hooks.turnBudget = [] { return framing::inspector::CreationBudget::timed(std::chrono::milliseconds(3)); };
         auto* inspector = new framing::inspector::FramingInspector(std::move(session), std::move(hooks));
         if (self) inspector->setUndoManager(self->m_undoManager);
         perf::PerfProbe::framingInspectorColumnHook = [shown = QPointer(inspector)]() -> QAbstractScrollArea* {

@@ -9,6 +9,7 @@
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
 #include "l10n/AppL10n.h"
+#include "platform/tasks/MainThread.h"
 #include "ui/Motion.h"
 #include "ui/TabOrder.h"
 
@@ -16,6 +17,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -30,9 +32,6 @@ using framemodel::FramePreset;
 namespace {
 
 constexpr int kColumnInset = 14;
-// How many sections a turn makes while the column is first filled over turns: the first batch
-// covers the top of the column.
-constexpr std::size_t kSectionsPerTurn = 2;
 
 // A bar with a hairline along one edge.
 class Bar : public QWidget {
@@ -107,6 +106,11 @@ FramingInspector::FramingInspector(std::shared_ptr<FramingSession> session, Hook
     exportLayout->addWidget(m_export);
     column->addWidget(exportBar);
 
+    // A zero timer fires on a turn of its own once the events waiting (paints, input) are handled.
+    m_nextTurn.setSingleShot(true);
+    m_nextTurn.setInterval(0);
+    connect(&m_nextTurn, &QTimer::timeout, this, &FramingInspector::fillNextRows);
+
     // An ended session's inspector only waits to be deleted: a change made as framing ended (a
     // mode switched back) would rebuild the whole column for nothing.
     m_tokens.emplace_back([this] {
@@ -129,10 +133,12 @@ FramingInspector::FramingInspector(std::shared_ptr<FramingSession> session, Hook
         if (m_exportSettings && !(*m_exportSettings == settings)) m_session->scheduleDraftSave();
         m_exportSettings = settings;
     });
+    m_constructed = true;
 }
 
 FramingInspector::~FramingInspector()
 {
+    if (m_fillTracking) m_fillTracking->cancel();
     m_tokens.clear();
 }
 
@@ -177,16 +183,11 @@ void FramingInspector::rebuild()
     std::vector<SectionSpec> sections;
     const bool magazine = session->mode() == EditorMode::magazine;
     if (magazine) {
-        if (!m_magazine && m_hooks.magazineInspector) m_magazine = m_hooks.magazineInspector(m_session);
-        if (m_magazine) {
-            QWidget* view = m_magazine;
-            sections.push_back({QStringLiteral("magazine"),
-                                QString(),
-                                QString(),
-                                {{QStringLiteral("magazine-inspector"), [view] { return view; }, {}}}});
+        if (m_hooks.magazineInspector) {
+            const auto create = [this] { return m_hooks.magazineInspector(m_session); };
+            sections.push_back(
+                {QStringLiteral("magazine"), QString(), QString(), {{QStringLiteral("magazine-inspector"), create, {}}}});
         }
-    } else {
-        m_magazine = nullptr; // the column deletes it with its row
     }
     const FramePreset preset = context.preset();
     const auto append = [&sections](std::vector<SectionSpec> more) {
@@ -222,36 +223,46 @@ void FramingInspector::rebuild()
         m_stack->reconcile(kept);
     }
     m_builtLanguage = context.language;
-    keepSectionsForLaterTurns(sections);
-    m_stack->reconcile(sections);
+    reconcileColumn(sections);
     ui::TabOrder::followTree(m_scroll->widget());
 
     const auto item = session->selectedItem();
     reactToScrolling(item.id(), session->showsAdvanced());
 }
 
-void FramingInspector::keepSectionsForLaterTurns(std::vector<SectionSpec>& sections)
+void FramingInspector::reconcileColumn(const std::vector<SectionSpec>& sections)
 {
-    if (m_filled) return;
-    if (!m_hooks.fillOverTurns) {
+    if (m_filled || !m_hooks.turnBudget) {
         m_filled = true;
+        m_nextTurn.stop();
+        m_stack->reconcile(sections);
         return;
     }
-    (void)m_fillTurns.get(); // moved on below: the next turn re-runs the rebuild
-    // The sections already made and, in order, the next few: a section made on a later turn
-    // lands below those already there, so nothing in view moves.
-    std::size_t kept = 0;
-    for (std::size_t made = 0; kept < sections.size(); ++kept) {
-        const SectionSpec& section = sections[kept];
-        const bool shown = !section.header.isEmpty() || !section.rows.empty();
-        if (shown && !m_stack->section(section.key) && made++ == kSectionsPerTurn) break;
-    }
-    if (kept == sections.size()) {
-        m_filled = true;
+    (void)m_fillTurns.get(); // see fillNextRows
+    // The inspector comes up at once with an empty column; its rows come on the turns after.
+    if (!m_constructed) {
+        m_nextTurn.start();
         return;
     }
-    sections.resize(kept);
-    QTimer::singleShot(0, this, [this] { m_fillTurns.set(m_fillTurns.peek() + 1); });
+    CreationBudget budget = m_hooks.turnBudget();
+    m_stack->reconcile(sections, &budget);
+    if (budget.wasExhausted())
+        m_nextTurn.start();
+    else
+        m_filled = true;
+}
+
+void FramingInspector::fillNextRows()
+{
+    if (m_session->hasEnded()) return;
+    if (m_fillTracking) m_fillTracking->cancel();
+    const QPointer<FramingInspector> self(this);
+    m_fillTracking = platform::withObservationTracking([this] { rebuild(); }, [self] {
+        // Inside the setter, on whichever thread made the change: only hop.
+        platform::postToMainThread([self] {
+            if (self) self->m_fillTurns.set(self->m_fillTurns.peek() + 1);
+        });
+    });
 }
 
 void FramingInspector::reactToScrolling(const QString& itemID, bool showsAdvanced)

@@ -16,10 +16,13 @@
 
 #include "framing/FramingSession.h"
 #include "framing/UndoManager.h"
+#include "framing/inspector/CreationBudget.h"
 #include "framing/inspector/InspectorContext.h"
 #include "platform/observation/Observable.h"
 #include "platform/observation/ObservationToken.h"
+#include "platform/observation/ObservationTracking.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -47,10 +50,11 @@ struct FramingInspectorHooks {
     std::function<QWidget*(std::shared_ptr<FramingSession>)> magazineInspector;
     // Fills a menu with the window's commands of these ids (the header's "more" menu).
     std::function<void(QMenu*, const QStringList& commandIDs)> fillCommandMenu;
-    // Whether the column's sections are first made a few at a time, one batch a turn of the
-    // event loop: a window opening the inspector keeps answering meanwhile, and the sections
-    // at the top show first. Made at once otherwise.
-    bool fillOverTurns = false;
+    // What one turn of the event loop may make of the column while it is first filled. With a
+    // budget, the inspector comes up with its header and export bar and an empty column, which
+    // fills on the turns after, top first, so the window opening it keeps answering meanwhile.
+    // Once filled, a rebuild makes what it needs at once. Empty: everything at once.
+    std::function<CreationBudget()> turnBudget;
 };
 
 class FramingInspector : public QWidget {
@@ -75,7 +79,7 @@ public:
     TemplateOptionsEditor* advancedEditor() const { return m_advancedEditor.get(); }
 
     // Rebuilds at once what an observed change would rebuild on the next turn of the event loop,
-    // the sections still waiting to be made included.
+    // the rows still waiting to be made included.
     void refresh();
 
 protected:
@@ -84,7 +88,8 @@ protected:
 
 private:
     void rebuild();
-    void keepSectionsForLaterTurns(std::vector<SectionSpec>& sections);
+    void reconcileColumn(const std::vector<SectionSpec>& sections);
+    void fillNextRows();
     InspectorContext context() const;
     void reactToScrolling(const QString& itemID, bool showsAdvanced);
     void scrollToAdvanced();
@@ -100,13 +105,16 @@ private:
     QVBoxLayout* m_columnLayout = nullptr;
     InspectorStack* m_stack;
     ExportSection* m_export;
-    QWidget* m_magazine = nullptr;
     // The language the rows were last made in.
     std::optional<l10n::AppLanguage> m_builtLanguage;
 
-    // While the column is first filled over turns: the turns it has had so far. The rebuild reads
-    // it, so moving it on rebuilds with the next few sections.
+    // While the column is first filled, the next rows are made on a turn of the event loop of
+    // their own, after what waits to be painted, by a rebuild the timer runs itself; a change to
+    // what that rebuild read moves m_fillTurns on, which the observed rebuild reads.
+    QTimer m_nextTurn;
+    std::shared_ptr<platform::ObservationTracking> m_fillTracking;
     platform::Observable<int> m_fillTurns{0};
+    bool m_constructed = false;
     bool m_filled = false;
 
     std::shared_ptr<TemplateOptionsEditor> m_copyEditor;

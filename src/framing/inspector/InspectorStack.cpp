@@ -19,14 +19,12 @@ InspectorSection::InspectorSection(QWidget* parent)
     m_footerView->raise(); // read after the footer text, in its place
 }
 
-void InspectorSection::apply(const SectionSpec& spec)
+void InspectorSection::apply(const SectionSpec& spec, CreationBudget* budget)
 {
     setObjectName(QStringLiteral("section-") + spec.key);
     setHeader(spec.header);
     setFooter(spec.footer);
     footerLabel()->setVisible(!spec.footer.isEmpty() && !spec.footerView);
-    m_footerView->reconcile(spec.footerView ? std::vector<ViewSpec>{*spec.footerView} : std::vector<ViewSpec>{});
-    m_footerView->setVisible(spec.footerView.has_value());
     std::vector<ViewSpec> rows;
     rows.reserve(spec.rows.size());
     for (const ViewSpec& row : spec.rows) {
@@ -42,8 +40,12 @@ void InspectorSection::apply(const SectionSpec& spec)
         };
         rows.push_back(std::move(framed));
     }
-    m_rows->reconcile(rows);
+    m_rows->reconcile(rows, budget);
     m_rows->setVisible(!spec.rows.empty());
+    // Below the rows, so it comes after them.
+    m_footerView->reconcile(spec.footerView ? std::vector<ViewSpec>{*spec.footerView} : std::vector<ViewSpec>{},
+                            budget);
+    m_footerView->setVisible(spec.footerView.has_value());
 }
 
 QWidget* InspectorSection::footerView() const
@@ -60,15 +62,17 @@ InspectorStack::InspectorStack(QWidget* parent) : QWidget(parent), m_column(new 
     setFont(style::rowFont());
 }
 
-void InspectorStack::reconcile(const std::vector<SectionSpec>& sections)
+void InspectorStack::reconcile(const std::vector<SectionSpec>& sections, CreationBudget* budget)
 {
     std::vector<ViewSpec> specs;
     for (const SectionSpec& section : sections) {
         if (section.header.isEmpty() && section.rows.empty()) continue;
         specs.push_back({section.key, [] { return new InspectorSection; },
-                         [section](QWidget* widget) { static_cast<InspectorSection*>(widget)->apply(section); }});
+                         [section, budget](QWidget* widget) {
+                             static_cast<InspectorSection*>(widget)->apply(section, budget);
+                         }});
     }
-    m_column->reconcile(specs);
+    m_column->reconcile(specs, budget);
 }
 
 InspectorSection* InspectorStack::section(const QString& key) const

@@ -35,7 +35,8 @@ class InspectorSection : public ui::SectionCard {
 public:
     explicit InspectorSection(QWidget* parent = nullptr);
 
-    void apply(const SectionSpec& spec);
+    // Makes only the new rows `budget` grants, when there is one.
+    void apply(const SectionSpec& spec, CreationBudget* budget = nullptr);
 
     KeyedColumn* rows() const { return m_rows; }
     // The footer view while the section shows one.
@@ -50,8 +51,10 @@ class InspectorStack : public QWidget {
 public:
     explicit InspectorStack(QWidget* parent = nullptr);
 
-    // Sections with neither header nor rows are left out, even with a footer.
-    void reconcile(const std::vector<SectionSpec>& sections);
+    // Sections with neither header nor rows are left out, even with a footer. Under a budget, only
+    // the new sections and rows it grants are made: the column then shows the first part of the
+    // sections, and a later reconcile with the same sections adds the rest below it.
+    void reconcile(const std::vector<SectionSpec>& sections, CreationBudget* budget = nullptr);
 
     InspectorSection* section(const QString& key) const;
     std::vector<InspectorSection*> sections() const;

@@ -1,5 +1,7 @@
 #include "framing/inspector/KeyedColumn.h"
 
+#include "framing/inspector/CreationBudget.h"
+
 #include <QVBoxLayout>
 
 #include <map>
@@ -12,7 +14,7 @@ KeyedColumn::KeyedColumn(int spacing, QWidget* parent) : QWidget(parent), m_layo
     m_layout->setSpacing(spacing);
 }
 
-void KeyedColumn::reconcile(const std::vector<ViewSpec>& specs)
+void KeyedColumn::reconcile(const std::vector<ViewSpec>& specs, CreationBudget* budget)
 {
     std::map<QString, QWidget*> old(m_children.begin(), m_children.end());
     std::vector<std::pair<QString, QWidget*>> next;
@@ -23,6 +25,8 @@ void KeyedColumn::reconcile(const std::vector<ViewSpec>& specs)
         if (auto it = old.find(spec.key); it != old.end()) {
             widget = it->second;
             old.erase(it);
+        } else if (budget && !budget->allows()) {
+            continue;
         } else {
             widget = spec.create();
             widget->setParent(this);

@@ -3,7 +3,8 @@
 // A vertical column of child widgets identified by keys, rebuilt from a list of specs each time
 // the model changes. A child keeps its widget (and so its focus, cursor and scroll state) as
 // long as its key stays in the list; `update` then refreshes it in place. Children whose keys
-// leave the list are destroyed, new keys create their widget.
+// leave the list are destroyed, new keys create their widget; under a budget, only the new keys it
+// grants (the first ones in order) are made now, and a later reconcile makes the others.
 //
 //   column->reconcile({{"fit", [] { return new ToggleRow; }, [=](QWidget* w) { ... }}});
 //
@@ -25,11 +26,13 @@ struct ViewSpec {
     std::function<void(QWidget*)> update; // may be empty
 };
 
+class CreationBudget;
+
 class KeyedColumn : public QWidget {
 public:
     explicit KeyedColumn(int spacing, QWidget* parent = nullptr);
 
-    void reconcile(const std::vector<ViewSpec>& specs);
+    void reconcile(const std::vector<ViewSpec>& specs, CreationBudget* budget = nullptr);
 
     QWidget* child(const QString& key) const;
     QStringList keys() const;

@@ -312,41 +312,59 @@ TEST_F(InspectorTest, TheEditorsLeaveAndComeBackFresh)
     EXPECT_EQ(sectionKeys(), "");
 }
 
-TEST_F(InspectorTest, FilledOverTurnsTheColumnGrowsTopDownToTheSameSections)
+// The keys of the column's sections, rows and footer views as they stand on screen.
+QStringList columnKeys(const FramingInspector& shown)
+{
+    QStringList keys;
+    for (auto* section : shown.stack()->sections()) {
+        keys.append(section->objectName());
+        for (const QString& row : section->rows()->keys()) keys.append(section->objectName() + '/' + row);
+        if (QWidget* footer = section->footerView()) keys.append(section->objectName() + "/footer:" + footer->objectName());
+    }
+    return keys;
+}
+
+// Runs turns of the event loop until the column shows `all`; each distinct state on the way.
+std::vector<QStringList> growthOf(const FramingInspector& filling, const QStringList& all)
+{
+    std::vector<QStringList> steps{columnKeys(filling)};
+    for (int turn = 0; turn < 200 && steps.back() != all; ++turn) {
+        QCoreApplication::processEvents();
+        if (columnKeys(filling) != steps.back()) steps.push_back(columnKeys(filling));
+    }
+    return steps;
+}
+
+TEST_F(InspectorTest, UnderATurnBudgetTheColumnFillsTopDownToTheSameRows)
 {
     choose(FramePreset::single);
-    const QStringList all = sectionKeys().split(' ');
-    ASSERT_GE(all.size(), 5);
-    const auto keysOf = [](const FramingInspector& shown) {
-        QStringList keys;
-        for (auto* section : shown.stack()->sections()) keys.append(section->objectName().mid(8));
-        return keys;
-    };
-
+    const QStringList all = columnKeys(*inspector);
     FramingInspector::Hooks hooks;
-    hooks.fillOverTurns = true;
+    constexpr int kWidgetsPerTurn = 3;
+    hooks.turnBudget = [] { return inspector::CreationBudget::counted(kWidgetsPerTurn); };
     FramingInspector filling(session, hooks);
-    std::vector<QStringList> steps{keysOf(filling)};
-    for (int turn = 0; turn < 40 && steps.back() != all; ++turn) {
-        QCoreApplication::processEvents();
-        if (keysOf(filling) != steps.back()) steps.push_back(keysOf(filling));
-    }
+    // It comes up with its header and an empty column.
+    EXPECT_TRUE(columnKeys(filling).isEmpty());
+    EXPECT_FALSE(filling.header()->findChildren<QLabel*>().isEmpty());
+
+    const std::vector<QStringList> steps = growthOf(filling, all);
     ASSERT_EQ(steps.back(), all);
-    EXPECT_EQ(steps.front(), all.mid(0, 2));
-    EXPECT_GE(steps.size(), 3u);
-    // Each turn adds sections below those already made and never takes one away.
-    for (const QStringList& step : steps) EXPECT_EQ(step, all.mid(0, step.size()));
+    EXPECT_GE(steps.size(), 5u);
+    // Each turn adds a few widgets below those already made, so nothing in view moves.
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        EXPECT_LE(steps[i].size() - steps[i - 1].size(), std::size_t(kWidgetsPerTurn));
+    for (const QStringList& step : steps)
+        EXPECT_EQ(step.join(' ').toStdString(), all.mid(0, step.size()).join(' ').toStdString());
 
-    // Once filled, a change rebuilds the whole column at once again.
-    session->setShowsAdvanced(true);
+    // Once filled, a change makes what it adds at once, as the column made at once does.
+    session->setOutputsSequence(true);
     settle();
-    EXPECT_EQ(keysOf(filling).join(' '), sectionKeys());
+    EXPECT_EQ(columnKeys(filling), columnKeys(*inspector));
 
-    // refresh() makes the sections still waiting at once.
+    // refresh() makes the rows still waiting at once.
     FramingInspector refreshed(session, hooks);
-    EXPECT_LT(keysOf(refreshed).size(), all.size());
     refreshed.refresh();
-    EXPECT_EQ(keysOf(refreshed).join(' '), sectionKeys());
+    EXPECT_EQ(columnKeys(refreshed), columnKeys(*inspector));
 }
 
 TEST_F(InspectorTest, AnEndedSessionsInspectorNoLongerRebuilds)
