@@ -1,12 +1,15 @@
 // The framing inspector in the inspector pane: made for each framing session with the recipe and
 // metadata panels, the magazine inspector and the window's commands as its hooks, and the
-// window's undo history (the Edit menu's undo and redo).
+// window's undo history (the Edit menu's undo and redo). The fonts of the framing window are
+// loaded on the main thread ahead of its first opening.
 
 #include "shell/ShellViewController.h"
 
+#include "appcore/AppPreferences.h"
 #include "framing/FramingSession.h"
 #include "framing/UndoManager.h"
 #include "framing/inspector/FramingInspector.h"
+#include "framing/views/FramingWorkspace.h"
 #include "framing/views/MetadataOverridePanel.h"
 #include "framing/views/RecipePanel.h"
 #include "magazine/inspector/MagazineInspectorSource.h"
@@ -15,6 +18,7 @@
 #include "shell/ContentViewController.h"
 #include "shell/InspectorViewController.h"
 #include "ui/CommandActions.h"
+#include "ui/FontWarmUp.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -30,10 +34,32 @@ void openPanel(QDialog* panel)
     panel->setWindowModality(Qt::WindowModal);
     panel->open();
 }
+
+// What the warm-up draws in each font: Latin letters, digits and signs, and a few Chinese
+// characters (their own face) when the window speaks Chinese.
+QString fontSample(l10n::AppLanguage language)
+{
+    QString sample;
+    for (char16_t c = 0x20; c < 0x7f; ++c) sample.append(QChar(c));
+    sample += QStringLiteral("·×…");
+    // Written as escapes: these characters are never shown, so no string table needs them.
+    if (language == l10n::AppLanguage::simplifiedChinese) sample += QString::fromUtf16(u"\u7167\u7247\u8fb9\u6846\u6a21\u677f\u6bd4\u4f8b\u5bfc\u51fa");
+    return sample;
+}
+
+void warmUpFramingFonts(l10n::AppLanguage language)
+{
+    QList<QFont> fonts = framing::FramingWorkspace::fonts();
+    fonts += framing::inspector::FramingInspector::fonts();
+    fonts += magazine::MagazineInspectorView::fonts();
+    // Once the window has come up and settled.
+    ui::warmUpFontsWhenIdle(std::move(fonts), fontSample(language), std::chrono::seconds(2));
+}
 } // namespace
 
 void ShellViewController::installFramingInspector()
 {
+    if (m_stores.preferences) warmUpFramingFonts(m_stores.preferences->language());
     m_undoManager = std::make_shared<framing::UndoManager>();
     QPointer self(this);
     m_inspector->setFramingInspectorFactory([self](std::shared_ptr<framing::FramingSession> session) -> QWidget* {

@@ -38,6 +38,11 @@ void ActionButton::setProminent(bool prominent)
     update();
 }
 
+QList<QFont> ActionButton::fonts()
+{
+    return {Fonts::system(13, QFont::DemiBold), Fonts::system(13, QFont::Medium)};
+}
+
 QSize ActionButton::sizeHint() const
 {
     // Always measured in the semibold weight, also for a plain button drawn in medium.

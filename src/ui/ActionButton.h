@@ -31,6 +31,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // The fonts its title is measured and drawn with (ui/FontWarmUp.h).
+    static QList<QFont> fonts();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

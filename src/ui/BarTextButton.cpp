@@ -30,6 +30,12 @@ QFont hintFont()
 
 } // namespace
 
+QList<QFont> BarTextButton::fonts()
+{
+    return {titleFont(false), titleFont(true), hintFont()};
+}
+
+
 BarTextButton::BarTextButton(const QString& title, std::optional<QString> shortcut, const QString& identifier,
                              QWidget* parent)
     : HoverButton(parent),

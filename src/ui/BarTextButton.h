@@ -38,6 +38,9 @@ public:
     bool isHolding() const { return m_isHolding; }
     const std::optional<QString>& shortcut() const { return m_shortcut; }
 
+    // The fonts its title and hint are drawn with (ui/FontWarmUp.h).
+    static QList<QFont> fonts();
+
     // The width of the label as drawn: the title, and two spaces and the hint when there is one.
     double labelWidth() const;
     // The background drawn now: none at rest.

@@ -21,6 +21,12 @@ QFont labelFont()
 }
 } // namespace
 
+QList<QFont> InkButton::fonts()
+{
+    return {labelFont()};
+}
+
+
 InkButton::InkButton(const QString& title, bool fullWidth, int minHeight, QWidget* parent)
     : HoverButton(parent),
       m_fullWidth(fullWidth),

@@ -23,6 +23,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The font its label is drawn with (ui/FontWarmUp.h).
+    static QList<QFont> fonts();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -123,6 +123,13 @@ private:
     Look m_look;
 };
 
+QList<QFont> SectionCard::fonts(Look look)
+{
+    const Metrics m = metrics(look);
+    return {Fonts::system(m.headerSize, QFont::DemiBold), Fonts::system(m.headerSize), Fonts::system(m.titleSize),
+            Fonts::system(11)};
+}
+
 SectionCard::SectionCard(Look look, const QString& header, const QString& footer, QWidget* parent)
     : QWidget(parent),
       m_look(look)

@@ -49,6 +49,9 @@ public:
     // A row of controls (buttons) at the leading edge.
     QWidget* addControls(std::initializer_list<QWidget*> controls);
 
+    // The fonts of a section in `look`: its header, footer, row titles and notes (ui/FontWarmUp.h).
+    static QList<QFont> fonts(Look look);
+
 protected:
     QLabel* footerLabel() const { return m_footer; }
     void paintEvent(QPaintEvent* event) override;

@@ -28,6 +28,11 @@ QFont titleFont(bool chosen)
 
 } // namespace
 
+QList<QFont> SegmentedPicker::fonts()
+{
+    return {titleFont(false), titleFont(true)};
+}
+
 class SegmentedPicker::Segment : public QAbstractButton {
 public:
     Segment(const SegmentChoice& choice, int height, QWidget* parent) : QAbstractButton(parent), tag(choice.tag)

@@ -50,6 +50,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // The fonts its segments are drawn with (ui/FontWarmUp.h).
+    static QList<QFont> fonts();
+
     // The user's click on the segment of `tag`, after it is shown chosen.
     std::function<void(int tag)> onSelect;
 

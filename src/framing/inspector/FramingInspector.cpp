@@ -10,7 +10,11 @@
 #include "framing/inspector/TemplateOptionsEditor.h"
 #include "l10n/AppL10n.h"
 #include "platform/tasks/MainThread.h"
+#include "ui/Fonts.h"
+#include "ui/InkButton.h"
 #include "ui/Motion.h"
+#include "ui/SectionCard.h"
+#include "ui/SegmentedPicker.h"
 #include "ui/TabOrder.h"
 
 #include <algorithm>
@@ -158,6 +162,26 @@ void FramingInspector::showEvent(QShowEvent* event)
     if (m_attached) return;
     m_attached = true;
     m_session->attachUndoManager(m_undoManager);
+}
+
+QList<QFont> FramingInspector::fonts()
+{
+    using ui::Fonts::system;
+    QList<QFont> list{style::rowFont(),
+                      style::footerFont(),
+                      style::titleFont(),
+                      style::monospacedFont(10),
+                      style::monospacedFont(10.5),
+                      style::monospacedFont(11),
+                      system(9, QFont::DemiBold), // the header's "more" button
+                      system(11), // chip buttons, the advanced row's summary
+                      system(11.5), // chips, the recipes button
+                      system(11.5, QFont::Medium),
+                      system(12, QFont::Medium)}; // the export menu, the advanced row's title
+    list += ui::SectionCard::fonts(ui::SectionCard::Look::column);
+    list += ui::SegmentedPicker::fonts();
+    list += ui::InkButton::fonts();
+    return list;
 }
 
 void FramingInspector::refresh()

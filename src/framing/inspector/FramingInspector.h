@@ -82,6 +82,10 @@ public:
     // the rows still waiting to be made included.
     void refresh();
 
+    // The fonts the inspector's header, column and export bar draw with (ui/FontWarmUp.h); the
+    // magazine inspector's are its own.
+    static QList<QFont> fonts();
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -14,6 +14,8 @@
 #include "ui/BarTextButton.h"
 #include "ui/ChromeButton.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -72,6 +74,25 @@ FramingWorkspace::FramingWorkspace(std::shared_ptr<FramingSession> session, QWid
 }
 
 FramingWorkspace::~FramingWorkspace() = default;
+
+QList<QFont> FramingWorkspace::fonts()
+{
+    // The strip's chips and hint, the cells' titles and the header's two lines are the window's
+    // face at their sizes; the filmstrip's count is the fixed-width face.
+    const auto windowFace = [](int pixels, QFont::Weight weight) {
+        QFont font = QGuiApplication::font();
+        font.setPixelSize(pixels);
+        font.setWeight(weight);
+        return font;
+    };
+    QFont count = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    count.setPixelSize(11);
+    QList<QFont> list{windowFace(12, QFont::Normal), windowFace(12, QFont::Medium), windowFace(12, QFont::DemiBold),
+                      windowFace(13, QFont::DemiBold), windowFace(11, QFont::Normal), count};
+    list += ui::BarTextButton::fonts();
+    list += ui::ActionButton::fonts();
+    return list;
+}
 
 double FramingWorkspace::stageBottomInset() const
 {

@@ -60,6 +60,10 @@ public:
     TemplateStripView* templateStrip() const { return m_strip; }
     FramingFilmstripView* filmstrip() const { return m_filmstrip; }
 
+    // The fonts of the chrome: the header, the canvas bar, the template strip and the filmstrip
+    // (ui/FontWarmUp.h).
+    static QList<QFont> fonts();
+
     // The band at the stage's foot the canvas bar covers: the stage's bottom inset.
     double stageBottomInset() const;
     // The stage's photos, position and zoom changed.

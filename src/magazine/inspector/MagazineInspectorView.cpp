@@ -1,6 +1,7 @@
 #include "magazine/inspector/MagazineInspectorView.h"
 
 #include "l10n/AppL10n.h"
+#include "framemodel/TextFontPickerModel.h"
 #include "magazine/MagazineEditing.h"
 #include "ui/SectionCard.h"
 #include "magazine/inspector/MagazineContentTab.h"
@@ -69,6 +70,23 @@ MagazineInspectorView::MagazineInspectorView(MagazineInspectorSource source, QWi
 }
 
 MagazineInspectorView::~MagazineInspectorView() = default;
+
+QList<QFont> MagazineInspectorView::fonts()
+{
+    using ui::Fonts::system;
+    QList<QFont> list{system(13, QFont::DemiBold), // the title
+                      ui::Fonts::monospaced(10), // the role line
+                      system(12), // rows, buttons and labels of the tabs
+                      system(13), // the layer's text
+                      ui::Fonts::monospacedDigits(11, QFont::DemiBold), // the photo's scale
+                      system(11),
+                      system(10, QFont::DemiBold), // the font grid's group titles
+                      system(framemodel::TextFontPickerModel::kChipNameSize), // the font grid's chips
+                      ui::Fonts::monospaced(8)}; // the font pairs' subtitles
+    list += ui::SectionCard::fonts(ui::SectionCard::Look::inspector);
+    list += ui::SegmentedPicker::fonts();
+    return list;
+}
 
 void MagazineInspectorView::build(l10n::AppLanguage language)
 {

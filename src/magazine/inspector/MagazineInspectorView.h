@@ -38,6 +38,9 @@ public:
     explicit MagazineInspectorView(MagazineInspectorSource source, QWidget* parent = nullptr);
     ~MagazineInspectorView() override;
 
+    // The fonts its header and tabs draw with (ui/FontWarmUp.h).
+    static QList<QFont> fonts();
+
     Section section() const { return m_section; }
     void setSection(Section section);
 

@@ -12,6 +12,7 @@
 #include "framing/inspector/SliderRow.h"
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
+#include "support/FontsInUse.h"
 #include "ui/SegmentedPicker.h"
 
 #include <QAbstractButton>
@@ -365,6 +366,20 @@ TEST_F(InspectorTest, UnderATurnBudgetTheColumnFillsTopDownToTheSameRows)
     FramingInspector refreshed(session, hooks);
     refreshed.refresh();
     EXPECT_EQ(columnKeys(refreshed), columnKeys(*inspector));
+}
+
+// Every font the column and its bars show is one the window loads ahead (FontWarmUp).
+TEST_F(InspectorTest, TheFontsListedForTheWarmUpAreAllItsWidgetsUse)
+{
+    session->setOutputsSequence(true);
+    session->setShowsAdvanced(true);
+    for (FramePreset preset : {FramePreset::info, FramePreset::single, FramePreset::border, FramePreset::slideMount,
+                               FramePreset::galleryLabel, FramePreset::blurBackdrop, FramePreset::darkroomTimestamp}) {
+        choose(preset);
+        EXPECT_EQ(borealith::testing::fontsMissingFrom(*inspector, FramingInspector::fonts()).join("; ").toStdString(),
+                  "")
+            << framemodel::rawValueOf(preset).toStdString();
+    }
 }
 
 TEST_F(InspectorTest, AnEndedSessionsInspectorNoLongerRebuilds)

@@ -6,6 +6,7 @@
 #include "magazine/inspector/MagazineContentTab.h"
 #include "magazine/inspector/MagazineInspectorTab.h"
 #include "support/ColumnWheel.h"
+#include "support/FontsInUse.h"
 #include "ui/ColumnWheelPolicy.h"
 #include "ui/SegmentedPicker.h"
 
@@ -164,6 +165,18 @@ TEST_F(MagazineInspectorViewTest, TheWheelOverAnyControlScrollsTheColumnAndWrite
             return wrote;
         });
         EXPECT_TRUE(faults.isEmpty()) << int(section) << ":\n" << faults.join('\n').toStdString();
+    }
+}
+
+// Every font of every tab is one the window loads ahead (FontWarmUp).
+TEST_F(MagazineInspectorViewTest, TheFontsListedForTheWarmUpAreAllItsTabsUse)
+{
+    MagazineInspectorView view(host.source());
+    for (Section section : {Section::content, Section::style, Section::photo, Section::output}) {
+        view.setSection(section);
+        testing::settle();
+        EXPECT_EQ(testing::fontsMissingFrom(view, MagazineInspectorView::fonts()).join("; ").toStdString(), "")
+            << int(section);
     }
 }
 
