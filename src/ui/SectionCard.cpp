@@ -3,6 +3,7 @@
 #include "ui/Colors.h"
 #include "ui/FollowAppearance.h"
 #include "ui/Fonts.h"
+#include "ui/KeptTextLabel.h"
 #include "ui/LabelText.h"
 #include "ui/UnsplitPainting.h"
 #include "ui/WrappingLabel.h"
@@ -72,7 +73,7 @@ Metrics metrics(SectionCard::Look look)
     return metrics(SectionCard::Look::form);
 }
 
-template <class Label = QLabel>
+template <class Label = KeptTextLabel>
 Label* toneLabel(const QString& text, DynamicColor colour, double pixelSize, QFont::Weight weight = QFont::Normal)
 {
     auto* label = new Label(text);
@@ -195,7 +196,7 @@ QWidget* SectionCard::addRow(const QString& title, QWidget* control, const QStri
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
     const QString shown = control ? literalLabelText(title) : title;
-    QLabel* titleLabel = m.tintsTitle ? toneLabel(shown, Colors::label, m.titleSize) : new QLabel(shown);
+    QLabel* titleLabel = m.tintsTitle ? toneLabel(shown, Colors::label, m.titleSize) : new KeptTextLabel(shown);
     if (!m.tintsTitle) titleLabel->setFont(Fonts::system(m.titleSize));
     titles->addWidget(titleLabel);
     if (!secondary.isEmpty()) titles->addWidget(toneLabel(secondary, Colors::secondaryLabel, 11));

@@ -4,7 +4,7 @@
 
 namespace borealith::ui {
 
-WrappingLabel::WrappingLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+WrappingLabel::WrappingLabel(const QString& text, QWidget* parent) : KeptTextLabel(text, parent)
 {
     setWordWrap(true);
 }

@@ -5,17 +5,17 @@
 // ask for it many times over at the same few widths: a scroll area sizing its column, each
 // layout pass of a row, each frame of a sliding pane. Whatever else decides the height (the
 // text, font, margins, indent, alignment, format) is compared on every call, so a label
-// changed in any way computes afresh.
+// changed in any way computes afresh. It keeps its laid-out text for painting as well.
 //
 // Main thread only.
 
-#include <QLabel>
+#include "ui/KeptTextLabel.h"
 
 #include <array>
 
 namespace borealith::ui {
 
-class WrappingLabel : public QLabel {
+class WrappingLabel : public KeptTextLabel {
 public:
     explicit WrappingLabel(QWidget* parent = nullptr) : WrappingLabel(QString(), parent) {}
     explicit WrappingLabel(const QString& text, QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "framing/inspector/RowWidgets.h"
 #include "framing/inspector/Rows.h"
 #include "framing/inspector/SessionBindings.h"
+#include "ui/KeptTextLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,7 +68,7 @@ public:
             field->field()->setFont(style::rowFont());
         }
         row->addWidget(m_width);
-        row->addWidget(new QLabel(QStringLiteral(":"), this));
+        row->addWidget(new ui::KeptTextLabel(QStringLiteral(":"), this));
         row->addWidget(m_height);
     }
 

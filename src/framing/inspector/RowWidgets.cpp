@@ -1,6 +1,7 @@
 #include "framing/inspector/RowWidgets.h"
 
 #include "framing/inspector/InspectorStyle.h"
+#include "ui/KeptTextLabel.h"
 #include "ui/WrappingLabel.h"
 
 #include <QHBoxLayout>
@@ -11,7 +12,7 @@ namespace borealith::framing::inspector {
 
 LabeledRow::LabeledRow(const QString& title, QWidget* content, QWidget* parent)
     : QWidget(parent),
-      m_label(new QLabel(this)),
+      m_label(new ui::KeptTextLabel(this)),
       m_content(content)
 {
     QHBoxLayout* row = style::rowLayout(this, m_label);

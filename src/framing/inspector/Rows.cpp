@@ -5,6 +5,7 @@
 #include "framing/inspector/InspectorStyle.h"
 #include "framing/inspector/RowWidgets.h"
 #include "framing/inspector/TextFontPicker.h"
+#include "ui/KeptTextLabel.h"
 #include "ui/SegmentedPicker.h"
 #include "ui/WrappingLabel.h"
 
@@ -25,7 +26,7 @@ constexpr int kStackedSpacing = 6;
 class SegmentsRow : public QWidget {
 public:
     explicit SegmentsRow(ui::SegmentedPicker* picker)
-        : m_label(new QLabel(this)),
+        : m_label(new ui::KeptTextLabel(this)),
           m_picker(picker),
           m_grid(new QGridLayout(this))
     {

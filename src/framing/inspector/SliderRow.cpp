@@ -1,6 +1,7 @@
 #include "framing/inspector/SliderRow.h"
 
 #include "framing/inspector/InspectorStyle.h"
+#include "ui/KeptTextLabel.h"
 #include "ui/StepSlider.h"
 
 #include <QAction>
@@ -49,7 +50,7 @@ NumberField::NumberField(double lower, double upper, int fractionDigits, const Q
     if (!suffix.isEmpty()) {
         // The suffix takes 10 of the width, so a field with a suffix is as wide as one without.
         m_field->setFixedWidth(width - 10);
-        m_suffix = new QLabel(suffix, this);
+        m_suffix = new ui::KeptTextLabel(suffix, this);
         m_suffix->setFont(style::monospacedFont(10));
         m_suffix->setFixedWidth(10);
         style::setTextRole(m_suffix, style::TextRole::tertiary);
@@ -90,7 +91,7 @@ void NumberField::commit()
 
 SliderRow::SliderRow(const SliderSpec& spec, QWidget* parent)
     : QWidget(parent),
-      m_label(new QLabel(this)),
+      m_label(new ui::KeptTextLabel(this)),
       m_slider(new ui::StepSlider(spec.lower, spec.upper, spec.step, this)),
       m_number(new NumberField(spec.lower, spec.upper, spec.fractionDigits, spec.suffix, 40, this)),
       m_spec(spec)

@@ -5,6 +5,7 @@
 #include "framing/inspector/InspectorStyle.h"
 #include "ui/FollowAppearance.h"
 #include "ui/Fonts.h"
+#include "ui/KeptTextLabel.h"
 #include "ui/SegmentedPicker.h"
 
 #include <QHBoxLayout>
@@ -34,8 +35,8 @@ QString chipStyle(const QWidget* widget)
 
 TemplateHeader::TemplateHeader(QWidget* parent)
     : QWidget(parent),
-      m_title(new QLabel(this)),
-      m_subtitle(new QLabel(this)),
+      m_title(new ui::KeptTextLabel(this)),
+      m_subtitle(new ui::KeptTextLabel(this)),
       m_recipes(new QPushButton(this)),
       m_more(new QToolButton(this)),
       m_menu(new QMenu(m_more)), // the menu's opener, where the keyboard goes back to

@@ -4,6 +4,7 @@
 #include "framemodel/TextFontPickerModel.h"
 #include "framing/inspector/ChoiceControls.h"
 #include "framing/inspector/InspectorStyle.h"
+#include "ui/KeptTextLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,9 +16,9 @@ namespace picker = framemodel::TextFontPickerModel;
 
 TextFontPicker::TextFontPicker(const QString& identifier, QWidget* parent)
     : QWidget(parent),
-      m_label(new QLabel(this)),
+      m_label(new ui::KeptTextLabel(this)),
       m_picker(new MenuPicker(this)),
-      m_preview(new QLabel(this))
+      m_preview(new ui::KeptTextLabel(this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include "platform/tasks/Detach.h"
 #include "ui/Colors.h"
 #include "ui/FollowAppearance.h"
+#include "ui/KeptTextLabel.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
@@ -35,7 +36,7 @@ QCoro::Task<void> loadThumbnailInto(QPointer<FramingFilmstripView> strip, Framin
 }
 } // namespace
 
-FramingFilmstripView::FramingFilmstripView(QWidget* parent) : QWidget(parent), m_statusLabel(new QLabel(this))
+FramingFilmstripView::FramingFilmstripView(QWidget* parent) : QWidget(parent), m_statusLabel(new ui::KeptTextLabel(this))
 {
     installFilmstripAccessibility();
     setObjectName(QStringLiteral("mac-framing-filmstrip"));

@@ -4,6 +4,7 @@
 #include "l10n/AppLanguage.h"
 #include "ui/Colors.h"
 #include "ui/FollowAppearance.h"
+#include "ui/KeptTextLabel.h"
 #include "ui/WrappingLabel.h"
 
 #include <QDialog>
@@ -36,7 +37,7 @@ QHBoxLayout* makeSheetHeader(QDialog& sheet, const QString& title, const QString
 {
     auto* header = new QHBoxLayout;
     header->setContentsMargins(16, 16, 16, 16);
-    auto* titleLabel = new QLabel(title, &sheet);
+    auto* titleLabel = new ui::KeptTextLabel(title, &sheet);
     QFont titleFont = titleLabel->font();
     titleFont.setWeight(QFont::DemiBold);
     titleLabel->setFont(titleFont);

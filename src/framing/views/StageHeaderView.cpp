@@ -7,6 +7,7 @@
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
 #include "ui/Colors.h"
+#include "ui/KeptTextLabel.h"
 #include "ui/PillView.h"
 #include "ui/FollowAppearance.h"
 #include "ui/ShortcutHint.h"
@@ -43,12 +44,12 @@ StageHeaderView::StageHeaderView(QWidget* parent) : QWidget(parent)
         new ui::ChromeButton(QStringLiteral("info.circle"), QString(), QStringLiteral("viewer-info"), 32, 15, this);
     m_frameButton = new ui::ActionButton(QString(), QStringLiteral("add-exif-frame"), this);
 
-    m_titleLabel = new QLabel(this);
+    m_titleLabel = new ui::KeptTextLabel(this);
     QFont titleFont = m_titleLabel->font();
     titleFont.setPixelSize(13);
     titleFont.setWeight(QFont::DemiBold);
     m_titleLabel->setFont(titleFont);
-    m_subtitleLabel = new QLabel(this);
+    m_subtitleLabel = new ui::KeptTextLabel(this);
     QFont subtitleFont = m_subtitleLabel->font();
     subtitleFont.setPixelSize(11);
     m_subtitleLabel->setFont(subtitleFont);

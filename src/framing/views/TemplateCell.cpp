@@ -4,6 +4,7 @@
 #include "l10n/AppLanguage.h"
 #include "ui/Colors.h"
 #include "ui/FollowAppearance.h"
+#include "ui/KeptTextLabel.h"
 #include "ui/Motion.h"
 #include "ui/SymbolIcons.h"
 #include "ui/UnsplitPainting.h"
@@ -97,7 +98,7 @@ TemplateCell::TemplateCell(TemplateItem item, l10n::AppLanguage language, QWidge
     : QWidget(parent),
       m_item(std::move(item)),
       m_language(language),
-      m_label(new QLabel(this))
+      m_label(new ui::KeptTextLabel(this))
 {
     static std::once_flag accessibility;
     std::call_once(accessibility, [] { QAccessible::installFactory(cellFactory); });

@@ -10,6 +10,7 @@
 #include "render/YieldToEventLoop.h"
 #include "ui/Colors.h"
 #include "ui/FollowAppearance.h"
+#include "ui/KeptTextLabel.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -175,7 +176,7 @@ TemplateStripView::TemplateStripView(QWidget* parent) : QWidget(parent), m_previ
     m_row->setAutoFillBackground(false);
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
 
-    m_emptyHint = new QLabel(m_scroll);
+    m_emptyHint = new ui::KeptTextLabel(m_scroll);
     QFont hintFont = m_emptyHint->font();
     hintFont.setPixelSize(12);
     m_emptyHint->setFont(hintFont);

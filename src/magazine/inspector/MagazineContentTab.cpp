@@ -3,6 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "framemodel/RawValue.h"
 #include "magazine/MagazineEditing.h"
+#include "ui/KeptTextLabel.h"
 #include "ui/SectionCard.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
@@ -45,7 +46,7 @@ public:
         auto* symbol = new QLabel(this);
         symbol->setFixedWidth(kRowSymbolWidth);
         symbol->setAlignment(Qt::AlignCenter);
-        auto* title = new QLabel(name, this);
+        QLabel* title = new ui::KeptTextLabel(name, this);
         title->setFont(ui::Fonts::system(12));
         m_hidden = new QLabel(this);
         m_check = new QLabel(this);

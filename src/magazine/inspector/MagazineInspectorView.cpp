@@ -3,6 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "framemodel/TextFontPickerModel.h"
 #include "magazine/MagazineEditing.h"
+#include "ui/KeptTextLabel.h"
 #include "ui/SectionCard.h"
 #include "magazine/inspector/MagazineContentTab.h"
 #include "magazine/inspector/MagazineOutputTab.h"
@@ -101,9 +102,9 @@ void MagazineInspectorView::build(l10n::AppLanguage language)
     auto* titleRow = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    auto* title = new QLabel(text(L10N_KEY("检查器")), m_header);
+    auto* title = new ui::KeptTextLabel(text(L10N_KEY("检查器")), m_header);
     title->setFont(ui::Fonts::system(13, QFont::DemiBold));
-    m_roleLine = new QLabel(m_header);
+    m_roleLine = new ui::KeptTextLabel(m_header);
     m_roleLine->setFont(ui::Fonts::monospaced(10));
     ui::tintText(m_roleLine, ui::Colors::secondaryLabel);
     titles->addWidget(title);

@@ -2,6 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "magazine/MagazineEditing.h"
+#include "ui/KeptTextLabel.h"
 #include "ui/SectionCard.h"
 #include "ui/Fonts.h"
 #include "ui/StepSlider.h"
@@ -31,7 +32,7 @@ MagazinePhotoTab::MagazinePhotoTab(MagazineInspectorSource source, l10n::AppLang
     canvas->addWidget(ui::sectionNote(text(L10N_KEY("点击文字可选中对应图层；直接拖动文字即可重新排版。"))));
 
     ui::SectionCard* zoom = addSection(L10N_KEY("显示比例"));
-    m_percent = new QLabel(this);
+    m_percent = new ui::KeptTextLabel(this);
     m_percent->setFont(ui::Fonts::monospacedDigits(11, QFont::DemiBold));
     zoom->addRow(text(L10N_KEY("缩放")), m_percent);
     m_scale = stepSlider(1, 4, 0.01, text(L10N_KEY("照片缩放")), this);

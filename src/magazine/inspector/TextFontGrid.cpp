@@ -3,6 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "framemodel/TextFontPickerModel.h"
 #include "ui/Fonts.h"
+#include "ui/KeptTextLabel.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -98,7 +99,7 @@ TextFontGrid::TextFontGrid(ui::DynamicColor chipBackground, ui::DynamicColor sel
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     for (const picker::Section& section : picker::sections()) {
-        auto* title = new QLabel(l10n::AppL10n::string(section.title, language), this);
+        auto* title = new ui::KeptTextLabel(l10n::AppL10n::string(section.title, language), this);
         title->setFont(ui::Fonts::system(10, QFont::DemiBold));
         column->addWidget(title);
         auto* grid = new QGridLayout;
