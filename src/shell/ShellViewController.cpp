@@ -14,6 +14,7 @@
 #include "perf/PerfProbe.h"
 #include "shell/MemoryPressureBroadcaster.h"
 #include "shell/SidebarViewController.h"
+#include "shell/SlidingPane.h"
 #include "ui/AppearanceBinding.h"
 #include "ui/LeastWindowSize.h"
 #include "ui/CommandActions.h"
@@ -119,22 +120,24 @@ void ShellViewController::buildSplitView()
     m_splitter->setObjectName(QStringLiteral("mac-split-view"));
     m_splitter->setHandleWidth(1);
     m_splitter->setChildrenCollapsible(true);
-    m_sidebar->setMinimumWidth(sidebarMinimum);
-    m_sidebar->setMaximumWidth(sidebarMaximum);
+    m_sidebarPane = new SlidingPane(m_sidebar);
+    m_inspectorPane = new SlidingPane(m_inspector);
+    m_sidebarPane->setMinimumWidth(sidebarMinimum);
+    m_sidebarPane->setMaximumWidth(sidebarMaximum);
     m_content->setMinimumWidth(contentMinimum);
-    m_inspector->setMinimumWidth(inspectorMinimum);
-    m_inspector->setMaximumWidth(inspectorMaximum);
-    m_splitter->addWidget(m_sidebar);
+    m_inspectorPane->setMinimumWidth(inspectorMinimum);
+    m_inspectorPane->setMaximumWidth(inspectorMaximum);
+    m_splitter->addWidget(m_sidebarPane);
     m_splitter->addWidget(m_content);
-    m_splitter->addWidget(m_inspector);
+    m_splitter->addWidget(m_inspectorPane);
     // The splitter stacks each pane it takes under the ones before: in their order on screen
     // again, for assistive technologies.
-    m_sidebar->stackUnder(m_inspector);
-    m_content->stackUnder(m_inspector);
+    m_sidebarPane->stackUnder(m_inspectorPane);
+    m_content->stackUnder(m_inspectorPane);
     m_splitter->setCollapsible(contentPane, false);
     m_splitter->setStretchFactor(contentPane, 1);
     m_splitter->setSizes({m_sidebarWidth, 800, 0});
-    m_inspector->hide(); // collapsed at first
+    m_inspectorPane->hide(); // collapsed at first
     connect(m_splitter, &QSplitter::splitterMoved, this, &ShellViewController::splitterMoved);
 
     m_paneAnimation = new QVariantAnimation(this);
@@ -174,9 +177,14 @@ void ShellViewController::restoreWidths()
     m_splitter->setSizes(sizes);
 }
 
+SlidingPane* ShellViewController::sidePane(int pane) const
+{
+    return pane == sidebarPane ? m_sidebarPane : m_inspectorPane;
+}
+
 void ShellViewController::applyPaneVisibility(int pane, bool visible)
 {
-    QWidget* widget = m_splitter->widget(pane);
+    SlidingPane* widget = sidePane(pane);
     const QList<int> sizes = m_splitter->sizes();
     if (const auto moving = m_paneMotions.find(pane); moving != m_paneMotions.end()) {
         if (moving->second.visible == visible) return; // already on its way there
@@ -184,16 +192,20 @@ void ShellViewController::applyPaneVisibility(int pane, bool visible)
         return;
     }
 
-    const int target = visible ? (pane == sidebarPane ? m_sidebarWidth : m_inspectorWidth) : 0;
+    const int openWidth = pane == sidebarPane ? m_sidebarWidth : m_inspectorWidth;
+    const int duration = ui::Motion::duration(200);
     widget->setMinimumWidth(0);
     if (visible) widget->show();
     // One animation moves every pane that changes, so that the window is laid out once a frame
     // (framing closes the sidebar as it opens the inspector). The panes already moving go on
     // from where they stand.
     for (auto& [moving, motion] : m_paneMotions) motion.from = sizes[moving];
-    m_paneMotions[pane] = PaneMotion{sizes[pane], target, visible};
+    m_paneMotions[pane] = PaneMotion{sizes[pane], visible ? openWidth : 0, visible};
+    // On the way the pane's view keeps its open width, against the content.
+    if (duration > 0 && !widget->isHolding())
+        widget->hold(openWidth, pane == sidebarPane ? SlidingPane::Edge::right : SlidingPane::Edge::left);
     m_paneAnimation->stop();
-    m_paneAnimation->setDuration(ui::Motion::duration(200));
+    m_paneAnimation->setDuration(duration);
     // A run without animations ends at once, through finishPaneMotions.
     m_paneAnimation->start();
 }
@@ -205,6 +217,10 @@ void ShellViewController::movePanes(double progress)
         const int width = int(std::lround(motion.from + (motion.to - motion.from) * progress));
         sizes[contentPane] += sizes[pane] - width; // the content takes what the pane gives up
         sizes[pane] = width;
+        // From the first frame that moves, the view's picture stands in for it. (At the start
+        // the view may still be changing to what the slide opens on, such as the framing
+        // inspector; the last frame shows the live view.)
+        if (progress > 0 && progress < 1) sidePane(pane)->showPicture();
     }
     m_splitter->setSizes(sizes);
 }
@@ -213,7 +229,8 @@ void ShellViewController::finishPaneMotions()
 {
     movePanes(1);
     for (const auto& [pane, motion] : std::exchange(m_paneMotions, {})) {
-        QWidget* widget = m_splitter->widget(pane);
+        SlidingPane* widget = sidePane(pane);
+        widget->release();
         if (motion.visible)
             widget->setMinimumWidth(pane == sidebarPane ? sidebarMinimum : inspectorMinimum);
         else

@@ -60,6 +60,7 @@ namespace borealith::shell {
 
 class CommandPaletteController;
 class ContentViewController;
+class SlidingPane;
 class StageHost;
 class InspectorViewController;
 class SidebarViewController;
@@ -137,6 +138,7 @@ protected:
 private:
     void buildSplitView();
     void installFramingInspector(); // ShellFramingInspector.cpp
+    SlidingPane* sidePane(int pane) const;
     void applyPaneVisibility(int pane, bool visible);
     void movePanes(double progress);
     void finishPaneMotions();
@@ -171,6 +173,9 @@ private:
     SidebarViewController* m_sidebar = nullptr;
     ContentViewController* m_content = nullptr;
     InspectorViewController* m_inspector = nullptr;
+    // The splitter's panes around the sidebar and the inspector.
+    SlidingPane* m_sidebarPane = nullptr;
+    SlidingPane* m_inspectorPane = nullptr;
     ui::AppearanceBinding* m_appearance = nullptr;
     int m_sidebarWidth = sidebarDefault;
     int m_inspectorWidth = inspectorMinimum;

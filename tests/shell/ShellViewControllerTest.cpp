@@ -2,7 +2,10 @@
 
 #include "shell/CommandPaletteController.h"
 #include "shell/ContentViewController.h"
+#include "shell/InspectorViewController.h"
+#include "shell/SidebarViewController.h"
 #include "shell/ShellViewController.h"
+#include "shell/SlidingPane.h"
 #include "platform/defaults/UserDefaults.h"
 #include "ui/DesktopSettings.h"
 
@@ -53,6 +56,65 @@ protected:
     }
 
     QList<int> sizes() const { return shell->splitter()->sizes(); }
+    SlidingPane* pane(int index) const { return static_cast<SlidingPane*>(shell->splitter()->widget(index)); }
+    static void setAnimations(bool on) { ui::DesktopSettings::shared().setForTesting(std::nullopt, on); }
+    void showPanes(bool sidebar, bool inspector)
+    {
+        shell->model().setSidebarVisible(sidebar);
+        shell->model().setInspectorVisible(inspector);
+        settle();
+    }
+    void waitForPanes()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shell->isAnimatingPanes(); }, 2000));
+    }
+};
+
+// Where every pane, view and control of the window stands, and what is shown.
+struct PaneLayout {
+    QList<int> sizes;
+    QList<QRect> geometries;
+    QList<bool> shown;
+    bool operator==(const PaneLayout&) const = default;
+};
+
+PaneLayout paneLayout(ShellViewController& shell)
+{
+    PaneLayout layout{shell.splitter()->sizes(), {}, {}};
+    for (int i = 0; i < shell.splitter()->count(); ++i) {
+        QWidget* pane = shell.splitter()->widget(i);
+        QList<QWidget*> widgets{pane};
+        widgets += pane->findChildren<QWidget*>();
+        for (QWidget* widget : widgets) {
+            layout.geometries << widget->geometry();
+            layout.shown << widget->isVisible();
+        }
+    }
+    return layout;
+}
+
+std::ostream& operator<<(std::ostream& out, const PaneLayout& layout)
+{
+    out << "sizes";
+    for (const int size : layout.sizes) out << " " << size;
+    return out << ", " << layout.geometries.size() << " widgets";
+}
+
+// The widths a widget is laid out at, and how often it paints.
+class LayoutLog : public QObject {
+public:
+    explicit LayoutLog(QWidget* widget) { widget->installEventFilter(this); }
+    QList<int> widths;
+    int paints = 0;
+    std::function<bool()> countPaints = [] { return true; };
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) widths << static_cast<QResizeEvent*>(event)->size().width();
+        if (event->type() == QEvent::Paint && countPaints()) ++paints;
+        return false;
+    }
 };
 
 QStringList idsOf(const std::vector<PaletteCommand>& commands)
@@ -107,6 +169,69 @@ TEST_F(ShellControllerTest, PanesSlideTogetherAndAPaneCalledBackEndsOpen)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isAnimatingPanes(); }, 2000));
     EXPECT_TRUE(view.splitter()->widget(2)->isVisible());
     EXPECT_GE(sizes()[2], ShellViewController::inspectorMinimum);
+}
+
+// A slide ends with every pane, view and control where the same change puts them at once:
+// also when it is called back half-way or the window is resized on the way.
+TEST_F(ShellControllerTest, ASlideEndsWhereTheSameChangeWithoutAnimationEnds)
+{
+    struct Case {
+        const char* name;
+        bool sidebarFrom, inspectorFrom, sidebarTo, inspectorTo;
+        std::function<void()> halfway; // once a pane has moved part of its way
+    };
+    const Case cases[] = {
+        {"framing opens", true, false, false, true, {}},
+        {"framing ends", false, true, true, false, {}},
+        {"inspector opens", true, false, true, true, {}},
+        {"inspector shuts", true, true, true, false, {}},
+        {"sidebar shuts", true, false, false, false, {}},
+        {"sidebar opens", false, true, true, true, {}},
+        {"framing called back", true, false, false, true, [this] { showPanes(true, false); }},
+        {"inspector called back", true, true, true, false, [this] { shell->model().setInspectorVisible(true); }},
+        {"window resized", false, true, true, false, [this] { shell->resize(1500, 760); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        makeShell();
+        showPanes(row.sidebarFrom, row.inspectorFrom);
+        setAnimations(true);
+        const QList<int> from = sizes();
+        showPanes(row.sidebarTo, row.inspectorTo);
+        if (row.halfway) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sizes() != from || !shell->isAnimatingPanes(); }, 2000));
+            ASSERT_TRUE(shell->isAnimatingPanes());
+            row.halfway();
+        }
+        waitForPanes();
+        settle();
+        const PaneLayout slid = paneLayout(*shell);
+        const bool sidebar = shell->model().isSidebarVisible(), inspector = shell->model().isInspectorVisible();
+
+        setAnimations(false);
+        showPanes(row.sidebarFrom, row.inspectorFrom);
+        showPanes(sidebar, inspector);
+        EXPECT_EQ(slid, paneLayout(*shell));
+        shell.reset();
+    }
+}
+
+// The side panes' views are laid out at their open width only, and not painted while they move.
+TEST_F(ShellControllerTest, SlidingViewsAreLaidOutOnlyAtTheWidthsTheyStandAt)
+{
+    auto& view = makeShell();
+    showPanes(false, true);
+    const int sidebarWidth = view.sidebarWidth();
+    LayoutLog sidebar(view.sidebar()), inspector(view.inspector());
+    inspector.countPaints = [this] { return pane(2)->showsPicture(); };
+    setAnimations(true);
+    showPanes(true, false); // framing ends
+    ASSERT_TRUE(view.isAnimatingPanes());
+    waitForPanes();
+    settle();
+    EXPECT_EQ(sidebar.widths, QList<int>{sidebarWidth});
+    EXPECT_EQ(inspector.widths, QList<int>{0}); // shut at the end
+    EXPECT_EQ(inspector.paints, 0);
 }
 
 TEST_F(ShellControllerTest, ADraggedPaneTellsTheModelAndItsWidthIsRemembered)
