@@ -23,6 +23,7 @@
 #include "ui/WindowDefaults.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QSplitter>
@@ -121,19 +122,20 @@ void ShellViewController::buildSplitView()
     m_splitter->setHandleWidth(1);
     m_splitter->setChildrenCollapsible(true);
     m_sidebarPane = new SlidingPane(m_sidebar);
+    m_contentPane = new SlidingPane(m_content);
     m_inspectorPane = new SlidingPane(m_inspector);
     m_sidebarPane->setMinimumWidth(sidebarMinimum);
     m_sidebarPane->setMaximumWidth(sidebarMaximum);
-    m_content->setMinimumWidth(contentMinimum);
+    m_contentPane->setMinimumWidth(contentMinimum);
     m_inspectorPane->setMinimumWidth(inspectorMinimum);
     m_inspectorPane->setMaximumWidth(inspectorMaximum);
     m_splitter->addWidget(m_sidebarPane);
-    m_splitter->addWidget(m_content);
+    m_splitter->addWidget(m_contentPane);
     m_splitter->addWidget(m_inspectorPane);
     // The splitter stacks each pane it takes under the ones before: in their order on screen
     // again, for assistive technologies.
     m_sidebarPane->stackUnder(m_inspectorPane);
-    m_content->stackUnder(m_inspectorPane);
+    m_contentPane->stackUnder(m_inspectorPane);
     m_splitter->setCollapsible(contentPane, false);
     m_splitter->setStretchFactor(contentPane, 1);
     m_splitter->setSizes({m_sidebarWidth, 800, 0});
@@ -201,13 +203,49 @@ void ShellViewController::applyPaneVisibility(int pane, bool visible)
     // from where they stand.
     for (auto& [moving, motion] : m_paneMotions) motion.from = sizes[moving];
     m_paneMotions[pane] = PaneMotion{sizes[pane], visible ? openWidth : 0, visible};
-    // On the way the pane's view keeps its open width, against the content.
-    if (duration > 0 && !widget->isHolding())
-        widget->hold(openWidth, pane == sidebarPane ? SlidingPane::Edge::right : SlidingPane::Edge::left);
+    if (duration > 0) {
+        // On the way the pane's view keeps its open width, against the content.
+        if (!widget->isHolding())
+            widget->hold(openWidth, pane == sidebarPane ? SlidingPane::Edge::right : SlidingPane::Edge::left);
+        holdContent();
+    }
     m_paneAnimation->stop();
     m_paneAnimation->setDuration(duration);
     // A run without animations ends at once, through finishPaneMotions.
     m_paneAnimation->start();
+}
+
+int ShellViewController::finalContentWidth() const
+{
+    const QList<int> sizes = m_splitter->sizes();
+    int width = m_splitter->contentsRect().width();
+    for (const int pane : {sidebarPane, inspectorPane}) {
+        const auto motion = m_paneMotions.find(pane);
+        const bool moves = motion != m_paneMotions.end();
+        // A shown side pane takes its width and a handle beside the content.
+        if (moves ? motion->second.visible : !sidePane(pane)->isHidden())
+            width -= (moves ? motion->second.to : sizes[pane]) + m_splitter->handleWidth();
+    }
+    return width;
+}
+
+// While the content grows, it is laid out once at the width it ends at: the panes closing beside
+// it uncover it rather than make it wider at every frame. It moves with the sidebar's edge,
+// unless the sidebar is what closes. (Laid out at its final width as it shrinks, it would leave
+// a band of no content beside it: it then follows every width.)
+void ShellViewController::holdContent()
+{
+    const int width = finalContentWidth();
+    if (width < m_contentPane->width()) {
+        m_contentPane->release();
+        return;
+    }
+    const auto closes = [this](int pane) {
+        const auto motion = m_paneMotions.find(pane);
+        return motion != m_paneMotions.end() && !motion->second.visible;
+    };
+    const bool againstRight = closes(sidebarPane) && !closes(inspectorPane);
+    m_contentPane->hold(width, againstRight ? SlidingPane::Edge::right : SlidingPane::Edge::left);
 }
 
 void ShellViewController::movePanes(double progress)
@@ -236,6 +274,10 @@ void ShellViewController::finishPaneMotions()
         else
             widget->hide();
     }
+    // The splitter takes a hidden pane's handle away when it next lays out: now, so that the
+    // content is laid out once, at the width it ends at.
+    QCoreApplication::sendPostedEvents(m_splitter, QEvent::LayoutRequest);
+    m_contentPane->release();
 }
 
 void ShellViewController::splitterMoved()

@@ -140,6 +140,9 @@ private:
     void installFramingInspector(); // ShellFramingInspector.cpp
     SlidingPane* sidePane(int pane) const;
     void applyPaneVisibility(int pane, bool visible);
+    // The content's width once the panes in motion stand where they go.
+    int finalContentWidth() const;
+    void holdContent();
     void movePanes(double progress);
     void finishPaneMotions();
     void splitterMoved();
@@ -173,8 +176,9 @@ private:
     SidebarViewController* m_sidebar = nullptr;
     ContentViewController* m_content = nullptr;
     InspectorViewController* m_inspector = nullptr;
-    // The splitter's panes around the sidebar and the inspector.
+    // The splitter's panes around the sidebar, content and inspector.
     SlidingPane* m_sidebarPane = nullptr;
+    SlidingPane* m_contentPane = nullptr;
     SlidingPane* m_inspectorPane = nullptr;
     ui::AppearanceBinding* m_appearance = nullptr;
     int m_sidebarWidth = sidebarDefault;

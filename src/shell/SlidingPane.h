@@ -5,7 +5,7 @@
 // a view laid out and painted again at each of those widths costs a whole layout and paint of
 // the pane per frame. A held view keeps one width instead and only moves, against one edge of
 // its pane, clipped by it: a sliding side pane holds its view at its open width against its inner
-// edge (the one beside the content).
+// edge (the one beside the content), the content holds the width it ends at while it grows.
 // A held side pane can also stand a picture of its view in for it, taken once, so that nothing
 // of the view is painted on the way; clicks go through the picture to the view beneath, and
 // the view keeps the keyboard if it had it.

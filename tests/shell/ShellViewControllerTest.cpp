@@ -216,13 +216,14 @@ TEST_F(ShellControllerTest, ASlideEndsWhereTheSameChangeWithoutAnimationEnds)
     }
 }
 
-// The side panes' views are laid out at their open width only, and not painted while they move.
+// The side panes' views are laid out at their open width only, and the content, as it grows,
+// at the width it ends at only; a side pane's view is not painted while it moves.
 TEST_F(ShellControllerTest, SlidingViewsAreLaidOutOnlyAtTheWidthsTheyStandAt)
 {
     auto& view = makeShell();
     showPanes(false, true);
     const int sidebarWidth = view.sidebarWidth();
-    LayoutLog sidebar(view.sidebar()), inspector(view.inspector());
+    LayoutLog sidebar(view.sidebar()), content(view.content()), inspector(view.inspector());
     inspector.countPaints = [this] { return pane(2)->showsPicture(); };
     setAnimations(true);
     showPanes(true, false); // framing ends
@@ -230,6 +231,7 @@ TEST_F(ShellControllerTest, SlidingViewsAreLaidOutOnlyAtTheWidthsTheyStandAt)
     waitForPanes();
     settle();
     EXPECT_EQ(sidebar.widths, QList<int>{sidebarWidth});
+    EXPECT_EQ(content.widths, QList<int>{sizes()[1]});
     EXPECT_EQ(inspector.widths, QList<int>{0}); // shut at the end
     EXPECT_EQ(inspector.paints, 0);
 }
