@@ -1,5 +1,6 @@
 #include "shell/SlidingPane.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
@@ -7,8 +8,29 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <optional>
 
 namespace borealith::shell {
+
+namespace {
+
+// What the window last painted of `widget`, from its backing store's image.
+std::optional<QPixmap> windowPixels(const QWidget* widget)
+{
+    QBackingStore* store = widget->window()->backingStore();
+    const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    if (!image) return std::nullopt;
+    const double ratio = image->devicePixelRatio();
+    const QRect logical(widget->mapTo(widget->window(), QPoint()), widget->size());
+    const QRect device(QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio)),
+                       QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+    if (!image->rect().contains(device)) return std::nullopt;
+    QImage pixels = image->copy(device);
+    pixels.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(pixels));
+}
+
+} // namespace
 
 // Lies over the view. Opaque, so that Qt paints nothing of the view beneath it; clicks pass
 // through to the view.
@@ -21,8 +43,16 @@ public:
         hide();
     }
 
-    void take(QWidget* view)
+    // The view's pixels as its window shows them when all of it is on show (a pane that starts
+    // to shut), else the view painted anew.
+    void take(QWidget* view, bool shown)
     {
+        if (shown && view->visibleRegion() == QRegion(view->rect())) {
+            if (const auto pixels = windowPixels(view)) {
+                m_pixmap = *pixels;
+                return;
+            }
+        }
         // A view shown or changed in this turn may still wait for its layout.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         m_pixmap = view->grab();
@@ -69,7 +99,7 @@ void SlidingPane::release()
 void SlidingPane::showPicture()
 {
     if (!m_hold || m_picture->isVisible()) return;
-    m_picture->take(m_view);
+    m_picture->take(m_view, true);
     m_picture->setGeometry(m_view->geometry());
     m_picture->raise();
     m_picture->show();
@@ -95,7 +125,7 @@ void SlidingPane::placeView()
     m_view->setGeometry(frame);
     if (!m_picture->isVisible()) return;
     m_picture->setGeometry(frame);
-    if (resized) m_picture->take(m_view);
+    if (resized) m_picture->take(m_view, false);
 }
 
 } // namespace borealith::shell

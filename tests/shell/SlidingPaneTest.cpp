@@ -152,3 +152,25 @@ TEST_F(SlidingPaneTest, AViewResizedUnderItsPictureIsPicturedAgain)
     const QImage shown = window.grab(QRect(0, 0, 200, 250)).toImage();
     EXPECT_EQ(shown, view->grab(QRect(0, 0, 200, 250)).toImage().convertToFormat(shown.format()));
 }
+
+// A pane all on show (one that starts to shut) is pictured as the window shows it, without
+// painting its view again; one partly shown (starting to open) has its view painted for it.
+TEST_F(SlidingPaneTest, APaneOnShowIsPicturedAsTheWindowShowsIt)
+{
+    letSlide();
+    window.repaint();
+    pane->hold(300, SlidingPane::Edge::right);
+    view->paints = 0;
+    pane->showPicture();
+    EXPECT_EQ(view->paints, 0);
+    pane->release();
+
+    slideTo(100);
+    pane->hold(300, SlidingPane::Edge::right);
+    view->paints = 0;
+    pane->showPicture();
+    EXPECT_EQ(view->paints, 1);
+    slideTo(200);
+    const QImage shown = window.grab(QRect(0, 0, 200, 300)).toImage();
+    EXPECT_EQ(shown, view->grab(QRect(100, 0, 200, 300)).toImage().convertToFormat(shown.format()));
+}
