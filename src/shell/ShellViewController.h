@@ -2,7 +2,7 @@
 
 // The main window's content: the split view of sidebar, content and inspector, which owns the
 // window's library model and the three panes. It keeps each pane's collapsed state in step with
-// the model's visibility flags (animated, 0.2 s), remembers the pane widths under
+// the model's visibility flags (animated, 0.2 s; ShellPanes.cpp), remembers the pane widths under
 // "borealith.mac.shell.v3", applies the chosen appearance to its window, answers Escape and the
 // toggle commands, declares the window's commands (ShellCommands.cpp, ShellPhotoCommands.cpp)
 // and their actions, builds the command palette's list and the context menus from them and
@@ -136,8 +136,14 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void buildSplitView();
+    enum Pane { sidebarPane = 0, contentPane = 1, inspectorPane = 2 }; // their indexes in the splitter
+
     void installFramingInspector(); // ShellFramingInspector.cpp
+    void applyAppearance();
+
+    // The split view and the panes' motion (ShellPanes.cpp).
+    void buildSplitView();
+    void restoreWidths();
     SlidingPane* sidePane(int pane) const;
     void applyPaneVisibility(int pane, bool visible);
     // The content's width once the panes in motion stand where they go.
@@ -146,8 +152,6 @@ private:
     void movePanes(double progress);
     void finishPaneMotions();
     void splitterMoved();
-    void restoreWidths();
-    void applyAppearance();
 
     // The window's commands (ShellCommands.cpp, ShellPhotoCommands.cpp).
     void declareCommands();
