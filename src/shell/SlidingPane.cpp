@@ -30,6 +30,18 @@ std::optional<QPixmap> windowPixels(const QWidget* widget)
     return QPixmap::fromImage(std::move(pixels));
 }
 
+// No ancestor of `widget` cuts any of it off. (QWidget::visibleRegion would also leave out its
+// opaque children, which the window's pixels show as well.)
+bool isWhollyOnShow(const QWidget* widget)
+{
+    QRect frame = widget->rect();
+    for (const QWidget* child = widget; !child->isWindow(); child = child->parentWidget()) {
+        frame.translate(child->pos());
+        if (!child->parentWidget()->rect().contains(frame)) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // Lies over the view. Opaque, so that Qt paints nothing of the view beneath it; clicks pass
@@ -47,7 +59,7 @@ public:
     // to shut), else the view painted anew.
     void take(QWidget* view, bool shown)
     {
-        if (shown && view->visibleRegion() == QRegion(view->rect())) {
+        if (shown && view->isVisible() && isWhollyOnShow(view)) {
             if (const auto pixels = windowPixels(view)) {
                 m_pixmap = *pixels;
                 return;

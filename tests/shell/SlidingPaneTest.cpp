@@ -154,16 +154,26 @@ TEST_F(SlidingPaneTest, AViewResizedUnderItsPictureIsPicturedAgain)
 }
 
 // A pane all on show (one that starts to shut) is pictured as the window shows it, without
-// painting its view again; one partly shown (starting to open) has its view painted for it.
+// painting its view again, also when the view holds opaque children (a scroll area's viewport,
+// a filled card); one partly shown (starting to open) has its view painted for it.
 TEST_F(SlidingPaneTest, APaneOnShowIsPicturedAsTheWindowShowsIt)
 {
     letSlide();
-    window.repaint();
-    pane->hold(300, SlidingPane::Edge::right);
-    view->paints = 0;
-    pane->showPicture();
-    EXPECT_EQ(view->paints, 0);
-    pane->release();
+    for (const bool opaqueChild : {false, true}) {
+        SCOPED_TRACE(opaqueChild ? "with an opaque child" : "plain");
+        if (opaqueChild) {
+            auto* card = new QWidget(view);
+            card->setAutoFillBackground(true);
+            card->setGeometry(20, 60, 200, 80);
+            card->show();
+        }
+        window.repaint();
+        pane->hold(300, SlidingPane::Edge::right);
+        view->paints = 0;
+        pane->showPicture();
+        EXPECT_EQ(view->paints, 0);
+        pane->release();
+    }
 
     slideTo(100);
     pane->hold(300, SlidingPane::Edge::right);
