@@ -10,10 +10,14 @@
 #include "ui/DesktopSettings.h"
 
 #include <QLabel>
+#include <QVariantAnimation>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 using namespace borealith;
 using namespace borealith::shell;
@@ -62,6 +66,23 @@ protected:
     {
         shell->model().setSidebarVisible(sidebar);
         shell->model().setInspectorVisible(inspector);
+        settle();
+    }
+    // Walks the running slide through its frames one by one, calling `atFrame` at each, then lets
+    // it end.
+    void stepThroughSlide(const std::function<void()>& atFrame)
+    {
+        QVariantAnimation* slide = nullptr;
+        for (auto* animation : shell->findChildren<QVariantAnimation*>(Qt::FindDirectChildrenOnly))
+            if (animation->state() == QAbstractAnimation::Running) slide = animation;
+        ASSERT_NE(slide, nullptr);
+        slide->pause();
+        for (int time = 10; time < slide->duration(); time += 10) {
+            slide->setCurrentTime(time);
+            atFrame();
+        }
+        slide->resume();
+        waitForPanes();
         settle();
     }
     void waitForPanes()
@@ -234,6 +255,56 @@ TEST_F(ShellControllerTest, SlidingViewsAreLaidOutOnlyAtTheWidthsTheyStandAt)
     EXPECT_EQ(content.widths, QList<int>{sizes()[1]});
     EXPECT_EQ(inspector.widths, QList<int>{0}); // shut at the end
     EXPECT_EQ(inspector.paints, 0);
+}
+
+// While one shutting pane widens the content, it stands where it ends, in the window, from the
+// first frame: the pane uncovers it. (Held against the wrong edge it would jump aside.)
+TEST_F(ShellControllerTest, ContentWidenedByAShuttingPaneStandsWhereItEnds)
+{
+    struct Case {
+        const char* name;
+        bool sidebarFrom, inspectorFrom, sidebarTo, inspectorTo;
+    };
+    const Case cases[] = {
+        {"sidebar shuts", true, false, false, false},
+        {"inspector shuts", true, true, true, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto& view = makeShell();
+        showPanes(row.sidebarFrom, row.inspectorFrom);
+        const auto frameInWindow = [&] {
+            return QRect(view.content()->mapTo(&view, QPoint()), view.content()->size());
+        };
+        QList<QRect> frames;
+        setAnimations(true);
+        showPanes(row.sidebarTo, row.inspectorTo);
+        stepThroughSlide([&] { frames << frameInWindow(); });
+        for (const QRect& frame : frames) EXPECT_EQ(frame, frameInWindow());
+        setAnimations(false);
+        shell.reset();
+    }
+}
+
+// A shutting pane narrows all the way to nothing, and an opening one grows from nothing, rather
+// than the split view holding it at its view's least width on the way.
+TEST_F(ShellControllerTest, SlidingPanesPassUnderTheirViewsLeastWidths)
+{
+    auto& view = makeShell();
+    showPanes(true, false);
+    setAnimations(true);
+    QList<int> sidebar, inspector;
+    showPanes(false, true); // framing opens
+    stepThroughSlide([&] {
+        sidebar << sizes()[0];
+        inspector << sizes()[2];
+    });
+    const auto passesUnder = [](const QList<int>& widths, const QWidget* paneView) {
+        const int least = paneView->minimumSizeHint().width();
+        return std::any_of(widths.begin(), widths.end(), [least](int width) { return width > 0 && width < least; });
+    };
+    EXPECT_TRUE(passesUnder(sidebar, view.sidebar())) << view.sidebar()->minimumSizeHint().width();
+    EXPECT_TRUE(passesUnder(inspector, view.inspector())) << view.inspector()->minimumSizeHint().width();
 }
 
 TEST_F(ShellControllerTest, ADraggedPaneTellsTheModelAndItsWidthIsRemembered)
