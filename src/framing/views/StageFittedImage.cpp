@@ -47,6 +47,17 @@ void StageFittedImage::draw(QPainter& painter, const QRectF& target, const QImag
     painter.drawImage(device.inverted().map(QPointF(pixel)), m_copy);
 }
 
+bool StageFittedImage::isDrawingFormat(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+QImage StageFittedImage::inDrawingFormat(const QImage& image)
+{
+    if (image.isNull() || isDrawingFormat(image)) return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
 QSize StageFittedImage::bufferSize(QSizeF logical, double scale)
 {
     return QSize(int(std::ceil(logical.width() * scale)) + 2, int(std::ceil(logical.height() * scale)) + 2);

@@ -40,6 +40,12 @@ public:
 
     bool hasCopy() const { return !m_copy.isNull(); }
 
+    // The raster engine scales and blends RGB32 and premultiplied ARGB32 images on its fast paths;
+    // other formats (the decoders' RGBX8888) are converted pixel by pixel at every draw, two to
+    // three times slower. Photos are converted once as they reach the stage (the same pixels).
+    static bool isDrawingFormat(const QImage& image);
+    static QImage inDrawingFormat(const QImage& image);
+
     // The buffer copies for a view of `logical` points at `scale` pixels a point take their
     // views of. Made ahead on a worker (every page touched), it spares the window's thread the
     // page faults of a fresh one; `adoptBuffer` takes it unless a buffer is there already.

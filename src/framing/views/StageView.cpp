@@ -11,6 +11,7 @@
 #include "imaging/PhotoResourceKey.h"
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/Detach.h"
+#include "platform/tasks/PaintingPool.h"
 #include "ui/Appearance.h"
 #include "ui/CanvasBackdrop.h"
 #include "ui/Colors.h"
@@ -72,6 +73,17 @@ QCoro::Task<void> loadInto(QPointer<StageView> stage, StageView::Loaders loaders
     }
     if (loaders.prefetch && !request.neighbours.isEmpty() && !token.isCancelled())
         loaders.prefetch(request.neighbours, request.pixels, token);
+}
+
+// Converted on a worker as they arrive: every scaled draw of the photo (a flight, a zoom, its
+// scaled copy) then takes the raster engine's fast path.
+QCoro::Task<std::optional<QImage>> inDrawingFormat(QCoro::Task<std::optional<QImage>> load)
+{
+    std::optional<QImage> image = co_await std::move(load);
+    if (!image || StageFittedImage::isDrawingFormat(*image)) co_return image;
+    auto convert = [image = std::move(*image)] { return StageFittedImage::inDrawingFormat(image); };
+    QImage converted = co_await platform::awaitJob(platform::paintingPool(), convert);
+    co_return converted;
 }
 
 QRectF mixed(const QRectF& a, const QRectF& b, double t)
@@ -206,16 +218,17 @@ StageView::Loaders StageView::Loaders::shared()
 {
     const auto loader = [](imaging::PhotoResourceKind kind) -> ImageLoader {
         return [kind](photo::PhotoAsset photo, int pixels, platform::CancellationToken token) {
-            return imaging::PhotoImageLoader::shared().image(
-                std::move(photo), pixels, kind, imaging::PhotoImageLoadPriority::userInitiated, true, std::move(token));
+            return inDrawingFormat(imaging::PhotoImageLoader::shared().image(
+                std::move(photo), pixels, kind, imaging::PhotoImageLoadPriority::userInitiated, true,
+                std::move(token)));
         };
     };
     Loaders loaders;
     loaders.image = loader(imaging::PhotoResourceKind::preview);
     loaders.cachedThumbnail = [](photo::PhotoAsset photo, int pixels, platform::CancellationToken token) {
         const QString key = imaging::PhotoResourceKey::cacheKey(photo, pixels, imaging::PhotoResourceKind::thumbnail);
-        return imaging::PhotoImageLoader::shared().cachedThumbnail(key, imaging::PhotoImageLoadPriority::userInitiated,
-                                                                   std::move(token));
+        return inDrawingFormat(imaging::PhotoImageLoader::shared().cachedThumbnail(
+            key, imaging::PhotoImageLoadPriority::userInitiated, std::move(token)));
     };
     loaders.prefetch = [](QList<photo::PhotoAsset> photos, int pixels, platform::CancellationToken token) {
         // The tasks run on detached and stop at their next check once the token is cancelled.
@@ -246,6 +259,7 @@ void StageView::present(Context context, std::optional<QRectF> from, std::option
     m_isComparing = false;
     m_outlines.isSuppressed = false;
     if (image && image->isNull()) image.reset();
+    if (image) image = StageFittedImage::inDrawingFormat(*image); // a tile's: small
     m_photo = image.value_or(QImage());
     if (image)
         m_imageAspect = StageMetrics::aspectOf(*image);
@@ -364,7 +378,8 @@ void StageView::dismiss(std::function<void()> completion)
     if (target) {
         flight.to = fromWindow(target->rect);
         // A framed preview turns back into the plain tile as it flies.
-        if (m_overrideImage && target->image && !target->image->isNull()) flight.image = target->image;
+        if (m_overrideImage && target->image && !target->image->isNull())
+            flight.image = StageFittedImage::inDrawingFormat(*target->image);
     } else {
         const double dx = flight.from.width() * kClosingShrink, dy = flight.from.height() * kClosingShrink;
         flight.to = flight.from.adjusted(dx, dy, -dx, -dy);

@@ -11,7 +11,8 @@
 // fit rect), closing flies it back to the tile the owner names (or shrinks it by 4 % per side
 // and fades it); while a flight runs compare, hover, drags and click-to-close are refused. The
 // photo shown is decoded for the screen (StageMetrics::neededPixels), with a cached thumbnail or
-// the tile's image standing in until it arrives, and the neighbours prefetched at the same size.
+// the tile's image standing in until it arrives, and the neighbours prefetched at the same size;
+// each image reaches the stage in the raster engine's own format.
 //
 // Keys: ← → step (auto-repeat steps on), Z and space toggle 200 %, \ held compares, G asks for
 // the library, Escape asks to close. A hold of \ ends at its release (X11's auto-repeated

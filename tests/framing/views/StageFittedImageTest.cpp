@@ -159,6 +159,25 @@ TEST(StageFittedImage, ABufferMadeAheadTakesTheCopies)
     EXPECT_EQ(largestDifference(next, nextDirect), 0);
 }
 
+// Converted once for the raster engine's fast paths, a photo draws the pixels it drew before.
+TEST(StageFittedImage, APhotoInTheDrawingFormatDrawsTheSamePixels)
+{
+    const QImage photo = patterned(600, 400);
+    QImage translucent = photo.convertToFormat(QImage::Format_ARGB32);
+    translucent.setPixelColor(10, 10, QColor(200, 100, 50, 90));
+    const QImage cases[] = {photo.convertToFormat(QImage::Format_RGBX8888),
+                            photo.convertToFormat(QImage::Format_RGB888),
+                            photo.convertToFormat(QImage::Format_Grayscale8), translucent, photo};
+    const QRectF target(20.37, 10.81, 199.4, 132.9);
+    for (const QImage& image : cases) {
+        const QImage converted = StageFittedImage::inDrawingFormat(image);
+        EXPECT_TRUE(StageFittedImage::isDrawingFormat(converted)) << image.format();
+        const QImage before = painted(kView, 2, 1, [&](QPainter& painter) { painter.drawImage(target, image); });
+        const QImage after = painted(kView, 2, 1, [&](QPainter& painter) { painter.drawImage(target, converted); });
+        EXPECT_EQ(largestDifference(before, after), 0) << image.format();
+    }
+}
+
 TEST(StageFittedImage, AGrowingOrOversizedPhotoIsDrawnScaledWithoutACopy)
 {
     const QImage photo = patterned(600, 400);
