@@ -19,6 +19,13 @@ bool near(double a, double b)
     return std::abs(a - b) < kSameRect;
 }
 
+// The same offset from the pixel grid: a copy moved by whole pixels shows the same pixels.
+bool samePhase(double a, double b)
+{
+    const double apart = std::abs(a - b);
+    return std::abs(apart - std::round(apart)) < kSameRect;
+}
+
 } // namespace
 
 void StageFittedImage::draw(QPainter& painter, const QRectF& target, const QImage& image, Motion motion)
@@ -38,8 +45,9 @@ void StageFittedImage::draw(QPainter& painter, const QRectF& target, const QImag
     if (!matches(image, deviceTarget, motion)) {
         const QSize deviceSize = bufferSize(QSizeF(surface->width(), surface->height()), surfaceScale);
         makeCopy(image, deviceTarget, painter.testRenderHint(QPainter::SmoothPixmapTransform), deviceSize);
-        m_copy.setDevicePixelRatio(device.m11());
     }
+    // One copy pixel a device pixel (a copy made ahead does not know the painter's scale).
+    m_copy.setDevicePixelRatio(device.m11());
     // The copy keeps the offset it was scaled at from the whole pixel it starts on.
     const QPointF offset = QPointF(m_deviceTarget.toAlignedRect().topLeft()) - m_deviceTarget.topLeft();
     const QPointF devicePoint = deviceTarget.topLeft() + offset;
@@ -96,25 +104,45 @@ bool StageFittedImage::matches(const QImage& image, const QRectF& deviceTarget, 
     if (!near(deviceTarget.width(), m_deviceTarget.width()) || !near(deviceTarget.height(), m_deviceTarget.height()))
         return false;
     return motion == Motion::sliding ||
-        (near(deviceTarget.x(), m_deviceTarget.x()) && near(deviceTarget.y(), m_deviceTarget.y()));
+        (samePhase(deviceTarget.x(), m_deviceTarget.x()) && samePhase(deviceTarget.y(), m_deviceTarget.y()));
 }
 
 void StageFittedImage::makeCopy(const QImage& image, const QRectF& deviceTarget, bool smooth, QSize deviceSize)
 {
     m_source = image.cacheKey();
     m_deviceTarget = deviceTarget;
-    const QRect deviceRect = deviceTarget.toAlignedRect();
-    const QSize size = deviceRect.size();
+    const QSize size = deviceTarget.toAlignedRect().size();
     m_copy = QImage();
     if (m_buffer.width() < size.width() || m_buffer.height() < size.height())
         m_buffer = QImage(size.expandedTo(deviceSize), QImage::Format_ARGB32_Premultiplied);
     m_copy = QImage(m_buffer.bits(), size.width(), size.height(), m_buffer.bytesPerLine(), m_buffer.format());
-    m_copy.fill(Qt::transparent);
-    QPainter painter(&m_copy);
+    scaleInto(m_copy, image, deviceTarget, smooth);
+}
+
+StageFittedImage::Copy StageFittedImage::copyOf(const QImage& image, const QRectF& deviceTarget, bool smooth)
+{
+    Copy copy{QImage(deviceTarget.toAlignedRect().size(), QImage::Format_ARGB32_Premultiplied), image.cacheKey(),
+              deviceTarget};
+    scaleInto(copy.pixels, image, deviceTarget, smooth);
+    return copy;
+}
+
+void StageFittedImage::adopt(Copy copy)
+{
+    if (copy.pixels.isNull() || copy.source == 0) return;
+    m_copy = std::move(copy.pixels);
+    m_source = copy.source;
+    m_deviceTarget = copy.deviceTarget;
+}
+
+void StageFittedImage::scaleInto(QImage& copy, const QImage& image, const QRectF& deviceTarget, bool smooth)
+{
+    copy.fill(Qt::transparent);
+    QPainter painter(&copy);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    const QRectF local = deviceTarget.translated(-QPointF(deviceRect.topLeft()));
+    const QRectF local = deviceTarget.translated(-QPointF(deviceTarget.toAlignedRect().topLeft()));
     ui::paintInBands(
-        painter, QRectF(m_copy.rect()), [&] { painter.drawImage(local, image); }, ui::kUnsplitFillRows);
+        painter, QRectF(copy.rect()), [&] { painter.drawImage(local, image); }, ui::kUnsplitFillRows);
 }
 
 } // namespace borealith::framing

@@ -49,11 +49,25 @@ struct LoadRequest {
     QList<photo::PhotoAsset> neighbours;
 };
 
+using FittedCopy = std::optional<StageFittedImage::Copy>;
+
+// The copy of `image` the stage will draw at rest, scaled on a worker before the image is shown
+// (none when the stage would not use one).
+QCoro::Task<FittedCopy> copyAhead(QPointer<StageView> stage, QImage image)
+{
+    const std::optional<QRectF> target = stage ? stage->restingDeviceTarget(image) : std::nullopt;
+    if (!target) co_return std::nullopt;
+    auto scale = [image = std::move(image), target = *target] { return StageFittedImage::copyOf(image, target); };
+    StageFittedImage::Copy copy = co_await platform::awaitJob(platform::paintingPool(), scale);
+    co_return copy;
+}
+
 // Thumbnail first (largest cached size), then the photo at the size the screen needs, then the
-// neighbours' prefetch; each result applies only while the photo is still the current one.
+// neighbours' prefetch; each result applies, with its copy made ahead, only while the photo is
+// still the current one.
 QCoro::Task<void> loadInto(QPointer<StageView> stage, StageView::Loaders loaders, LoadRequest request,
-                           platform::CancellationToken token, std::function<void(QImage)> placeholder,
-                           std::function<void(QImage, int)> apply)
+                           platform::CancellationToken token, std::function<void(QImage, FittedCopy)> placeholder,
+                           std::function<void(QImage, int, FittedCopy)> apply)
 {
     const auto stale = [&] { return token.isCancelled() || !stage || stage->currentPhotoID() != request.photoID; };
     if (request.wantsPlaceholder && loaders.cachedThumbnail) {
@@ -61,7 +75,9 @@ QCoro::Task<void> loadInto(QPointer<StageView> stage, StageView::Loaders loaders
             const std::optional<QImage> thumbnail = co_await loaders.cachedThumbnail(request.photo, size, token);
             if (stale()) co_return;
             if (thumbnail && !thumbnail->isNull()) {
-                placeholder(*thumbnail);
+                FittedCopy copy = co_await copyAhead(stage, *thumbnail);
+                if (stale()) co_return;
+                placeholder(*thumbnail, std::move(copy));
                 break;
             }
         }
@@ -69,7 +85,11 @@ QCoro::Task<void> loadInto(QPointer<StageView> stage, StageView::Loaders loaders
     if (request.pixels >= 1 && loaders.image) {
         const std::optional<QImage> image = co_await loaders.image(request.photo, request.pixels, token);
         if (stale()) co_return;
-        if (image && !image->isNull()) apply(*image, request.pixels);
+        if (image && !image->isNull()) {
+            FittedCopy copy = co_await copyAhead(stage, *image);
+            if (stale()) co_return;
+            apply(*image, request.pixels, std::move(copy));
+        }
     }
     if (loaders.prefetch && !request.neighbours.isEmpty() && !token.isCancelled())
         loaders.prefetch(request.neighbours, request.pixels, token);
@@ -522,23 +542,34 @@ void StageView::loadImage(std::optional<QImage> placeholder)
     }
     platform::detach(loadInto(
         this, m_loaders, std::move(request), m_load,
-        [this](QImage thumbnail) {
-            if (!m_overrideImage && m_photo.isNull()) showImage(std::move(thumbnail));
+        [this](QImage thumbnail, FittedCopy copy) {
+            if (!m_overrideImage && m_photo.isNull()) showImage(std::move(thumbnail), std::move(copy));
         },
-        [this](QImage image, int loaded) {
+        [this](QImage image, int loaded, FittedCopy copy) {
             if (m_overrideImage) return; // a framed preview stands in for the photo
             m_loadedPixels = loaded;
-            showImage(std::move(image));
+            showImage(std::move(image), std::move(copy));
         }));
 }
 
-void StageView::showImage(QImage image)
+void StageView::showImage(QImage image, std::optional<StageFittedImage::Copy> copy)
 {
     const double old = m_imageAspect;
     m_photo = std::move(image);
     m_imageAspect = StageMetrics::aspectOf(m_photo);
     if (std::abs(old - m_imageAspect) > 0.01) layoutPhoto(false);
+    if (copy) m_fittedImage.adopt(std::move(*copy));
     update();
+}
+
+std::optional<QRectF> StageView::restingDeviceTarget(const QImage& image) const
+{
+    // Zoomed, the photo is drawn scaled; a framed preview takes its place.
+    if (image.isNull() || !isVisible() || m_zoom != 1 || m_overrideImage) return std::nullopt;
+    const QRectF rest = StageMetrics::fitRect(size(), m_bottomInset, m_margin, StageMetrics::aspectOf(image));
+    if (rest.isEmpty()) return std::nullopt;
+    const double scale = devicePixelRatioF();
+    return QRectF(rest.topLeft() * scale, rest.size() * scale);
 }
 
 void StageView::setOverrideImage(std::optional<QImage> image)

@@ -12,7 +12,8 @@
 // and fades it); while a flight runs compare, hover, drags and click-to-close are refused. The
 // photo shown is decoded for the screen (StageMetrics::neededPixels), with a cached thumbnail or
 // the tile's image standing in until it arrives, and the neighbours prefetched at the same size;
-// each image reaches the stage in the raster engine's own format.
+// each image reaches the stage in the raster engine's own format, with its copy for the screen
+// scaled on a worker.
 //
 // Keys: ← → step (auto-repeat steps on), Z and space toggle 200 %, \ held compares, G asks for
 // the library, Escape asks to close. A hold of \ ends at its release (X11's auto-repeated
@@ -165,6 +166,11 @@ public:
     // the photo (null when none has arrived).
     QImage displayedImage() const;
     int loadedPixels() const { return m_loadedPixels; }
+    // The image drawn now has its copy scaled for the screen.
+    bool hasFittedCopy() const { return m_fittedImage.hasCopyOf(displayedImage()); }
+    // Where the photo `image` would rest on this stage, in its device pixels, when a copy of it
+    // scaled ahead would serve its draws (the stage on screen, not zoomed, showing the photo).
+    std::optional<QRectF> restingDeviceTarget(const QImage& image) const;
     QPointF normalizedPoint(QPointF viewPoint) const;
 
 protected:
@@ -183,7 +189,7 @@ protected:
 
 private:
     void loadImage(std::optional<QImage> placeholder = std::nullopt);
-    void showImage(QImage image);
+    void showImage(QImage image, std::optional<StageFittedImage::Copy> copy = std::nullopt);
     void startFlight(Flight flight, std::function<void()> done);
     QRectF fromWindow(QRectF rect) const;
     void updateImageAspect(const photo::PhotoAsset* photo);

@@ -159,6 +159,35 @@ TEST(StageFittedImage, ABufferMadeAheadTakesTheCopies)
     EXPECT_EQ(largestDifference(next, nextDirect), 0);
 }
 
+// A copy scaled ahead for the device rect a photo rests at serves its draws there, and wherever
+// the painter starts a whole number of device pixels away (a widget placed in its window).
+TEST(StageFittedImage, ACopyScaledAheadPaintsWhatTheScaledDrawPaints)
+{
+    struct Case {
+        const char* name;
+        double scale;
+        QPointF shift; // in device pixels
+    };
+    const Case cases[] = {
+        {"one pixel a point", 1, {}},
+        {"two pixels a point", 2, {}},
+        {"a pixel and a half", 1.5, {}},
+        {"whole pixels along", 2, {6, 4}},
+    };
+    const QImage photo = patterned(600, 400);
+    const QRectF target(20.37, 10.81, 199.4, 132.9);
+    for (const Case& c : cases) {
+        const QRectF ahead(target.topLeft() * c.scale - c.shift, target.size() * c.scale);
+        StageFittedImage fitted;
+        fitted.adopt(StageFittedImage::copyOf(photo, ahead));
+        ASSERT_TRUE(fitted.hasCopyOf(photo)) << c.name;
+        const QImage copied =
+            painted(kView, c.scale, 1, [&](QPainter& painter) { fitted.draw(painter, target, photo, Motion::still); });
+        const QImage direct = painted(kView, c.scale, 1, [&](QPainter& painter) { painter.drawImage(target, photo); });
+        EXPECT_EQ(largestDifference(direct, copied), 0) << c.name;
+    }
+}
+
 // Converted once for the raster engine's fast paths, a photo draws the pixels it drew before.
 TEST(StageFittedImage, APhotoInTheDrawingFormatDrawsTheSamePixels)
 {

@@ -329,6 +329,8 @@ TEST_F(StageLoadTest, ACachedThumbnailStandsInUntilThePhotoDecodesAndTheNeighbou
         decodes.clear();
         prefetched.clear();
         stage.present({ids, 1});
+        // On screen, each image is shown once its copy for the screen is scaled on a worker.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stage.loadedPixels() > 0; }, 5000));
         EXPECT_EQ(lookups, c.expectedLookups);
         ASSERT_EQ(decodes.size(), 1u);
         EXPECT_EQ(decodes[0], stage.neededPixels());
@@ -343,8 +345,33 @@ TEST_F(StageLoadTest, ACachedThumbnailStandsInUntilThePhotoDecodesAndTheNeighbou
     lookups.clear();
     prefetched.clear();
     stage.present({ids, 2}, QRectF(0, 0, 30, 20), solid(30, 20, Qt::green));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stage.loadedPixels() > 0; }, 5000));
     EXPECT_TRUE(lookups.empty());
     EXPECT_EQ(prefetched.size(), 1u); // the last photo has one neighbour
+}
+
+// On screen, the decoded photo arrives with its copy for the screen already scaled on a worker, so
+// that its first frame at rest only copies pixels; zoomed in, it is drawn scaled and gets none.
+TEST_F(StageLoadTest, OnScreenThePhotoArrivesWithItsCopyScaledAhead)
+{
+    struct Case {
+        double zoom;
+        bool expectsCopy;
+    };
+    stage.setUpdatesEnabled(false); // no frame meanwhile makes a copy of its own
+    for (const Case c : {Case{1, true}, Case{2, false}}) {
+        stage.present({ids, 0});
+        stage.finishAnimations();
+        stage.setZoom(c.zoom, std::nullopt, false);
+        decodes.clear();
+        stage.stepPhoto(1);
+        stage.setZoom(c.zoom, std::nullopt, false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stage.loadedPixels() > 0; }, 5000)) << c.zoom;
+        EXPECT_EQ(stage.displayedImage().pixelColor(0, 0), QColor(Qt::gray)) << c.zoom;
+        EXPECT_EQ(stage.hasFittedCopy(), c.expectsCopy) << c.zoom;
+        stage.dismiss();
+        stage.finishAnimations();
+    }
 }
 
 TEST_F(StageLoadTest, ZoomingReloadsOnlyWhenItNeedsMoreThan256PixelsMore)
