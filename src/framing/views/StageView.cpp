@@ -111,6 +111,16 @@ QRectF mixed(const QRectF& a, const QRectF& b, double t)
     const auto mix = [t](double x, double y) { return x + (y - x) * t; };
     return QRectF(mix(a.x(), b.x()), mix(a.y(), b.y()), mix(a.width(), b.width()), mix(a.height(), b.height()));
 }
+
+// The whole points `image` drawn into `target` at `opacity` paints over: none unless it is
+// opaque, and none at a pixel ratio that splits points (their edges would blend).
+QRect coveredPixels(const QRectF& target, const QImage& image, double opacity, double scale)
+{
+    if (opacity < 1 || image.isNull() || image.hasAlphaChannel() || scale != std::round(scale)) return {};
+    const int left = int(std::ceil(target.left())), top = int(std::ceil(target.top()));
+    const int right = int(std::floor(target.right())), bottom = int(std::floor(target.bottom()));
+    return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
+}
 } // namespace
 
 StageView::StageView(QWidget* parent) : QWidget(parent)
@@ -147,6 +157,7 @@ StageView::StageView(QWidget* parent) : QWidget(parent)
         if (m_isPresented) return;
         m_fittedImage.clear();
         m_fittedSnapshot.clear();
+        m_underlay.clear();
     });
     m_transition.setStartValue(0.0);
     m_transition.setEndValue(1.0);
@@ -340,9 +351,17 @@ void StageView::finishAnimations()
 void StageView::updateOpaquePainting()
 {
     // Outside a flight the backdrop covers the whole view, so the library beneath need not be
-    // painted again for every frame of a page turn or a hover outline; during one it shows
-    // through the fading backdrop.
-    setAttribute(Qt::WA_OpaquePaintEvent, !m_flight);
+    // painted again for every frame of a page turn or a hover outline. During one it shows
+    // through the fading backdrop: the stage paints it from the underlay, or, without a parent
+    // to paint it from, leaves it to the window.
+    if (!m_flight) m_underlay.invalidate();
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_flight || parentWidget());
+}
+
+void StageView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ParentChange) updateOpaquePainting();
 }
 
 QCoro::Task<void> StageView::prepareCopyBuffers()
@@ -803,29 +822,17 @@ void StageView::contextMenuEvent(QContextMenuEvent* event)
 
 void StageView::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
     const ui::Appearance appearance = ui::appearanceOf(this);
+    const QColor backdrop = ui::canvasBackdropColor(appearance);
+    if (m_flight) {
+        paintFlight(event->rect(), backdrop, ui::Colors::placeholder.resolved(appearance));
+        return;
+    }
+    QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The backdrop and the photo are blends as tall as the view: painted in bands, they stay on
     // this thread.
     const auto inBands = [&](auto&& paint) { ui::paintInBands(painter, event->rect(), paint, ui::kUnsplitFillRows); };
-    if (m_flight) {
-        // The backdrop fades with the flight (in while opening, out while closing); the photo
-        // moves between the tile and the stage.
-        const double t = m_flightProgress;
-        painter.setOpacity(m_flight->closing ? 1 - t : t);
-        const QColor backdrop = ui::canvasBackdropColor(appearance);
-        inBands([&] { painter.fillRect(rect(), backdrop); });
-        painter.setOpacity(m_flight->fromOpacity + (m_flight->toOpacity - m_flight->fromOpacity) * t);
-        const QImage image = m_flight->image.value_or(displayedImage());
-        const QRectF target = mixed(m_flight->from, m_flight->to, t);
-        if (!image.isNull())
-            inBands([&] { painter.drawImage(target, image); });
-        else
-            inBands([&] { painter.fillRect(target, ui::Colors::placeholder.resolved(appearance)); });
-        return;
-    }
-    const QColor backdrop = ui::canvasBackdropColor(appearance);
     inBands([&] { painter.fillRect(rect(), backdrop); });
     if (!m_isPresented) return;
     const QImage image = displayedImage();
@@ -849,6 +856,48 @@ void StageView::paintEvent(QPaintEvent* event)
     }
     painter.setOpacity(1);
     if (m_overrideImage) m_outlines.paint(painter, target, ui::Colors::accent.resolved(appearance));
+}
+
+void StageView::paintFlight(const QRect& area, const QColor& backdrop, const QColor& placeholder)
+{
+    // The backdrop fades with the flight (in while opening, out while closing) over what lies
+    // beneath; the photo moves between the tile and the stage, covering what lies under it when
+    // it is opaque.
+    const double t = m_flightProgress;
+    const double backdropOpacity = m_flight->closing ? 1 - t : t;
+    const double photoOpacity = m_flight->fromOpacity + (m_flight->toOpacity - m_flight->fromOpacity) * t;
+    const QImage image = m_flight->image.value_or(displayedImage());
+    const QRectF target = mixed(m_flight->from, m_flight->to, t);
+    const QRegion uncovered = QRegion(rect()) - coveredPixels(target, image, photoOpacity, devicePixelRatioF());
+    // Opaque, the stage paints what lies beneath where it shows through the backdrop; the
+    // widgets beneath paint into the underlay before this view's painter begins.
+    const bool seeThrough = backdropOpacity * backdrop.alphaF() < 1;
+    const bool underlaid = seeThrough && testAttribute(Qt::WA_OpaquePaintEvent) && m_underlay.update(*this, uncovered);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Blends as tall as the view: painted in bands, they stay on this thread.
+    const auto inBands = [&](const QRect& part, auto&& paint) {
+        ui::paintInBands(painter, part, paint, ui::kUnsplitFillRows);
+    };
+    const double scale = m_underlay.image().devicePixelRatio();
+    for (const QRect& part : uncovered& area) {
+        const QRectF pixels(QPointF(part.topLeft()) * scale, QSizeF(part.size()) * scale);
+        // Each band blended while it is fresh in the cache.
+        inBands(part, [&] {
+            if (underlaid) painter.drawImage(QRectF(part), m_underlay.image(), pixels);
+            if (backdropOpacity <= 0) return;
+            painter.setOpacity(backdropOpacity);
+            painter.fillRect(part, backdrop);
+            painter.setOpacity(1);
+        });
+    }
+    if (photoOpacity <= 0) return;
+    painter.setOpacity(photoOpacity);
+    const QRect photoArea = target.toAlignedRect() & area;
+    if (!image.isNull())
+        inBands(photoArea, [&] { painter.drawImage(target, image); });
+    else
+        inBands(photoArea, [&] { painter.fillRect(target, placeholder); });
 }
 
 void StageView::updateAccessibility()

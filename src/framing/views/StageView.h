@@ -9,11 +9,11 @@
 //
 // Opening flies the photo from its tile in the browser (or fades it in from 20 points inside the
 // fit rect), closing flies it back to the tile the owner names (or shrinks it by 4 % per side
-// and fades it); while a flight runs compare, hover, drags and click-to-close are refused. The
-// photo shown is decoded for the screen (StageMetrics::neededPixels), with a cached thumbnail or
-// the tile's image standing in until it arrives, and the neighbours prefetched at the same size;
-// each image reaches the stage in the raster engine's own format, with its copy for the screen
-// scaled on a worker.
+// and fades it); while a flight runs compare, hover, drags and click-to-close are refused, and
+// the stage paints what lies beneath it itself (StageUnderlay). The photo shown is decoded for
+// the screen (StageMetrics::neededPixels), with a cached thumbnail or the tile's image standing in
+// until it arrives, and the neighbours prefetched at the same size; each image reaches the stage
+// in the raster engine's own format, with its copy for the screen scaled on a worker.
 //
 // Keys: ← → step (auto-repeat steps on), Z and space toggle 200 %, \ held compares, G asks for
 // the library, Escape asks to close. A hold of \ ends at its release (X11's auto-repeated
@@ -25,6 +25,7 @@
 
 #include "framing/views/StageFittedImage.h"
 #include "framing/views/StageOutlines.h"
+#include "framing/views/StageUnderlay.h"
 #include "l10n/AppLanguage.h"
 #include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
@@ -186,6 +187,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void loadImage(std::optional<QImage> placeholder = std::nullopt);
@@ -198,6 +200,7 @@ private:
     void resetPointer();
     void animateTo(QRectF target, int milliseconds);
     void updateOpaquePainting();
+    void paintFlight(const QRect& area, const QColor& backdrop, const QColor& placeholder);
     void startTransition(int milliseconds);
     // The page turn's end: the snapshot goes, the new photo stands alone.
     void endTransition();
@@ -231,6 +234,9 @@ private:
     QVariantAnimation m_flightAnimation;
     double m_flightProgress = 0;
     std::function<void()> m_flightDone;
+    // What lies beneath, painted by the stage itself while it flies opaque; its pixels stay for
+    // the next flight.
+    StageUnderlay m_underlay;
 
     // The rect the image is drawn in while a layout animation runs.
     QVariantAnimation m_layoutAnimation;
@@ -245,7 +251,7 @@ private:
     // The photo and the snapshot scaled to the device pixels they are shown at.
     StageFittedImage m_fittedImage;
     StageFittedImage m_fittedSnapshot;
-    // Lets their buffers go once the stage has stayed closed this long.
+    // Lets their buffers and the underlay's go once the stage has stayed closed this long.
     static constexpr int kCopyKeepingMilliseconds = 30'000;
     QTimer m_copyRelease;
 
