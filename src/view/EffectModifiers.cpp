@@ -55,11 +55,13 @@ public:
     using ModifierImpl::ModifierImpl;
     const char* kind() const override { return "compositingGroup"; }
 
-    void paint(const LayoutBox& box, Painter& painter) const override
+    bool paintsThroughLayer() const override { return true; }
+    void paint(const LayoutBox& box, Painter& painter) const override { painter.drawLayer(box, painter.layer(box)); }
+
+    Painter::Layer makeLayer(const LayoutBox& box, Painter& painter) const override
     {
-        const auto layer =
-            painter.renderLayer(subtreeBounds(box), overhang(box), [&](Painter& inner) { inner.paintChildren(box); });
-        painter.drawLayer(box, layer);
+        return painter.renderLayer(subtreeBounds(box), overhang(box),
+                                   [&](Painter& inner) { inner.paintChildren(box); });
     }
 };
 
@@ -73,18 +75,21 @@ public:
     const char* kind() const override { return "blur"; }
     double radius() const { return radius_; }
 
-    void paint(const LayoutBox& box, Painter& painter) const override
+    bool paintsThroughLayer() const override { return true; }
+    void paint(const LayoutBox& box, Painter& painter) const override { painter.drawLayer(box, painter.layer(box)); }
+
+    Painter::Layer makeLayer(const LayoutBox& box, Painter& painter) const override
     {
         using platform::imageops::BlurEdges;
         const QRectF bounds = opaque_ ? box.frame : subtreeBounds(box);
         const double margin = opaque_ ? 0 : overhang(box) + blurReach(radius_);
         auto layer = painter.renderLayer(bounds, margin, [&](Painter& inner) { inner.paintChildren(box); });
-        if (layer.image.isNull()) return;
+        if (layer.image.isNull()) return layer;
         const double sigma = sigmaForRadius(radius_) * painter.deviceScale();
         QImage blurred =
             RecentBlurs::gaussianBlur(layer.image, sigma, opaque_ ? BlurEdges::extend : BlurEdges::transparent);
         if (!blurred.isNull()) layer.image = blurred;
-        painter.drawLayer(box, layer);
+        return layer;
     }
 
 private:
@@ -101,21 +106,27 @@ public:
     {}
     const char* kind() const override { return "clip"; }
 
+    bool paintsThroughLayer() const override { return antialiased_; }
+
     void paint(const LayoutBox& box, Painter& painter) const override
     {
-        QPainterPath path;
-        if (shape_) path = shape_->path(QRectF(QPointF(0, 0), box.frame.size())).translated(box.frame.topLeft());
-        if (!antialiased_) {
-            QPainter& p = painter.qpainter();
-            p.save();
-            if (shape_)
-                p.setClipPath(path, Qt::IntersectClip);
-            else
-                p.setClipRect(box.frame, Qt::IntersectClip);
-            painter.paintChildren(box);
-            p.restore();
+        if (antialiased_) {
+            painter.drawLayer(box, painter.layer(box));
             return;
         }
+        QPainter& p = painter.qpainter();
+        p.save();
+        if (shape_)
+            p.setClipPath(outline(box), Qt::IntersectClip);
+        else
+            p.setClipRect(box.frame, Qt::IntersectClip);
+        painter.paintChildren(box);
+        p.restore();
+    }
+
+    Painter::Layer makeLayer(const LayoutBox& box, Painter& painter) const override
+    {
+        QPainterPath path = outline(box);
         if (!shape_) path.addRect(box.frame);
         auto layer = painter.renderLayer(box.frame, 1, [&](Painter& inner) { inner.paintChildren(box); });
         auto mask = painter.renderLayer(box.frame, 1, [&](Painter& inner) {
@@ -123,17 +134,24 @@ public:
             p.setRenderHint(QPainter::Antialiasing, true);
             p.fillPath(path, Qt::black);
         });
-        if (layer.image.isNull() || mask.image.isNull()) return;
+        if (layer.image.isNull() || mask.image.isNull()) return {};
         // DestinationIn only touches what is drawn: composite the whole mask image so that
         // everything outside the shape clears too.
         QPainter p(&layer.image);
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         p.drawImage(0, 0, mask.image);
         p.end();
-        painter.drawLayer(box, layer);
+        return layer;
     }
 
 private:
+    // The clip shape in root coordinates (empty for a plain frame clip).
+    QPainterPath outline(const LayoutBox& box) const
+    {
+        if (!shape_) return {};
+        return shape_->path(QRectF(QPointF(0, 0), box.frame.size())).translated(box.frame.topLeft());
+    }
+
     std::optional<Shape> shape_;
     bool antialiased_;
 };
@@ -155,19 +173,22 @@ public:
         placeChild(*mask_, QRectF(alignedOrigin(s, box.frame, Alignment::center), s), box, ctx);
     }
 
-    void paint(const LayoutBox& box, Painter& painter) const override
+    bool paintsThroughLayer() const override { return true; }
+    void paint(const LayoutBox& box, Painter& painter) const override { painter.drawLayer(box, painter.layer(box)); }
+
+    Painter::Layer makeLayer(const LayoutBox& box, Painter& painter) const override
     {
-        if (box.children.size() < 2) return;
+        if (box.children.size() < 2) return {};
         const QRectF bounds = subtreeBounds(box.children[1]);
         const double margin = overhang(box.children[1]);
         auto content = painter.renderLayer(bounds, margin, [&](Painter& inner) { inner.paint(box.children[0]); });
         auto mask = painter.renderLayer(bounds, margin, [&](Painter& inner) { inner.paint(box.children[1]); });
-        if (content.image.isNull() || mask.image.isNull()) return;
+        if (content.image.isNull() || mask.image.isNull()) return {};
         QPainter p(&content.image);
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         p.drawImage(0, 0, mask.image);
         p.end();
-        painter.drawLayer(box, content);
+        return content;
     }
 
 private:

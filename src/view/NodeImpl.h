@@ -5,6 +5,7 @@
 
 #include "view/Layout.h"
 #include "view/Node.h"
+#include "view/Painter.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -18,8 +19,6 @@
 class QPainter;
 
 namespace borealith::view {
-
-class Painter;
 
 struct LayoutContext {
     Environment env;
@@ -83,6 +82,17 @@ public:
     {
         (void)box;
         return std::nullopt;
+    }
+
+    // Modifiers that paint their subtree through one offscreen layer (compositing group, blur,
+    // mask, antialiased clip) make it in makeLayer, which reads nothing of the painter but its
+    // transform, render hints and device: see LayersAhead.
+    virtual bool paintsThroughLayer() const { return false; }
+    virtual Painter::Layer makeLayer(const LayoutBox& box, Painter& painter) const
+    {
+        (void)box;
+        (void)painter;
+        return {};
     }
 
     // Identity, input and geometry attributes live on one modifier kind; see AttributeImpl.

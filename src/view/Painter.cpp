@@ -1,6 +1,7 @@
 #include "view/Painter.h"
 
 #include "view/Effects.h"
+#include "view/LayersAhead.h"
 #include "view/NodeImpl.h"
 #include "view/RecentBlurs.h"
 
@@ -158,6 +159,15 @@ void Painter::drawLayer(const LayoutBox& box, const Layer& layer)
         p.drawImage(layer.origin, layer.image);
         p.restore();
     });
+}
+
+Painter::Layer Painter::layer(const LayoutBox& box)
+{
+    if (ahead_) {
+        if (std::optional<Layer> made = ahead_->take(box, painter_.transform(), painter_.renderHints(), deviceRect_))
+            return *made;
+    }
+    return box.node->makeLayer(box, *this);
 }
 
 QRectF subtreeBounds(const LayoutBox& box)

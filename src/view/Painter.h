@@ -18,6 +18,8 @@
 
 namespace borealith::view {
 
+class LayersAhead;
+
 class Painter {
 public:
     explicit Painter(QPainter& painter, QRect deviceRect);
@@ -52,6 +54,10 @@ public:
     Layer renderLayer(const QRectF& bounds, double margin, const std::function<void(Painter&)>& content);
     // Draws a finished layer as one leaf.
     void drawLayer(const LayoutBox& box, const Layer& layer);
+    // The layer of `box`, whose node paints through one: painted ahead when it was, else now.
+    Layer layer(const LayoutBox& box);
+    // Layers of this paint being painted on other threads; none by default.
+    void setLayersAhead(LayersAhead* ahead) { ahead_ = ahead; }
 
     // The points-to-device-pixels factor of the current transform.
     double deviceScale() const;
@@ -62,6 +68,7 @@ private:
     QPainter& painter_;
     QRect deviceRect_;
     std::vector<LeafEffect> effects_;
+    LayersAhead* ahead_ = nullptr;
 };
 
 // Every frame of a subtree, united (root coordinates).

@@ -1,5 +1,6 @@
 #include "view/Render.h"
 
+#include "view/LayersAhead.h"
 #include "view/NodeImpl.h"
 #include "view/Painter.h"
 
@@ -9,14 +10,32 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 namespace borealith::view {
 
+namespace {
+
+// Canvases up to this many pixels (previews) paint their layers ahead; an export's layers are
+// painted one at a time, so that no more of them are held at once than before.
+constexpr qint64 kLargestCanvasPaintingLayersAhead = 2048 * 2048;
+
+constexpr QPainter::RenderHints kPaintHints =
+    QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+
+void paintLayout(const LayoutResult& layout, QPainter& painter, QRect deviceRect, LayersAhead* ahead)
+{
+    painter.setRenderHints(kPaintHints);
+    Painter p(painter, deviceRect);
+    p.setLayersAhead(ahead);
+    p.paint(layout.root);
+}
+
+} // namespace
+
 void paintLayout(const LayoutResult& layout, QPainter& painter, QRect deviceRect)
 {
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    Painter p(painter, deviceRect);
-    p.paint(layout.root);
+    paintLayout(layout, painter, deviceRect, nullptr);
 }
 
 QImage renderLayout(const LayoutResult& layout, const RenderOptions& options)
@@ -34,10 +53,16 @@ QImage renderLayout(const LayoutResult& layout, const RenderOptions& options)
     image.setDotsPerMeterX(2835);
     image.setDotsPerMeterY(2835);
     // A batch keeps every processor busy already; a render of its own hands nothing out.
-    if (!platform::BatchPool::isBatchThread()) resampleAhead(layout.root, QTransform::fromScale(scale, scale));
+    const bool handsOut = !platform::BatchPool::isBatchThread();
+    if (handsOut) resampleAhead(layout.root, QTransform::fromScale(scale, scale));
     QPainter painter(&image);
     painter.scale(scale, scale);
-    paintLayout(layout, painter, image.rect());
+    std::optional<LayersAhead> ahead;
+    if (handsOut && qint64(image.width()) * image.height() <= kLargestCanvasPaintingLayersAhead) {
+        painter.setRenderHints(kPaintHints);
+        ahead.emplace(layout.root, painter.transform(), painter.renderHints(), image.rect());
+    }
+    paintLayout(layout, painter, image.rect(), ahead ? &*ahead : nullptr);
     return image;
 }
 

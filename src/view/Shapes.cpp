@@ -189,7 +189,13 @@ Shape Ellipse()
 
 Shape Path(const QPainterPath& path)
 {
-    return Shape("path", [path](const QRectF& r) { return path.translated(r.topLeft()); });
+    return Shape("path", [path](const QRectF& r) {
+        QPainterPath placed = path.translated(r.topLeft());
+        // Not moved, it still shares the node's data, where painting keeps a cache of its own: a
+        // private copy lets layers that draw the same path paint on several threads at once.
+        placed.reserve(placed.capacity() + 1);
+        return placed;
+    });
 }
 
 Shape Path(Shape::PathFunction make)
