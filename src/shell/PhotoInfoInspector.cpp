@@ -13,6 +13,7 @@
 #include "ui/FollowAppearance.h"
 
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -63,12 +64,35 @@ PhotoInfoInspector::~PhotoInfoInspector()
 
 void PhotoInfoInspector::setPhotoID(const QUuid& id)
 {
-    if (id == m_photoID && m_token) return;
+    if (id == m_photoID && m_hasPhoto) return;
     m_photoID = id;
+    m_hasPhoto = true;
     m_metadataLoad.cancel();
     m_metadataLoad = platform::CancellationToken();
     library::PhotoLibraryStore* store = m_model.stores().library;
     platform::detach(store->loadMetadata(id, m_metadataLoad)); // the rows follow the photo in the store
+    followPhoto();
+}
+
+void PhotoInfoInspector::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    if (!m_token) followPhoto();
+}
+
+void PhotoInfoInspector::hideEvent(QHideEvent* event)
+{
+    QScrollArea::hideEvent(event);
+    // A window minimised keeps its rows; a pane closed or a page switched away lets them wait.
+    if (!event->spontaneous()) m_token.reset();
+}
+
+void PhotoInfoInspector::followPhoto()
+{
+    if (!m_hasPhoto || !isVisible()) {
+        m_token.reset();
+        return;
+    }
     m_token.emplace([this] { render(); });
 }
 

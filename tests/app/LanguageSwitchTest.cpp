@@ -212,9 +212,13 @@ TEST_F(LanguageSwitchTest, TheStageFollowsALiveSwitch)
     settle();
     expectFollowsLanguage(shell.get(), "the stage");
 
-    // The photo's information titles its rows in the language of the moment, back and forth.
+    // The photo's information titles its rows in the language of the moment, back and forth
+    // (built while the inspector pane shows them).
+    shell->model().setInspectorVisible(true);
+    settle();
     auto* info = shell->findChild<QWidget*>(QStringLiteral("viewer-info-panel"));
     ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->isVisible());
     const auto shows = [info](const QString& text) {
         const QList<QLabel*> labels = info->findChildren<QLabel*>();
         return std::any_of(labels.begin(), labels.end(), [&](QLabel* label) { return label->text() == text; });

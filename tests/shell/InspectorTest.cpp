@@ -126,6 +126,55 @@ TEST_F(InspectorPanelTest, ContentFollowsTheStagedPhoto)
     EXPECT_EQ(inspector.currentContent(), inspector.libraryInfo());
 }
 
+namespace {
+
+// The texts of the labels a widget holds now (those deleted later left out).
+QStringList labelTexts(QWidget& widget)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList texts;
+    for (const QLabel* label : widget.findChildren<QLabel*>()) texts << label->text();
+    return texts;
+}
+
+} // namespace
+
+// Pages turned behind a closed pane build no rows; the pane shown later tells the last photo, with
+// the metadata read meanwhile and in the language chosen meanwhile.
+TEST_F(InspectorPanelTest, PhotoInfoIsBuiltWhenThePaneShowsIt)
+{
+    photoContent = "Pane Camera\n";
+    makeModel();
+    addFolder("Trip", 3);
+    QWidget window;
+    auto* inspector = new InspectorViewController(*model, &window);
+    window.show();
+    inspector->hide(); // the pane is closed
+    settle();
+    for (const photo::PhotoAsset& photo : store->photos()) {
+        model->setStagePhotoID(photo.id);
+        settle();
+    }
+    const photo::PhotoAsset last = store->photos().back();
+    EXPECT_EQ(inspector->photoInfo()->photoID(), last.id);
+    EXPECT_TRUE(labelTexts(*inspector->photoInfo()).isEmpty());
+    preferences->setLanguage(l10n::AppLanguage::english);
+    settle();
+    EXPECT_TRUE(labelTexts(*inspector->photoInfo()).isEmpty());
+
+    inspector->show();
+    settle();
+    const QStringList shown = labelTexts(*inspector->photoInfo());
+    EXPECT_TRUE(shown.contains(last.filename)) << shown.join(", ").toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Format"))) << shown.join(", ").toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Pane Camera"))) << shown.join(", ").toStdString();
+
+    // Shown, the rows follow the language again.
+    preferences->setLanguage(l10n::AppLanguage::simplifiedChinese);
+    settle();
+    EXPECT_TRUE(labelTexts(*inspector->photoInfo()).contains(QStringLiteral("格式")));
+}
+
 // Framing ends as its pane slides shut: the framing inspector stays until the pane is hidden, and
 // the photo's information takes its place at once when the pane stays open.
 TEST_F(InspectorPanelTest, FramingEndingBehindAClosingPaneSwitchesPagesOnceItIsHidden)
