@@ -26,7 +26,6 @@ QList<QFont> InkButton::fonts()
     return {labelFont()};
 }
 
-
 InkButton::InkButton(const QString& title, bool fullWidth, int minHeight, QWidget* parent)
     : HoverButton(parent),
       m_fullWidth(fullWidth),

@@ -880,7 +880,8 @@ void StageView::paintFlight(const QRect& area, const QColor& backdrop, const QCo
         ui::paintInBands(painter, part, paint, ui::kUnsplitFillRows);
     };
     const double scale = m_underlay.image().devicePixelRatio();
-    for (const QRect& part : uncovered& area) {
+    const QRegion uncoveredHere = uncovered & area;
+    for (const QRect& part : uncoveredHere) {
         const QRectF pixels(QPointF(part.topLeft()) * scale, QSizeF(part.size()) * scale);
         // Each band blended while it is fresh in the cache.
         inBands(part, [&] {
