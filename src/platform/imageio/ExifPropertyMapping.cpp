@@ -1,22 +1,16 @@
 #include "platform/imageio/ExifPropertyMapping_p.h"
 
-#include <cmath>
+#include "platform/imageio/ExifPropertyMappingShapes_p.h"
+
 
 namespace borealith::platform::exifmapping {
 
 namespace {
 
-PropertyValue finite(double value)
-{
-    if (!std::isfinite(value)) return {};
-    return value;
-}
-
 template <class Pair>
-PropertyValue ratio(const Pair& pair)
+PropertyValue pairRatio(const Pair& pair)
 {
-    if (pair.second == 0) return {}; // a zero denominator is a missing value, never infinity
-    return finite(double(pair.first) / double(pair.second));
+    return ratio(double(pair.first), double(pair.second));
 }
 
 // Component `i` of a numeric value as a double, read at the value's own width so that large
@@ -26,10 +20,12 @@ PropertyValue numberAt(const Exiv2::Value& value, long i)
     if (i < 0 || i >= value.count()) return {};
     switch (value.typeId()) {
     case Exiv2::unsignedRational:
-        if (auto* typed = dynamic_cast<const Exiv2::URationalValue*>(&value)) return ratio(typed->value_.at(size_t(i)));
+        if (auto* typed = dynamic_cast<const Exiv2::URationalValue*>(&value))
+            return pairRatio(typed->value_.at(size_t(i)));
         return {};
     case Exiv2::signedRational:
-        if (auto* typed = dynamic_cast<const Exiv2::RationalValue*>(&value)) return ratio(typed->value_.at(size_t(i)));
+        if (auto* typed = dynamic_cast<const Exiv2::RationalValue*>(&value))
+            return pairRatio(typed->value_.at(size_t(i)));
         return {};
     case Exiv2::unsignedByte:
     case Exiv2::unsignedShort:
@@ -63,33 +59,16 @@ PropertyValue scalar(const Exiv2::Value& value)
     return numberAt(value, 0);
 }
 
-PropertyValue numberList(const Exiv2::Value& value)
+PropertyValue numbers(const Exiv2::Value& value)
 {
     if (isText(value)) return QString::fromStdString(value.toString());
-    std::vector<double> numbers;
-    for (long i = 0; i < value.count(); ++i) {
-        PropertyValue number = numberAt(value, i);
-        if (auto* d = std::get_if<double>(&number))
-            numbers.push_back(*d);
-        else
-            return {};
-    }
-    return numbers;
+    return numberList(value.count(), [&](long i) { return numberAt(value, i); });
 }
 
-// Degrees, minutes and seconds as one decimal number of degrees.
-PropertyValue degrees(const Exiv2::Value& value)
+PropertyValue coordinate(const Exiv2::Value& value)
 {
-    if (isText(value) || value.count() < 1) return {};
-    double total = 0;
-    const double scale[] = {1.0, 60.0, 3600.0};
-    for (long i = 0; i < std::min<long>(value.count(), 3); ++i) {
-        PropertyValue part = numberAt(value, i);
-        auto* d = std::get_if<double>(&part);
-        if (!d) return {};
-        total += *d / scale[i];
-    }
-    return finite(total);
+    if (isText(value)) return {};
+    return degrees(value.count(), [&](long i) { return numberAt(value, i); });
 }
 
 template <class Data, class Key>
@@ -162,14 +141,14 @@ void fill(ImageProperties& properties, const Exiv2::ExifData& exif, const Exiv2:
     properties.tiff.orientation = read(keys.orientation, scalar);
 
     properties.exif.lensModel = read(keys.lensModel, scalar);
-    properties.exif.isoSpeedRatings = read(keys.iso, numberList);
+    properties.exif.isoSpeedRatings = read(keys.iso, numbers);
     properties.exif.fNumber = read(keys.fNumber, scalar);
     properties.exif.focalLength = read(keys.focalLength, scalar);
     properties.exif.exposureTime = read(keys.exposureTime, scalar);
     properties.exif.dateTimeOriginal = read(keys.dateTimeOriginal, scalar);
 
-    properties.gps.latitude = read(keys.latitude, degrees);
-    properties.gps.longitude = read(keys.longitude, degrees);
+    properties.gps.latitude = read(keys.latitude, coordinate);
+    properties.gps.longitude = read(keys.longitude, coordinate);
     properties.gps.latitudeRef = read(keys.latitudeRef, scalar);
     properties.gps.longitudeRef = read(keys.longitudeRef, scalar);
 

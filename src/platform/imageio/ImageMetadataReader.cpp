@@ -6,6 +6,7 @@
 #include "platform/imageio/Exiv2Runtime_p.h"
 #include "platform/imageio/HeifReader_p.h"
 #include "platform/imageio/ImageHeaderReader.h"
+#include "platform/imageio/ImageMetadataReaderJpeg_p.h"
 #include "platform/imageio/RawFileNames.h"
 
 #include <cmath>
@@ -121,6 +122,17 @@ ImageProperties readProperties(const QString& path)
     // same descriptor through a bounded reader.
     const std::optional<files::RegularFile> file = files::RegularFile::open(path);
     if (!file) return properties;
+    // Most photos of a folder scan are camera JPEGs: their header segments give everything
+    // read here at a small part of the cost of Exiv2's parse, which reads every other file.
+    if (!isRawFileName(path)) {
+        std::optional<imageio::PlainJpeg> jpeg;
+        guarded([&] { jpeg = imageio::readPlainJpeg(*file); });
+        if (jpeg) {
+            applyHeader(jpeg->properties, jpeg->frame);
+            settleOrientation(jpeg->properties);
+            return jpeg->properties;
+        }
+    }
     const QString opened = file->descriptorPath();
     guarded([&] {
         ensureExiv2Ready();
