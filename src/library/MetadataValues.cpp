@@ -1,6 +1,6 @@
 #include "library/MetadataValues.h"
 
-#include <QDateTime>
+#include "library/LocalTimeConversion.h"
 
 #include <cmath>
 #include <limits>
@@ -136,9 +136,9 @@ std::optional<platform::Date> exifDate(const QString& text)
     const QDate date(field(0, 4), field(5, 2), field(8, 2));
     const QTime time(field(11, 2), field(14, 2), field(17, 2));
     if (!date.isValid() || !time.isValid()) return std::nullopt;
-    const QDateTime local(date, time, Qt::LocalTime);
-    if (!local.isValid()) return std::nullopt;
-    return platform::Date::fromQDateTime(local);
+    const std::optional<qint64> instant = localTimeToMSecsSinceEpoch(date, time);
+    if (!instant) return std::nullopt;
+    return platform::Date::fromUnixSeconds(double(*instant) / 1000.0);
 }
 
 } // namespace borealith::library::MetadataValues
