@@ -9,6 +9,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace borealith::platform::imageops {
 
 namespace {
@@ -123,52 +127,99 @@ std::optional<LanczosReduce::Axis> makeAxis(int inputSize, int outputSize, bool 
     return axis;
 }
 
-// One output row of the vertical pass, as vips' vector code sums it: 16-bit products added with
-// saturation onto a rounding constant, then shifted down and clamped to a byte.
-void verticalRow(const LanczosReduce::Axis& axis, int row, const uchar* source, qsizetype stride, int elements,
-                 qint16* sums, uchar* out)
+// vips' vector code on one sample: a 16-bit product added with saturation.
+qint16 addProduct(qint16 sum, uchar sample, int weight)
 {
-    const double position = axis.position(row - row % kStripRows, row);
-    const int first = int(position);
-    const int* weights = axis.weights.data() + size_t(phaseOf(position)) * size_t(axis.points);
-    std::fill(sums, sums + elements, qint16(1 << (kVectorShift - 1)));
-    for (int tap = 0; tap < axis.points; ++tap) {
-        const int y = std::clamp(first + tap - axis.margin, 0, axis.inputSize - 1);
-        const uchar* line = source + y * stride;
-        const int weight = weights[tap];
-        for (int i = 0; i < elements; ++i)
-            sums[i] = qint16(std::clamp(sums[i] + int(qint16(line[i] * weight)), -32768, 32767));
+    return qint16(std::clamp(sum + int(qint16(sample * weight)), -32768, 32767));
+}
+
+// One output row of the vertical pass from the rows its taps read, as vips' vector code sums
+// it: 16-bit products added with saturation onto a rounding constant, then shifted down and
+// clamped to a byte.
+void verticalRow(const std::vector<const uchar*>& rows, const int* weights, int elements, uchar* out)
+{
+    const int taps = int(rows.size());
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= elements; i += 16) {
+        __m128i low = _mm_set1_epi16(1 << (kVectorShift - 1));
+        __m128i high = low;
+        for (int tap = 0; tap < taps; ++tap) {
+            const __m128i samples = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[tap] + i));
+            const __m128i weight = _mm_set1_epi16(short(weights[tap]));
+            low = _mm_adds_epi16(low, _mm_mullo_epi16(_mm_unpacklo_epi8(samples, zero), weight));
+            high = _mm_adds_epi16(high, _mm_mullo_epi16(_mm_unpackhi_epi8(samples, zero), weight));
+        }
+        const __m128i bytes = _mm_packus_epi16(_mm_srai_epi16(low, kVectorShift), _mm_srai_epi16(high, kVectorShift));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bytes);
     }
-    for (int i = 0; i < elements; ++i) out[i] = uchar(std::clamp(sums[i] >> kVectorShift, 0, 255));
+#endif
+    for (; i < elements; ++i) {
+        qint16 sum = 1 << (kVectorShift - 1);
+        for (int tap = 0; tap < taps; ++tap) sum = addProduct(sum, rows[tap][i], weights[tap]);
+        out[i] = uchar(std::clamp(sum >> kVectorShift, 0, 255));
+    }
 }
 
 // One output row of the horizontal pass over `padded`, a row whose edge pixels repeat `margin`
-// pixels before it and `points - margin` after it, as vips' integer code sums it.
-void horizontalRow(const LanczosReduce::Axis& axis, const uchar* padded, uchar* out)
+// pixels before it and `points - margin` after it (and one more, read by an odd last tap with
+// weight 0), as vips' integer code sums it: 12-bit weights, rounded and clamped to a byte.
+void horizontalRow(const std::vector<int>& starts, const qint32* weights, int pairs, const uchar* padded, uchar* out)
 {
-    const int lastStart = axis.inputSize;
-    double position = axis.position(0, 0);
-    for (int x = 0; x < axis.outputSize; ++x, position += axis.shrink) {
-        const uchar* p = padded + std::clamp(int(position), 0, lastStart) * kBands;
-        const int* weights = axis.weights.data() + size_t(phaseOf(position)) * size_t(axis.points);
-        int s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-        for (int tap = 0; tap < axis.points; ++tap, p += kBands) {
-            const int weight = weights[tap];
-            s0 += weight * p[0];
-            s1 += weight * p[1];
-            s2 += weight * p[2];
-            s3 += weight * p[3];
+    constexpr int half = 1 << (kIntegerShift - 1);
+    const int width = int(starts.size());
+    for (int x = 0; x < width; ++x, weights += pairs) {
+        const uchar* p = padded + starts[size_t(x)] * kBands;
+#if defined(__SSE2__)
+        // Each band's two samples of a pair of taps meet their two weights in one multiply-add
+        // of 16-bit values into a 32-bit sum.
+        const __m128i zero = _mm_setzero_si128();
+        __m128i sum = _mm_set1_epi32(half);
+        for (int pair = 0; pair < pairs; ++pair, p += 2 * kBands) {
+            const __m128i two = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+            const __m128i paired = _mm_unpacklo_epi16(two, _mm_srli_si128(two, 8));
+            sum = _mm_add_epi32(sum, _mm_madd_epi16(paired, _mm_set1_epi32(weights[pair])));
         }
-        constexpr int half = 1 << (kIntegerShift - 1);
-        uchar* q = out + x * kBands;
-        q[0] = uchar(std::clamp((s0 + half) >> kIntegerShift, 0, 255));
-        q[1] = uchar(std::clamp((s1 + half) >> kIntegerShift, 0, 255));
-        q[2] = uchar(std::clamp((s2 + half) >> kIntegerShift, 0, 255));
-        q[3] = uchar(std::clamp((s3 + half) >> kIntegerShift, 0, 255));
+        sum = _mm_srai_epi32(sum, kIntegerShift);
+        const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(sum, sum), zero));
+        std::memcpy(out + x * kBands, &bytes, kBands);
+#else
+        int sums[kBands] = {half, half, half, half};
+        for (int pair = 0; pair < pairs; ++pair, p += 2 * kBands) {
+            const int first = qint16(weights[pair] & 0xffff), second = qint16(quint32(weights[pair]) >> 16);
+            for (int band = 0; band < kBands; ++band) sums[band] += first * p[band] + second * p[kBands + band];
+        }
+        for (int band = 0; band < kBands; ++band)
+            out[x * kBands + band] = uchar(std::clamp(sums[band] >> kIntegerShift, 0, 255));
+#endif
     }
 }
 
 } // namespace
+
+// Where each output pixel of a horizontal pass starts reading and its weights, worked out once
+// for all rows: every row reads at the same positions.
+struct LanczosReduce::HorizontalPlan {
+    int pairs = 0; // pairs of taps, the last one's second weight 0 when the taps are odd
+    std::vector<int> starts; // first tap's pixel in the padded row
+    std::vector<qint32> weights; // each pair's two 16-bit weights, first tap low
+
+    explicit HorizontalPlan(const Axis& axis) : pairs((axis.points + 1) / 2)
+    {
+        starts.reserve(size_t(axis.outputSize));
+        weights.reserve(size_t(axis.outputSize) * size_t(pairs));
+        double position = axis.position(0, 0);
+        for (int x = 0; x < axis.outputSize; ++x, position += axis.shrink) {
+            starts.push_back(std::clamp(int(position), 0, axis.inputSize));
+            const int* w = axis.weights.data() + size_t(phaseOf(position)) * size_t(axis.points);
+            for (int tap = 0; tap < axis.points; tap += 2) {
+                const int second = tap + 1 < axis.points ? w[tap + 1] : 0;
+                weights.push_back(qint32((quint32(second) << 16) | (quint32(w[tap]) & 0xffff)));
+            }
+        }
+    }
+};
 
 double LanczosReduce::Axis::position(int first, int index) const
 {
@@ -193,31 +244,43 @@ void LanczosReduce::apply(const uchar* source, qsizetype sourceStride, uchar* ta
 {
     const int rows = vertical_.outputSize;
     const qint64 work = qint64(horizontal_.inputSize) * rows * (vertical_.points + horizontal_.points);
-    forRowRanges(rows, kStripRows, work > kParallelWork,
-                 [&](int first, int end) { reduceRows(source, sourceStride, target, targetStride, first, end); });
+    const std::optional<HorizontalPlan> plan =
+        horizontal_.shrink == 1 ? std::nullopt : std::optional<HorizontalPlan>(std::in_place, horizontal_);
+    const HorizontalPlan* shared = plan ? &*plan : nullptr;
+    forRowRanges(rows, kStripRows, work > kParallelWork, [&](int first, int end) {
+        reduceRows(shared, source, sourceStride, target, targetStride, first, end);
+    });
 }
 
-void LanczosReduce::reduceRows(const uchar* source, qsizetype sourceStride, uchar* target, qsizetype targetStride,
-                               int first, int end) const
+void LanczosReduce::reduceRows(const HorizontalPlan* plan, const uchar* source, qsizetype sourceStride, uchar* target,
+                               qsizetype targetStride, int first, int end) const
 {
     const int width = horizontal_.inputSize;
     const int elements = width * kBands;
     const int margin = horizontal_.margin;
-    std::vector<uchar> padded(size_t(width + horizontal_.points) * kBands);
-    std::vector<qint16> sums(vertical_.shrink == 1 ? 0 : elements);
+    std::vector<uchar> padded(size_t(width + horizontal_.points + 1) * kBands);
+    std::vector<const uchar*> rows(size_t(vertical_.points));
     uchar* line = padded.data() + margin * kBands;
     for (int row = first; row < end; ++row) {
         uchar* out = target + row * targetStride;
         uchar* reduced = horizontal_.shrink == 1 ? out : line;
-        if (vertical_.shrink == 1)
+        if (vertical_.shrink == 1) {
             std::memcpy(reduced, source + row * sourceStride, size_t(elements));
-        else
-            verticalRow(vertical_, row, source, sourceStride, elements, sums.data(), reduced);
+        } else {
+            // vips restarts its row positions at each strip's first row.
+            const double position = vertical_.position(row - row % kStripRows, row);
+            for (int tap = 0; tap < vertical_.points; ++tap) {
+                const int y = std::clamp(int(position) + tap - vertical_.margin, 0, vertical_.inputSize - 1);
+                rows[size_t(tap)] = source + y * sourceStride;
+            }
+            const int* weights = vertical_.weights.data() + size_t(phaseOf(position)) * size_t(vertical_.points);
+            verticalRow(rows, weights, elements, reduced);
+        }
         if (horizontal_.shrink == 1) continue;
         for (int x = 0; x < margin; ++x) std::memcpy(padded.data() + x * kBands, line, kBands);
-        for (int x = margin + width; x < width + horizontal_.points; ++x)
+        for (int x = margin + width; x < width + horizontal_.points + 1; ++x)
             std::memcpy(padded.data() + x * kBands, line + (width - 1) * kBands, kBands);
-        horizontalRow(horizontal_, padded.data(), out);
+        horizontalRow(plan->starts, plan->weights.data(), plan->pairs, padded.data(), out);
     }
 }
 

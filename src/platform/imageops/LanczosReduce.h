@@ -47,8 +47,10 @@ public:
     static constexpr int kPhases = 65;
 
 private:
-    void reduceRows(const uchar* source, qsizetype sourceStride, uchar* target, qsizetype targetStride, int first,
-                    int end) const;
+    struct HorizontalPlan;
+
+    void reduceRows(const HorizontalPlan* plan, const uchar* source, qsizetype sourceStride, uchar* target,
+                    qsizetype targetStride, int first, int end) const;
 
     Axis horizontal_;
     Axis vertical_;
