@@ -1,4 +1,5 @@
 #include "platform/imageops/ImageOps.h"
+#include "platform/imageops/VipsResize_p.h"
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/BatchPool.h"
 
@@ -133,7 +134,7 @@ TEST(AwaitJob, BatchJobsLowerTheImageLibrarysWorkers)
     // A pipeline computed from this thread: vips starts its workers here, at this priority.
     QImage large(2000, 2000, QImage::Format_RGB32);
     large.fill(Qt::darkCyan);
-    ASSERT_FALSE(imageops::resized(large, QSize(999, 999)).isNull());
+    ASSERT_FALSE(imageops::vipsResized(large, QSize(999, 999)).isNull());
     const auto workerNices = [] {
         std::vector<int> nices;
         const QDir tasks(QStringLiteral("/proc/self/task"));

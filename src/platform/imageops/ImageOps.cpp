@@ -4,8 +4,10 @@
 #include "platform/imageio/VipsRuntime.h"
 #include "platform/imageio/VipsSinkConcurrency.h"
 #include "platform/imageops/IntegerGaussian.h"
+#include "platform/imageops/LanczosReduce.h"
 #include "platform/imageops/VipsBridge_p.h"
 #include "platform/imageops/VipsGaussianBlur_p.h"
+#include "platform/imageops/VipsResize_p.h"
 
 #include <cmath>
 
@@ -83,15 +85,29 @@ QImage blurredAlpha(const QImage& image, double sigma)
     return out;
 }
 
-QImage resized(const QImage& image, QSize size)
+namespace {
+
+// An opaque source stays opaque: the result keeps its format so that drawing it needs no blending.
+bool isOpaque(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_RGBX8888;
+}
+
+// Opaque 32-bit pixels are resized as they are (their fourth byte is 0xff): premultiplying a
+// decoded photo first would cost a full conversion of its largest copy.
+QImage resizeSource(const QImage& image)
+{
+    return isOpaque(image) ? image : premultipliedArgb(image);
+}
+
+} // namespace
+
+QImage vipsResized(const QImage& image, QSize size)
 {
     if (image.isNull() || size.isEmpty()) return {};
     if (size == image.size()) return image;
     if (!ensureVipsStarted()) return {};
-    // Opaque 32-bit pixels are resized as they are (their fourth byte is 0xff): premultiplying
-    // a decoded photo first would cost a full conversion of its largest copy.
-    const bool opaque = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_RGBX8888;
-    const QImage source = opaque ? image : premultipliedArgb(image);
+    const QImage source = resizeSource(image);
     try {
         vips::VImage in = wrap(source);
         const double hscale = double(size.width()) / in.width();
@@ -101,11 +117,24 @@ QImage resized(const QImage& image, QSize size)
         // Rounding inside vips can leave the result a pixel off the requested size.
         if (out.width() != size.width() || out.height() != size.height())
             out = out.embed(0, 0, size.width(), size.height(), vips::VImage::option()->set("extend", VIPS_EXTEND_COPY));
-        // An opaque source stays opaque: keep its format so that drawing it needs no blending.
-        return toQImage(out, opaque ? image.format() : QImage::Format_ARGB32_Premultiplied);
+        return toQImage(out, isOpaque(image) ? image.format() : QImage::Format_ARGB32_Premultiplied);
     } catch (const vips::VError& error) {
         return reportVipsFailure(error);
     }
+}
+
+QImage resized(const QImage& image, QSize size)
+{
+    if (image.isNull() || size.isEmpty()) return {};
+    if (size == image.size()) return image;
+    if (!ensureVipsStarted()) return {};
+    const auto reduce = LanczosReduce::make(image.size(), size);
+    if (!reduce) return vipsResized(image, size);
+    const QImage source = resizeSource(image);
+    QImage out(size, isOpaque(image) ? image.format() : QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull()) return {};
+    reduce->apply(source.constBits(), source.bytesPerLine(), out.bits(), out.bytesPerLine());
+    return out;
 }
 
 } // namespace borealith::platform::imageops
