@@ -17,6 +17,9 @@
 #include "perf/PerfProbeHooks.h"
 #include "shell/ContentViewController.h"
 #include "shell/InspectorViewController.h"
+#include "shell/SlidingPane.h"
+#include "shell/stage/StageController.h"
+#include "shell/stage/StageHost.h"
 #include "ui/CommandActions.h"
 #include "ui/FontWarmUp.h"
 
@@ -86,6 +89,14 @@ void ShellViewController::installFramingInspector()
         // rows come a few milliseconds' worth a turn, the top ones first, so that no turn keeps
         // the window waiting.
         hooks.turnBudget = [] { return framing::inspector::CreationBudget::timed(std::chrono::milliseconds(3)); };
+        // While the pane slides in, its picture stands in for the inspector: rows made then would
+        // not show, and would only make its frames late. While the photo flies onto the stage,
+        // each frame already paints the whole stage.
+        hooks.rowsWait = [self] {
+            if (!self) return false;
+            return (self->m_inspectorPane && self->m_inspectorPane->showsPicture()) ||
+                (self->m_content && self->m_content->stage().host().isFlying());
+        };
         auto* inspector = new framing::inspector::FramingInspector(std::move(session), std::move(hooks));
         if (self) inspector->setUndoManager(self->m_undoManager);
         perf::PerfProbe::framingInspectorColumnHook = [shown = QPointer(inspector)]() -> QAbstractScrollArea* {

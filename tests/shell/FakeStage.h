@@ -14,6 +14,7 @@ public:
     QWidget* widget() override { return this; }
     void setCallbacks(Callbacks value) override { callbacks = std::move(value); }
     bool isPresented() const override { return presented; }
+    bool isFlying() const override { return flying; }
     Context context() const override { return shown; }
     double zoomScale() const override { return zoom; }
     void setMargin(QSizeF value) override { stageMargin = value; }
@@ -62,6 +63,7 @@ public:
 
     Callbacks callbacks;
     bool presented = false;
+    bool flying = false;
     Context shown;
     std::optional<QRectF> presentedFrom;
     int presentations = 0;

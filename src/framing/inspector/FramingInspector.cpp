@@ -36,6 +36,8 @@ using framemodel::FramePreset;
 namespace {
 
 constexpr int kColumnInset = 14;
+// How often rows that wait ask again whether they may be made (about a frame).
+constexpr int kRowsWaitMilliseconds = 16;
 
 // A bar with a hairline along one edge.
 class Bar : public QWidget {
@@ -112,7 +114,6 @@ FramingInspector::FramingInspector(std::shared_ptr<FramingSession> session, Hook
 
     // A zero timer fires on a turn of its own once the events waiting (paints, input) are handled.
     m_nextTurn.setSingleShot(true);
-    m_nextTurn.setInterval(0);
     connect(&m_nextTurn, &QTimer::timeout, this, &FramingInspector::fillNextRows);
 
     // An ended session's inspector only waits to be deleted: a change made as framing ended (a
@@ -265,13 +266,13 @@ void FramingInspector::reconcileColumn(const std::vector<SectionSpec>& sections)
     (void)m_fillTurns.get(); // see fillNextRows
     // The inspector comes up at once with an empty column; its rows come on the turns after.
     if (!m_constructed) {
-        m_nextTurn.start();
+        m_nextTurn.start(0);
         return;
     }
     CreationBudget budget = m_hooks.turnBudget();
     m_stack->reconcile(sections, &budget);
     if (budget.wasExhausted())
-        m_nextTurn.start();
+        m_nextTurn.start(0);
     else
         m_filled = true;
 }
@@ -279,6 +280,10 @@ void FramingInspector::reconcileColumn(const std::vector<SectionSpec>& sections)
 void FramingInspector::fillNextRows()
 {
     if (m_session->hasEnded()) return;
+    if (m_hooks.rowsWait && m_hooks.rowsWait()) {
+        m_nextTurn.start(kRowsWaitMilliseconds);
+        return;
+    }
     if (m_fillTracking) m_fillTracking->cancel();
     const QPointer<FramingInspector> self(this);
     m_fillTracking = platform::withObservationTracking([this] { rebuild(); }, [self] {

@@ -55,6 +55,10 @@ struct FramingInspectorHooks {
     // fills on the turns after, top first, so the window opening it keeps answering meanwhile.
     // Once filled, a rebuild makes what it needs at once. Empty: everything at once.
     std::function<CreationBudget()> turnBudget;
+    // Whether the rows still to be made wait for a later turn, as while the window around is in
+    // motion that paints every frame anew (a pane sliding in, a photo flying). Asked before each
+    // turn that makes rows; empty: they never wait.
+    std::function<bool()> rowsWait;
 };
 
 class FramingInspector : public QWidget {

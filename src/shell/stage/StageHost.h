@@ -34,6 +34,8 @@ public:
     virtual void setCallbacks(Callbacks callbacks) = 0;
 
     virtual bool isPresented() const = 0;
+    // While the photo flies between its tile and the stage.
+    virtual bool isFlying() const = 0;
     virtual Context context() const = 0;
     virtual double zoomScale() const = 0;
     // Inset of the fitted photo (horizontal, vertical) and the band kept free at the bottom.

@@ -18,6 +18,7 @@ public:
     QWidget* widget() override { return m_view; }
     void setCallbacks(Callbacks callbacks) override { m_view->setCallbacks(std::move(callbacks)); }
     bool isPresented() const override { return m_view->isPresented(); }
+    bool isFlying() const override { return m_view->isTransitioning(); }
     Context context() const override { return m_view->context(); }
     double zoomScale() const override { return m_view->zoomScale(); }
     void setMargin(QSizeF margin) override { m_view->setMargin(margin); }

@@ -368,6 +368,30 @@ TEST_F(InspectorTest, UnderATurnBudgetTheColumnFillsTopDownToTheSameRows)
     EXPECT_EQ(columnKeys(refreshed), columnKeys(*inspector));
 }
 
+// Rows that wait are not made however many turns pass (the first turn's are, before anything
+// waits), and come, in the same order, once they may.
+TEST_F(InspectorTest, RowsThatWaitAreMadeOnceTheyMay)
+{
+    choose(FramePreset::single);
+    const QStringList all = columnKeys(*inspector);
+    bool waiting = false;
+    FramingInspector::Hooks hooks;
+    hooks.turnBudget = [] { return inspector::CreationBudget::counted(3); };
+    hooks.rowsWait = [&waiting] { return waiting; };
+    FramingInspector filling(session, hooks);
+    QCoreApplication::processEvents();
+    const QStringList first = columnKeys(filling);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_NE(first, all);
+
+    waiting = true;
+    QTest::qWait(100); // several of the waiting rows' asks
+    EXPECT_EQ(columnKeys(filling), first);
+
+    waiting = false;
+    EXPECT_TRUE(waitUntil([&] { return columnKeys(filling) == all; }));
+}
+
 // Every font the column and its bars show is one the window loads ahead (FontWarmUp).
 TEST_F(InspectorTest, TheFontsListedForTheWarmUpAreAllItsWidgetsUse)
 {
