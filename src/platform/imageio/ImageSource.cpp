@@ -281,12 +281,10 @@ std::optional<DrawnImage> drawnThumbnail(const QString& path, const DrawnSizeFor
     if (!drawnSize || isRawFileName(path) || !ensureVipsStarted()) return std::nullopt;
     const std::optional<files::RegularFile> file = files::RegularFile::open(path);
     if (!file) return std::nullopt;
-    if (file->size() > largestSourceReadWhole)
-        return detail::drawnThumbnail(detail::VipsReadSource::fromFile(*file, std::nullopt, cancelled), drawnSize,
-                                      cancelled, threads);
-    const std::optional<QByteArray> bytes = detail::readSource(*file);
-    if (!bytes || (cancelled && cancelled())) return std::nullopt;
-    return detail::drawnThumbnail(detail::VipsReadSource::fromMemory(*bytes), drawnSize, cancelled, threads);
+    // Read as it decodes, whatever its size: a batch keeps several photos decoding at once, and
+    // each would otherwise hold its whole file beside the pixels.
+    return detail::drawnThumbnail(detail::VipsReadSource::fromFile(*file, std::nullopt, cancelled), drawnSize,
+                                  cancelled, threads);
 }
 
 std::optional<QImage> thumbnailFromData(const QByteArray& bytes, int maxPixelSize, const QString& fileName,

@@ -74,6 +74,10 @@ struct FileReader {
     qint64 size = 0;
     std::optional<qint64> budget; // bytes it may still hand out, when bounded
     CancelCheck cancelled;
+    // An unbounded read (a whole decode) goes ahead in blocks: the loaders ask for a few
+    // kilobytes at a time, and a system call for each cost more than the copy.
+    QByteArray ahead;
+    qint64 aheadOffset = 0;
 
     bool stopped() const { return cancelled && cancelled(); }
 
@@ -83,24 +87,65 @@ struct FileReader {
     }
 };
 
+constexpr qint64 kReadAheadBlock = qint64(256) << 10;
+
+// One pread, tried again when a signal interrupts it.
+qint64 preadRetrying(int descriptor, void* into, qint64 count, qint64 offset)
+{
+    for (;;) {
+        const ssize_t got = ::pread(descriptor, into, size_t(count), off_t(offset));
+        if (got < 0 && errno == EINTR) continue;
+        return got;
+    }
+}
+
+// Up to `length` bytes at the reader's position, read straight into `buffer`; -1 on a read error.
+gint64 readDirect(FileReader& reader, void* buffer, gint64 length)
+{
+    const qint64 got = preadRetrying(reader.descriptor, buffer, length, reader.position);
+    if (got < 0) return -1;
+    reader.position += got;
+    return got;
+}
+
+// `length` bytes at the reader's position (fewer only at the end of the file) from its block
+// ahead, read anew when the position lies outside it; a request of a block or more goes straight
+// into `buffer`. Some loaders (libtiff's) take a short read for an error. -1 on a read error.
+gint64 readAhead(FileReader& reader, void* buffer, gint64 length)
+{
+    if (length >= kReadAheadBlock) return readDirect(reader, buffer, length);
+    auto* into = static_cast<char*>(buffer);
+    gint64 done = 0;
+    while (done < length) {
+        const qint64 offset = reader.position - reader.aheadOffset;
+        if (offset < 0 || offset >= reader.ahead.size()) {
+            reader.ahead.resize(qsizetype(kReadAheadBlock));
+            const qint64 got = preadRetrying(reader.descriptor, reader.ahead.data(), kReadAheadBlock, reader.position);
+            reader.ahead.resize(qsizetype(std::max<qint64>(got, 0)));
+            reader.aheadOffset = reader.position;
+            if (got < 0) return -1;
+            if (got == 0) break; // the end of the file
+            continue;
+        }
+        const qint64 count = std::min<qint64>(length - done, reader.ahead.size() - offset);
+        std::memcpy(into + done, reader.ahead.constData() + offset, size_t(count));
+        reader.position += count;
+        done += count;
+    }
+    return done;
+}
+
 gint64 readFile(VipsSourceCustom*, void* buffer, gint64 length, gpointer data)
 {
     auto* reader = static_cast<FileReader*>(data);
-    // Straight into the loader's own buffer: a block of the file, never the file whole.
     if (length <= 0) return 0;
     if (reader->stopped()) return -1;
-    if (reader->budget) {
-        if (*reader->budget <= 0) return -1; // spent: the loader fails instead of reading on
-        length = std::min<gint64>(length, *reader->budget);
-    }
-    for (;;) {
-        const ssize_t got = ::pread(reader->descriptor, buffer, size_t(length), off_t(reader->position));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return -1;
-        reader->position += got;
-        if (reader->budget) *reader->budget -= got;
-        return got;
-    }
+    if (!reader->budget) return readAhead(*reader, buffer, length);
+    // Bounded (a header): straight into the loader's own buffer, never more than it asks for.
+    if (*reader->budget <= 0) return -1; // spent: the loader fails instead of reading on
+    const gint64 got = readDirect(*reader, buffer, std::min<gint64>(length, *reader->budget));
+    if (got > 0) *reader->budget -= got;
+    return got;
 }
 
 gint64 seekFile(VipsSourceCustom*, gint64 offset, int whence, gpointer data)
