@@ -8,7 +8,7 @@ namespace borealith::framing {
 
 namespace {
 
-constexpr qint64 kFixedPhotoBytes = qint64(48) << 20;
+constexpr qint64 kFixedPhotoBytes = qint64(64) << 20;
 constexpr qint64 kBytesPerOutputPixel = 8;
 constexpr qint64 kUnknownPhotoLongEdge = 6000;
 

@@ -2,10 +2,13 @@
 
 // How many photos of a batch are prepared at once, so that the batch stays within its memory on
 // a machine of any size. At its peak a photo being decoded, framed and encoded holds its decoded
-// and framed pixels and the encoder's buffers, about 8 bytes an output pixel, beside some 48 MB
-// that do not grow with the output (libvips' buffers while it decodes; the file is read as it
-// decodes, never whole). Without a bound a batch keeps as many photos in memory as the machine
-// has cores.
+// and framed pixels and the encoder's buffers, about 8 bytes an output pixel, beside some 64 MB
+// that do not grow with the output (libvips' buffers while it decodes, some 50 MB, and what the
+// allocator keeps of the photos before): 85 MB for a 2048-pixel export of a 24-megapixel photo,
+// 145 MB at 3840 pixels and 220 MB at its own size, measured with every photo decoding at once.
+// A smaller reckoning would fit a sixth such photo at 3840 pixels, but on a loaded machine the
+// window then waits behind the batch. Without a bound a batch keeps as many photos in memory as
+// the machine has cores.
 
 #include "framemodel/ExportConfiguration.h"
 

@@ -21,12 +21,12 @@ TEST(ExportMemoryBudget, PhotosInFlightFollowTheLargestOutput)
         int expected;
     };
     const Case cases[] = {
-        {"3840 px", 3840, 5000, {}, 9, 6},
+        {"3840 px", 3840, 5000, {}, 9, 5},
         {"2048 px: the cores decide", 2048, 5000, {}, 8, 8},
         {"custom 15000 px: one at a time", ExportConfiguration::kCustomLongEdge, 15000, {}, 9, 1},
         {"own size of 24 MP photos", ExportConfiguration::kPhotoSizeLongEdge, 5000, {6000, 4000}, 9, 3},
         {"own size not known yet counts as 24 MP", ExportConfiguration::kPhotoSizeLongEdge, 5000, {}, 9, 3},
-        {"own size of 6 MP photos", ExportConfiguration::kPhotoSizeLongEdge, 5000, {2000, 3000}, 9, 8},
+        {"own size of 6 MP photos", ExportConfiguration::kPhotoSizeLongEdge, 5000, {2000, 3000}, 9, 6},
         {"a cap of 1 stays 1", 2048, 5000, {}, 1, 1},
         {"no cap still prepares one", 3840, 5000, {}, 0, 1},
     };
