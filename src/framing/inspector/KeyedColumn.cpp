@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <set>
 
 namespace borealith::framing::inspector {
 
@@ -58,9 +59,18 @@ void KeyedColumn::followOrderOnScreen()
 {
     // The accessibility tree lists a widget's children in the order of the object tree, which
     // keeps the order they were made in: a row reused in another place, or made after rows it
-    // stands above, is moved to its place on screen there too. (Rows do not overlap, so the
-    // stacking this also sets changes nothing drawn.)
-    for (const auto& [key, widget] : m_children) widget->raise();
+    // stands above, is moved to its place on screen there too. Raising a shown row repaints it,
+    // so the rows already in their place (the leading ones, as when rows are only added below)
+    // stay where they are. (Rows do not overlap, so the stacking this sets changes nothing drawn.)
+    std::set<const QObject*> rows;
+    for (const auto& [key, widget] : m_children) rows.insert(widget);
+    size_t inPlace = 0;
+    for (const QObject* object : QObject::children()) {
+        if (!rows.contains(object)) continue;
+        if (object != m_children[inPlace].second) break;
+        ++inPlace;
+    }
+    for (size_t i = inPlace; i < m_children.size(); ++i) m_children[i].second->raise();
 }
 
 QWidget* KeyedColumn::child(const QString& key) const

@@ -134,6 +134,59 @@ TEST(InspectorKit, KeyedColumnKeepsTheWidgetsOfKeysThatStay)
     EXPECT_EQ(column.child("a"), nullptr);
 }
 
+// A row that counts how often it is restacked (raised), which repaints a shown row.
+class RestackedRow : public QWidget {
+public:
+    int restacks = 0;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ZOrderChange) ++restacks;
+        return QWidget::event(event);
+    }
+};
+
+// Rows made below those shown, or moved above them, leave the rows that stay in place where they
+// stand in the stacking, and every row follows its place on screen in the object tree (which is
+// the accessibility order).
+TEST(InspectorKit, AKeyedColumnRestacksOnlyTheRowsOutOfPlace)
+{
+    QWidget window;
+    auto* column = new KeyedColumn(0, &window);
+    const auto specs = [](QStringList keys) {
+        std::vector<ViewSpec> list;
+        for (const QString& key : keys) list.push_back({key, [] { return new RestackedRow; }, {}});
+        return list;
+    };
+    const auto restacks = [column](const QString& key) {
+        return static_cast<RestackedRow*>(column->child(key))->restacks;
+    };
+    const auto treeOrder = [column] {
+        QStringList keys;
+        for (const QObject* object : column->QObject::children())
+            for (const auto& [key, widget] : column->children())
+                if (widget == object) keys.append(key);
+        return keys;
+    };
+    column->reconcile(specs({"a", "b", "c"}));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int a = restacks("a"), b = restacks("b"), c = restacks("c");
+
+    column->reconcile(specs({"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(restacks("a"), a);
+    EXPECT_EQ(restacks("b"), b);
+    EXPECT_EQ(restacks("c"), c);
+    EXPECT_EQ(treeOrder(), QStringList({"a", "b", "c", "d", "e"}));
+
+    // "e" moves up to the second place: "a" stays, the rows from there on follow.
+    column->reconcile(specs({"a", "e", "b", "c", "d"}));
+    EXPECT_EQ(restacks("a"), a);
+    EXPECT_GT(restacks("b"), b);
+    EXPECT_EQ(treeOrder(), QStringList({"a", "e", "b", "c", "d"}));
+}
+
 TEST(InspectorKit, ATemplateLineGrowsToThreeLinesAndTakesNoLineBreak)
 {
     QString stored;
