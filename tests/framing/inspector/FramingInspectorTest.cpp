@@ -21,11 +21,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QPointer>
 
 namespace borealith::framing::testing {
@@ -366,6 +368,43 @@ TEST_F(InspectorTest, UnderATurnBudgetTheColumnFillsTopDownToTheSameRows)
     FramingInspector refreshed(session, hooks);
     refreshed.refresh();
     EXPECT_EQ(columnKeys(refreshed), columnKeys(*inspector));
+}
+
+// The window's pixels after the column fills over turns and its sections come and go (one added
+// between others, rows added to one in the middle, one taken away) are those of a fresh render:
+// the column and its containers repaint only what changed, and nothing that changed is missed.
+TEST_F(InspectorTest, AfterRowsComeOverTurnsTheWindowShowsWhatAFreshRenderShows)
+{
+    choose(FramePreset::film);
+    FramingInspector::Hooks hooks;
+    hooks.turnBudget = [] { return inspector::CreationBudget::counted(2); };
+    QWidget window;
+    window.resize(300, 1400);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* filling = new FramingInspector(session, hooks);
+    layout->addWidget(filling);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto shown = [&window] { return window.windowHandle()->screen()->grabWindow(window.winId()).toImage(); };
+    // Once the column is filled and painted: whether what shows is what a fresh render paints.
+    const auto showsAFreshRender = [&] {
+        EXPECT_EQ(growthOf(*filling, columnKeys(*inspector)).back(), columnKeys(*inspector));
+        QTest::qWait(20);
+        const QImage painted = shown().convertToFormat(QImage::Format_RGB32);
+        return painted == window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+
+    EXPECT_TRUE(showsAFreshRender()) << "filled over turns";
+    // The picture section comes between the signature's and the colour's, then the copy section
+    // above it, then both go.
+    for (FramePreset preset : {FramePreset::border, FramePreset::single, FramePreset::film}) {
+        choose(preset);
+        EXPECT_TRUE(showsAFreshRender()) << framemodel::rawValueOf(preset).toStdString();
+    }
+    session->setOutputsSequence(true);
+    settle();
+    EXPECT_TRUE(showsAFreshRender()) << "sequence rows";
 }
 
 // Rows that wait are not made however many turns pass (the first turn's are, before anything
