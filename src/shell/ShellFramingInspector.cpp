@@ -80,7 +80,8 @@ void ShellViewController::installFramingInspector()
             source.onChooseLayer = [self](framemodel::MagazineTextRole role) {
                 if (self) self->m_content->stage().outlineChosenTextLayer(role);
             };
-            return new magazine::MagazineInspectorView(std::move(source));
+            return new magazine::MagazineInspectorView(std::move(source),
+                                                       magazine::MagazineInspectorView::Filling::overTurns);
         };
         hooks.fillCommandMenu = [self](QMenu* menu, const QStringList& ids) {
             if (self && self->m_actions) self->m_actions->fillMenu(menu, appcore::CommandPlace::framingMenu, ids);

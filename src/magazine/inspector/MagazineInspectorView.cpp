@@ -47,9 +47,10 @@ const std::vector<SectionInfo>& sections()
 
 } // namespace
 
-MagazineInspectorView::MagazineInspectorView(MagazineInspectorSource source, QWidget* parent)
+MagazineInspectorView::MagazineInspectorView(MagazineInspectorSource source, Filling filling, QWidget* parent)
     : QWidget(parent),
-      m_source(std::move(source))
+      m_source(std::move(source)),
+      m_filling(filling)
 {
     setObjectName(QStringLiteral("magazine-inspector"));
     m_layout = new QVBoxLayout(this);
@@ -137,6 +138,12 @@ void MagazineInspectorView::build(l10n::AppLanguage language)
 
     delete m_tab;
     m_tab = nullptr;
+    if (m_filling == Filling::overTurns) {
+        m_filling = Filling::atOnce; // only the first tab: later ones replace a tab on screen
+        m_switcher->setSelection(int(m_section));
+        m_tabAwaitsPaint = true;
+        return;
+    }
     showTab();
 }
 
@@ -149,8 +156,24 @@ void MagazineInspectorView::setSection(Section section)
     showTab();
 }
 
+void MagazineInspectorView::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_tabAwaitsPaint) return;
+    m_tabAwaitsPaint = false;
+    // Posted while the posted events are sent, this one waits for the next turn (a zero timer
+    // would run in this one, right after the paint).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_tab) showTab();
+        },
+        Qt::QueuedConnection);
+}
+
 void MagazineInspectorView::showTab()
 {
+    m_tabAwaitsPaint = false;
     switch (m_section) {
     case Section::content: m_tab = new MagazineContentTab(m_source, m_language, this); break;
     case Section::style: m_tab = new MagazineStyleTab(m_source, m_language, this); break;
@@ -165,12 +188,12 @@ void MagazineInspectorView::showTab()
 
 void MagazineInspectorView::refresh(const framemodel::MagazineConfiguration& configuration)
 {
-    if (!m_tab) return;
+    if (!m_roleLine) return;
     // The role's name in the interface language: a Chinese name in an English line reads as a fault.
     const QString role =
         l10n::AppL10n::string(MagazineEditing::roleDisplayName(configuration.selectedRole), m_language);
     m_roleLine->setText(l10n::AppL10n::format(QStringLiteral("%@ · TEXT"), m_language, role));
-    m_tab->refresh(configuration);
+    if (m_tab) m_tab->refresh(configuration);
 }
 
 void MagazineInspectorView::answerFocusRequest(int)

@@ -10,6 +10,11 @@
 //
 // Each change of the source's focus counter shows the content tab and puts the keyboard focus
 // into the selected layer's text.
+//
+// Made `overTurns`, the inspector shows its header at once and makes its first tab on the turn
+// after the header's first paint: a window switching to a cover then builds and paints the
+// inspector in four shorter turns instead of two long ones. Until then tab() is null; asking for
+// a tab (setSection, a focus request) makes it at once.
 
 #include "magazine/inspector/MagazineInspectorSource.h"
 #include "platform/observation/ObservationToken.h"
@@ -34,8 +39,10 @@ class MagazineInspectorTab;
 class MagazineInspectorView : public QWidget {
 public:
     enum class Section { content, style, photo, output };
+    enum class Filling { atOnce, overTurns };
 
-    explicit MagazineInspectorView(MagazineInspectorSource source, QWidget* parent = nullptr);
+    explicit MagazineInspectorView(MagazineInspectorSource source, Filling filling = Filling::atOnce,
+                                   QWidget* parent = nullptr);
     ~MagazineInspectorView() override;
 
     // The fonts its header and tabs draw with (ui/FontWarmUp.h).
@@ -45,11 +52,14 @@ public:
     void setSection(Section section);
 
     // The tab shown now (a MagazineContentTab, MagazineStyleTab, MagazinePhotoTab or
-    // MagazineOutputTab).
+    // MagazineOutputTab); null only while a tab made over turns is still to come.
     MagazineInspectorTab* tab() const { return m_tab; }
     ui::SegmentedPicker* switcher() const { return m_switcher; }
     QAbstractButton* templateResetButton() const { return m_reset; }
     QLabel* roleLine() const { return m_roleLine; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void build(l10n::AppLanguage language);
@@ -58,6 +68,8 @@ private:
     void answerFocusRequest(int request);
 
     MagazineInspectorSource m_source;
+    Filling m_filling;
+    bool m_tabAwaitsPaint = false;
     Section m_section = Section::content;
     l10n::AppLanguage m_language = l10n::AppLanguage::english;
     std::optional<int> m_lastFocusRequest;

@@ -14,10 +14,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
 #include <QStyle>
+#include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +33,16 @@ using framemodel::MagazineOutputRatio;
 using framemodel::MagazineTemplate;
 using framemodel::MagazineTextRole;
 using Section = MagazineInspectorView::Section;
+using Filling = MagazineInspectorView::Filling;
+
+// The controls Tab visits from `window`, in order, by name.
+std::string tabOrder(QWidget& window)
+{
+    QStringList names;
+    for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain())
+        if (widget->focusPolicy() & Qt::TabFocus) names << widget->accessibleName();
+    return names.join(QStringLiteral(" | ")).toStdString();
+}
 
 class MagazineInspectorViewTest : public ::testing::Test {
 protected:
@@ -86,6 +100,86 @@ TEST_F(MagazineInspectorViewTest, ASwitchOfTheFocusCounterShowsTheContentTabWith
         ASSERT_NE(content, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return content->textEditor()->hasFocus(); }, 1000)) << request;
         EXPECT_EQ(view.switcher()->selection(), int(Section::content));
+    }
+    EXPECT_TRUE(host.writes.empty());
+}
+
+// Made over turns, the inspector shows its header first and its tab after that, and then looks,
+// reads and tabs as one made at once: the same pixels on screen, the same names in the same order.
+TEST_F(MagazineInspectorViewTest, MadeOverTurnsItEndsAsOneMadeAtOnce)
+{
+    MagazineConfiguration cover(MagazineTemplate::moderne, MagazineOutputRatio::a4);
+    cover.selectedRole = MagazineTextRole::badge;
+    cover.removeLayer(MagazineTextRole::issue);
+    host.cover.set(cover);
+    for (l10n::AppLanguage language : {l10n::AppLanguage::simplifiedChinese, l10n::AppLanguage::english}) {
+        host.language.set(language);
+        testing::settle();
+        struct Shown {
+            std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+            MagazineInspectorView* view = nullptr;
+        };
+        const auto show = [this](Filling filling) {
+            Shown shown;
+            shown.window->resize(292, 900);
+            auto* layout = new QVBoxLayout(shown.window.get());
+            const auto button = [&](const QString& name) {
+                auto* made = new QPushButton(name, shown.window.get());
+                made->setAccessibleName(name);
+                layout->addWidget(made);
+            };
+            button(QStringLiteral("before")); // Tab comes into the inspector and goes on out of it
+            shown.view = new MagazineInspectorView(host.source(), filling, shown.window.get());
+            layout->addWidget(shown.view);
+            button(QStringLiteral("after"));
+            shown.window->show();
+            return shown;
+        };
+        const Shown atOnce = show(Filling::atOnce);
+        const Shown overTurns = show(Filling::overTurns);
+        MagazineInspectorView* filling = overTurns.view;
+        EXPECT_EQ(filling->tab(), nullptr);
+        EXPECT_EQ(filling->roleLine()->text(), atOnce.view->roleLine()->text());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(overTurns.window.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return filling->tab() != nullptr; }, 1000));
+        QTest::qWait(20);
+        QWidget& window = *overTurns.window;
+        const QImage onScreen = window.windowHandle()->screen()->grabWindow(window.winId()).toImage();
+        const QImage expected = atOnce.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(onScreen.convertToFormat(QImage::Format_RGB32) == expected) << int(language);
+        EXPECT_TRUE(window.grab().toImage().convertToFormat(QImage::Format_RGB32) == expected) << int(language);
+        EXPECT_EQ(tabOrder(window), tabOrder(*atOnce.window)) << int(language);
+    }
+    EXPECT_TRUE(host.writes.empty());
+}
+
+// What happens before the tab has come is not lost: a change of the cover shows in it, and a tab
+// asked for is made at once and stays.
+TEST_F(MagazineInspectorViewTest, BeforeItsTabComesNothingAskedOfTheInspectorIsLost)
+{
+    {
+        MagazineInspectorView view(host.source(), Filling::overTurns);
+        MagazineConfiguration cover = host.cover.peek();
+        cover.selectedRole = MagazineTextRole::issue;
+        host.cover.set(cover);
+        EXPECT_EQ(view.tab(), nullptr);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.tab() != nullptr; }, 1000));
+        testing::settle();
+        auto* content = dynamic_cast<MagazineContentTab*>(view.tab());
+        ASSERT_NE(content, nullptr);
+        EXPECT_TRUE(content->layerRow(MagazineTextRole::issue)->isChecked());
+        EXPECT_EQ(content->textEditor()->toPlainText(), host.cover.peek().selectedLayer()->text);
+    }
+    {
+        MagazineInspectorView view(host.source(), Filling::overTurns);
+        view.setSection(Section::style);
+        MagazineInspectorTab* style = view.tab();
+        ASSERT_NE(style, nullptr);
+        testing::settle();
+        EXPECT_EQ(view.tab(), style);
+        EXPECT_EQ(view.switcher()->selection(), int(Section::style));
     }
     EXPECT_TRUE(host.writes.empty());
 }
