@@ -18,6 +18,7 @@
 
 #include "platform/observation/ObservationToken.h"
 #include "platform/tasks/CancellationToken.h"
+#include "shell/stage/EndedSessionDraft.h"
 #include "shell/stage/StageGeometry.h"
 #include "shell/stage/StageHost.h"
 
@@ -199,6 +200,8 @@ private:
     std::optional<framemodel::MagazineTextLayer> m_textDragStart;
 
     std::vector<platform::ObservationToken> m_tokens;
+    // The draft of the session framing last ended, written once the stage is still.
+    EndedSessionDraft m_endedDraft{[this] { return m_host->isFlying(); }};
 };
 
 } // namespace borealith::shell

@@ -33,6 +33,7 @@ void StageController::enterFraming(const QList<QUuid>& targets, const QUuid& pho
         m_host->present({targets, int(targets.indexOf(photoID))}, std::nullopt, std::nullopt);
     }
 
+    m_endedDraft.flush(); // the new session may open the draft the last one left
     std::shared_ptr<framing::FramingSession> session = m_makeSession(targets, photoID);
     if (!session) return;
     m_model.setFraming(session);
@@ -121,7 +122,6 @@ void StageController::exitFraming()
 {
     const std::shared_ptr<framing::FramingSession> session = m_model.framing();
     if (!session) return;
-    session->saveDraft();
     session->detachUndoManager();
     session->end();
     m_previewTask.cancel();
@@ -135,6 +135,7 @@ void StageController::exitFraming()
     setStageLayout(kBrowsingMargin, kBrowsingBottomInset);
     m_model.setSidebarVisible(m_sidebarWasVisibleBeforeFraming);
     m_model.setInspectorVisible(m_inspectorWasVisibleBeforeFraming);
+    m_endedDraft.hold(session);
 }
 
 void StageController::setStageLayout(QSizeF margin, double bottomInset)

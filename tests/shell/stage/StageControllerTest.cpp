@@ -421,3 +421,22 @@ TEST_F(StageTest, OneStageHeaderAboveTheStageInEveryMode)
     settle();
     EXPECT_TRUE(shownHeaders().isEmpty());
 }
+
+// Leaving framing writes the draft once the stage is still; framing again before that opens the
+// draft just left, not the one before it.
+TEST_F(StageTest, FramingAgainWhileTheStageStillMovesOpensTheDraftJustLeft)
+{
+    controller->open(photos[0], std::nullopt, std::nullopt);
+    controller->toggleFraming();
+    model->framing()->editConfiguration(
+        [](framemodel::FrameConfiguration& frame) { frame.ratio = framemodel::AspectRatioOption::square; });
+    stage->flying = true;
+    controller->exitFraming();
+    settle();
+    EXPECT_FALSE(recipes->studioDraft(photos[0]).has_value()); // not while the stage moves
+
+    controller->toggleFraming();
+    ASSERT_NE(model->framing(), nullptr);
+    EXPECT_EQ(model->framing()->configuration().ratio, framemodel::AspectRatioOption::square);
+    stage->flying = false;
+}
