@@ -264,6 +264,27 @@ TEST(ImageDestinationPng, ExifTravelsInAnExifChunkBeforeTheImageData)
     }
 }
 
+// Frames are painted into Qt's RGB32 bitmaps, whose bytes are B, G, R, X: they give the file the
+// same pixels in RGBX order would, in every format vips writes and at odd widths too.
+TEST(ImageDestination, Rgb32PixelsEncodeAsTheSameRgbxPixelsDo)
+{
+    for (const QSize size : {QSize(1, 1), QSize(3, 2), QSize(257, 129)}) {
+        QImage rgb32(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                rgb32.setPixel(x, y, qRgb((x * 37 + y) & 255, (x * 11 + y * 29) & 255, (y * 53 + 7) & 255));
+        for (const ImageFileType type : {ImageFileType::jpeg, ImageFileType::png, ImageFileType::tiff}) {
+            const QByteArray fromRgb32 = encodeImage({rgb32, type, 0.9, std::nullopt});
+            const QByteArray fromRgbx =
+                encodeImage({rgb32.convertToFormat(QImage::Format_RGBX8888), type, 0.9, std::nullopt});
+            EXPECT_EQ(fromRgb32, fromRgbx) << size.width() << "x" << size.height() << " type " << int(type);
+            if (type == ImageFileType::png) {
+                EXPECT_EQ(QImage::fromData(fromRgb32).convertToFormat(QImage::Format_RGB32), rgb32) << size.width();
+            }
+        }
+    }
+}
+
 TEST(ImageDestination, AnEmptyImageIsAnError)
 {
     EXPECT_THROW(encodeImage(ImageDestinationRequest{}), ImageDestinationError);

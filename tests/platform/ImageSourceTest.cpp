@@ -316,6 +316,35 @@ TEST_F(ImageSourceTest, DrawnThumbnailDeclinesWhatItCannotDecodeExactly)
     EXPECT_FALSE(ImageSource::drawnThumbnail(path("big.png"), half, [] { return true; }));
 }
 
+// A JPEG is whole when an end marker follows its image data, wherever it sits: at the very end,
+// before other data (across the boundary of the blocks the file is searched in), or far before it.
+TEST_F(ImageSourceTest, AJpegIsWholeWhereverItsEndMarkerSits)
+{
+    QImage noise(600, 400, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, qRgb(x * 7919 % 251, y * 104729 % 241, (x ^ y) & 255));
+    ASSERT_TRUE(fixtures::writeQt(noise, path("noise.jpg")));
+    const QByteArray jpeg = fixtures::readBytes(path("noise.jpg"));
+    ASSERT_GT(jpeg.size(), 2 * 65536); // larger than two of the blocks the search reads
+    struct Row {
+        const char* file;
+        QByteArray bytes;
+        bool whole;
+    };
+    const Row rows[] = {
+        {"end-at-the-end.jpg", jpeg, true},
+        {"end-across-blocks.jpg", jpeg + QByteArray(65535, '\0'), true},
+        {"end-far-before.jpg", jpeg + QByteArray(300000, '\0'), true},
+        {"end-missing.jpg", jpeg.left(jpeg.size() - 2) + QByteArray(300000, '\0'), false},
+        {"half-missing.jpg", jpeg.left(jpeg.size() / 2), false},
+    };
+    const auto half = [](QSize upright) -> std::optional<QSize> { return upright / 2; };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(fixtures::writeBytes(path(row.file), row.bytes));
+        EXPECT_EQ(ImageSource::drawnThumbnail(path(row.file), half).has_value(), row.whole) << row.file;
+    }
+}
+
 TEST_F(ImageSourceTest, RawFileNamesAreRecognisedByExtension)
 {
     EXPECT_TRUE(isRawFileName("/a/IMG_1.CR3"));

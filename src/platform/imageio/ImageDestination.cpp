@@ -58,15 +58,26 @@ QImage encodablePixels(const QImage& image)
     return isLittleEndianRgb32(image) ? image : opaqueRgbx(image);
 }
 
+// The R, G, B bands of a little-endian RGB32 bitmap. Read as 32-bit words and byte-swapped, its
+// B, G, R, X pixels become X, R, G, B: two light passes, where splitting the three bands and
+// joining them again cost about a fifth of a JPEG encode's processor time.
+VImage rgbOfLittleEndianRgb32(const QImage& pixels)
+{
+    const VImage words = VImage::new_from_memory(const_cast<uchar*>(pixels.constBits()), size_t(pixels.sizeInBytes()),
+                                                 pixels.width(), pixels.height(), 1, VIPS_FORMAT_UINT);
+    const VImage xrgb = words.byteswap().copy(VImage::option()->set("bands", 4)->set("format", VIPS_FORMAT_UCHAR));
+    return xrgb.extract_band(1, VImage::option()->set("n", 3));
+}
+
 // `pixels` from encodablePixels, which must outlive the image returned.
 VImage vipsImageOf(const QImage& pixels)
 {
     constexpr double pixelsPerMillimetre = 72.0 / 25.4;
-    VImage full = VImage::new_from_memory(const_cast<uchar*>(pixels.constBits()), size_t(pixels.sizeInBytes()),
-                                          pixels.width(), pixels.height(), 4, VIPS_FORMAT_UCHAR);
     const VImage rgb = isLittleEndianRgb32(pixels)
-        ? VImage::bandjoin({full.extract_band(2), full.extract_band(1), full.extract_band(0)})
-        : full.extract_band(0, VImage::option()->set("n", 3));
+        ? rgbOfLittleEndianRgb32(pixels)
+        : VImage::new_from_memory(const_cast<uchar*>(pixels.constBits()), size_t(pixels.sizeInBytes()), pixels.width(),
+                                  pixels.height(), 4, VIPS_FORMAT_UCHAR)
+              .extract_band(0, VImage::option()->set("n", 3));
     return forSink(rgb.copy(VImage::option()
                                 ->set("interpretation", VIPS_INTERPRETATION_sRGB)
                                 ->set("xres", pixelsPerMillimetre)

@@ -236,7 +236,9 @@ bool VipsReadSource::isJpegCutShort() const
     const std::optional<qsizetype> dataOffset = jpegImageDataOffset(block);
     if (!dataOffset) return false;
     // Inside the image data every 0xFF byte is followed by 0x00 or a restart marker, so an
-    // 0xFF 0xD9 pair anywhere after the data begins is the end marker. Blocks overlap by a byte.
+    // 0xFF 0xD9 pair anywhere after the data begins is the end marker.
+    if (const std::optional<bool> found = endMarkerFromTheEnd(*dataOffset)) return !*found;
+    // A file that reads short from the end is searched from the front. Blocks overlap by a byte.
     qint64 offset = *dataOffset;
     block.resize(int(std::min(kBlock, m_size)));
     while (offset < m_size) {
@@ -246,6 +248,21 @@ bool VipsReadSource::isJpegCutShort() const
         offset += got - 1;
     }
     return true;
+}
+
+std::optional<bool> VipsReadSource::endMarkerFromTheEnd(qint64 from) const
+{
+    constexpr qint64 kBlock = qint64(1) << 16;
+    QByteArray block(int(std::min(kBlock, std::max<qint64>(m_size - from, 0))), Qt::Uninitialized);
+    qint64 end = m_size;
+    while (end - from >= 2) {
+        const qint64 start = std::max(from, end - kBlock);
+        const qint64 count = end - start;
+        if (m_readAt(start, block.data(), count) != count) return std::nullopt;
+        if (QByteArrayView(block.constData(), qsizetype(count)).indexOf(QByteArrayView("\xFF\xD9", 2)) >= 0) return true;
+        end = start + 1; // blocks overlap by a byte
+    }
+    return false;
 }
 
 } // namespace borealith::platform::ImageSource::detail

@@ -47,6 +47,10 @@ private:
     // reports that on whichever thread decodes the last rows, and also reports harmless stray
     // bytes the same way, so the file itself is asked.
     bool isJpegCutShort() const;
+    // Whether an 0xFF 0xD9 pair starts at or after `from`, searched from the end of the file,
+    // where the marker sits unless other data follows it: a block of the file instead of all of
+    // it. Nothing when a read comes up short (the file changed, or the read was stopped).
+    std::optional<bool> endMarkerFromTheEnd(qint64 from) const;
 
     vips::VSource m_source;
     qint64 m_size = 0;
