@@ -1,5 +1,6 @@
 #include "view/Image.h"
 
+#include "view/BandedFill.h"
 #include "view/NodeImpl.h"
 #include "view/Painter.h"
 
@@ -196,7 +197,13 @@ public:
         painter.drawLeaf(box, box.frame, [&](QPainter& p) {
             p.save();
             p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            p.fillRect(box.frame, brush);
+            const auto fill = [&](QPainter& band) { band.fillRect(box.frame, brush); };
+            // A tiled fill (a film's grain, blended over its base) costs the most per pixel of any;
+            // tiles drawn at their own size may be painted in bands (see fillInBands).
+            if (brush.transform().type() <= QTransform::TxTranslate)
+                fillInBands(p, box.frame, fill);
+            else
+                fill(p);
             p.restore();
         });
     }

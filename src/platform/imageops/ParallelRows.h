@@ -1,6 +1,7 @@
 #pragma once
 
-// Splits rows of pixel work across a few threads. Private to src/platform/imageops.
+// Splits rows of pixel work across a few threads: image operations, and the view engine's
+// large fills.
 
 #include <functional>
 

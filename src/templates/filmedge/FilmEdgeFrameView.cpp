@@ -47,6 +47,57 @@ Node edgeGlow(const QColor& colour, bool alongX)
                   : LinearGradient(std::move(stops), QPointF(0.5, 0), QPointF(0.5, 1));
 }
 
+// One sprocket hole and the rim around it, with the rectangle their painting stays inside.
+struct Perforation {
+    QPainterPath hole;
+    QPainterPath rim;
+    QRectF reach;
+};
+
+Perforation perforation(const QRectF& rect, double radius, double rim)
+{
+    const double half = rim / 2;
+    const QRectF outer = rect.adjusted(-half, -half, half, half);
+    Perforation p{continuousRoundedRect(rect, radius), continuousRoundedRect(outer, radius + half), outer};
+    const QRectF inner = rect.adjusted(half, half, -half, -half);
+    if (!inner.isEmpty()) p.rim.addPath(continuousRoundedRect(inner, std::max(0.0, radius - half)));
+    p.hole.setFillRule(Qt::WindingFill);
+    p.rim.setFillRule(Qt::OddEvenFill);
+    return p;
+}
+
+// Whether every two holes are at least two points apart, rims and all: then no pixel takes
+// paint from two of them, and filling them one by one gives the pixels one fill of all gives.
+bool perforationsApart(const std::vector<Perforation>& perforations)
+{
+    constexpr double kGap = 2;
+    for (size_t i = 0; i < perforations.size(); ++i) {
+        const QRectF grown = perforations[i].reach.adjusted(-kGap, -kGap, kGap, kGap);
+        for (size_t j = i + 1; j < perforations.size(); ++j) {
+            if (grown.intersects(perforations[j].reach)) return false;
+        }
+    }
+    return true;
+}
+
+// The holes' (or rims') paths to fill: one per hole when they lie apart, as Qt's rasterizer
+// sweeps one path spanning the frame in bands and reads every hole again in each band; else one
+// path of all of them.
+std::vector<QPainterPath> holeFills(const std::vector<Perforation>& perforations, QPainterPath Perforation::*part)
+{
+    std::vector<QPainterPath> fills;
+    if (perforations.empty()) return fills;
+    if (perforationsApart(perforations)) {
+        for (const Perforation& p : perforations) fills.push_back(p.*part);
+        return fills;
+    }
+    QPainterPath all;
+    for (const Perforation& p : perforations) all.addPath(p.*part);
+    all.setFillRule((perforations.front().*part).fillRule());
+    fills.push_back(all);
+    return fills;
+}
+
 QSizeF viewSizeOf(const QSizeF& size)
 {
     return QSizeF(finiteOrZero(size.width()), finiteOrZero(size.height()));
@@ -170,24 +221,15 @@ Node FilmEdgeFrameView::body() const
     // half the rim's width, filled even-odd, which reads as a stroke of the hole's outline and
     // costs a fraction of one.
     const double rim = std::max(0.5, 0.12 * s);
-    QPainterPath holes, rims;
-    for (const QRectF& hole : layout.perforationRects()) {
-        const QRectF rect = layout.viewRect(hole, viewSize);
-        const double radius = 0.5 * s;
-        holes.addPath(continuousRoundedRect(rect, radius));
-        const double half = rim / 2;
-        rims.addPath(continuousRoundedRect(rect.adjusted(-half, -half, half, half), radius + half));
-        const QRectF inner = rect.adjusted(half, half, -half, -half);
-        if (!inner.isEmpty()) rims.addPath(continuousRoundedRect(inner, std::max(0.0, radius - half)));
-    }
-    holes.setFillRule(Qt::WindingFill);
-    rims.setFillRule(Qt::OddEvenFill);
+    std::vector<Perforation> perforations;
+    for (const QRectF& hole : layout.perforationRects())
+        perforations.push_back(perforation(layout.viewRect(hole, viewSize), 0.5 * s, rim));
     const QColor rimColour = withAlpha(exposure, onWhite ? 0.18 : 0.1);
     std::vector<Node> canvas{printing};
-    if (!holes.isEmpty()) {
+    for (const QPainterPath& holes : holeFills(perforations, &Perforation::hole))
         canvas.push_back(Path(holes).fill(backlightColour));
+    for (const QPainterPath& rims : holeFills(perforations, &Perforation::rim))
         canvas.push_back(Path(rims).fill(rimColour));
-    }
     layers.push_back(ZStack(std::move(canvas))
                          .alignment(Alignment::topLeading)
                          .frame(viewSize.width(), viewSize.height(), Alignment::topLeading)
