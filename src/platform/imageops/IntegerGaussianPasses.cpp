@@ -140,24 +140,48 @@ std::optional<std::vector<int>> boxLevels(const IntegerGaussian::Pass& pass)
 }
 
 // `count` samples of a pass from running sums: sample j's box of reach r sums the samples at
-// j + i × step for i in -r … r, which is sums[j + (r + 1) × step] - sums[j - r × step].
+// j + i × step for i in -r … r, which is sums[j + (r + 1) × step] - sums[j - r × step]. Level by
+// level over a chunk, eight samples to a register: left to itself, the compiler keeps this loop
+// scalar. The division is convolveInteger's.
+using BoxSums = qint32 __attribute__((vector_size(32)));
+constexpr int kBoxLanes = int(sizeof(BoxSums) / sizeof(qint32));
+
 BOREALITH_WIDE_VECTORS
 void convolveBoxes(const qint32* sums, qsizetype step, const std::vector<int>& reaches, int count, int scale,
                    uchar* out)
 {
+    using Doubles = double __attribute__((vector_size(8 * kBoxLanes)));
+    using Quotients = uchar __attribute__((vector_size(kBoxLanes)));
+    constexpr int kChunk = 256;
     const int half = scale / 2;
     const double inverse = 1.0 / scale;
-    constexpr int kChunk = 256;
-    qint32 total[kChunk];
-    for (int from = 0; from < count; from += kChunk) {
-        const int n = std::min(kChunk, count - from);
-        for (int j = 0; j < n; ++j) total[j] = half;
+    BoxSums total[kChunk / kBoxLanes];
+    const int whole = count - count % kBoxLanes;
+    for (int from = 0; from < whole; from += kChunk) {
+        const int vectors = std::min(kChunk, whole - from) / kBoxLanes;
+        for (int v = 0; v < vectors; ++v) total[v] = BoxSums{} + half;
         for (const int r : reaches) {
             const qint32* high = sums + from + qsizetype(r + 1) * step;
             const qint32* low = sums + from - qsizetype(r) * step;
-            for (int j = 0; j < n; ++j) total[j] += high[j] - low[j];
+            for (int v = 0; v < vectors; ++v) {
+                BoxSums above, below;
+                std::memcpy(&above, high + v * kBoxLanes, sizeof above);
+                std::memcpy(&below, low + v * kBoxLanes, sizeof below);
+                total[v] += above - below;
+            }
         }
-        for (int j = 0; j < n; ++j) out[from + j] = uchar(std::min(255, int(double(total[j]) * inverse + 0x1p-20)));
+        for (int v = 0; v < vectors; ++v) {
+            BoxSums quotient =
+                __builtin_convertvector(__builtin_convertvector(total[v], Doubles) * inverse + 0x1p-20, BoxSums);
+            quotient = quotient > 255 ? BoxSums{} + 255 : quotient;
+            const Quotients result = __builtin_convertvector(quotient, Quotients);
+            std::memcpy(out + from + v * kBoxLanes, &result, sizeof result);
+        }
+    }
+    for (int j = whole; j < count; ++j) {
+        qint32 sum = half;
+        for (const int r : reaches) sum += sums[j + qsizetype(r + 1) * step] - sums[j - qsizetype(r) * step];
+        out[j] = uchar(std::min(255, int(double(sum) * inverse + 0x1p-20)));
     }
 }
 
@@ -370,7 +394,9 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
     std::vector<qint32>& columnSums = sumCount * sizeof(qint32) <= size_t(8 << 20) ? keptSums : ownSums;
     if (vBoxes) {
         const int paddedHeight = height + 2 * vReach;
-        columnSums.assign(sumCount, 0);
+        // Every row but the first is written below.
+        if (columnSums.size() < sumCount) columnSums.resize(sumCount);
+        std::fill_n(columnSums.begin(), rowBytes, 0);
         for (int t = 0; t < paddedHeight; ++t) {
             int row = t - vReach;
             const bool outside = row < 0 || row >= height;
