@@ -22,6 +22,7 @@
 #include "shell/stage/StageHost.h"
 #include "ui/CommandActions.h"
 #include "ui/FontWarmUp.h"
+#include "ui/SymbolWarmUp.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -50,19 +51,23 @@ QString fontSample(l10n::AppLanguage language)
     return sample;
 }
 
-void warmUpFramingFonts(l10n::AppLanguage language)
+// The fonts and symbols of the framing window and its inspectors, once the window has come up
+// and settled; the symbols after the fonts.
+void warmUpFraming(l10n::AppLanguage language)
 {
     QList<QFont> fonts = framing::FramingWorkspace::fonts();
     fonts += framing::inspector::FramingInspector::fonts();
     fonts += magazine::MagazineInspectorView::fonts();
-    // Once the window has come up and settled.
     ui::warmUpFontsWhenIdle(std::move(fonts), fontSample(language), std::chrono::seconds(2));
+    ui::warmUpSymbolsWhenIdle(framing::inspector::FramingInspector::symbols() +
+                                  magazine::MagazineInspectorView::symbols(),
+                              std::chrono::seconds(2));
 }
 } // namespace
 
 void ShellViewController::installFramingInspector()
 {
-    if (m_stores.preferences) warmUpFramingFonts(m_stores.preferences->language());
+    if (m_stores.preferences) warmUpFraming(m_stores.preferences->language());
     m_undoManager = std::make_shared<framing::UndoManager>();
     QPointer self(this);
     m_inspector->setFramingInspectorFactory([self](std::shared_ptr<framing::FramingSession> session) -> QWidget* {

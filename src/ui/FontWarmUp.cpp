@@ -1,16 +1,13 @@
 #include "ui/FontWarmUp.h"
 
-#include "platform/tasks/MainThread.h"
+#include "ui/IdleSteps.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTimer>
 
 #include <cmath>
-#include <memory>
 
 namespace borealith::ui {
 
@@ -27,9 +24,9 @@ QFont resolved(const QFont& font)
     return font.resolve(QGuiApplication::font());
 }
 
-void warmUp(const QFont& font, const QString& sample)
+bool warmUp(const QFont& font, const QString& sample)
 {
-    if (isFontWarmedUp(font)) return;
+    if (isFontWarmedUp(font)) return false;
     const QFont shown = resolved(font);
     warmedFonts().append(shown);
     const QFontMetricsF metrics(shown);
@@ -40,6 +37,7 @@ void warmUp(const QFont& font, const QString& sample)
     QPainter painter(&canvas);
     painter.setFont(shown);
     painter.drawText(QPointF(2, 2 + metrics.ascent()), sample);
+    return true;
 }
 
 } // namespace
@@ -51,19 +49,9 @@ bool isFontWarmedUp(const QFont& font)
 
 void warmUpFontsWhenIdle(QList<QFont> fonts, QString sample, std::chrono::milliseconds delay)
 {
-    platform::assertMainThread();
-    // A zero timer fires on a turn of its own once the events waiting are handled: one font a turn.
-    auto* timer = new QTimer(QCoreApplication::instance());
-    timer->setInterval(0);
-    auto remaining = std::make_shared<QList<QFont>>(std::move(fonts));
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, remaining, sample] {
-        if (remaining->isEmpty()) {
-            timer->deleteLater();
-            return;
-        }
-        warmUp(remaining->takeFirst(), sample);
-    });
-    QTimer::singleShot(delay, timer, [timer] { timer->start(); });
+    QList<IdleStep> steps;
+    for (QFont& font : fonts) steps.append([font = std::move(font), sample] { return warmUp(font, sample); });
+    runOneATurnWhenIdle(std::move(steps), delay);
 }
 
 } // namespace borealith::ui

@@ -50,6 +50,23 @@ void tint(QImage& image, const QColor& color)
     }
 }
 
+int pixelsOf(double pointSize, double devicePixelRatio)
+{
+    return qMax(1, qRound(side(pointSize) * devicePixelRatio));
+}
+
+QString keyOf(const QString& name, int pixels, const QColor& color, double devicePixelRatio)
+{
+    return name + QLatin1Char('|') + QString::number(pixels) + QLatin1Char('|') + QString::number(color.rgba(), 16) +
+        QLatin1Char('|') + QString::number(devicePixelRatio);
+}
+
+QHash<QString, QPixmap>& keptPixmaps()
+{
+    static QHash<QString, QPixmap> cache;
+    return cache;
+}
+
 } // namespace
 
 double side(double pointSize)
@@ -64,10 +81,9 @@ bool exists(const QString& name)
 
 QPixmap pixmap(const QString& name, double pointSize, const QColor& color, double devicePixelRatio)
 {
-    const int pixels = qMax(1, qRound(side(pointSize) * devicePixelRatio));
-    const QString key = name + QLatin1Char('|') + QString::number(pixels) + QLatin1Char('|') +
-        QString::number(color.rgba(), 16) + QLatin1Char('|') + QString::number(devicePixelRatio);
-    static QHash<QString, QPixmap> cache;
+    const int pixels = pixelsOf(pointSize, devicePixelRatio);
+    const QString key = keyOf(name, pixels, color, devicePixelRatio);
+    QHash<QString, QPixmap>& cache = keptPixmaps();
     if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
 
     QSvgRenderer* renderer = rendererFor(name);
@@ -90,10 +106,15 @@ QPixmap pixmap(const QString& name, double pointSize, const QColor& color, doubl
     return result;
 }
 
+bool isDrawn(const QString& name, double pointSize, const QColor& color, double devicePixelRatio)
+{
+    return keptPixmaps().contains(keyOf(name, pixelsOf(pointSize, devicePixelRatio), color, devicePixelRatio));
+}
+
 QIcon icon(const QString& name, double pointSize, const QColor& color)
 {
     QIcon result;
-    for (double ratio : {1.0, 2.0}) {
+    for (double ratio : kIconRatios) {
         const QPixmap drawn = pixmap(name, pointSize, color, ratio);
         if (!drawn.isNull()) result.addPixmap(drawn);
     }

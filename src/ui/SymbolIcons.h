@@ -16,13 +16,18 @@
 
 namespace borealith::ui::SymbolIcons {
 
+// The densities an icon holds.
+inline constexpr double kIconRatios[] = {1.0, 2.0};
+
 // The side of the square a symbol of `pointSize` is drawn in.
 double side(double pointSize);
 // True when the drawing `name` ships with the app.
 bool exists(const QString& name);
 // The symbol in `tint`; an empty pixmap when no drawing has that name.
 QPixmap pixmap(const QString& name, double pointSize, const QColor& tint, double devicePixelRatio = 1.0);
-// The same as an icon for menus and item views.
+// Whether that pixmap was drawn already (and is kept).
+bool isDrawn(const QString& name, double pointSize, const QColor& tint, double devicePixelRatio = 1.0);
+// The same as an icon for menus and item views, drawn at 1x and 2x.
 QIcon icon(const QString& name, double pointSize, const QColor& tint);
 
 } // namespace borealith::ui::SymbolIcons

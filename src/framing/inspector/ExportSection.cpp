@@ -5,7 +5,7 @@
 #include "ui/FollowAppearance.h"
 #include "ui/Fonts.h"
 #include "ui/InkButton.h"
-#include "ui/SymbolIcons.h"
+#include "ui/SymbolUse.h"
 #include "ui/UnsplitPainting.h"
 #include "ui/WrappingLabel.h"
 
@@ -28,6 +28,18 @@ using framemodel::MetadataExportPolicy;
 namespace {
 
 const QString kJoin = QStringLiteral(" · ");
+
+// The menu button's chevron and the share button's symbol.
+ui::SymbolUse menuChevron()
+{
+    return {QStringLiteral("chevron.up.chevron.down"), 9, style::textToken(style::TextRole::tertiary)};
+}
+
+ui::SymbolUse shareSymbol()
+{
+    return {QStringLiteral("square.and.arrow.up"), 13, style::textToken(style::TextRole::primary),
+            ui::SymbolUse::Form::icon};
+}
 
 QString formatName(ExportFormat format)
 {
@@ -70,9 +82,7 @@ protected:
         painter.setBrush(style::primaryFill(this, isDown() ? 0.12 : 0.07));
         const QRectF bounds(rect());
         ui::paintInBands(painter, bounds, [&] { painter.drawRoundedRect(bounds, 7, 7); });
-        const QPixmap chevron =
-            ui::SymbolIcons::pixmap(QStringLiteral("chevron.up.chevron.down"), 9,
-                                    style::textColor(this, style::TextRole::tertiary), devicePixelRatioF());
+        const QPixmap chevron = ui::pixmapFor(menuChevron(), this);
         const QSizeF chevronSize = QSizeF(chevron.size()) / chevron.devicePixelRatio();
         const QRectF chevronRect(width() - 9 - chevronSize.width(), (height() - chevronSize.height()) / 2,
                                  chevronSize.width(), chevronSize.height());
@@ -136,6 +146,11 @@ QString exportButtonTitle(const FramingSession& session, l10n::AppLanguage langu
                        : l10n::AppL10n::format(L10N_KEY("应用到 %lld 张并导出…"), language, targets);
 }
 
+QList<ui::SymbolUse> ExportSection::symbols()
+{
+    return {menuChevron(), shareSymbol()};
+}
+
 ExportSection::ExportSection(QWidget* parent)
     : QWidget(parent),
       m_menuButton(new ExportMenuButton(this)),
@@ -191,8 +206,7 @@ ExportSection::ExportSection(QWidget* parent)
                                        .arg(fill.green())
                                        .arg(fill.blue())
                                        .arg(fill.alpha()));
-        share->setIcon(ui::SymbolIcons::icon(QStringLiteral("square.and.arrow.up"), 13,
-                                             style::textColor(share, style::TextRole::primary)));
+        share->setIcon(ui::iconFor(shareSymbol(), share));
     });
     connect(m_share, &QPushButton::clicked, this, [this] { m_context.session->startExport(true); });
     buttons->addWidget(m_share);

@@ -6,6 +6,7 @@
 // export buttons.
 
 #include "framing/inspector/InspectorContext.h"
+#include "ui/SymbolUse.h"
 
 #include <QWidget>
 
@@ -32,6 +33,8 @@ public:
     explicit ExportSection(QWidget* parent = nullptr);
 
     void refresh(const InspectorContext& context);
+    // The symbols it draws, for warming up.
+    static QList<ui::SymbolUse> symbols();
 
     QToolButton* menuButton() const { return m_menuButton; }
     QMenu* menu() const { return m_menu; }

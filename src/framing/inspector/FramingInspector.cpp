@@ -165,6 +165,11 @@ void FramingInspector::showEvent(QShowEvent* event)
     m_session->attachUndoManager(m_undoManager);
 }
 
+QList<ui::SymbolUse> FramingInspector::symbols()
+{
+    return ExportSection::symbols();
+}
+
 QList<QFont> FramingInspector::fonts()
 {
     using ui::Fonts::system;

@@ -21,6 +21,7 @@
 #include "platform/observation/Observable.h"
 #include "platform/observation/ObservationToken.h"
 #include "platform/observation/ObservationTracking.h"
+#include "ui/SymbolUse.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -89,6 +90,8 @@ public:
     // The fonts the inspector's header, column and export bar draw with (ui/FontWarmUp.h); the
     // magazine inspector's are its own.
     static QList<QFont> fonts();
+    // The symbols they draw, for warming up (ui/SymbolWarmUp.h).
+    static QList<ui::SymbolUse> symbols();
 
 protected:
     void showEvent(QShowEvent* event) override;

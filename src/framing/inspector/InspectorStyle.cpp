@@ -34,23 +34,24 @@ QFont monospacedFont(double size)
     return ui::Fonts::monospaced(size);
 }
 
-QColor textColor(const QWidget* widget, TextRole role)
+ui::DynamicColor textToken(TextRole role)
 {
     switch (role) {
-    case TextRole::primary: return ui::Colors::label.resolvedFor(widget);
-    case TextRole::secondary: return ui::Colors::secondaryLabel.resolvedFor(widget);
-    case TextRole::tertiary: return ui::Colors::tertiaryLabel.resolvedFor(widget);
+    case TextRole::primary: return ui::Colors::label;
+    case TextRole::secondary: return ui::Colors::secondaryLabel;
+    case TextRole::tertiary: return ui::Colors::tertiaryLabel;
     }
-    return {};
+    return ui::Colors::label;
+}
+
+QColor textColor(const QWidget* widget, TextRole role)
+{
+    return textToken(role).resolvedFor(widget);
 }
 
 void setTextRole(QWidget* widget, TextRole role)
 {
-    switch (role) {
-    case TextRole::primary: ui::tintText(widget, ui::Colors::label); return;
-    case TextRole::secondary: ui::tintText(widget, ui::Colors::secondaryLabel); return;
-    case TextRole::tertiary: ui::tintText(widget, ui::Colors::tertiaryLabel); return;
-    }
+    ui::tintText(widget, textToken(role));
 }
 
 QColor primaryFill(const QWidget* widget, double opacity)

@@ -4,6 +4,8 @@
 // colours of the row labels, headers and footers, the hairline separators, and the chrome of
 // their text fields.
 
+#include "ui/DynamicColor.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -26,6 +28,7 @@ enum class TextRole { primary, secondary, tertiary };
 // Gives the widget's text that colour of the label hierarchy.
 void setTextRole(QWidget* widget, TextRole role);
 QColor textColor(const QWidget* widget, TextRole role);
+ui::DynamicColor textToken(TextRole role);
 
 // The primary colour at `opacity` (fills of chips, buttons and fields).
 QColor primaryFill(const QWidget* widget, double opacity);

@@ -7,7 +7,7 @@
 #include "ui/SectionCard.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
-#include "ui/SymbolIcons.h"
+#include "ui/SymbolUse.h"
 #include "ui/FollowAppearance.h"
 
 #include <QCheckBox>
@@ -27,6 +27,23 @@ namespace {
 constexpr double kRowSymbolSize = 12;
 constexpr int kRowSymbolWidth = 20;
 constexpr int kTextMinimumHeight = 76;
+
+// The symbols of a layer row: its role's, the hidden-layer eye and the selected role's check mark.
+ui::SymbolUse roleSymbol(MagazineTextRole role)
+{
+    return {role == MagazineTextRole::badge ? QStringLiteral("circlebadge") : QStringLiteral("textformat"),
+            kRowSymbolSize, ui::Colors::label};
+}
+
+ui::SymbolUse hiddenMark()
+{
+    return {QStringLiteral("eye.slash"), kRowSymbolSize, ui::Colors::secondaryLabel};
+}
+
+ui::SymbolUse checkMark()
+{
+    return {QStringLiteral("checkmark"), kRowSymbolSize, ui::Colors::accent};
+}
 
 } // namespace
 
@@ -50,16 +67,10 @@ public:
         title->setFont(ui::Fonts::system(12));
         m_hidden = new QLabel(this);
         m_check = new QLabel(this);
-        const QString symbolName =
-            role == MagazineTextRole::badge ? QStringLiteral("circlebadge") : QStringLiteral("textformat");
-        ui::followAppearance(this, [this, symbol, symbolName] {
-            const double ratio = devicePixelRatioF();
-            symbol->setPixmap(
-                ui::SymbolIcons::pixmap(symbolName, kRowSymbolSize, ui::Colors::label.resolvedFor(this), ratio));
-            m_hidden->setPixmap(ui::SymbolIcons::pixmap(QStringLiteral("eye.slash"), kRowSymbolSize,
-                                                        ui::Colors::secondaryLabel.resolvedFor(this), ratio));
-            m_check->setPixmap(ui::SymbolIcons::pixmap(QStringLiteral("checkmark"), kRowSymbolSize,
-                                                       ui::Colors::accent.resolvedFor(this), ratio));
+        ui::followAppearance(this, [this, symbol, role] {
+            symbol->setPixmap(ui::pixmapFor(roleSymbol(role), this));
+            m_hidden->setPixmap(ui::pixmapFor(hiddenMark(), this));
+            m_check->setPixmap(ui::pixmapFor(checkMark(), this));
         });
         for (QLabel* label : {symbol, title, m_hidden, m_check}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(symbol);
@@ -82,6 +93,17 @@ private:
     QLabel* m_hidden = nullptr;
     QLabel* m_check = nullptr;
 };
+
+QList<ui::SymbolUse> MagazineContentTab::symbols()
+{
+    return {roleSymbol(MagazineTextRole::badge),
+            roleSymbol(MagazineTextRole::title),
+            hiddenMark(),
+            checkMark(),
+            symbolButtonUse(QStringLiteral("trash")),
+            symbolButtonUse(QStringLiteral("arrow.uturn.backward")),
+            symbolButtonUse(QStringLiteral("text.badge.checkmark"))};
+}
 
 MagazineContentTab::MagazineContentTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent)
     : MagazineInspectorTab(std::move(source), language, parent)

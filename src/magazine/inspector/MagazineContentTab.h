@@ -21,6 +21,8 @@ public:
     MagazineContentTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent = nullptr);
 
     void refresh(const framemodel::MagazineConfiguration& configuration) override;
+    // The symbols the tab draws, for warming up.
+    static QList<ui::SymbolUse> symbols();
     // Puts the keyboard focus into the selected layer's text.
     void focusText();
 

@@ -6,7 +6,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/StepSlider.h"
-#include "ui/SymbolIcons.h"
+#include "ui/SymbolUse.h"
 #include "ui/FollowAppearance.h"
 #include "ui/WrappingLabel.h"
 
@@ -65,12 +65,16 @@ ui::SectionCard* MagazineInspectorTab::addSectionTitled(const QString& header)
     return section;
 }
 
+ui::SymbolUse symbolButtonUse(const QString& symbol)
+{
+    return {symbol, kSymbolPointSize, ui::Colors::label, ui::SymbolUse::Form::icon};
+}
+
 QAbstractButton* symbolButton(const QString& symbol, const QString& title, QWidget* parent)
 {
     auto* button = new QPushButton(title, parent);
-    ui::followAppearance(button, [button, symbol] {
-        button->setIcon(ui::SymbolIcons::icon(symbol, kSymbolPointSize, ui::Colors::label.resolvedFor(button)));
-    });
+    ui::followAppearance(button,
+                         [button, use = symbolButtonUse(symbol)] { button->setIcon(ui::iconFor(use, button)); });
     button->setFont(ui::Fonts::system(12));
     button->setAccessibleName(title);
     return button;
@@ -84,6 +88,11 @@ ui::StepSlider* stepSlider(double minimum, double maximum, double step, const QS
     return slider;
 }
 
+ui::SymbolUse symbolLabelUse(const QString& symbol)
+{
+    return {symbol, kSymbolPointSize, ui::Colors::secondaryLabel, ui::SymbolUse::Form::pixmap};
+}
+
 QWidget* symbolLabel(const QString& symbol, const QString& text, QWidget* parent)
 {
     auto* row = new QWidget(parent);
@@ -91,10 +100,7 @@ QWidget* symbolLabel(const QString& symbol, const QString& text, QWidget* parent
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(8);
     auto* glyph = new QLabel(row);
-    ui::followAppearance(glyph, [glyph, symbol] {
-        glyph->setPixmap(ui::SymbolIcons::pixmap(
-            symbol, kSymbolPointSize, ui::Colors::secondaryLabel.resolvedFor(glyph), glyph->devicePixelRatioF()));
-    });
+    ui::followAppearance(glyph, [glyph, use = symbolLabelUse(symbol)] { glyph->setPixmap(ui::pixmapFor(use, glyph)); });
     auto* label = new ui::WrappingLabel(text, row);
     label->setFont(ui::Fonts::system(12));
     line->addWidget(glyph, 0, Qt::AlignTop);

@@ -4,6 +4,7 @@
 // edits through the source at once, one write per edit, keeping no copy of the cover.
 
 #include "magazine/inspector/MagazineInspectorSource.h"
+#include "ui/SymbolUse.h"
 
 #include <QString>
 #include <QWidget>
@@ -46,9 +47,13 @@ private:
 
 // A push button with a symbol before its title; the title is its accessible name.
 QAbstractButton* symbolButton(const QString& symbol, const QString& title, QWidget* parent = nullptr);
+// The symbol of such a button, as it is drawn.
+ui::SymbolUse symbolButtonUse(const QString& symbol);
 // A slider of `step`s from `minimum` to `maximum`, named `name`, wide enough to aim with.
 ui::StepSlider* stepSlider(double minimum, double maximum, double step, const QString& name, QWidget* parent);
 // A small label showing a symbol in the secondary colour beside a text.
 QWidget* symbolLabel(const QString& symbol, const QString& text, QWidget* parent = nullptr);
+// The symbol of such a label, as it is drawn.
+ui::SymbolUse symbolLabelUse(const QString& symbol);
 
 } // namespace borealith::magazine

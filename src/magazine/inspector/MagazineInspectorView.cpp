@@ -13,7 +13,7 @@
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/SegmentedPicker.h"
-#include "ui/SymbolIcons.h"
+#include "ui/SymbolUse.h"
 #include "ui/TabOrder.h"
 #include "ui/FollowAppearance.h"
 
@@ -45,6 +45,12 @@ const std::vector<SectionInfo>& sections()
     return list;
 }
 
+// The header's reset of the whole template.
+ui::SymbolUse resetSymbol()
+{
+    return {QStringLiteral("arrow.counterclockwise"), 13, ui::Colors::label, ui::SymbolUse::Form::icon};
+}
+
 } // namespace
 
 MagazineInspectorView::MagazineInspectorView(MagazineInspectorSource source, Filling filling, QWidget* parent)
@@ -72,6 +78,11 @@ MagazineInspectorView::MagazineInspectorView(MagazineInspectorSource source, Fil
 }
 
 MagazineInspectorView::~MagazineInspectorView() = default;
+
+QList<ui::SymbolUse> MagazineInspectorView::symbols()
+{
+    return QList<ui::SymbolUse>{resetSymbol()} + MagazineContentTab::symbols() + MagazinePhotoTab::symbols();
+}
 
 QList<QFont> MagazineInspectorView::fonts()
 {
@@ -115,10 +126,7 @@ void MagazineInspectorView::build(l10n::AppLanguage language)
 
     auto* reset = new QToolButton(m_header);
     reset->setAutoRaise(true);
-    ui::followAppearance(reset, [reset] {
-        reset->setIcon(
-            ui::SymbolIcons::icon(QStringLiteral("arrow.counterclockwise"), 13, ui::Colors::label.resolvedFor(reset)));
-    });
+    ui::followAppearance(reset, [reset] { reset->setIcon(ui::iconFor(resetSymbol(), reset)); });
     reset->setToolTip(text(L10N_KEY("恢复此模板默认值")));
     reset->setAccessibleName(reset->toolTip());
     connect(reset, &QToolButton::clicked, this,

@@ -18,6 +18,7 @@
 
 #include "magazine/inspector/MagazineInspectorSource.h"
 #include "platform/observation/ObservationToken.h"
+#include "ui/SymbolUse.h"
 
 #include <QWidget>
 
@@ -47,6 +48,8 @@ public:
 
     // The fonts its header and tabs draw with (ui/FontWarmUp.h).
     static QList<QFont> fonts();
+    // The symbols it and its tabs draw, for warming up.
+    static QList<ui::SymbolUse> symbols();
 
     Section section() const { return m_section; }
     void setSection(Section section);

@@ -22,6 +22,13 @@ constexpr int kPresetPadding = 16;
 
 } // namespace
 
+QList<ui::SymbolUse> MagazinePhotoTab::symbols()
+{
+    return {symbolLabelUse(QStringLiteral("hand.draw")),
+            symbolLabelUse(QStringLiteral("arrow.up.left.and.arrow.down.right")),
+            symbolButtonUse(QStringLiteral("scope"))};
+}
+
 MagazinePhotoTab::MagazinePhotoTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent)
     : MagazineInspectorTab(std::move(source), language, parent)
 {

@@ -19,6 +19,8 @@ public:
     MagazinePhotoTab(MagazineInspectorSource source, l10n::AppLanguage language, QWidget* parent = nullptr);
 
     void refresh(const framemodel::MagazineConfiguration& configuration) override;
+    // The symbols the tab draws, for warming up.
+    static QList<ui::SymbolUse> symbols();
 
     ui::StepSlider* scaleSlider() const { return m_scale; }
     QLabel* scalePercent() const { return m_percent; }
