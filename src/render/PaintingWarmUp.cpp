@@ -10,9 +10,8 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPromise>
 #include <QThread>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <chrono>
 #include <condition_variable>
@@ -137,10 +136,10 @@ private:
 // pool keeps its threads: see paintingPool).
 void warmUpOtherPaintingThreads()
 {
-    QThreadPool& pool = platform::paintingPool();
+    platform::PaintingPool& pool = platform::paintingPool();
     // A caller waiting for the warm-up may have run its job itself, on a thread of its own.
     const bool onPoolThread = pool.contains(QThread::currentThread());
-    const int others = pool.maxThreadCount() - (onPoolThread ? 1 : 0);
+    const int others = pool.threadCount() - (onPoolThread ? 1 : 0);
     const auto meeting = std::make_shared<ThreadMeeting>(others);
     // One photo for all of them: what the painting caches keep of it (blurred backdrops, …) is
     // made once, and each thread only sets up what is its own.
@@ -162,13 +161,20 @@ void warmUpOtherPaintingThreads()
 QFuture<void> paintingWarmUp()
 {
     // One job that waits for the fonts itself: in this Qt a continuation attached with
-    // QFuture::then on a pool crashes now and then as it starts.
-    static const QFuture<void> warmUp = QtConcurrent::run(&platform::paintingPool(), [] {
-        framemodel::waitForBundledFonts();
-        const QImage image = warmUpPhotoImage(kWarmUpPhotoPixels);
-        warmUpPainting(image, warmUpPhoto(image.size()));
-        warmUpOtherPaintingThreads();
-    });
+    // QFuture::then on a pool crashes now and then as it starts. A job that throws still ends
+    // the future, as its promise goes.
+    static const QFuture<void> warmUp = [] {
+        auto done = std::make_shared<QPromise<void>>();
+        done->start();
+        platform::paintingPool().start([done] {
+            framemodel::waitForBundledFonts();
+            const QImage image = warmUpPhotoImage(kWarmUpPhotoPixels);
+            warmUpPainting(image, warmUpPhoto(image.size()));
+            warmUpOtherPaintingThreads();
+            done->finish();
+        });
+        return done->future();
+    }();
     return warmUp;
 }
 

@@ -47,7 +47,7 @@ private:
     static inline std::atomic<int> s_live = 0;
 };
 
-enum class Where { strand, pool, batch };
+enum class Where { strand, pool, batch, painting };
 enum class Outcome { value, thrown, cancelled };
 
 struct CaptureCase {
@@ -69,6 +69,7 @@ QCoro::Task<int> awaitCountedJob(SerialExecutor& executor, CaptureCase row)
     };
     if (row.where == Where::strand) co_return co_await awaitJob(executor, job, token);
     if (row.where == Where::batch) co_return co_await awaitJob(BatchPool::shared(), job, token);
+    if (row.where == Where::painting) co_return co_await awaitJob(paintingPool(), job, token);
     co_return co_await awaitJob(SerialExecutor::sharedPool(), job, token);
 }
 
@@ -83,10 +84,16 @@ concept AcceptedOnPool = requires(QThreadPool& pool, Job&& job)
 {
     awaitJob(pool, std::forward<Job>(job));
 };
+template <class Job>
+concept AcceptedForPainting = requires(PaintingPool& pool, Job&& job)
+{
+    awaitJob(pool, std::forward<Job>(job));
+};
 
 using Job = decltype([] { return 1; });
-static_assert(AcceptedOnStrand<Job&> && AcceptedOnPool<Job&>, "a named job is accepted");
-static_assert(!AcceptedOnStrand<Job> && !AcceptedOnPool<Job>, "a temporary job does not compile");
+static_assert(AcceptedOnStrand<Job&> && AcceptedOnPool<Job&> && AcceptedForPainting<Job&>, "a named job is accepted");
+static_assert(!AcceptedOnStrand<Job> && !AcceptedOnPool<Job> && !AcceptedForPainting<Job>,
+              "a temporary job does not compile");
 
 } // namespace
 
@@ -100,6 +107,8 @@ TEST(AwaitJob, JobCapturesAreDestroyedExactlyOnce)
         {"pool, exception", Where::pool, Outcome::thrown},        {"pool, cancelled", Where::pool, Outcome::cancelled},
         {"batch, value", Where::batch, Outcome::value},           {"batch, exception", Where::batch, Outcome::thrown},
         {"batch, cancelled", Where::batch, Outcome::cancelled},
+        {"painting, value", Where::painting, Outcome::value},     {"painting, exception", Where::painting, Outcome::thrown},
+        {"painting, cancelled", Where::painting, Outcome::cancelled},
     };
     SerialExecutor executor;
     for (const CaptureCase& row : cases) {

@@ -2,7 +2,6 @@
 #include "render/PaintingWarmUp.h"
 
 #include <QThread>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -24,8 +23,8 @@ struct ThreadReport {
 // different thread: whether that thread has been warmed.
 ThreadReport reportEveryPoolThread()
 {
-    QThreadPool& pool = platform::paintingPool();
-    const int jobs = pool.maxThreadCount();
+    platform::PaintingPool& pool = platform::paintingPool();
+    const int jobs = pool.threadCount();
     std::mutex mutex;
     std::condition_variable changed;
     int started = 0;
@@ -56,6 +55,6 @@ TEST(PaintingWarmUpTest, warmsEveryThreadOfThePaintingPool)
 {
     render::paintingWarmUp().waitForFinished();
     const ThreadReport report = reportEveryPoolThread();
-    EXPECT_EQ(int(report.threads.size()), platform::paintingPool().maxThreadCount());
+    EXPECT_EQ(int(report.threads.size()), platform::paintingPool().threadCount());
     EXPECT_EQ(report.cold, 0);
 }

@@ -10,6 +10,8 @@
 //   EXPECT_FALSE(pool.paintingWaited());
 //   EXPECT_FALSE(renderWaitsForThePool(button, 2.0));
 
+#include "platform/tasks/PaintingPool.h"
+
 #include <QImage>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -22,7 +24,7 @@ namespace borealith::testing {
 class BusyGlobalPool {
 public:
     explicit BusyGlobalPool(std::chrono::milliseconds patience)
-        : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+        : m_threads(freeGlobalPoolThreads())
     {
         QThreadPool::globalInstance()->setMaxThreadCount(1);
         QThreadPool::globalInstance()->start([this, patience] {
@@ -43,6 +45,13 @@ public:
     }
 
 private:
+    // The painting threads hold threads of the pool while they have work, and grow it once.
+    static int freeGlobalPoolThreads()
+    {
+        platform::paintingPool().releaseThreads();
+        return QThreadPool::globalInstance()->maxThreadCount();
+    }
+
     int m_threads;
     QSemaphore m_started;
     QSemaphore m_finished;

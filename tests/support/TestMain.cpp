@@ -8,6 +8,7 @@ using TestApplication = QApplication;
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #endif
+#include "platform/tasks/PaintingPool.h"
 #include "platform/tasks/SerialExecutor.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     // the coroutines waiting for them resume and end instead of staying suspended for good.
     for (int round = 0; round < 20; ++round) {
         borealith::platform::SerialExecutor::sharedPool().waitForDone();
+        borealith::platform::paintingPool().releaseThreads();
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -20,6 +20,7 @@
 // and the job come in by reference: nothing in these co_await expressions is a temporary.
 
 #include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/PaintingPool.h"
 #include "platform/tasks/ResumeAwaitable.h"
 #include "platform/tasks/SerialExecutor.h"
 
@@ -53,14 +54,28 @@ QCoro::Task<R> awaitJob(SerialExecutor& executor, F& job, CancellationToken toke
     co_return co_await awaitable;
 }
 
+namespace detail {
+template <class Pool, class F, class R>
+QCoro::Task<R> awaitJobOnPool(Pool& pool, F& job, CancellationToken token, int priority)
+{
+    ResumeAwaitable<R> awaitable([&pool, priority](std::function<void()> run) { pool.start(std::move(run), priority); },
+                                 skippedWhenCancelled<F, R>(job, std::move(token)));
+    co_return co_await awaitable;
+}
+} // namespace detail
+
 // Runs `job` on `pool` (SerialExecutor::sharedPool() for plain background work) at `priority`.
 template <class F, class R = std::invoke_result_t<F&>>
 QCoro::Task<R> awaitJob(QThreadPool& pool, F& job, CancellationToken token = {}, int priority = 0)
 {
-    detail::ResumeAwaitable<R> awaitable(
-        [&pool, priority](std::function<void()> run) { pool.start(std::move(run), priority); },
-        detail::skippedWhenCancelled<F, R>(job, std::move(token)));
-    co_return co_await awaitable;
+    return detail::awaitJobOnPool<QThreadPool, F, R>(pool, job, std::move(token), priority);
+}
+
+// Runs `job` on a painting thread (PaintingPool.h) at `priority`.
+template <class F, class R = std::invoke_result_t<F&>>
+QCoro::Task<R> awaitJob(PaintingPool& pool, F& job, CancellationToken token = {}, int priority = 0)
+{
+    return detail::awaitJobOnPool<PaintingPool, F, R>(pool, job, std::move(token), priority);
 }
 
 // A job built in the call itself would be a temporary of the caller's co_await expression: name
@@ -69,5 +84,7 @@ template <class F>
 void awaitJob(SerialExecutor&, const F&&, CancellationToken = {}) = delete;
 template <class F>
 void awaitJob(QThreadPool&, const F&&, CancellationToken = {}, int = 0) = delete;
+template <class F>
+void awaitJob(PaintingPool&, const F&&, CancellationToken = {}, int = 0) = delete;
 
 } // namespace borealith::platform

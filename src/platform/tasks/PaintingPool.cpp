@@ -1,20 +1,100 @@
 #include "platform/tasks/PaintingPool.h"
 
+#include <QCoreApplication>
 #include <QThreadPool>
+
+#include <algorithm>
 
 namespace borealith::platform {
 
-QThreadPool& paintingPool()
+namespace {
+
+void runSwallowingErrors(const std::function<void()>& job)
 {
-    static QThreadPool* const pool = [] {
-        QThreadPool* global = QThreadPool::globalInstance();
-        global->setMaxThreadCount(global->maxThreadCount() + kPaintingThreads);
-        // Qt keeps fonts and glyph caches per thread: a thread ended after a pause would take a
-        // warmed thread's caches with it, and the next preview would set them up again.
-        global->setExpiryTimeout(-1);
-        return global;
-    }();
-    return *pool;
+    try {
+        job();
+    } catch (...) {
+        // A job's failure is its caller's to hear of, through what the job itself hands on.
+    }
+}
+
+} // namespace
+
+PaintingPool::PaintingPool()
+    : m_threadCount(std::clamp(QThread::idealThreadCount() / 4, 2, 4))
+{
+    QThreadPool* global = QThreadPool::globalInstance();
+    if (!global) return;
+    global->setMaxThreadCount(global->maxThreadCount() + m_threadCount);
+    // A thread of Qt's pool that ended after a pause would take its font caches with it.
+    global->setExpiryTimeout(-1);
+    // The application object waits for Qt's pool as it goes, after these routines.
+    qAddPostRoutine([] { paintingPool().releaseThreads(); });
+}
+
+PaintingPool::~PaintingPool()
+{
+    releaseThreads();
+}
+
+void PaintingPool::start(std::function<void()> job, int priority)
+{
+    QThreadPool* global = QThreadPool::globalInstance();
+    if (!global) { // the application has gone, and Qt's pool with it
+        runSwallowingErrors(job);
+        return;
+    }
+    int missing = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_jobs.emplace(priority, std::move(job)); // after the jobs of its priority
+        missing = m_threadCount - m_running;
+        m_running = m_threadCount;
+        m_releasing = false;
+    }
+    m_changed.notify_one();
+    for (int thread = 0; thread < missing; ++thread) global->start([this] { runJobs(); });
+}
+
+bool PaintingPool::contains(const QThread* thread) const
+{
+    const std::lock_guard lock(m_mutex);
+    return std::find(m_threads.begin(), m_threads.end(), thread) != m_threads.end();
+}
+
+void PaintingPool::releaseThreads()
+{
+    std::unique_lock lock(m_mutex);
+    m_releasing = true;
+    m_changed.notify_all();
+    // A job queued meanwhile takes the threads on again.
+    m_changed.wait(lock, [this] { return m_running == 0 || !m_releasing; });
+}
+
+void PaintingPool::runJobs()
+{
+    std::unique_lock lock(m_mutex);
+    m_threads.push_back(QThread::currentThread());
+    for (;;) {
+        m_changed.wait(lock, [this] { return !m_jobs.empty() || m_releasing; });
+        if (m_jobs.empty()) break;
+        auto next = m_jobs.begin();
+        std::function<void()> job = std::move(next->second);
+        m_jobs.erase(next);
+        lock.unlock();
+        runSwallowingErrors(job);
+        job = nullptr; // its captures go before the next job starts
+        lock.lock();
+    }
+    m_threads.erase(std::find(m_threads.begin(), m_threads.end(), QThread::currentThread()));
+    --m_running;
+    m_changed.notify_all();
+}
+
+PaintingPool& paintingPool()
+{
+    static PaintingPool pool;
+    return pool;
 }
 
 } // namespace borealith::platform
