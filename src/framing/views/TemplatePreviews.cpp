@@ -170,19 +170,32 @@ QCoro::Task<QImage> makeTemplatePreviewSource(QImage source)
     co_return copy;
 }
 
-QImage TemplatePlaceholder::imageFor(const QImage& source)
+QImage templatePlaceholderImage(const QImage& source)
 {
     if (source.isNull()) return {};
-    if (!m_image.isNull() && m_sourceKey == source.cacheKey()) return m_image;
     const int longSide = std::max({source.width(), source.height(), 2});
     const double scale = std::min(240.0 / longSide, 1.0);
     const QSize size(std::max(1, int(source.width() * scale)), std::max(1, int(source.height() * scale)));
-    QImage image =
-        source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-    if (image.isNull()) return {};
-    m_sourceKey = source.cacheKey();
-    m_image = image;
+    return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+}
+
+QCoro::Task<QImage> makeTemplatePlaceholder(QImage source)
+{
+    auto shrink = [source = std::move(source)] { return templatePlaceholderImage(source); };
+    QImage image = co_await platform::awaitJob(platform::paintingPool(), shrink);
+    co_return image;
+}
+
+std::optional<QImage> TemplatePlaceholder::find(const QImage& source) const
+{
+    if (m_image.isNull() || source.cacheKey() != m_sourceKey) return std::nullopt;
     return m_image;
+}
+
+void TemplatePlaceholder::store(const QImage& source, QImage image)
+{
+    m_sourceKey = source.cacheKey();
+    m_image = std::move(image);
 }
 
 } // namespace borealith::framing

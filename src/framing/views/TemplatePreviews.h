@@ -87,11 +87,20 @@ private:
 // The copy, shrunk on the painting pool (call it from the main thread; it resumes there).
 QCoro::Task<QImage> makeTemplatePreviewSource(QImage source);
 
-// The downscaled stand-in (at most 240 pixels on its long side) shown while previews render;
-// made once per source image.
+// The downscaled stand-in (at most 240 pixels on its long side) shown while previews render.
+QImage templatePlaceholderImage(const QImage& source);
+
+// The stand-in, shrunk on the painting pool (call it from the main thread; it resumes there):
+// a photo's source is a few thousand pixels wide, and Qt's smooth scaling on the main thread
+// hands it to the threads of Qt's pool and waits for them.
+QCoro::Task<QImage> makeTemplatePlaceholder(QImage source);
+
+// The stand-in made for the latest source image; made once per source image.
 class TemplatePlaceholder {
 public:
-    QImage imageFor(const QImage& source);
+    // The stand-in made of `source`, or none when it was made of another image.
+    std::optional<QImage> find(const QImage& source) const;
+    void store(const QImage& source, QImage image);
 
 private:
     qint64 m_sourceKey = 0;

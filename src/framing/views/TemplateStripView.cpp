@@ -360,6 +360,7 @@ void TemplateStripView::schedulePreviews(FramingSession& session)
     if (!source || source->isNull()) return;
 
     std::vector<PlannedPreview> pending;
+    bool wantsPlaceholder = false;
     for (PlannedPreview& planned : planTemplatePreviews(session, *photo, *source, m_items)) {
         TemplateCell* target = cell(planned.item);
         if (m_cellKeys.value(planned.item) == planned.key && m_cellKeys.contains(planned.item)) continue;
@@ -368,8 +369,17 @@ void TemplateStripView::schedulePreviews(FramingSession& session)
             m_cellKeys.insert(planned.item, planned.key);
             continue;
         }
-        if (target && !target->hasImage()) target->setPlaceholder(m_placeholder.imageFor(*source));
+        if (target && !target->hasImage()) {
+            if (const std::optional<QImage> placeholder = m_placeholder.find(*source))
+                target->setPlaceholder(*placeholder);
+            else
+                wantsPlaceholder = true;
+        }
         pending.push_back(std::move(planned));
+    }
+    if (wantsPlaceholder && m_placeholderFor != source->cacheKey()) {
+        m_placeholderFor = source->cacheKey();
+        showPlaceholderWhenMade(m_alive, this, *source);
     }
     if (pending.empty()) return;
     QSet<quint64> keys;
@@ -380,6 +390,18 @@ void TemplateStripView::schedulePreviews(FramingSession& session)
     m_inFlightKeys = keys;
     m_renderRunning = true;
     renderPreviews(m_alive, this, std::move(pending), session.selectedItem(), m_renderToken);
+}
+
+QCoro::Task<void> TemplateStripView::showPlaceholderWhenMade(std::weak_ptr<bool> alive, TemplateStripView* strip,
+                                                             QImage source)
+{
+    auto making = makeTemplatePlaceholder(source);
+    const QImage placeholder = co_await std::move(making);
+    // A newer source image wants a stand-in of its own.
+    if (alive.expired() || strip->m_placeholderFor != source.cacheKey()) co_return;
+    strip->m_placeholderFor = 0;
+    strip->m_placeholder.store(source, placeholder);
+    for (TemplateCell* cell : strip->m_cells) cell->setPlaceholder(placeholder); // kept by cells with a preview
 }
 
 QCoro::Task<void> TemplateStripView::renderPreviews(std::weak_ptr<bool> alive, TemplateStripView* strip,

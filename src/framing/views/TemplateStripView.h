@@ -96,6 +96,8 @@ private:
     void updateCellWidths();
     void updateEdgeFade();
     void schedulePreviews(FramingSession& session);
+    static QCoro::Task<void> showPlaceholderWhenMade(std::weak_ptr<bool> alive, TemplateStripView* strip,
+                                                     QImage source);
     static QCoro::Task<void> renderPreviews(std::weak_ptr<bool> alive, TemplateStripView* strip,
                                             std::vector<PlannedPreview> pending, TemplateItem selected,
                                             platform::CancellationToken token);
@@ -123,6 +125,7 @@ private:
     QHash<TemplateItem, quint64> m_cellKeys;
     TemplatePreviewCache m_cache;
     TemplatePlaceholder m_placeholder;
+    qint64 m_placeholderFor = 0; // the source whose stand-in imageless cells wait for
     TemplatePreviewSource m_previewSource;
     QSet<quint64> m_inFlightKeys;
     platform::CancellationToken m_renderToken;

@@ -54,12 +54,20 @@ TEST(TemplatePreviewsTest, CoverPreviewsAre336HighAndPlaceholdersAtMost240)
     EXPECT_EQ(magazinePreviewSize(MagazineOutputRatio::story916), QSize(189, 336));
     EXPECT_EQ(magazinePreviewSize(MagazineOutputRatio::a4), QSize(238, 336));
 
-    TemplatePlaceholder placeholder;
     QImage source(3000, 2000, QImage::Format_RGB32);
     source.fill(Qt::gray);
-    const QImage small = placeholder.imageFor(source);
-    EXPECT_EQ(small.size(), QSize(240, 160));
-    EXPECT_EQ(placeholder.imageFor(source).cacheKey(), small.cacheKey()); // made once per source
+    EXPECT_EQ(templatePlaceholderImage(source).size(), QSize(240, 160));
+
+    // Made on the painting pool, as the same pixels; kept for its source only.
+    auto making = makeTemplatePlaceholder(source);
+    EXPECT_FALSE(making.isReady());
+    const QImage small = borealith::testing::awaitTask(std::move(making));
+    EXPECT_EQ(small, templatePlaceholderImage(source));
+    TemplatePlaceholder placeholder;
+    placeholder.store(source, small);
+    ASSERT_TRUE(placeholder.find(source).has_value());
+    EXPECT_EQ(placeholder.find(source)->cacheKey(), small.cacheKey());
+    EXPECT_FALSE(placeholder.find(source.copy()).has_value());
 }
 
 class StripTest : public testing::FramingTest {
@@ -111,6 +119,30 @@ TEST_F(StripTest, PreviewsRenderOnceSelectedFirstAndComeBackFromTheCache)
     session->setCategory(TemplateCategory::group(FrameTemplateGroup::infoBar));
     reloadAndWait();
     EXPECT_EQ(rendered.size(), afterMinimal); // rebuilt cells find their previews in the cache
+}
+
+// Cells whose previews have not come show the photo's stand-in, made once off the main thread.
+TEST_F(StripTest, CellsWaitingForTheirPreviewsShowThePlaceholder)
+{
+    strip.setPreviewRenderer([](TemplatePreviewJob) -> QCoro::Task<std::optional<QImage>> { co_return std::nullopt; });
+    session->setCategory(TemplateCategory::group(FrameTemplateGroup::minimal));
+    reloadAndWait();
+    const auto items = session->items();
+    ASSERT_FALSE(items.empty());
+    const auto allShowPlaceholders = [&] {
+        for (const auto& item : items)
+            if (!strip.cell(item)->showsPlaceholder()) return false;
+        return true;
+    };
+    ASSERT_TRUE(waitUntil(allShowPlaceholders));
+    const QImage expected = templatePlaceholderImage(*session->sourceImage());
+    for (const auto& item : items) EXPECT_EQ(strip.cell(item)->image(), expected);
+
+    const qint64 made = strip.cell(items.front())->image().cacheKey();
+    session->setCategory(TemplateCategory::group(FrameTemplateGroup::infoBar));
+    strip.reload(*session); // rebuilt cells take the stand-in already made, at once
+    for (const auto& item : session->items()) EXPECT_EQ(strip.cell(item)->image().cacheKey(), made);
+    ASSERT_TRUE(waitUntil([&] { return !strip.isRendering(); }));
 }
 
 TEST_F(StripTest, ANewSourceImageGivesNewKeysEvenWithTheSamePixels)
