@@ -52,7 +52,7 @@ void PaintingPool::start(std::function<void()> job, int priority)
         m_running = m_threadCount;
         m_releasing = false;
     }
-    m_changed.notify_one();
+    m_changed.notify_all(); // a release waiting on the same condition must not take the wake-up
     for (int thread = 0; thread < missing; ++thread) global->start([this] { runJobs(); });
 }
 
