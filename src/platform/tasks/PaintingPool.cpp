@@ -1,6 +1,7 @@
 #include "platform/tasks/PaintingPool.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>

@@ -18,13 +18,13 @@
 //   platform::paintingPool().start([image] { paintFrame(image); });
 //   QImage frame = co_await platform::awaitJob(platform::paintingPool(), job);
 
-#include <QThread>
-
 #include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <vector>
+
+class QThread;
 
 namespace borealith::platform {
 

@@ -55,8 +55,7 @@ void EndedSessionDraft::flushAndWait()
 void EndedSessionDraft::flush()
 {
     m_poll.stop();
-    const std::shared_ptr<framing::FramingSession> session = std::move(m_session);
-    m_session.reset();
+    const std::shared_ptr<framing::FramingSession> session = std::move(m_session); // leaves none held
     if (session) session->saveDraft();
 }
 
