@@ -3,10 +3,16 @@
 #include "framemodel/BundledFontRegistry.h"
 #include "framemodel/FrameConfiguration.h"
 #include "framemodel/FramePreset.h"
+#include "framemodel/MagazineConfiguration.h"
+#include "framemodel/RawValue.h"
+#include "framemodel/SequenceConfiguration.h"
+#include "framemodel/SequenceGeometry.h"
 #include "platform/tasks/ApplicationQuit.h"
 #include "platform/tasks/PaintingPool.h"
 #include "render/FramedRenderContent.h"
+#include "render/MagazineRenderContent.h"
 #include "render/OffscreenRender.h"
+#include "render/SequenceCardContent.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -68,21 +74,56 @@ photo::PhotoAsset warmUpPhoto(QSize pixels)
 // Whether this thread has framed every preset once.
 thread_local bool t_threadWarmedUp = false;
 
+// A sequence strip as the stage shows it: its card numbers and cut marks have fonts of their own.
+void warmUpSequence(const QImage& image, const photo::PhotoAsset& photo)
+{
+    framemodel::SequenceConfiguration sequence;
+    sequence.outputMode = framemodel::SequenceOutputMode::sequence;
+    const framemodel::SequenceGeometry geometry(QSizeF(image.size()), sequence, kPaintingWarmUpLongEdge / 2);
+    const QSize canvas = geometry.masterSize.toSize();
+    renderContent(sequenceStripContent(image, photo, framemodel::FrameConfiguration(), sequence, geometry)
+                      .frame(canvas.width(), canvas.height()),
+                  canvas);
+}
+
+// Every cover template, each with its default layers: their display and text fonts, in both
+// scripts, are set up here rather than on the first cover a user opens.
+void warmUpMagazineCover(const QImage& image, const photo::PhotoAsset& photo, framemodel::MagazineTemplate templ)
+{
+    const auto cover = makeMagazineRenderView(image, photo, framemodel::MagazineConfiguration(templ));
+    if (!cover) return; // a process without covers (the benchmarks)
+    const QSize canvas(kPaintingWarmUpLongEdge * 4 / 5, kPaintingWarmUpLongEdge);
+    renderContent(framedCanvas(*cover, canvas), canvas);
+}
+
+// Runs one part of the warm-up: a part that cannot paint here warms nothing, the next one still
+// does. False once the application quits (a quit never waits for the rest).
+template <class Paint>
+bool warmUpPart(Paint&& paint)
+{
+    if (platform::applicationQuitToken().isCancelled()) return false;
+    try {
+        paint();
+    } catch (const std::exception&) {
+    }
+    return true;
+}
+
 void warmUpPainting(const QImage& image, const photo::PhotoAsset& photo)
 {
     t_threadWarmedUp = true;
-    const platform::CancellationToken quitting = platform::applicationQuitToken();
     for (const framemodel::FramePreset preset : framemodel::kAllFramePresets) {
-        if (quitting.isCancelled()) return; // a quit never waits for the rest
-        framemodel::FrameConfiguration configuration;
-        configuration.preset = preset;
-        try {
+        const bool going = warmUpPart([&] {
+            framemodel::FrameConfiguration configuration;
+            configuration.preset = preset;
             const QSize canvas = canvasSize(image.size(), photo, configuration, kPaintingWarmUpLongEdge);
             renderContent(framedCanvas(makeFramedRenderView(image, photo, configuration), canvas), canvas);
-        } catch (const std::exception&) {
-            // A preset that cannot paint here warms nothing; the next one still does.
-        }
+        });
+        if (!going) return;
     }
+    if (!warmUpPart([&] { warmUpSequence(image, photo); })) return;
+    for (const auto templ : framemodel::allCasesOf<framemodel::MagazineTemplate>())
+        if (!warmUpPart([&] { warmUpMagazineCover(image, photo, templ); })) return;
 }
 
 // Jobs that keep their threads until all of them have started (or a while has passed), so that
