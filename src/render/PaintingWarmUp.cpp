@@ -13,6 +13,7 @@
 #include "render/MagazineRenderContent.h"
 #include "render/OffscreenRender.h"
 #include "render/SequenceCardContent.h"
+#include "view/Layout.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -71,29 +72,34 @@ photo::PhotoAsset warmUpPhoto(QSize pixels)
     return photo;
 }
 
-// Whether this thread has framed every preset once.
+// Whether this thread has been warmed (or is being warmed).
 thread_local bool t_threadWarmedUp = false;
 
-// A sequence strip as the stage shows it: its card numbers and cut marks have fonts of their own.
+// Sequences and covers only add fonts of their own (card numbers, cut marks, the covers' display
+// and text faces in both scripts). Qt sets them up as the text is laid out, at one reference size
+// whatever the canvas: laying out a small photo on a small canvas sets up the same ones (glyphs
+// drawn later at the true size need no more of the font database).
+constexpr int kStudioWarmUpLongEdge = 320;
+
+// A sequence strip as the stage shows it, with its card numbers and cut marks, laid out.
 void warmUpSequence(const QImage& image, const photo::PhotoAsset& photo)
 {
     framemodel::SequenceConfiguration sequence;
     sequence.outputMode = framemodel::SequenceOutputMode::sequence;
-    const framemodel::SequenceGeometry geometry(QSizeF(image.size()), sequence, kPaintingWarmUpLongEdge / 2);
+    const framemodel::SequenceGeometry geometry(QSizeF(image.size()), sequence, kStudioWarmUpLongEdge / 2);
     const QSize canvas = geometry.masterSize.toSize();
-    renderContent(sequenceStripContent(image, photo, framemodel::FrameConfiguration(), sequence, geometry)
-                      .frame(canvas.width(), canvas.height()),
-                  canvas);
+    view::layout(sequenceStripContent(image, photo, framemodel::FrameConfiguration(), sequence, geometry)
+                     .frame(canvas.width(), canvas.height()),
+                 QSizeF(canvas));
 }
 
-// Every cover template, each with its default layers: their display and text fonts, in both
-// scripts, are set up here rather than on the first cover a user opens.
+// A cover template with its default layers, laid out.
 void warmUpMagazineCover(const QImage& image, const photo::PhotoAsset& photo, framemodel::MagazineTemplate templ)
 {
     const auto cover = makeMagazineRenderView(image, photo, framemodel::MagazineConfiguration(templ));
-    if (!cover) return; // a process without covers (the benchmarks)
-    const QSize canvas(kPaintingWarmUpLongEdge * 4 / 5, kPaintingWarmUpLongEdge);
-    renderContent(framedCanvas(*cover, canvas), canvas);
+    if (!cover) return; // a process without covers
+    const QSize canvas(kStudioWarmUpLongEdge * 4 / 5, kStudioWarmUpLongEdge);
+    view::layout(framedCanvas(*cover, canvas), QSizeF(canvas));
 }
 
 // Runs one part of the warm-up: a part that cannot paint here warms nothing, the next one still
@@ -109,9 +115,9 @@ bool warmUpPart(Paint&& paint)
     return true;
 }
 
-void warmUpPainting(const QImage& image, const photo::PhotoAsset& photo)
+// Frames every preset; false once the application quits.
+bool warmUpPresets(const QImage& image, const photo::PhotoAsset& photo)
 {
-    t_threadWarmedUp = true;
     for (const framemodel::FramePreset preset : framemodel::kAllFramePresets) {
         const bool going = warmUpPart([&] {
             framemodel::FrameConfiguration configuration;
@@ -119,8 +125,14 @@ void warmUpPainting(const QImage& image, const photo::PhotoAsset& photo)
             const QSize canvas = canvasSize(image.size(), photo, configuration, kPaintingWarmUpLongEdge);
             renderContent(framedCanvas(makeFramedRenderView(image, photo, configuration), canvas), canvas);
         });
-        if (!going) return;
+        if (!going) return false;
     }
+    return true;
+}
+
+// Lays out a sequence and every cover.
+void warmUpStudio(const QImage& image, const photo::PhotoAsset& photo)
+{
     if (!warmUpPart([&] { warmUpSequence(image, photo); })) return;
     for (const auto templ : framemodel::allCasesOf<framemodel::MagazineTemplate>())
         if (!warmUpPart([&] { warmUpMagazineCover(image, photo, templ); })) return;
@@ -173,8 +185,9 @@ private:
 
 // Qt keeps font engines, FreeType faces and glyph caches per thread, so a first preview painted
 // on a pool thread the warm-up never ran on sets up its fonts again: for a text-bearing template
-// that is most of the preview. Every other thread of the pool frames the presets once too (the
-// pool keeps its threads: see paintingPool).
+// that is most of the preview. Every other thread of the pool frames the presets and lays out the
+// studio's previews once too (the pool keeps its threads: see paintingPool), while the calling
+// thread, done with the presets, lays out the studio's previews itself.
 void warmUpOtherPaintingThreads()
 {
     platform::PaintingPool& pool = platform::paintingPool();
@@ -189,11 +202,15 @@ void warmUpOtherPaintingThreads()
     for (int job = 0; job < others; ++job) {
         pool.start([meeting, image, photo] {
             meeting->arrive();
-            if (!t_threadWarmedUp) warmUpPainting(image, photo);
+            if (!t_threadWarmedUp) {
+                t_threadWarmedUp = true;
+                if (warmUpPresets(image, photo)) warmUpStudio(image, photo);
+            }
             meeting->waitForEveryArrival(platform::applicationQuitToken());
             meeting->leave();
         });
     }
+    warmUpStudio(image, photo);
     meeting->waitUntilAllLeft();
 }
 
@@ -210,8 +227,8 @@ QFuture<void> paintingWarmUp()
         platform::paintingPool().start([done] {
             framemodel::waitForBundledFonts();
             const QImage image = warmUpPhotoImage(kWarmUpPhotoPixels);
-            warmUpPainting(image, warmUpPhoto(image.size()));
-            warmUpOtherPaintingThreads();
+            t_threadWarmedUp = true;
+            if (warmUpPresets(image, warmUpPhoto(image.size()))) warmUpOtherPaintingThreads();
             done->finish();
         });
         return done->future();

@@ -5,11 +5,11 @@
 // templates' shared tables, and the allocator's first large buffers. Left to the first
 // template a user clicks, that cost doubles or triples its preview. The app pays it at launch
 // instead: once the bundled fonts are registered, the painting pool frames a generated photo
-// with every preset at the stage's quick-preview size, lays it out as a sequence and on every
-// magazine cover, then does the same with a small one on each of its other threads, as Qt keeps
-// fonts and glyphs per thread. (Qt sets up a thread's font under a lock the window's thread
-// takes for every text it draws: a painting thread setting up a cover's fonts in the middle of a
-// session makes the window wait.)
+// with every preset at the stage's quick-preview size, then frames a small one on each of its
+// other threads, as Qt keeps fonts and glyphs per thread; every thread also lays the small one
+// out as a sequence and on every magazine cover, for their fonts. (Qt sets up a thread's fonts
+// under a lock the window's thread takes for every text it draws: a painting thread setting up
+// a cover's fonts in the middle of a session makes the window wait.)
 
 #include <QFuture>
 
