@@ -14,13 +14,13 @@
 #include "render/PaintingWarmUp.h"
 #include "render/SequenceCardContent.h"
 
+#include "support/EveryPaintingThread.h"
+
 #include <QLoggingCategory>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -113,30 +113,15 @@ TEST_F(PaintingWarmUpFontsTest, PaintingThreadsSetUpNoFontForTheStudiosPreviews)
     ASSERT_GT(setUpsOn(fresh), 0);
 
     render::paintingWarmUp().waitForFinished();
-    platform::PaintingPool& pool = platform::paintingPool();
-    const int jobs = pool.threadCount();
     std::mutex mutex;
-    std::condition_variable changed;
-    int started = 0;
     std::map<Qt::HANDLE, int> setUpsWhilePainting;
-    // Every job holds its thread until all have started, so each paints on a thread of its own.
-    for (int job = 0; job < jobs; ++job) {
-        pool.start([&] {
-            {
-                std::unique_lock lock(mutex);
-                ++started;
-                changed.notify_all();
-                changed.wait_for(lock, std::chrono::seconds(10), [&] { return started == jobs; });
-            }
-            const Qt::HANDLE thread = QThread::currentThreadId();
-            const int before = setUpsOn(thread);
-            paintStudioPreviews();
-            const std::lock_guard lock(mutex);
-            setUpsWhilePainting[thread] = setUpsOn(thread) - before;
-            changed.notify_all();
-        });
-    }
-    std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return int(setUpsWhilePainting.size()) == jobs; });
+    borealith::testing::runOnEveryPaintingThread([&] {
+        const Qt::HANDLE thread = QThread::currentThreadId();
+        const int before = setUpsOn(thread);
+        paintStudioPreviews();
+        const std::lock_guard lock(mutex);
+        setUpsWhilePainting[thread] = setUpsOn(thread) - before;
+    });
+    EXPECT_EQ(int(setUpsWhilePainting.size()), platform::paintingPool().threadCount());
     for (const auto& [thread, setUps] : setUpsWhilePainting) EXPECT_EQ(setUps, 0) << "painting thread " << thread;
 }

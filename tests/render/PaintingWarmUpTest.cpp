@@ -1,12 +1,12 @@
 #include "platform/tasks/PaintingPool.h"
 #include "render/PaintingWarmUp.h"
 
+#include "support/EveryPaintingThread.h"
+
 #include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <set>
 
@@ -19,31 +19,16 @@ struct ThreadReport {
     int cold = 0;
 };
 
-// Runs one job per pool thread, all held until every one has started, so that each reports a
-// different thread: whether that thread has been warmed.
+// Each painting thread, on a thread of its own: whether that thread has been warmed.
 ThreadReport reportEveryPoolThread()
 {
-    platform::PaintingPool& pool = platform::paintingPool();
-    const int jobs = pool.threadCount();
     std::mutex mutex;
-    std::condition_variable changed;
-    int started = 0;
-    int finished = 0;
     ThreadReport report;
-    for (int job = 0; job < jobs; ++job) {
-        pool.start([&] {
-            std::unique_lock lock(mutex);
-            ++started;
-            changed.notify_all();
-            changed.wait_for(lock, std::chrono::seconds(10), [&] { return started == jobs; });
-            report.threads.insert(QThread::currentThread());
-            if (!render::isThreadWarmedUp()) ++report.cold;
-            ++finished;
-            changed.notify_all();
-        });
-    }
-    std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return finished == jobs; });
+    borealith::testing::runOnEveryPaintingThread([&] {
+        const std::lock_guard lock(mutex);
+        report.threads.insert(QThread::currentThread());
+        if (!render::isThreadWarmedUp()) ++report.cold;
+    });
     return report;
 }
 
