@@ -10,6 +10,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 using namespace borealith::platform;
@@ -107,6 +108,43 @@ TEST(PaintingPoolTest, ReleasedThreadsReturnToQtsPoolAndComeBackForTheNextJob)
 
     paintingPool().start([&] { ran.release(); });
     EXPECT_TRUE(ran.tryAcquire(1, 5000));
+}
+
+// A job queued while the threads are being released (by work still running) runs, and the
+// release still hands every thread back: had one stayed, waiting for Qt's pool would never end.
+TEST(PaintingPoolTest, AJobQueuedDuringAReleaseRunsAndItsThreadIsReleasedToo)
+{
+    QSemaphore gate;
+    QSemaphore ran;
+    paintingPool().start([&] {
+        gate.acquire();
+        paintingPool().start([&] { ran.release(); });
+    });
+    std::thread opener([&] {
+        QThread::msleep(100); // the release below has begun
+        gate.release();
+    });
+    paintingPool().releaseThreads();
+    opener.join();
+    EXPECT_TRUE(ran.tryAcquire(1, 5000));
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+}
+
+// Once released for good, as the process ends, a job that other work queues later still runs,
+// and Qt's pool, which the end of the process waits for, ends after it.
+TEST(PaintingPoolDeathTest, AfterTheReleaseForGoodALaterJobRunsAndQtsPoolEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QSemaphore ran;
+            paintingPool().start([] {});
+            paintingPool().releaseThreadsForGood();
+            QThreadPool::globalInstance()->start([&] { paintingPool().start([&] { ran.release(); }); });
+            const bool jobRan = ran.tryAcquire(1, 5000);
+            std::exit(jobRan && QThreadPool::globalInstance()->waitForDone(5000) ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // A job that throws ends there; the thread goes on with the next one.

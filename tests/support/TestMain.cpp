@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     // the coroutines waiting for them resume and end instead of staying suspended for good.
     for (int round = 0; round < 20; ++round) {
         borealith::platform::SerialExecutor::sharedPool().waitForDone();
-        borealith::platform::paintingPool().releaseThreads();
+        borealith::platform::paintingPool().releaseThreadsForGood();
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -30,12 +30,12 @@ PaintingPool::PaintingPool()
     // A thread of Qt's pool that ended after a pause would take its font caches with it.
     global->setExpiryTimeout(-1);
     // The application object waits for Qt's pool as it goes, after these routines.
-    qAddPostRoutine([] { paintingPool().releaseThreads(); });
+    qAddPostRoutine([] { paintingPool().releaseThreadsForGood(); });
 }
 
 PaintingPool::~PaintingPool()
 {
-    releaseThreads();
+    releaseThreadsForGood();
 }
 
 void PaintingPool::start(std::function<void()> job, int priority)
@@ -51,7 +51,6 @@ void PaintingPool::start(std::function<void()> job, int priority)
         m_jobs.emplace(priority, std::move(job)); // after the jobs of its priority
         missing = m_threadCount - m_running;
         m_running = m_threadCount;
-        m_releasing = false;
     }
     m_changed.notify_all(); // a release waiting on the same condition must not take the wake-up
     for (int thread = 0; thread < missing; ++thread) global->start([this] { runJobs(); });
@@ -65,11 +64,24 @@ bool PaintingPool::contains(const QThread* thread) const
 
 void PaintingPool::releaseThreads()
 {
+    release(false);
+}
+
+void PaintingPool::releaseThreadsForGood()
+{
+    release(true);
+}
+
+void PaintingPool::release(bool forGood)
+{
     std::unique_lock lock(m_mutex);
-    m_releasing = true;
+    ++m_releases;
+    m_released = m_released || forGood;
     m_changed.notify_all();
-    // A job queued meanwhile takes the threads on again.
-    m_changed.wait(lock, [this] { return m_running == 0 || !m_releasing; });
+    // Threads started for a job queued meanwhile leave after it too: a release that ended with
+    // threads kept would leave Qt's pool waiting for them for ever.
+    m_changed.wait(lock, [this] { return m_running == 0; });
+    --m_releases;
 }
 
 void PaintingPool::runJobs()
@@ -77,7 +89,7 @@ void PaintingPool::runJobs()
     std::unique_lock lock(m_mutex);
     m_threads.push_back(QThread::currentThread());
     for (;;) {
-        m_changed.wait(lock, [this] { return !m_jobs.empty() || m_releasing; });
+        m_changed.wait(lock, [this] { return !m_jobs.empty() || m_releases > 0 || m_released; });
         if (m_jobs.empty()) break;
         auto next = m_jobs.begin();
         std::function<void()> job = std::move(next->second);

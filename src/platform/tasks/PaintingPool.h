@@ -47,13 +47,18 @@ public:
     // Whether `thread` is one of the painting threads.
     bool contains(const QThread* thread) const;
 
-    // Runs the jobs queued, then hands the threads back to Qt's pool, which ends only once
-    // nothing of its own runs (tests and the end of the process wait for that). A later job
-    // takes threads again.
+    // Runs the jobs queued, also those queued meanwhile, then hands the threads back to Qt's
+    // pool, which ends only once nothing of its own runs (tests wait for that). A later job
+    // takes threads again, and keeps them.
     void releaseThreads();
+
+    // The same as the process ends: from now on a thread leaves as soon as no job waits, so
+    // a job that other work queues later still runs and Qt's pool can end after it.
+    void releaseThreadsForGood();
 
 private:
     void runJobs();
+    void release(bool forGood);
 
     const int m_threadCount;
     mutable std::mutex m_mutex;
@@ -61,7 +66,8 @@ private:
     std::multimap<int, std::function<void()>, std::greater<>> m_jobs;
     std::vector<const QThread*> m_threads;
     int m_running = 0;
-    bool m_releasing = false;
+    int m_releases = 0; // under way: threads leave once no job waits
+    bool m_released = false; // for good
 };
 
 // The process's painting threads, set up on first use.
