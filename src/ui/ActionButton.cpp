@@ -27,6 +27,7 @@ ActionButton::ActionButton(const QString& title, const QString& identifier, QWid
 
 void ActionButton::setTitle(const QString& title)
 {
+    if (title == text()) return; // the same text lays out and repaints nothing
     setText(title);
     updateGeometry();
     update();
@@ -34,6 +35,7 @@ void ActionButton::setTitle(const QString& title)
 
 void ActionButton::setProminent(bool prominent)
 {
+    if (prominent == m_isProminent) return;
     m_isProminent = prominent;
     update();
 }

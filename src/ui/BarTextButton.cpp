@@ -53,15 +53,18 @@ BarTextButton::BarTextButton(const QString& title, std::optional<QString> shortc
 
 void BarTextButton::setTitle(const QString& title)
 {
+    const bool changed = title != text();
     setText(title);
     setAccessibleName(title);
     setToolTip(m_shortcut ? withShortcutHint(title, *m_shortcut) : title);
+    if (!changed) return; // the same text lays out and repaints nothing
     updateGeometry();
     update();
 }
 
 void BarTextButton::setActive(bool active)
 {
+    if (active == m_isActive) return;
     m_isActive = active;
     update();
 }

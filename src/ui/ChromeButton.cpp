@@ -40,28 +40,33 @@ void ChromeButton::setTitle(const QString& title)
 
 void ChromeButton::setCornerStyle(CornerStyle style)
 {
+    if (style == m_cornerStyle) return;
     m_cornerStyle = style;
     update();
 }
 
 void ChromeButton::setGlyphTint(std::optional<DynamicColor> tint)
 {
+    if (tint == m_glyphTint) return;
     m_glyphTint = std::move(tint);
     update();
 }
 
 void ChromeButton::setActive(bool active)
 {
-    const bool changed = active != m_isActive;
+    // Unchanged, it repaints nothing: a repaint would also make its pill paint its shadow again.
+    if (active == m_isActive) return;
     m_isActive = active;
-    if (changed && m_activeSymbol) m_currentSymbol = active ? *m_activeSymbol : m_baseSymbol;
+    if (m_activeSymbol) m_currentSymbol = active ? *m_activeSymbol : m_baseSymbol;
     update();
 }
 
 void ChromeButton::setSymbol(const QString& symbol)
 {
+    const QString current = !m_isActive || !m_activeSymbol ? symbol : m_currentSymbol;
+    if (symbol == m_baseSymbol && current == m_currentSymbol) return;
     m_baseSymbol = symbol;
-    if (!m_isActive || !m_activeSymbol) m_currentSymbol = symbol;
+    m_currentSymbol = current;
     update();
 }
 

@@ -151,6 +151,14 @@ TEST(CachedDropShadowEffect, PaintsAShownPillAgainOnlyWhenItChanges)
     using Pill = ShownPills::Pill;
     const PillChange changes[] = {
         {"the window beneath repaints", [](ShownPills& w, Pill&) { w.window.update(); }, false, false},
+        {"a button set to what it shows already",
+         [](ShownPills&, Pill& p) {
+             p.button->setSymbol(QStringLiteral("star"));
+             p.button->setGlyphTint(std::nullopt);
+             p.button->setActive(false);
+             p.button->setCornerStyle(p.button->cornerStyle());
+         },
+         false, false},
         {"a label's text set from code", [](ShownPills&, Pill& p) { p.label->setText(QStringLiteral("13 photos")); },
          true, true},
         {"the pointer enters a button", [](ShownPills&, Pill& p) { testing::hover(*p.button, true); }, true, true},

@@ -8,9 +8,14 @@
 #include "ui/BackdropSwatch.h"
 #include "ui/BarTextButton.h"
 #include "ui/CanvasBackdrop.h"
+#include "ui/CachedDropShadowEffect.h"
 #include "ui/ChromeButton.h"
+#include "ui/PillView.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +55,42 @@ TEST(StageHeaderViewTest, PositionCountZoomAndFavouriteDecideWhatTheHeaderShows)
     EXPECT_EQ(header.frameButton()->title(), QStringLiteral("添加边框"));
     EXPECT_TRUE(header.frameButton()->isProminent());
     EXPECT_FALSE(header.zoomButton()->isHidden());
+}
+
+// The stage tells its header what it shows whenever anything it watches changes. Told what it
+// shows already, the header repaints nothing: a repaint would also make each pill paint itself
+// again for its shadow, frame after frame while framing opens.
+TEST(StageHeaderViewTest, ToldWhatItShowsAlreadyTheHeaderPaintsNoPillAgain)
+{
+    QWidget window;
+    window.resize(1000, 60);
+    auto* header = new StageHeaderView(&window);
+    header->setGeometry(window.rect());
+    photo::PhotoAsset photo = testing::makePhoto(QStringLiteral("IMG_1.jpg"));
+    const auto tell = [&](int position) {
+        header->updateHeader(photo, position, 5, 1);
+        header->infoButton()->setActive(true);
+        header->setFramingActive(true);
+    };
+    tell(1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto pillPaints = [&] {
+        QCoreApplication::sendPostedEvents(); // the layout it may have asked for
+        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+        window.render(&image);
+        int paints = 0;
+        for (const ui::PillView* pill : header->findChildren<ui::PillView*>())
+            if (const auto* shadow = qobject_cast<const ui::CachedDropShadowEffect*>(pill->graphicsEffect()))
+                paints += shadow->sourcePaints();
+        return paints;
+    };
+    const int first = pillPaints();
+    ASSERT_GT(first, 0);
+    for (int time = 0; time < 3; ++time) tell(1);
+    EXPECT_EQ(pillPaints(), first);
+    tell(0); // the first photo: "previous" turns off
+    EXPECT_GT(pillPaints(), first);
 }
 
 // A language given later rewrites every text, the subtitle's placeholders included, and the
