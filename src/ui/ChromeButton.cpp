@@ -63,10 +63,9 @@ void ChromeButton::setActive(bool active)
 
 void ChromeButton::setSymbol(const QString& symbol)
 {
-    const QString current = !m_isActive || !m_activeSymbol ? symbol : m_currentSymbol;
-    if (symbol == m_baseSymbol && current == m_currentSymbol) return;
+    if (symbol == m_baseSymbol) return;
     m_baseSymbol = symbol;
-    m_currentSymbol = current;
+    if (!m_isActive || !m_activeSymbol) m_currentSymbol = symbol;
     update();
 }
 
