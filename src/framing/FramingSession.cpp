@@ -2,7 +2,7 @@
 
 #include "appcore/AppPreferences.h"
 #include "framemodel/FrameTemplateFamily.h"
-#include "platform/json/Json.h"
+#include "framing/PreviewEncoding.h"
 #include "platform/tasks/MainThread.h"
 
 #include <QHash>
@@ -12,27 +12,6 @@ namespace borealith::framing {
 using framemodel::EditorMode;
 using framemodel::FrameConfiguration;
 using framemodel::FramePreset;
-
-namespace {
-
-QByteArray encodedOrEmpty(const platform::json::Json& value)
-{
-    try {
-        return platform::json::dumpBytes(value);
-    } catch (const platform::json::EncodingError&) {
-        return {};
-    }
-}
-
-// Appends a length-prefixed field, so that no two different field lists hash the same bytes.
-void appendField(QByteArray& buffer, const QByteArray& field)
-{
-    const qint64 size = field.size();
-    buffer.append(reinterpret_cast<const char*>(&size), sizeof size);
-    buffer.append(field);
-}
-
-} // namespace
 
 std::shared_ptr<FramingSession> FramingSession::create(Stores stores, Services services, QList<QUuid> targetIDs,
                                                        QUuid currentPhotoID)
@@ -262,7 +241,7 @@ const QByteArray& FramingSession::encodedField(const platform::Observable<T>& pr
 {
     const T& value = property.get(); // read first: the caller's observation follows the property
     if (!kept.revision || *kept.revision != property.revision()) {
-        kept.bytes = encodedOrEmpty(platform::json::Json(value));
+        kept.bytes = previewEncoding(value);
         kept.revision = property.revision();
     }
     return kept.bytes;

@@ -290,6 +290,13 @@ TEST_F(FramingTest, TheSignatureFollowsWhatTheStageShowsAndNothingElse)
         {"frame", [](FramingSession& s) { s.editConfiguration([](auto& c) { c.showsLocation = true; }); }},
         {"sequence", [](FramingSession& s) { s.editSequence([](auto& q) { q.captions[0] = QStringLiteral("x"); }); }},
         {"magazine", [](FramingSession& s) { s.editMagazine([](auto& m) { m.photoScale = 2.0; }); }},
+        // What the configurations keep for the templates not on show.
+        {"another preset's options", [](FramingSession& s) {
+             s.editConfiguration([](auto& c) { c.optionsByPreset[FramePreset::filmEdge].textAlpha = 0.5; });
+         }},
+        {"another template's layers", [](FramingSession& s) {
+             s.editMagazine([](auto& m) { m.layersByTemplate[framemodel::MagazineTemplate::moderne].at(0).text = "x"; });
+         }},
         // Stored whole rather than edited in place.
         {"frame stored", [](FramingSession& s) {
              framemodel::FrameConfiguration frame = s.configuration();
@@ -325,6 +332,20 @@ TEST_F(FramingTest, TheSignatureFollowsWhatTheStageShowsAndNothingElse)
     EXPECT_NE(session->previewSignature(), reached);
     session->setMagazine(magazine);
     EXPECT_EQ(session->previewSignature(), reached);
+    const framemodel::FrameConfiguration frame = session->configuration();
+    session->editConfiguration([](auto& c) { c.optionsByPreset[FramePreset::filmEdge].textAlpha = 0.25; });
+    EXPECT_NE(session->previewSignature(), reached);
+    session->setConfiguration(frame);
+    EXPECT_EQ(session->previewSignature(), reached);
+
+    // Another session with the same state gives the same signature.
+    auto other = makeBatchSession();
+    other->setMode(session->mode());
+    other->setCurrentPhotoID(session->currentPhotoID());
+    other->setConfiguration(session->configuration());
+    other->setSequence(session->sequence());
+    other->setMagazine(session->magazine());
+    EXPECT_EQ(other->previewSignature(), reached);
 }
 
 } // namespace
