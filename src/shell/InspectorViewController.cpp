@@ -1,6 +1,7 @@
 #include "shell/InspectorViewController.h"
 
 #include "appcore/AppPreferences.h"
+#include "platform/tasks/IdleTurn.h"
 #include "browser/model/LibraryModel.h"
 #include "framing/FramingSession.h"
 #include "shell/LibraryInfoInspector.h"
@@ -12,7 +13,16 @@
 #include <QPainter>
 #include <QStackedLayout>
 
+#include <chrono>
+
 namespace borealith::shell {
+
+namespace {
+
+// How long a framing inspector waits for the window to be idle at most.
+constexpr std::chrono::milliseconds kLongestWait{100};
+
+} // namespace
 
 InspectorViewController::InspectorViewController(browser::LibraryModel& model, QWidget* parent)
     : QWidget(parent),
@@ -24,6 +34,9 @@ InspectorViewController::InspectorViewController(browser::LibraryModel& model, Q
     setObjectName(QStringLiteral("mac-inspector"));
     m_stack->addWidget(m_libraryInfo);
     m_stack->addWidget(m_photoInfo);
+    m_framingInspectorDeadline.setSingleShot(true);
+    connect(&m_framingInspectorDeadline, &QTimer::timeout, this,
+            &InspectorViewController::buildWaitingFramingInspector);
     m_token.emplace([this] { choose(); });
     m_noticeToken.emplace([this] { showExportNotice(); });
 }
@@ -41,12 +54,41 @@ QWidget* InspectorViewController::currentContent() const
     return m_stack->currentWidget();
 }
 
-void InspectorViewController::choose()
+bool InspectorViewController::buildsFramingInspectorLater() const
 {
+    const auto& session = m_model.framing();
+    return session && m_framingInspectorFactory && m_framingInspectorSession != session.get();
+}
+
+void InspectorViewController::buildWaitingFramingInspector()
+{
+    if (!m_framingInspectorWaits) return;
+    choose(Build::now);
+    Q_EMIT framingInspectorBuilt();
+}
+
+void InspectorViewController::scheduleFramingInspector()
+{
+    m_framingInspectorWaits = true;
+    platform::runWhenIdle(this, [this] { buildWaitingFramingInspector(); });
+    m_framingInspectorDeadline.start(kLongestWait); // should the window stay busy
+}
+
+void InspectorViewController::choose(Build build)
+{
+    m_framingInspectorDeadline.stop();
+    m_framingInspectorWaits = false;
     const auto& session = m_model.framing();
     const auto& stagePhoto = m_model.stagePhotoID();
     if (session && m_framingInspectorFactory) {
         if (m_framingInspectorSession != session.get()) {
+            // Framing opens on this turn, and the window then paints its workspace: the
+            // inspector is built on a turn of its own after that rather than make either turn
+            // twice as long.
+            if (build == Build::nextTurn) {
+                scheduleFramingInspector();
+                return;
+            }
             if (m_framingInspector) m_framingInspector->deleteLater();
             m_framingInspector = m_framingInspectorFactory(session);
             m_framingInspectorSession = session.get();

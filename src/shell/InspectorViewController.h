@@ -13,6 +13,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -48,17 +49,27 @@ public:
 
     // The content shown now.
     QWidget* currentContent() const;
+    // A framing session's inspector is built on a turn of its own, after the window has painted
+    // the workspace that framing opened: true until then. Read inside an observation, it follows
+    // the framing session.
+    bool buildsFramingInspectorLater() const;
     // The alert of the framing session's export notice, while one is shown.
     QMessageBox* noticeAlert() const { return m_noticeAlert; }
     LibraryInfoInspector* libraryInfo() const { return m_libraryInfo; }
     PhotoInfoInspector* photoInfo() const { return m_photoInfo; }
+
+Q_SIGNALS:
+    void framingInspectorBuilt();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void choose();
+    enum class Build { nextTurn, now };
+    void choose(Build build = Build::nextTurn);
+    void scheduleFramingInspector();
+    void buildWaitingFramingInspector();
     // Shows the framing session's export notice as an alert over the window, while it has one.
     void showExportNotice();
 
@@ -74,6 +85,8 @@ private:
     QPointer<QMessageBox> m_noticeAlert;
     QString m_noticeShown;
     bool m_choiceWaitsForHide = false;
+    QTimer m_framingInspectorDeadline;
+    bool m_framingInspectorWaits = false;
 };
 
 } // namespace borealith::shell

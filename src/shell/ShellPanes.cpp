@@ -92,6 +92,15 @@ SlidingPane* ShellViewController::sidePane(int pane) const
     return pane == sidebarPane ? m_sidebarPane : m_inspectorPane;
 }
 
+void ShellViewController::applyModelPaneVisibility(int pane)
+{
+    const bool visible = pane == sidebarPane ? m_model->isSidebarVisible() : m_model->isInspectorVisible();
+    // The slide that opens framing waits for the framing inspector, built on a turn of its own:
+    // the inspector slides in as itself, and no frame of the slide pays for building it.
+    if (m_inspector->buildsFramingInspectorLater()) return;
+    applyPaneVisibility(pane, visible);
+}
+
 void ShellViewController::applyPaneVisibility(int pane, bool visible)
 {
     SlidingPane* widget = sidePane(pane);

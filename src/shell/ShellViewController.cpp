@@ -81,8 +81,12 @@ ShellViewController::ShellViewController(browser::AppStores stores, ShellOptions
     });
     restoreWidths();
 
-    m_tokens.emplace_back([this] { applyPaneVisibility(sidebarPane, m_model->isSidebarVisible()); });
-    m_tokens.emplace_back([this] { applyPaneVisibility(inspectorPane, m_model->isInspectorVisible()); });
+    m_tokens.emplace_back([this] { applyModelPaneVisibility(sidebarPane); });
+    m_tokens.emplace_back([this] { applyModelPaneVisibility(inspectorPane); });
+    connect(m_inspector, &InspectorViewController::framingInspectorBuilt, this, [this] {
+        applyModelPaneVisibility(sidebarPane);
+        applyModelPaneVisibility(inspectorPane);
+    });
     m_tokens.emplace_back([this] { applyAppearance(); });
 
     // The last folder comes back after the window is up.

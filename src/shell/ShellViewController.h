@@ -145,6 +145,8 @@ private:
     void buildSplitView();
     void restoreWidths();
     SlidingPane* sidePane(int pane) const;
+    // The model's visibility of a pane, once nothing keeps it waiting.
+    void applyModelPaneVisibility(int pane);
     void applyPaneVisibility(int pane, bool visible);
     // The content's width once the panes in motion stand where they go.
     int finalContentWidth() const;

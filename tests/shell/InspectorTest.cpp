@@ -208,6 +208,44 @@ TEST_F(InspectorPanelTest, FramingEndingBehindAClosingPaneSwitchesPagesOnceItIsH
     }
 }
 
+// Framing opens on a turn that already lays out and paints its workspace: its inspector is built
+// on a later turn, and a framing that ends first builds none.
+TEST_F(InspectorPanelTest, TheFramingInspectorIsBuiltOnATurnAfterFramingOpens)
+{
+    makeModel();
+    addFolder("Trip", 2);
+    borealith::testing::FakeFramingServices services(*store, *preferences, *recipes);
+    InspectorViewController inspector(*model);
+    int built = 0, told = 0;
+    QWidget* framing = nullptr;
+    inspector.setFramingInspectorFactory([&](auto) {
+        ++built;
+        return framing = new QWidget;
+    });
+    QObject::connect(&inspector, &InspectorViewController::framingInspectorBuilt, [&] { ++told; });
+    const QUuid id = store->photos()[0].id;
+    EXPECT_FALSE(inspector.buildsFramingInspectorLater());
+
+    model->setFraming(services.session({id}, id));
+    QCoreApplication::sendPostedEvents(); // the observers run on the turn framing opens on
+    EXPECT_EQ(built, 0);
+    EXPECT_TRUE(inspector.buildsFramingInspectorLater());
+    settle();
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(inspector.currentContent(), framing);
+    EXPECT_FALSE(inspector.buildsFramingInspectorLater());
+
+    model->setFraming(services.session({id}, id));
+    QCoreApplication::sendPostedEvents();
+    model->setFraming(nullptr);
+    settle();
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(inspector.buildsFramingInspectorLater());
+    EXPECT_EQ(inspector.currentContent(), inspector.libraryInfo());
+}
+
 TEST_F(InspectorPanelTest, TheExportNoticeIsAnAlertThatRevealsWhatWasWritten)
 {
     makeModel();

@@ -2,6 +2,7 @@
 
 #include "shell/CommandPaletteController.h"
 #include "shell/ContentViewController.h"
+#include "shell/FakeFramingServices.h"
 #include "shell/InspectorViewController.h"
 #include "shell/SidebarViewController.h"
 #include "shell/ShellViewController.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace borealith;
 using namespace borealith::shell;
@@ -255,6 +257,38 @@ TEST_F(ShellControllerTest, SlidingViewsAreLaidOutOnlyAtTheWidthsTheyStandAt)
     EXPECT_EQ(content.widths, QList<int>{sizes()[1]});
     EXPECT_EQ(inspector.widths, QList<int>{0}); // shut at the end
     EXPECT_EQ(inspector.paints, 0);
+}
+
+// The slide that opens framing starts once the framing inspector is built, on a turn of its own:
+// the inspector slides in as itself.
+TEST_F(ShellControllerTest, TheSlideThatOpensFramingWaitsForTheFramingInspector)
+{
+    auto& view = makeShell();
+    addFolder("Trip", 1);
+    borealith::testing::FakeFramingServices services(*store, *preferences, *recipes);
+    QLabel* framing = nullptr;
+    view.inspector()->setFramingInspectorFactory([&](auto) { return framing = new QLabel(QStringLiteral("framing")); });
+    setAnimations(true);
+    const QUuid id = store->photos()[0].id;
+    view.model().setFraming(services.session({id}, id));
+    view.model().setSidebarVisible(false);
+    view.model().setInspectorVisible(true);
+    QCoreApplication::sendPostedEvents(); // the turn framing opens on
+    EXPECT_EQ(framing, nullptr);
+    EXPECT_FALSE(view.isAnimatingPanes());
+    EXPECT_GT(sizes()[0], 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framing != nullptr; }, 2000));
+    ASSERT_TRUE(view.isAnimatingPanes());
+    bool firstFrame = true;
+    stepThroughSlide([&] {
+        if (!std::exchange(firstFrame, false)) return;
+        EXPECT_EQ(view.inspector()->currentContent(), framing);
+        EXPECT_TRUE(pane(2)->showsPicture());
+    });
+    EXPECT_EQ(sizes()[0], 0);
+    EXPECT_GE(sizes()[2], ShellViewController::inspectorMinimum);
+    EXPECT_EQ(view.inspector()->currentContent(), framing);
 }
 
 // While one shutting pane widens the content, it stands where it ends, in the window, from the

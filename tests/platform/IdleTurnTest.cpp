@@ -1,0 +1,54 @@
+#include "platform/tasks/IdleTurn.h"
+
+#include "platform/tasks/MainThread.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+using namespace borealith::platform;
+
+namespace {
+
+void runEventsFor(int milliseconds)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+} // namespace
+
+// Idle work waits for everything the loop has to do, also what that work queues in turn.
+TEST(IdleTurn, RunsOnceNothingElseWaits)
+{
+    QObject context;
+    QStringList order;
+    runWhenIdle(&context, [&] { order << QStringLiteral("idle"); });
+    postToMainThread([&] {
+        order << QStringLiteral("posted");
+        postToMainThread([&] {
+            order << QStringLiteral("posted by the posted");
+            QTimer::singleShot(0, [&] { order << QStringLiteral("timer"); });
+        });
+    });
+    QTimer::singleShot(0, [&] { order << QStringLiteral("zero timer"); });
+    runEventsFor(100);
+    ASSERT_EQ(order.size(), 5) << order.join(", ").toStdString();
+    EXPECT_EQ(order.last(), QStringLiteral("idle")) << order.join(", ").toStdString();
+}
+
+TEST(IdleTurn, WorkOfADestroyedContextIsDropped)
+{
+    bool ran = false;
+    auto context = std::make_unique<QObject>();
+    runWhenIdle(context.get(), [&] { ran = true; });
+    context.reset();
+    runEventsFor(50);
+    EXPECT_FALSE(ran);
+}
