@@ -9,6 +9,7 @@
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
 #include "l10n/AppL10n.h"
+#include "platform/tasks/IdleTurn.h"
 #include "platform/tasks/MainThread.h"
 #include "ui/Fonts.h"
 #include "ui/InkButton.h"
@@ -18,6 +19,8 @@
 #include "ui/TabOrder.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include <QEvent>
 #include <QPainter>
@@ -38,6 +41,8 @@ namespace {
 constexpr int kColumnInset = 14;
 // How often rows that wait ask again whether they may be made (about a frame).
 constexpr int kRowsWaitMilliseconds = 16;
+// How long the next rows wait for an idle turn at most.
+constexpr std::chrono::milliseconds kLongestFillWait{100};
 
 // A bar with a hairline along one edge.
 class Bar : public QWidget {
@@ -112,9 +117,13 @@ FramingInspector::FramingInspector(std::shared_ptr<FramingSession> session, Hook
     exportLayout->addWidget(m_export);
     column->addWidget(exportBar);
 
-    // A zero timer fires on a turn of its own once the events waiting (paints, input) are handled.
-    m_nextTurn.setSingleShot(true);
-    connect(&m_nextTurn, &QTimer::timeout, this, &FramingInspector::fillNextRows);
+    m_rowsWait.setSingleShot(true);
+    connect(&m_rowsWait, &QTimer::timeout, this, &FramingInspector::scheduleFill);
+    m_fillDeadline.setSingleShot(true);
+    connect(&m_fillDeadline, &QTimer::timeout, this, [this] {
+        m_fillScheduled = false;
+        fillNextRows();
+    });
 
     // An ended session's inspector only waits to be deleted: a change made as framing ended (a
     // mode switched back) would rebuild the whole column for nothing.
@@ -264,29 +273,45 @@ void FramingInspector::reconcileColumn(const std::vector<SectionSpec>& sections)
 {
     if (m_filled || !m_hooks.turnBudget) {
         m_filled = true;
-        m_nextTurn.stop();
+        m_fillScheduled = false;
+        m_fillDeadline.stop();
+        m_rowsWait.stop();
         m_stack->reconcile(sections);
         return;
     }
     (void)m_fillTurns.get(); // see fillNextRows
     // The inspector comes up at once with an empty column; its rows come on the turns after.
     if (!m_constructed) {
-        m_nextTurn.start(0);
+        scheduleFill();
         return;
     }
     CreationBudget budget = m_hooks.turnBudget();
     m_stack->reconcile(sections, &budget);
     if (budget.wasExhausted())
-        m_nextTurn.start(0);
+        scheduleFill();
     else
         m_filled = true;
+}
+
+// The next rows are made on a turn with nothing else waiting, after what waits to be painted
+// (a zero timer can share a turn with that paint), or after a while should the window stay busy.
+void FramingInspector::scheduleFill()
+{
+    m_fillDeadline.start(kLongestFillWait);
+    if (std::exchange(m_fillScheduled, true)) return;
+    platform::runWhenIdle(this, [this] {
+        if (!std::exchange(m_fillScheduled, false)) return;
+        m_fillDeadline.stop();
+        fillNextRows();
+    });
 }
 
 void FramingInspector::fillNextRows()
 {
     if (m_session->hasEnded()) return;
     if (m_hooks.rowsWait && m_hooks.rowsWait()) {
-        m_nextTurn.start(kRowsWaitMilliseconds);
+        m_fillDeadline.stop();
+        m_rowsWait.start(kRowsWaitMilliseconds);
         return;
     }
     if (m_fillTracking) m_fillTracking->cancel();

@@ -100,6 +100,7 @@ protected:
 private:
     void rebuild();
     void reconcileColumn(const std::vector<SectionSpec>& sections);
+    void scheduleFill();
     void fillNextRows();
     InspectorContext context() const;
     void reactToScrolling(const QString& itemID, bool showsAdvanced);
@@ -120,9 +121,11 @@ private:
     std::optional<l10n::AppLanguage> m_builtLanguage;
 
     // While the column is first filled, the next rows are made on a turn of the event loop of
-    // their own, after what waits to be painted, by a rebuild the timer runs itself; a change to
-    // what that rebuild read moves m_fillTurns on, which the observed rebuild reads.
-    QTimer m_nextTurn;
+    // their own, after what waits to be painted, by a rebuild run there; a change to what that
+    // rebuild read moves m_fillTurns on, which the observed rebuild reads.
+    bool m_fillScheduled = false;
+    QTimer m_fillDeadline;
+    QTimer m_rowsWait;
     std::shared_ptr<platform::ObservationTracking> m_fillTracking;
     platform::Observable<int> m_fillTurns{0};
     bool m_constructed = false;

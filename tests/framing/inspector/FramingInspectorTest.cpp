@@ -30,6 +30,8 @@
 #include <QWindow>
 #include <QPointer>
 
+#include <utility>
+
 namespace borealith::framing::testing {
 namespace {
 
@@ -413,17 +415,15 @@ TEST_F(InspectorTest, RowsThatWaitAreMadeOnceTheyMay)
 {
     choose(FramePreset::single);
     const QStringList all = columnKeys(*inspector);
-    bool waiting = false;
+    bool waiting = true;
     FramingInspector::Hooks hooks;
     hooks.turnBudget = [] { return inspector::CreationBudget::counted(3); };
-    hooks.rowsWait = [&waiting] { return waiting; };
+    hooks.rowsWait = [&waiting, asked = false]() mutable { return std::exchange(asked, true) && waiting; };
     FramingInspector filling(session, hooks);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !columnKeys(filling).isEmpty(); }, 1000)); // the first turn's
     const QStringList first = columnKeys(filling);
-    ASSERT_FALSE(first.isEmpty());
     ASSERT_NE(first, all);
 
-    waiting = true;
     QTest::qWait(100); // several of the waiting rows' asks
     EXPECT_EQ(columnKeys(filling), first);
 
