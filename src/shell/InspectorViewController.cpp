@@ -1,9 +1,9 @@
 #include "shell/InspectorViewController.h"
 
 #include "appcore/AppPreferences.h"
-#include "platform/tasks/IdleTurn.h"
 #include "browser/model/LibraryModel.h"
 #include "framing/FramingSession.h"
+#include "platform/tasks/IdleTurn.h"
 #include "shell/LibraryInfoInspector.h"
 #include "shell/PhotoInfoInspector.h"
 #include "ui/Colors.h"
