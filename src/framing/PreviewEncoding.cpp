@@ -27,12 +27,9 @@ class EncodedEntries {
 public:
     const QByteArray& bytes(const Key& key, const Value& value)
     {
-        auto kept = m_kept.find(key);
-        if (kept == m_kept.end()) {
-            kept = m_kept.emplace(key, Kept{value, encodedOrEmpty(platform::json::Json(value))}).first;
-        } else if (!(kept->second.value == value)) {
+        auto [kept, added] = m_kept.try_emplace(key);
+        if (added || !(kept->second.value == value))
             kept->second = Kept{value, encodedOrEmpty(platform::json::Json(value))};
-        }
         return kept->second.bytes;
     }
 

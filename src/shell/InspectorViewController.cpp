@@ -34,9 +34,6 @@ InspectorViewController::InspectorViewController(browser::LibraryModel& model, Q
     setObjectName(QStringLiteral("mac-inspector"));
     m_stack->addWidget(m_libraryInfo);
     m_stack->addWidget(m_photoInfo);
-    m_framingInspectorDeadline.setSingleShot(true);
-    connect(&m_framingInspectorDeadline, &QTimer::timeout, this,
-            &InspectorViewController::buildWaitingFramingInspector);
     m_token.emplace([this] { choose(); });
     m_noticeToken.emplace([this] { showExportNotice(); });
 }
@@ -62,22 +59,13 @@ bool InspectorViewController::buildsFramingInspectorLater() const
 
 void InspectorViewController::buildWaitingFramingInspector()
 {
-    if (!m_framingInspectorWaits) return;
+    if (!buildsFramingInspectorLater()) return; // built already, or framing ended meanwhile
     choose(Build::now);
     Q_EMIT framingInspectorBuilt();
 }
 
-void InspectorViewController::scheduleFramingInspector()
-{
-    m_framingInspectorWaits = true;
-    platform::runWhenIdle(this, [this] { buildWaitingFramingInspector(); });
-    m_framingInspectorDeadline.start(kLongestWait); // should the window stay busy
-}
-
 void InspectorViewController::choose(Build build)
 {
-    m_framingInspectorDeadline.stop();
-    m_framingInspectorWaits = false;
     const auto& session = m_model.framing();
     const auto& stagePhoto = m_model.stagePhotoID();
     if (session && m_framingInspectorFactory) {
@@ -86,7 +74,8 @@ void InspectorViewController::choose(Build build)
             // inspector is built on a turn of its own after that rather than make either turn
             // twice as long.
             if (build == Build::nextTurn) {
-                scheduleFramingInspector();
+                platform::runWhenIdle(
+                    this, [this] { buildWaitingFramingInspector(); }, kLongestWait);
                 return;
             }
             if (m_framingInspector) m_framingInspector->deleteLater();

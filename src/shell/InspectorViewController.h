@@ -13,7 +13,6 @@
 
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -68,7 +67,6 @@ protected:
 private:
     enum class Build { nextTurn, now };
     void choose(Build build = Build::nextTurn);
-    void scheduleFramingInspector();
     void buildWaitingFramingInspector();
     // Shows the framing session's export notice as an alert over the window, while it has one.
     void showExportNotice();
@@ -85,8 +83,6 @@ private:
     QPointer<QMessageBox> m_noticeAlert;
     QString m_noticeShown;
     bool m_choiceWaitsForHide = false;
-    QTimer m_framingInspectorDeadline;
-    bool m_framingInspectorWaits = false;
 };
 
 } // namespace borealith::shell

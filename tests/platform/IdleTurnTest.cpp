@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 using namespace borealith::platform;
@@ -29,7 +31,7 @@ TEST(IdleTurn, RunsOnceNothingElseWaits)
 {
     QObject context;
     QStringList order;
-    runWhenIdle(&context, [&] { order << QStringLiteral("idle"); });
+    runWhenIdle(&context, [&] { order << QStringLiteral("idle"); }, std::chrono::seconds(5));
     postToMainThread([&] {
         order << QStringLiteral("posted");
         postToMainThread([&] {
@@ -47,8 +49,26 @@ TEST(IdleTurn, WorkOfADestroyedContextIsDropped)
 {
     bool ran = false;
     auto context = std::make_unique<QObject>();
-    runWhenIdle(context.get(), [&] { ran = true; });
+    runWhenIdle(context.get(), [&] { ran = true; }, std::chrono::milliseconds(10));
     context.reset();
     runEventsFor(50);
     EXPECT_FALSE(ran);
+}
+
+// A loop that never rests runs the work after the longest wait all the same, and only once.
+TEST(IdleTurn, ABusyLoopRunsTheWorkAfterTheLongestWaitOnce)
+{
+    QObject context;
+    int runs = 0;
+    runWhenIdle(&context, [&] { ++runs; }, std::chrono::milliseconds(30));
+    QElapsedTimer busy;
+    busy.start();
+    std::function<void()> again = [&] {
+        if (busy.elapsed() < 150) postToMainThread(again);
+    };
+    postToMainThread(again);
+    while (busy.elapsed() < 120) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(runs, 1);
+    runEventsFor(100); // the loop rests again: the idle turn finds the work done
+    EXPECT_EQ(runs, 1);
 }

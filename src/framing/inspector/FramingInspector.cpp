@@ -119,11 +119,6 @@ FramingInspector::FramingInspector(std::shared_ptr<FramingSession> session, Hook
 
     m_rowsWait.setSingleShot(true);
     connect(&m_rowsWait, &QTimer::timeout, this, &FramingInspector::scheduleFill);
-    m_fillDeadline.setSingleShot(true);
-    connect(&m_fillDeadline, &QTimer::timeout, this, [this] {
-        m_fillScheduled = false;
-        fillNextRows();
-    });
 
     // An ended session's inspector only waits to be deleted: a change made as framing ended (a
     // mode switched back) would rebuild the whole column for nothing.
@@ -274,7 +269,6 @@ void FramingInspector::reconcileColumn(const std::vector<SectionSpec>& sections)
     if (m_filled || !m_hooks.turnBudget) {
         m_filled = true;
         m_fillScheduled = false;
-        m_fillDeadline.stop();
         m_rowsWait.stop();
         m_stack->reconcile(sections);
         return;
@@ -297,20 +291,19 @@ void FramingInspector::reconcileColumn(const std::vector<SectionSpec>& sections)
 // (a zero timer can share a turn with that paint), or after a while should the window stay busy.
 void FramingInspector::scheduleFill()
 {
-    m_fillDeadline.start(kLongestFillWait);
     if (std::exchange(m_fillScheduled, true)) return;
-    platform::runWhenIdle(this, [this] {
-        if (!std::exchange(m_fillScheduled, false)) return;
-        m_fillDeadline.stop();
-        fillNextRows();
-    });
+    platform::runWhenIdle(
+        this,
+        [this] {
+            if (std::exchange(m_fillScheduled, false)) fillNextRows();
+        },
+        kLongestFillWait);
 }
 
 void FramingInspector::fillNextRows()
 {
     if (m_session->hasEnded()) return;
     if (m_hooks.rowsWait && m_hooks.rowsWait()) {
-        m_fillDeadline.stop();
         m_rowsWait.start(kRowsWaitMilliseconds);
         return;
     }

@@ -124,7 +124,6 @@ private:
     // their own, after what waits to be painted, by a rebuild run there; a change to what that
     // rebuild read moves m_fillTurns on, which the observed rebuild reads.
     bool m_fillScheduled = false;
-    QTimer m_fillDeadline;
     QTimer m_rowsWait;
     std::shared_ptr<platform::ObservationTracking> m_fillTracking;
     platform::Observable<int> m_fillTurns{0};

@@ -2,18 +2,20 @@
 
 // Work for a turn of the main event loop of its own, once nothing else waits there: no input,
 // paint, timer or posted event. (A zero timer can share its turn with a paint that was queued
-// before it.) The work is dropped when `context` is destroyed first.
+// before it.) Should the loop stay busy, the work runs after `longest` all the same, once. It is
+// dropped when `context` is destroyed first.
 //
-//   platform::runWhenIdle(inspector, [inspector] { inspector->buildRest(); });
+//   platform::runWhenIdle(inspector, [inspector] { inspector->buildRest(); }, 100ms);
 //
 // Main thread only.
 
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 
 namespace borealith::platform {
 
-void runWhenIdle(QObject* context, std::function<void()> work);
+void runWhenIdle(QObject* context, std::function<void()> work, std::chrono::milliseconds longest);
 
 } // namespace borealith::platform
