@@ -45,6 +45,27 @@ TEST(IdleTurn, RunsOnceNothingElseWaits)
     EXPECT_EQ(order.last(), QStringLiteral("idle")) << order.join(", ").toStdString();
 }
 
+// Two pieces asked for together take a turn each, in order: what the first queues (a paint, say)
+// comes before the second.
+TEST(IdleTurn, WorkAskedForTogetherTakesATurnEach)
+{
+    QObject context;
+    QStringList order;
+    runWhenIdle(&context, [&] {
+        order << QStringLiteral("first");
+        postToMainThread([&] { order << QStringLiteral("posted by the first"); });
+    }, std::chrono::seconds(5));
+    runWhenIdle(&context, [&] { order << QStringLiteral("second"); }, std::chrono::seconds(5));
+    auto dropped = std::make_unique<QObject>();
+    runWhenIdle(dropped.get(), [&] { order << QStringLiteral("dropped"); }, std::chrono::seconds(5));
+    dropped.reset();
+    runWhenIdle(&context, [&] { order << QStringLiteral("third"); }, std::chrono::seconds(5));
+    runEventsFor(100);
+    EXPECT_EQ(order, (QStringList{QStringLiteral("first"), QStringLiteral("posted by the first"),
+                                  QStringLiteral("second"), QStringLiteral("third")}))
+        << order.join(", ").toStdString();
+}
+
 TEST(IdleTurn, WorkOfADestroyedContextIsDropped)
 {
     bool ran = false;

@@ -9,6 +9,7 @@
 
 #include <glib.h>
 
+#include <deque>
 #include <memory>
 #include <utility>
 
@@ -16,10 +17,12 @@ namespace borealith::platform {
 
 namespace {
 
-// Run by whichever comes first, the idle turn or the deadline.
+// Run by whichever comes first, its idle turn or its deadline.
 struct IdleWork {
     QPointer<QObject> context;
     std::function<void()> work;
+
+    bool waits() const { return work && context; }
 
     void run()
     {
@@ -29,15 +32,35 @@ struct IdleWork {
     }
 };
 
-gboolean runIdleWork(gpointer data)
+// The work waiting for idle turns, in the order asked, and the one idle source that runs it:
+// two pieces asked for together would otherwise share a turn.
+std::deque<std::shared_ptr<IdleWork>>& waitingWork()
 {
-    static_cast<std::shared_ptr<IdleWork>*>(data)->get()->run();
-    return G_SOURCE_REMOVE;
+    static std::deque<std::shared_ptr<IdleWork>> queue;
+    return queue;
+}
+bool idleSourceAttached = false;
+
+// Work its deadline ran, or whose context went, takes no turn.
+void dropSettledWork()
+{
+    auto& queue = waitingWork();
+    while (!queue.empty() && !queue.front()->waits()) queue.pop_front();
 }
 
-void deleteIdleWork(gpointer data)
+gboolean runNextIdleWork(gpointer)
 {
-    delete static_cast<std::shared_ptr<IdleWork>*>(data);
+    auto& queue = waitingWork();
+    dropSettledWork();
+    if (!queue.empty()) {
+        const std::shared_ptr<IdleWork> next = queue.front();
+        queue.pop_front();
+        next->run(); // may ask for more idle turns
+        dropSettledWork();
+    }
+    if (!queue.empty()) return G_SOURCE_CONTINUE; // the next piece on a later idle turn
+    idleSourceAttached = false;
+    return G_SOURCE_REMOVE;
 }
 
 } // namespace
@@ -52,9 +75,12 @@ void runWhenIdle(QObject* context, std::function<void()> work, std::chrono::mill
         return;
     }
     const auto idle = std::make_shared<IdleWork>(IdleWork{context, std::move(work)});
-    // Below every source Qt's loop runs at the default priority, so it runs on a turn with none
-    // of them.
-    g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, runIdleWork, new std::shared_ptr<IdleWork>(idle), deleteIdleWork);
+    waitingWork().push_back(idle);
+    if (!std::exchange(idleSourceAttached, true)) {
+        // Below every source Qt's loop runs at the default priority, so it runs on a turn with
+        // none of them.
+        g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, runNextIdleWork, nullptr, nullptr);
+    }
     QTimer::singleShot(longest, context, [idle] { idle->run(); });
 }
 

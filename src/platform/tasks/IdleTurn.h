@@ -2,8 +2,9 @@
 
 // Work for a turn of the main event loop of its own, once nothing else waits there: no input,
 // paint, timer or posted event. (A zero timer can share its turn with a paint that was queued
-// before it.) Should the loop stay busy, the work runs after `longest` all the same, once. It is
-// dropped when `context` is destroyed first.
+// before it.) Work asked for together runs in that order, a piece a turn. Should the loop stay
+// busy, the work runs after `longest` all the same, once. It is dropped when `context` is
+// destroyed first.
 //
 //   platform::runWhenIdle(inspector, [inspector] { inspector->buildRest(); }, 100ms);
 //

@@ -146,7 +146,7 @@ void StageController::armTokens()
 
 bool StageController::coversPaneTop() const
 {
-    return m_band->isVisible() || m_workspace;
+    return m_band->isVisible() || m_workspace || m_workspaceWaits;
 }
 
 void StageController::layout()
@@ -224,7 +224,7 @@ void StageController::setZoom(double zoom)
 
 void StageController::setChromeShown(bool shown)
 {
-    m_band->setVisible(shown && !m_workspace); // the workspace brings its own header
+    m_band->setVisible(shown && !m_workspace && !m_workspaceWaits); // the workspace brings its own header
     m_band->raise();
     // Over the library, but read before the stage below it.
     if (m_host->widget()->parentWidget() == &m_pane) m_band->stackUnder(m_host->widget());

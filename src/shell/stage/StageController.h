@@ -88,7 +88,8 @@ public:
     bool isOpen() const { return m_host->isPresented(); }
     // The stage's own header while a photo is viewed.
     framing::StageHeaderView* header() const { return m_header; }
-    // The framing chrome around the stage while framing.
+    // The framing chrome around the stage while framing: built on the idle turn after framing
+    // opens (none before).
     framing::FramingWorkspace* workspace() const { return m_workspace; }
     // True while the stage's header or the framing workspace covers the top of the pane.
     bool coversPaneTop() const;
@@ -156,6 +157,7 @@ private:
 
     // Framing (StageFraming.cpp).
     void setStageLayout(QSizeF margin, double bottomInset);
+    void buildWorkspace(const std::shared_ptr<framing::FramingSession>& session);
     void showWorkspace(const std::shared_ptr<framing::FramingSession>& session);
     void hideWorkspace();
     void updateWorkspaceChrome();
@@ -182,6 +184,7 @@ private:
     QWidget* m_band; // opaque, behind the header
     framing::StageHeaderView* m_header;
     framing::FramingWorkspace* m_workspace = nullptr; // while framing
+    bool m_workspaceWaits = false;                     // framing opened, its workspace not yet built
 
     bool m_inspectorOpenedFromStage = false;
     qint64 m_lastExitRequest = 0;

@@ -9,6 +9,7 @@
 #include "framing/FramingSession.h"
 #include "framing/views/FramingWorkspace.h"
 #include "library/PhotoLibraryStore.h"
+#include "platform/tasks/IdleTurn.h"
 
 #include <QKeyEvent>
 
@@ -18,6 +19,8 @@ namespace {
 constexpr QSizeF kBrowsingMargin{28, 20};
 constexpr double kBrowsingBottomInset = 24;
 constexpr QSizeF kFramingMargin{30, 30};
+// Should the window stay busy, the workspace comes after this all the same.
+constexpr std::chrono::milliseconds kLongestWorkspaceWait{50};
 } // namespace
 
 void StageController::enterFraming(const QList<QUuid>& targets, const QUuid& photoID)
@@ -28,6 +31,7 @@ void StageController::enterFraming(const QList<QUuid>& targets, const QUuid& pho
         if (index < 0) return;
         std::optional<QRectF> from;
         if (auto close = m_paneHooks.closeTarget(photoID)) from = close->rect; // the tile's frame, not its image
+        m_workspaceWaits = true; // the stage opens without its band: the workspace brings a header
         present(context, index, from, std::nullopt);
     } else if (targets.size() >= 2 && targets.contains(photoID)) {
         m_host->present({targets, int(targets.indexOf(photoID))}, std::nullopt, std::nullopt);
@@ -35,7 +39,24 @@ void StageController::enterFraming(const QList<QUuid>& targets, const QUuid& pho
 
     m_endedDraft.flush(); // the new session may open the draft the last one left
     std::shared_ptr<framing::FramingSession> session = m_makeSession(targets, photoID);
-    if (!session) return;
+    if (!session) {
+        if (std::exchange(m_workspaceWaits, false) && isOpen()) setChromeShown(true);
+        return;
+    }
+    // The stage starts flying open on this turn and the window paints it; the workspace is built
+    // on the next idle turn and painted on the one after, rather than all three on one turn.
+    // Asked for first, it comes before the inspector the new session also builds on an idle turn.
+    m_workspaceWaits = true;
+    QPointer self(this);
+    std::weak_ptr<framing::FramingSession> opened = session;
+    platform::runWhenIdle(
+        this,
+        [self, opened] {
+            const std::shared_ptr<framing::FramingSession> current = opened.lock();
+            if (self && current && self->m_model.framing() == current) self->buildWorkspace(current);
+        },
+        kLongestWorkspaceWait);
+
     m_model.setFraming(session);
     m_model.stores().commandContext->setIsFraming(true);
     session->loadSourceImage();
@@ -43,7 +64,11 @@ void StageController::enterFraming(const QList<QUuid>& targets, const QUuid& pho
     m_inspectorWasVisibleBeforeFraming = m_model.isInspectorVisible();
     m_model.setSidebarVisible(false);
     m_model.setInspectorVisible(true);
+}
 
+void StageController::buildWorkspace(const std::shared_ptr<framing::FramingSession>& session)
+{
+    if (!std::exchange(m_workspaceWaits, false)) return; // built already, or framing ended meanwhile
     showWorkspace(session);
     setStageLayout(kFramingMargin, m_workspace ? m_workspace->stageBottomInset() : kBrowsingBottomInset);
 }
@@ -122,6 +147,7 @@ void StageController::exitFraming()
 {
     const std::shared_ptr<framing::FramingSession> session = m_model.framing();
     if (!session) return;
+    const bool workspaceWaited = std::exchange(m_workspaceWaits, false);
     session->detachUndoManager();
     session->end();
     m_previewTask.cancel();
@@ -132,6 +158,7 @@ void StageController::exitFraming()
     m_host->setComparisonImage(std::nullopt);
     m_host->setOverrideImage(std::nullopt);
     hideWorkspace();
+    if (workspaceWaited && isOpen()) setChromeShown(true); // the stage's own header, hidden for the workspace
     setStageLayout(kBrowsingMargin, kBrowsingBottomInset);
     m_model.setSidebarVisible(m_sidebarWasVisibleBeforeFraming);
     m_model.setInspectorVisible(m_inspectorWasVisibleBeforeFraming);

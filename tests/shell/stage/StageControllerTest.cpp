@@ -139,6 +139,11 @@ TEST_F(StagePaneTest, TheStageAsksThePaneOnlyForTheLibrarySide)
     controller->enterFraming({photos[1]}, photos[1]);
     ASSERT_NE(model->framing(), nullptr);
     EXPECT_EQ(stage->presentedFrom, tile);
+    // The stage flies open on this turn; the workspace follows on an idle turn, and the stage's
+    // own band never shows meanwhile.
+    EXPECT_EQ(controller->workspace(), nullptr);
+    EXPECT_TRUE(controller->coversPaneTop());
+    settle();
     ASSERT_NE(controller->workspace(), nullptr);
     EXPECT_EQ(controller->workspace()->parentWidget(), pane.get());
     EXPECT_EQ(controller->workspace()->geometry(), pane->rect());
@@ -150,6 +155,29 @@ TEST_F(StagePaneTest, TheStageAsksThePaneOnlyForTheLibrarySide)
     EXPECT_EQ(closings, 2);
     EXPECT_EQ(stage->parentWidget(), pane.get());
     EXPECT_FALSE(controller->coversPaneTop());
+}
+
+// Framing that ends, or opens on other photos, before its workspace's idle turn leaves no
+// workspace of its own behind; a stage that stays open gets its own band back.
+TEST_F(StagePaneTest, FramingEndedBeforeItsIdleTurnBuildsNoWorkspace)
+{
+    const QWidget* band = pane->findChild<QWidget*>(QStringLiteral("stage-band"));
+    ASSERT_NE(band, nullptr);
+    controller->enterFraming({photos[1]}, photos[1]);
+    EXPECT_TRUE(band->isHidden());
+    controller->exitFraming();
+    settle();
+    EXPECT_EQ(controller->workspace(), nullptr);
+    EXPECT_TRUE(stage->presented);
+    EXPECT_FALSE(band->isHidden());
+
+    controller->enterFraming({photos[1]}, photos[1]);
+    controller->enterFraming({photos[0], photos[2]}, photos[2]);
+    const auto latest = model->framing();
+    settle();
+    ASSERT_NE(controller->workspace(), nullptr);
+    EXPECT_EQ(&controller->workspace()->session(), latest.get());
+    EXPECT_TRUE(band->isHidden());
 }
 
 TEST_F(StageTest, OpeningIsRefusedWhileOpenAndForPhotosNotShown)
