@@ -47,13 +47,12 @@ void StageController::enterFraming(const QList<QUuid>& targets, const QUuid& pho
     // on the next idle turn and painted on the one after, rather than all three on one turn.
     // Asked for first, it comes before the inspector the new session also builds on an idle turn.
     m_workspaceWaits = true;
-    QPointer self(this);
     std::weak_ptr<framing::FramingSession> opened = session;
     platform::runWhenIdle(
-        this,
-        [self, opened] {
+        this, // dropped with the controller
+        [this, opened] {
             const std::shared_ptr<framing::FramingSession> current = opened.lock();
-            if (self && current && self->m_model.framing() == current) self->buildWorkspace(current);
+            if (current && m_model.framing() == current) buildWorkspace(current);
         },
         kLongestWorkspaceWait);
 
