@@ -8,8 +8,10 @@
 #include "shell/PhotoInfoInspector.h"
 #include "ui/Colors.h"
 #include "ui/NoticeAlert.h"
+#include "ui/UnsplitPainting.h"
 
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStackedLayout>
 
@@ -142,11 +144,17 @@ void InspectorViewController::hideEvent(QHideEvent* event)
     if (m_choiceWaitsForHide) choose();
 }
 
-void InspectorViewController::paintEvent(QPaintEvent*)
+void InspectorViewController::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ui::Colors::sidebarBackground.resolvedFor(this));
-    painter.fillRect(QRect(0, 0, 1, height()), ui::Colors::separator.resolvedFor(this));
+    const QColor background = ui::Colors::sidebarBackground.resolvedFor(this);
+    const QColor separator = ui::Colors::separator.resolvedFor(this);
+    // Clipped around the page's opaque parts, a fill as tall as the pane is many spans a row:
+    // painted in bands, it stays on this thread.
+    ui::paintInBands(painter, event->rect(), [&] {
+        painter.fillRect(rect(), background);
+        painter.fillRect(QRect(0, 0, 1, height()), separator);
+    });
 }
 
 } // namespace borealith::shell

@@ -1,14 +1,17 @@
 #include "shell/FakeFramingServices.h"
 #include "shell/ShellFixture.h"
+#include "support/BusyGlobalPool.h"
 
 #include "shell/InspectorViewController.h"
 #include "shell/LibraryInfoInspector.h"
 #include "shell/PhotoInfo.h"
 #include "shell/PhotoInfoInspector.h"
+#include "ui/Colors.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QImage>
 
 #include <ctime>
 
@@ -124,6 +127,31 @@ TEST_F(InspectorPanelTest, ContentFollowsTheStagedPhoto)
     model->setStagePhotoID(std::nullopt);
     settle();
     EXPECT_EQ(inspector.currentContent(), inspector.libraryInfo());
+}
+
+// The pane's background lies around its page's opaque parts: a fill clipped that way is many
+// spans, which Qt would hand to its pool and wait for.
+TEST_F(InspectorPanelTest, PaintsItsBackgroundWithoutWaitingForThePool)
+{
+    using namespace std::chrono_literals;
+    makeModel();
+    InspectorViewController inspector(*model);
+    inspector.resize(280, 900);
+    settle();
+    const QRegion aroundThePage = QRegion(inspector.rect()) - QRegion(inspector.rect().adjusted(24, 60, -24, -60));
+    for (const double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        QImage image(inspector.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        borealith::testing::BusyGlobalPool pool(3s);
+        inspector.render(&image, QPoint(), aroundThePage, QWidget::DrawWindowBackground);
+        EXPECT_FALSE(pool.paintingWaited());
+        const QRgb background = ui::Colors::sidebarBackground.resolvedFor(&inspector).rgb();
+        EXPECT_EQ(image.pixel(int(10 * ratio), int(10 * ratio)), background);
+        EXPECT_LT(qGray(image.pixel(0, int(450 * ratio))), qGray(background)); // the separator
+        EXPECT_EQ(image.pixel(int(140 * ratio), int(450 * ratio)), qRgb(255, 255, 255)); // outside the region
+    }
 }
 
 namespace {

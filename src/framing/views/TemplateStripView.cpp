@@ -11,6 +11,7 @@
 #include "ui/Colors.h"
 #include "ui/FollowAppearance.h"
 #include "ui/KeptTextLabel.h"
+#include "ui/UnsplitPainting.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -110,17 +111,20 @@ protected:
         const QColor solid = ui::Colors::barBackground.resolvedFor(this);
         QColor clear = solid;
         clear.setAlpha(0);
+        // A fade is as tall as the row, one blended span a row: in bands, it stays on this thread.
         if (left) {
             QLinearGradient gradient(0, 0, kWidth, 0);
             gradient.setColorAt(0, solid);
             gradient.setColorAt(1, clear);
-            painter.fillRect(QRect(0, 0, kWidth, height()), gradient);
+            const QRect fade(0, 0, kWidth, height());
+            ui::paintInBands(painter, fade, [&] { painter.fillRect(fade, gradient); }, ui::kUnsplitFillRows);
         }
         if (right) {
             QLinearGradient gradient(width() - kWidth, 0, width(), 0);
             gradient.setColorAt(0, clear);
             gradient.setColorAt(1, solid);
-            painter.fillRect(QRect(width() - kWidth, 0, kWidth, height()), gradient);
+            const QRect fade(width() - kWidth, 0, kWidth, height());
+            ui::paintInBands(painter, fade, [&] { painter.fillRect(fade, gradient); }, ui::kUnsplitFillRows);
         }
     }
 };

@@ -6,6 +6,7 @@
 #include "render/TemplatePreviews.h"
 #include "render/YieldToEventLoop.h"
 #include "support/AwaitTask.h"
+#include "support/BusyGlobalPool.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -289,6 +290,8 @@ TEST_F(StripTest, TheRowFadesOnlyWhereCellsAreScrolledOutOfSight)
     EXPECT_EQ(strip.edgeFades(), std::make_pair(true, false));
     strip.scrollRowTo(100);
     EXPECT_EQ(strip.edgeFades(), std::make_pair(true, true));
+    // The fades are as tall as the row: painted whole, Qt would hand them to its pool.
+    for (const double ratio : {1.0, 2.0}) EXPECT_FALSE(borealith::testing::renderWaitsForThePool(strip, ratio)) << ratio;
     strip.resize(3000, TemplateStripView::kHeight);
     processEvents();
     EXPECT_EQ(strip.edgeFades(), std::make_pair(false, false));
