@@ -112,20 +112,15 @@ protected:
         QColor clear = solid;
         clear.setAlpha(0);
         // A fade is as tall as the row, one blended span a row: in bands, it stays on this thread.
-        if (left) {
-            QLinearGradient gradient(0, 0, kWidth, 0);
-            gradient.setColorAt(0, solid);
-            gradient.setColorAt(1, clear);
-            const QRect fade(0, 0, kWidth, height());
+        const auto paintFade = [&](int x, const QColor& from, const QColor& to) {
+            QLinearGradient gradient(x, 0, x + kWidth, 0);
+            gradient.setColorAt(0, from);
+            gradient.setColorAt(1, to);
+            const QRect fade(x, 0, kWidth, height());
             ui::paintInBands(painter, fade, [&] { painter.fillRect(fade, gradient); }, ui::kUnsplitFillRows);
-        }
-        if (right) {
-            QLinearGradient gradient(width() - kWidth, 0, width(), 0);
-            gradient.setColorAt(0, clear);
-            gradient.setColorAt(1, solid);
-            const QRect fade(width() - kWidth, 0, kWidth, height());
-            ui::paintInBands(painter, fade, [&] { painter.fillRect(fade, gradient); }, ui::kUnsplitFillRows);
-        }
+        };
+        if (left) paintFade(0, solid, clear);
+        if (right) paintFade(width() - kWidth, clear, solid);
     }
 };
 
