@@ -5,6 +5,7 @@
 #include "framing/ExportLookahead.h"
 #include "framing/ExportMemoryBudget.h"
 #include "framing/ExportPlan.h"
+#include "platform/memory/LargeImage.h"
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/CancellationError.h"
 #include "platform/tasks/MainThread.h"
@@ -69,6 +70,7 @@ private:
 
     QCoro::Task<void> execute()
     {
+        const platform::LargeImageRecycling pageMemory; // the batch's pages reuse one another's memory
         ExportLookahead lookahead(services().library, services().renderer, m_plan, photosInFlight(), m_token);
         std::optional<QString> failure;
         try {
