@@ -84,8 +84,11 @@ TEST(PaintingPoolTest, HigherPriorityJobsGoFirst)
     for (int index = 0; index < 5; ++index) {
         paintingPool().start(
             [&, index] {
-                const std::lock_guard lock(mutex);
-                order.push_back(index);
+                {
+                    const std::lock_guard lock(mutex);
+                    order.push_back(index);
+                }
+                // Released only once the mutex is free: the test's locals end when the last job is done.
                 done.release();
             },
             priorities[index]);
