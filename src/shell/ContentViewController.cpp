@@ -11,6 +11,7 @@
 #include "shell/StandardFramingSessions.h"
 #include "ui/ChromeButton.h"
 #include "ui/Colors.h"
+#include "ui/FileDrops.h"
 
 #include <QGridLayout>
 #include <QMessageBox>
@@ -133,6 +134,11 @@ void ContentViewController::buildView()
         if (self) appcore::AppCommandContext::perform(self->m_model.stores().commandContext->importDirectory());
     });
     m_emptyState->hide();
+    // Files and folders dropped onto the grid, the canvas, the wall or the empty state are
+    // imported as the sidebar imports them.
+    ui::FileDrops::install(m_browserContainer, [self = QPointer(this)](const QStringList& paths) {
+        if (self) self->m_model.importItems(paths);
+    });
     // The browser and the empty state share the container; the empty state lies above, below
     // the header.
     auto* containerLayout = new QGridLayout(m_browserContainer);

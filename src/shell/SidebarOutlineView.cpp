@@ -1,12 +1,12 @@
 #include "shell/SidebarOutlineView.h"
 
+#include "ui/FileDrops.h"
+
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QUrl>
 
 namespace borealith::shell {
 
@@ -71,43 +71,25 @@ void SidebarOutlineView::contextMenuEvent(QContextMenuEvent* event)
     shown->popup(event->globalPos());
 }
 
-QStringList SidebarOutlineView::localPaths(const QList<QUrl>& urls)
-{
-    QStringList paths;
-    for (const QUrl& url : urls)
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) paths << url.toLocalFile();
-    return paths;
-}
-
 void SidebarOutlineView::dragEnterEvent(QDragEnterEvent* event)
 {
     // The whole list is the target: no row lights up, whatever is under the pointer.
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    ui::FileDrops::answerDrag(event);
 }
 
 void SidebarOutlineView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!event->mimeData()->hasUrls()) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    ui::FileDrops::answerDrag(event);
 }
 
 void SidebarOutlineView::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = localPaths(event->mimeData()->urls());
-    if (paths.isEmpty() || !m_onDropPaths) {
+    if (!m_onDropPaths) {
         event->ignore();
         return;
     }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    m_onDropPaths(paths);
+    const QStringList paths = ui::FileDrops::takeDrop(event);
+    if (!paths.isEmpty()) m_onDropPaths(paths);
 }
 
 } // namespace borealith::shell

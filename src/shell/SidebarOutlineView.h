@@ -34,8 +34,6 @@ public:
 
     // The menu a right click at `position` (viewport coordinates) shows; null for none.
     std::unique_ptr<QMenu> menuAt(const QPoint& position) const;
-    // The local files and folders among dropped URLs, in their order.
-    static QStringList localPaths(const QList<QUrl>& urls);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -3,7 +3,12 @@
 #include "shell/ContentViewController.h"
 #include "shell/IndexProgressView.h"
 #include "shell/LibraryEmptyState.h"
+#include "support/DropUrls.h"
 
+#include "browser/LibraryBrowserView.h"
+#include "browser/grid/GridBrowserView.h"
+#include "browser/grid/GridCanvasView.h"
+#include "browser/spatial/SpatialBrowserView.h"
 #include "ui/InkButton.h"
 
 #include <QAbstractButton>
@@ -124,6 +129,55 @@ TEST_F(ContentTest, TheAddButtonRunsTheWindowsImportActionWhenOneIsInstalled)
     context.setImportDirectory([&] { ++imports; });
     view.emptyState()->addButton()->click();
     EXPECT_EQ(imports, 1);
+}
+
+// Files and folders dragged in from the file manager are imported wherever a photo can land:
+// folders are added to the library, loose files shown as an import.
+TEST_F(ContentTest, DropsOnTheEmptyStateAndEveryBrowserImport)
+{
+    auto& view = makeContent();
+    view.resize(1100, 700);
+    view.show();
+    browser::LibraryBrowserView& browsers = *view.browser();
+    struct Case {
+        const char* name;
+        std::optional<browser::LibraryDisplayMode> mode; // none: the empty library's state
+        std::function<QWidget*()> target;
+    };
+    const std::vector<Case> cases = {
+        {"EmptyState", std::nullopt, [&] { return static_cast<QWidget*>(view.emptyState()); }},
+        {"Grid", browser::LibraryDisplayMode::grid, [&] { return static_cast<QWidget*>(browsers.grid()->canvas()); }},
+        {"Canvas", browser::LibraryDisplayMode::canvas, [&] { return static_cast<QWidget*>(browsers.spatial()); }},
+        {"Wall", browser::LibraryDisplayMode::infinity, [&] { return static_cast<QWidget*>(browsers.spatial()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.mode) model->setDisplayMode(*c.mode);
+        settle();
+        ASSERT_EQ(view.emptyState()->isVisible(), !c.mode.has_value());
+        const QString folder = temp.path() + "/" + c.name;
+        borealith::testing::writePhotos(folder, 2);
+        const std::size_t before = store->directories().size();
+        EXPECT_TRUE(borealith::testing::dropUrls(c.target(), {QUrl::fromLocalFile(folder)}));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return store->directories().size() == before + 1; }, 5000));
+        waitForLibrary();
+        ASSERT_EQ(store->directories().size(), before + 1);
+        const auto& added = store->directories();
+        EXPECT_TRUE(std::any_of(added.begin(), added.end(),
+                                [&](const auto& directory) { return directory.name == QString::fromLatin1(c.name); }));
+    }
+
+    // A loose photo is imported, not added as a folder; a web address is refused.
+    const QString loose = temp.path() + "/Loose";
+    borealith::testing::writePhotos(loose, 1);
+    const std::size_t folders = store->directories().size();
+    EXPECT_FALSE(borealith::testing::dropUrls(browsers.spatial(), {QUrl("https://example.com/a.jpg")}));
+    EXPECT_TRUE(borealith::testing::dropUrls(browsers.spatial(), {QUrl::fromLocalFile(loose + "/IMG_1.jpg")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store->photos().size() == 1; }, 5000));
+    waitForLibrary();
+    EXPECT_EQ(store->directories().size(), folders);
+    ASSERT_EQ(store->photos().size(), 1u);
+    EXPECT_EQ(store->photos()[0].filename, QStringLiteral("IMG_1.jpg"));
 }
 
 TEST_F(ContentTest, AnImportErrorRaisedWhileHiddenIsShownWhenTheViewAppears)

@@ -4,13 +4,13 @@
 #include "shell/SidebarOutlineView.h"
 #include "shell/SidebarTreeModel.h"
 #include "shell/SidebarViewController.h"
+#include "support/DropUrls.h"
+#include "ui/FileDrops.h"
 #include "updates/UpdateIndicator.h"
 #include "updates/Updater.h"
 
 #include <QApplication>
-#include <QDropEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QTest>
 #include <QUrl>
 
@@ -203,8 +203,8 @@ TEST_F(SidebarTest, UpdateIndicatorShowsPendingUpdatesAndChecksOnClick)
 
 TEST_F(SidebarTest, DropsImportLocalFilesAndFoldersOnly)
 {
-    EXPECT_EQ(SidebarOutlineView::localPaths({QUrl("https://example.com/a.jpg"), QUrl::fromLocalFile("/photos/Trip"),
-                                              QUrl("sftp://host/b.jpg"), QUrl::fromLocalFile("/photos/c.jpg")}),
+    EXPECT_EQ(ui::FileDrops::localPaths({QUrl("https://example.com/a.jpg"), QUrl::fromLocalFile("/photos/Trip"),
+                                         QUrl("sftp://host/b.jpg"), QUrl::fromLocalFile("/photos/c.jpg")}),
               (QStringList{"/photos/Trip", "/photos/c.jpg"}));
 
     makeModel();
@@ -213,19 +213,13 @@ TEST_F(SidebarTest, DropsImportLocalFilesAndFoldersOnly)
     view.resize(260, 500);
     view.show();
     const auto drop = [&](QList<QUrl> urls) {
-        QMimeData data;
-        data.setUrls(urls);
-        // A drop reaches only the widget that took the drag's entry.
-        QDragEnterEvent enter(QPoint(40, 40), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(view.outline()->viewport(), &enter);
-        QDropEvent event(QPointF(40, 40), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(view.outline()->viewport(), &event);
+        const bool accepted = borealith::testing::dropUrls(view.outline()->viewport(), urls, QPoint(40, 40));
         // An accepted drop adds its folders once their items have been sorted off the main thread.
-        if (event.isAccepted()) {
+        if (accepted) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !store->directories().empty(); }, 5000));
         }
         waitForLibrary();
-        return event.isAccepted();
+        return accepted;
     };
     EXPECT_FALSE(drop({QUrl("https://example.com/a.jpg")}));
     EXPECT_TRUE(store->directories().empty());
