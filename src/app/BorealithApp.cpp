@@ -14,6 +14,8 @@
 #include "platform/tasks/MainThread.h"
 #include "render/PaintingWarmUp.h"
 #include "settings/SettingsWindow.h"
+#include "browser/model/LibraryModel.h"
+#include "shell/ShellViewController.h"
 #include "ui/QtTranslations.h"
 #include "updates/Updater.h"
 #include "updates/VersionStore.h"
@@ -132,6 +134,16 @@ MainWindow* BorealithApp::openMainWindow()
     // automatic updates on.
     updater().checkAtLaunch(versionStore(), preferences());
     return window;
+}
+
+void BorealithApp::open(const platform::ApplicationInstance::Request& request)
+{
+    MainWindow* front = nullptr;
+    for (MainWindow* window : mainWindows())
+        if (window->isVisible() && (!front || window->isActiveWindow())) front = window;
+    if (!front) front = openMainWindow();
+    if (!request.paths.isEmpty()) front->shell()->model().importItems(request.paths);
+    front->bringToFront(request.activationToken);
 }
 
 std::vector<MainWindow*> BorealithApp::mainWindows() const

@@ -11,6 +11,7 @@
 //
 // Main thread only.
 
+#include "platform/launch/ApplicationInstance.h"
 #include "platform/observation/ObservationToken.h"
 
 #include <QObject>
@@ -59,6 +60,10 @@ public:
 
     // A new main window, shown.
     MainWindow* openMainWindow();
+    // What a launch asks for (this one's, or a later one's handed over): the front main window
+    // (a new one when none is open) imports the paths as a drop onto its sidebar would (folders
+    // are added, files imported) and comes to the front.
+    void open(const platform::ApplicationInstance::Request& request);
     // Brings the settings window up (made on first use).
     void showSettings();
     // The main windows open now.

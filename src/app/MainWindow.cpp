@@ -102,6 +102,17 @@ void MainWindow::showAtDefaultSize()
         show();
 }
 
+void MainWindow::bringToFront(const QString& activationToken)
+{
+    // Qt's Wayland shell hands the token in the environment to the compositor with the next
+    // activation request, and forgets it.
+    if (!activationToken.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void MainWindow::saveFrame()
 {
     if (!remembersFrame()) return;

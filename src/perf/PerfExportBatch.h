@@ -6,6 +6,8 @@
 // reused; each run writes into a temporary folder of its own that goes when the batch does.
 // Main thread only.
 
+#include "platform/launch/LaunchArguments.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,7 @@ namespace borealith::perf {
 
 inline constexpr QSize kPerfExportPhotoSize{6000, 4000};
 // The launch argument that asks for the export phase, followed by the number of photos.
-inline constexpr const char* kPerfExportPhotosFlag = "-BorealithPerfExportPhotos";
+inline constexpr const char* kPerfExportPhotosFlag = platform::launch::perfExportPhotos;
 
 class PerfExportBatch {
 public:

@@ -54,3 +54,35 @@ TEST(LaunchArguments, TestsCanReplaceTheProcessArguments)
     LaunchArguments::setCurrentForTesting(std::nullopt);
     EXPECT_FALSE(LaunchArguments::current().contains("-BorealithResetFavorites"));
 }
+
+// What a file manager's "Open With" passes ("borealith %F"), mixed with the flags of scripted runs.
+TEST(LaunchArguments, PathsAreTheArgumentsThatAreNeitherFlagsNorTheirValues)
+{
+    struct Case {
+        QStringList arguments;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {{"borealith"}, {}},
+        {{"borealith", "/photos/Trip", "/photos/a.jpg"}, {"/photos/Trip", "/photos/a.jpg"}},
+        {{"borealith", "Trip", "../b.jpg", "./c d.jpg"}, {"/home/me/Trip", "/home/b.jpg", "/home/me/c d.jpg"}},
+        {{"borealith", "-BorealithPerfProbe", "/tmp/report.json", "-BorealithPerfHUD", "/photos/a.jpg"},
+         {"/photos/a.jpg"}},
+        {{"borealith", "-BorealithPerfFixtureCount", "20", "-BorealithPerfExportPhotos", "3"}, {}},
+        {{"borealith", "-unknown", "x.jpg", "--", "-dash.jpg"}, {"/home/me/x.jpg", "/home/me/-dash.jpg"}},
+        {{"borealith", "file:///photos/%C3%89t%C3%A9.jpg", "https://example.com/a.jpg", "IMG:1.jpg"},
+         {"/photos/Été.jpg", "/home/me/IMG:1.jpg"}},
+        {{"borealith", "/photos//Trip/", ""}, {"/photos/Trip"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LaunchArguments(c.arguments).paths("/home/me"), c.expected) << c.arguments.join(' ').toStdString();
+}
+
+TEST(LaunchArguments, UITestsAndProbeRunsAreScripted)
+{
+    EXPECT_TRUE(LaunchArguments({"app", "-BorealithUITestEmptyLibrary"}).isScriptedRun());
+    EXPECT_TRUE(LaunchArguments({"app", "-BorealithPerfProbe", "/tmp/r.json"}).isScriptedRun());
+    EXPECT_TRUE(LaunchArguments({"app", "-BorealithPerfFixtureCount", "20"}).isScriptedRun());
+    EXPECT_FALSE(LaunchArguments({"app", "-BorealithPerfHUD", "/photos"}).isScriptedRun());
+    EXPECT_FALSE(LaunchArguments({"app"}).isScriptedRun());
+}

@@ -1,7 +1,9 @@
 #include "platform/launch/LaunchArguments.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <mutex>
 
@@ -60,6 +62,58 @@ bool LaunchArguments::isUITest() const
         if (argument.startsWith(prefix)) return true;
     }
     return false;
+}
+
+bool LaunchArguments::isScriptedRun() const
+{
+    return isUITest() || contains(QString::fromLatin1(launch::perfProbe)) ||
+        contains(QString::fromLatin1(launch::perfFixtureCount));
+}
+
+namespace {
+
+bool takesValue(const QString& flag)
+{
+    for (const char* withValue : launch::flagsWithValue)
+        if (flag == QLatin1String(withValue)) return true;
+    return false;
+}
+
+// The local path an argument names, if any: a "file:" URL's, none for another URL ("https://…"),
+// else the argument itself ("IMG:1.jpg" is a file name).
+std::optional<QString> pathOf(const QString& argument, const QDir& workingDirectory)
+{
+    if (argument.isEmpty()) return std::nullopt;
+    if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(argument);
+        if (!url.isLocalFile() || url.toLocalFile().isEmpty()) return std::nullopt;
+        return QDir::cleanPath(url.toLocalFile());
+    }
+    static const QRegularExpression otherURL(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    if (otherURL.match(argument).hasMatch()) return std::nullopt;
+    return QDir::cleanPath(workingDirectory.absoluteFilePath(argument));
+}
+
+} // namespace
+
+QStringList LaunchArguments::paths(const QString& workingDirectory) const
+{
+    const QDir directory(workingDirectory);
+    QStringList found;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < m_arguments.size(); ++i) {
+        const QString& argument = m_arguments.at(i);
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && argument.startsWith(QLatin1Char('-'))) {
+            if (takesValue(argument)) ++i;
+            continue;
+        }
+        if (const auto path = pathOf(argument, directory)) found << *path;
+    }
+    return found;
 }
 
 } // namespace borealith::platform

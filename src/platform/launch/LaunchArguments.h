@@ -2,13 +2,15 @@
 
 // The process's launch arguments, read the same way everywhere: a flag matches only an exact
 // argument, a flag's value is the argument after its first occurrence, and a UI-test run is
-// any run with an argument beginning "-BorealithUITest".
+// any run with an argument beginning "-BorealithUITest". The other arguments name files and
+// folders to open, as a file manager's "Open With" passes them ("borealith %F").
 //
 // Code reads LaunchArguments::current(); tests replace it with setCurrentForTesting().
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace borealith::platform {
@@ -28,6 +30,11 @@ inline constexpr const char* perfScreenshotDir = "-BorealithPerfScreenshotDir";
 inline constexpr const char* perfHUD = "-BorealithPerfHUD";
 inline constexpr const char* perfColdCache = "-BorealithPerfColdCache";
 inline constexpr const char* perfFixtureCount = "-BorealithPerfFixtureCount";
+inline constexpr const char* perfExportPhotos = "-BorealithPerfExportPhotos";
+// The flags followed by a value (the argument after them is no path).
+inline constexpr std::array<const char*, 7> flagsWithValue{uiTestPendingUpdate, perfProbe,   perfVariant,
+                                                           perfScreenshot,      perfScreenshotDir,
+                                                           perfFixtureCount,    perfExportPhotos};
 } // namespace launch
 
 class LaunchArguments {
@@ -48,6 +55,16 @@ public:
     std::optional<qint64> integerAfter(const QString& flag) const;
     // True when any argument begins with "-BorealithUITest".
     bool isUITest() const;
+    // A UI-test run, or a performance run on generated photos or driven by the probe: it keeps
+    // no library state of its own, so it neither hands its work to a running window nor
+    // takes any from a later launch.
+    bool isScriptedRun() const;
+
+    // The files and folders named after the program: every argument that is neither a
+    // "-Borealith…" flag nor a flag's value, nor another option ("-x"; after "--" every
+    // argument is a path). A "file:" URL names its local file, another URL nothing; a relative
+    // path is made absolute against `workingDirectory`. In their order.
+    QStringList paths(const QString& workingDirectory) const;
 
     const QStringList& arguments() const { return m_arguments; }
 
