@@ -1,6 +1,6 @@
 // Shared main of every test executable: a headless QGuiApplication (a QApplication for widget
-// tests) and private XDG folders, so no test ever reads or writes the user's own settings,
-// library or caches.
+// tests) on a desktop of the tests' own, so no test ever reads or writes the user's own settings,
+// library, caches or desktop.
 #ifdef BOREALITH_TEST_WIDGETS
 #include <QApplication>
 using TestApplication = QApplication;
@@ -10,8 +10,8 @@ using TestApplication = QGuiApplication;
 #endif
 #include "platform/tasks/PaintingPool.h"
 #include "platform/tasks/SerialExecutor.h"
+#include "support/TestDesktop.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -20,15 +20,7 @@ using TestApplication = QGuiApplication;
 int main(int argc, char* argv[])
 {
     QTemporaryDir scratch;
-    const QString root = scratch.path();
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        QString folder = root + QLatin1Char('/') + QString::fromLatin1(name);
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv(name, QFile::encodeName(folder));
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LC_ALL", "C.UTF-8");
+    const borealith::testing::TestDesktop desktop(scratch.path());
 
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
