@@ -8,6 +8,7 @@
 #include "shell/ShellViewController.h"
 #include "shell/SlidingPane.h"
 #include "platform/defaults/UserDefaults.h"
+#include "support/ManualAnimationDriver.h"
 #include "ui/DesktopSettings.h"
 
 #include <QLabel>
@@ -169,27 +170,32 @@ TEST_F(ShellControllerTest, PanesFollowTheModelsVisibilityAndTheInspectorStartsC
 TEST_F(ShellControllerTest, PanesSlideTogetherAndAPaneCalledBackEndsOpen)
 {
     ui::DesktopSettings::shared().setForTesting(std::nullopt, /*animations*/ true);
+    borealith::testing::ManualAnimationDriver animations;
     auto& view = makeShell();
     const int total = sizes()[0] + sizes()[1] + sizes()[2];
     view.model().setSidebarVisible(false);
     view.model().setInspectorVisible(true);
     settle();
     ASSERT_TRUE(view.isAnimatingPanes());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sizes()[2] > 0 || !view.isAnimatingPanes(); }, 2000));
-    if (view.isAnimatingPanes()) { // a frame on the way: the sidebar closes as the inspector opens
-        const QList<int> midway = sizes();
-        EXPECT_GT(midway[0], 0);
-        EXPECT_NEAR(midway[0] + midway[1] + midway[2], total, 2); // give or take a pane's handle
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isAnimatingPanes(); }, 2000));
+    animations.advanceBy(80); // a frame on the way: the sidebar closes as the inspector opens
+    ASSERT_TRUE(view.isAnimatingPanes());
+    const QList<int> midway = sizes();
+    EXPECT_GT(midway[0], 0);
+    EXPECT_GT(midway[2], 0);
+    EXPECT_NEAR(midway[0] + midway[1] + midway[2], total, 2); // give or take a pane's handle
+    animations.advanceBy(200);
+    ASSERT_FALSE(view.isAnimatingPanes());
     EXPECT_EQ(sizes()[0], 0);
     EXPECT_GE(sizes()[2], ShellViewController::inspectorMinimum);
 
     view.model().setInspectorVisible(false);
     settle();
-    QTest::qWait(40);
+    animations.advanceBy(40);
+    ASSERT_TRUE(view.isAnimatingPanes());
     view.model().setInspectorVisible(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isAnimatingPanes(); }, 2000));
+    settle();
+    animations.advanceBy(200);
+    ASSERT_FALSE(view.isAnimatingPanes());
     EXPECT_TRUE(view.splitter()->widget(2)->isVisible());
     EXPECT_GE(sizes()[2], ShellViewController::inspectorMinimum);
 }

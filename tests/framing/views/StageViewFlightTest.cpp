@@ -5,6 +5,7 @@
 #include "framing/views/StageView.h"
 
 #include "photo/PhotoAsset.h"
+#include "support/ManualAnimationDriver.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -79,6 +80,7 @@ protected:
         return {underlaid, seeThrough};
     }
 
+    borealith::testing::ManualAnimationDriver animations;
     QWidget window;
     Stripes* wall = new Stripes(QColor(200, 180, 90), QColor(20, 90, 160), &window);
     Stripes* fade = new Stripes(QColor(255, 255, 255, 140), QColor(0, 0, 0, 60), &window);
@@ -114,7 +116,7 @@ TEST_F(StageFlightTest, MidFlightTheWindowShowsWhatItShowsWithTheLibraryPaintedU
         } else {
             stage->present({{photo.id}, 0}, c.fromTile ? std::optional(tile) : std::nullopt, photoImage(300, 200));
         }
-        QTest::qWait(60);
+        animations.advanceBy(60);
         ASSERT_TRUE(stage->isTransitioning()) << c.name;
         EXPECT_TRUE(stage->testAttribute(Qt::WA_OpaquePaintEvent)) << c.name;
         const auto [underlaid, seeThrough] = paintedBothWays();
