@@ -13,6 +13,7 @@
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
 #include "support/FontsInUse.h"
+#include "support/PendingPaints.h"
 #include "ui/SegmentedPicker.h"
 
 #include <QAbstractButton>
@@ -392,7 +393,7 @@ TEST_F(InspectorTest, AfterRowsComeOverTurnsTheWindowShowsWhatAFreshRenderShows)
     // Once the column is filled and painted: whether what shows is what a fresh render paints.
     const auto showsAFreshRender = [&] {
         EXPECT_EQ(growthOf(*filling, columnKeys(*inspector)).back(), columnKeys(*inspector));
-        QTest::qWait(20);
+        borealith::testing::deliverPendingPaints();
         const QImage painted = shown().convertToFormat(QImage::Format_RGB32);
         return painted == window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
@@ -416,15 +417,17 @@ TEST_F(InspectorTest, RowsThatWaitAreMadeOnceTheyMay)
     choose(FramePreset::single);
     const QStringList all = columnKeys(*inspector);
     bool waiting = true;
+    int asks = 0;
     FramingInspector::Hooks hooks;
     hooks.turnBudget = [] { return inspector::CreationBudget::counted(3); };
-    hooks.rowsWait = [&waiting, asked = false]() mutable { return std::exchange(asked, true) && waiting; };
+    hooks.rowsWait = [&waiting, &asks] { return asks++ > 0 && waiting; };
     FramingInspector filling(session, hooks);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !columnKeys(filling).isEmpty(); }, 1000)); // the first turn's
     const QStringList first = columnKeys(filling);
     ASSERT_NE(first, all);
 
-    QTest::qWait(100); // several of the waiting rows' asks
+    const int asked = asks;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asks >= asked + 5; }, 5000)); // several of the waiting rows' asks
     EXPECT_EQ(columnKeys(filling), first);
 
     waiting = false;

@@ -7,6 +7,7 @@
 #include "magazine/inspector/MagazineInspectorTab.h"
 #include "support/ColumnWheel.h"
 #include "support/FontsInUse.h"
+#include "support/PendingPaints.h"
 #include "ui/ColumnWheelPolicy.h"
 #include "ui/SegmentedPicker.h"
 
@@ -142,7 +143,7 @@ TEST_F(MagazineInspectorViewTest, MadeOverTurnsItEndsAsOneMadeAtOnce)
         EXPECT_EQ(filling->roleLine()->text(), atOnce.view->roleLine()->text());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(overTurns.window.get()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return filling->tab() != nullptr; }, 1000));
-        QTest::qWait(20);
+        testing::deliverPendingPaints();
         QWidget& window = *overTurns.window;
         const QImage onScreen = window.windowHandle()->screen()->grabWindow(window.winId()).toImage();
         const QImage expected = atOnce.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
