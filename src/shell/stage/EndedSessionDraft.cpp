@@ -7,10 +7,9 @@
 
 namespace borealith::shell {
 
-EndedSessionDraft::EndedSessionDraft(std::function<bool()> busy) : m_busy(std::move(busy))
+EndedSessionDraft::EndedSessionDraft(std::function<bool()> busy, platform::Clock& clock)
+    : m_busy(std::move(busy)), m_clock(clock)
 {
-    m_poll.setInterval(kPollMilliseconds);
-    QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
     // Handlers of aboutToQuit run in the order they were connected: the stores may already have
     // waited for their writes, so this waits for the ones it queues itself.
     if (auto* app = QCoreApplication::instance())
@@ -30,13 +29,19 @@ void EndedSessionDraft::hold(std::shared_ptr<framing::FramingSession> session)
     if (!m_session) return;
     // One save, this one: a save the last edit asked for waits with it.
     m_session->scheduleDraftSave();
-    m_poll.start();
+    schedulePoll();
+}
+
+void EndedSessionDraft::schedulePoll()
+{
+    m_poll = m_clock.schedule(kPollInterval, [this] { poll(); });
 }
 
 void EndedSessionDraft::poll()
 {
     if (m_session && m_busy && m_busy()) {
         m_session->scheduleDraftSave();
+        schedulePoll();
         return;
     }
     flush();
@@ -54,7 +59,7 @@ void EndedSessionDraft::flushAndWait()
 
 void EndedSessionDraft::flush()
 {
-    m_poll.stop();
+    m_poll.cancel();
     const std::shared_ptr<framing::FramingSession> session = std::move(m_session); // leaves none held
     if (session) session->saveDraft();
 }

@@ -12,9 +12,11 @@
 //
 // Main thread only.
 
-#include <QMetaObject>
-#include <QTimer>
+#include "platform/tasks/Clock.h"
 
+#include <QMetaObject>
+
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -26,8 +28,9 @@ namespace borealith::shell {
 
 class EndedSessionDraft {
 public:
-    // `busy` says whether the window is still moving (the save waits for it to stop).
-    explicit EndedSessionDraft(std::function<bool()> busy);
+    // `busy` says whether the window is still moving (the save waits for it to stop); `clock`
+    // times the looks.
+    explicit EndedSessionDraft(std::function<bool()> busy, platform::Clock& clock = platform::Clock::system());
     ~EndedSessionDraft();
     EndedSessionDraft(const EndedSessionDraft&) = delete;
     EndedSessionDraft& operator=(const EndedSessionDraft&) = delete;
@@ -41,14 +44,16 @@ public:
     bool isHolding() const { return bool(m_session); }
 
     // How often a held save looks whether the window is still.
-    static constexpr int kPollMilliseconds = 50;
+    static constexpr std::chrono::milliseconds kPollInterval{50};
 
 private:
+    void schedulePoll();
     void poll();
 
     std::function<bool()> m_busy;
+    platform::Clock& m_clock;
     std::shared_ptr<framing::FramingSession> m_session;
-    QTimer m_poll;
+    platform::ScheduledCall m_poll;
     QMetaObject::Connection m_quit;
 };
 

@@ -84,7 +84,8 @@ TEST_F(EndedSessionDraftTest, TheDraftWaitsForTheWindowToBeStillAndEqualsASaveMa
 
     auto held = drafts("held");
     bool busy = true;
-    EndedSessionDraft ended([&] { return busy; });
+    int looks = 0;
+    EndedSessionDraft ended([&] { return ++looks, busy; }, held->services.clock);
     std::weak_ptr<framing::FramingSession> session;
     {
         auto ending = editedSession(*held);
@@ -92,16 +93,16 @@ TEST_F(EndedSessionDraftTest, TheDraftWaitsForTheWindowToBeStillAndEqualsASaveMa
         ended.hold(std::move(ending));
     }
     // A second passes while the window moves: the edit's own delayed save (0.3 s) is long due.
-    for (int step = 0; step < 5; ++step) {
-        QTest::qWait(EndedSessionDraft::kPollMilliseconds + 20);
-        held->services.clock.advance(platform::seconds(0.2));
-    }
+    // The window stops as it ends, so the draft is dated as the one saved at once.
+    held->services.clock.advance(platform::seconds(1) - EndedSessionDraft::kPollInterval);
+    EXPECT_GE(looks, 5);
     EXPECT_TRUE(ended.isHolding());
     EXPECT_TRUE(draftFile(*held).isEmpty());
     EXPECT_FALSE(session.expired()); // kept for its save
 
     busy = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ended.isHolding(); }, 2000));
+    held->services.clock.advance(EndedSessionDraft::kPollInterval);
+    EXPECT_FALSE(ended.isHolding());
     EXPECT_EQ(draftFile(*held), expected);
     EXPECT_TRUE(session.expired());
 }
