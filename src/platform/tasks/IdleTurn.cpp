@@ -21,6 +21,7 @@ namespace {
 struct IdleWork {
     QPointer<QObject> context;
     std::function<void()> work;
+    ScheduledCall deadline; // cancelled when the work goes
 
     bool waits() const { return work && context; }
 
@@ -65,7 +66,7 @@ gboolean runNextIdleWork(gpointer)
 
 } // namespace
 
-void runWhenIdle(QObject* context, std::function<void()> work, std::chrono::milliseconds longest)
+void runWhenIdle(QObject* context, std::function<void()> work, std::chrono::milliseconds longest, Clock& clock)
 {
     assertMainThread();
     const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
@@ -74,14 +75,16 @@ void runWhenIdle(QObject* context, std::function<void()> work, std::chrono::mill
         QTimer::singleShot(0, context, std::move(work));
         return;
     }
-    const auto idle = std::make_shared<IdleWork>(IdleWork{context, std::move(work)});
+    const auto idle = std::make_shared<IdleWork>(IdleWork{context, std::move(work), {}});
+    idle->deadline = clock.schedule(longest, [weak = std::weak_ptr(idle)] {
+        if (const auto waiting = weak.lock()) waiting->run();
+    });
     waitingWork().push_back(idle);
     if (!std::exchange(idleSourceAttached, true)) {
         // Below every source Qt's loop runs at the default priority, so it runs on a turn with
         // none of them.
         g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, runNextIdleWork, nullptr, nullptr);
     }
-    QTimer::singleShot(longest, context, [idle] { idle->run(); });
 }
 
 } // namespace borealith::platform
