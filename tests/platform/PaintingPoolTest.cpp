@@ -124,7 +124,7 @@ TEST(PaintingPoolTest, AJobQueuedDuringAReleaseRunsAndItsThreadIsReleasedToo)
         paintingPool().start([&] { ran.release(); });
     });
     std::thread opener([&] {
-        QThread::msleep(100); // the release below has begun
+        while (!paintingPool().isReleasing()) std::this_thread::yield(); // the release below has begun
         gate.release();
     });
     paintingPool().releaseThreads();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -46,6 +47,17 @@ struct CallCounter {
     }
 };
 
+// Waits, at most 5 s, for something another thread does.
+bool waitUntil(const std::function<bool()>& done)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 void touch(const QString& path)
 {
     QFile file(path);
@@ -67,7 +79,8 @@ TEST(RecursiveDirectoryWatcherTest, ABurstAnywhereBelowGivesOneCall)
 
     for (int i = 0; i < 20; ++i) touch(root.file(QStringLiteral("a/b/photo%1.jpg").arg(i % 4)));
     EXPECT_EQ(counter.waitFor(1), 1);
-    std::this_thread::sleep_for(400ms); // longer than one quiet period: no second call comes
+    // The whole burst was in that call: nothing of it waits to be reported.
+    EXPECT_FALSE(watcher.hasPendingChange());
     EXPECT_EQ(counter.now(), 1);
 }
 
@@ -103,9 +116,9 @@ TEST(RecursiveDirectoryWatcherTest, DestroyingWithAPendingChangeCancelsIt)
     {
         RecursiveDirectoryWatcher watcher(root.path(), [&] { counter.hit(); }, {5ms, 5000ms});
         touch(root.file(QStringLiteral("x.jpg")));
-        std::this_thread::sleep_for(30ms); // the batch is delivered, the quiet period runs
+        ASSERT_TRUE(waitUntil([&] { return watcher.hasPendingChange(); }));
     }
-    std::this_thread::sleep_for(50ms);
+    // No call starts once the watcher is gone.
     EXPECT_EQ(counter.now(), 0);
 }
 

@@ -34,6 +34,7 @@ struct RecursiveDirectoryWatcher::State {
     QByteArray root;
     QHash<int, QByteArray> folderByWatch; // worker thread only (after construction)
     std::atomic<int> watchedCount{0};
+    std::atomic<bool> pending{false};
     std::mutex mutex; // guards `stopped` against the decision to call onChange
     bool stopped = false;
     std::thread worker;
@@ -120,7 +121,9 @@ struct RecursiveDirectoryWatcher::State {
             }
             if (ready > 0 && (fds[0].revents & POLLIN) && drainEvents())
                 coalescer.noteEvent(ChangeCoalescer::Clock::now());
-            if (!coalescer.advance(ChangeCoalescer::Clock::now())) continue;
+            const bool report = coalescer.advance(ChangeCoalescer::Clock::now());
+            pending = coalescer.nextDeadline().has_value();
+            if (!report) continue;
             std::unique_lock lock(mutex);
             if (stopped) return;
             lock.unlock();
@@ -172,6 +175,11 @@ bool RecursiveDirectoryWatcher::isWatching() const
 int RecursiveDirectoryWatcher::watchedFolderCount() const
 {
     return m_state->watchedCount;
+}
+
+bool RecursiveDirectoryWatcher::hasPendingChange() const
+{
+    return m_state->pending;
 }
 
 } // namespace borealith::platform

@@ -34,6 +34,9 @@ public:
     bool isWatching() const;
     // The number of folders watched now (for tests).
     int watchedFolderCount() const;
+    // Whether a change was seen that is not reported yet (for tests: with none pending and no
+    // new change on disk, no call comes).
+    bool hasPendingChange() const;
 
 private:
     struct State;

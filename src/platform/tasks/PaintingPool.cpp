@@ -67,6 +67,12 @@ void PaintingPool::releaseThreads()
     release(false);
 }
 
+bool PaintingPool::isReleasing() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_releases > 0;
+}
+
 void PaintingPool::releaseThreadsForGood()
 {
     release(true);

@@ -51,6 +51,8 @@ public:
     // pool, which ends only once nothing of its own runs (tests wait for that). A later job
     // takes threads again, and keeps them.
     void releaseThreads();
+    // Whether a release is under way (for tests that queue work during one).
+    bool isReleasing() const;
 
     // The same as the process ends: from now on a thread leaves as soon as no job waits, so
     // a job that other work queues later still runs and Qt's pool can end after it.
