@@ -3,7 +3,7 @@
 // What the settings pages work on: the app-wide stores the settings window was given, and the
 // desktop's file manager (replaced in tests).
 
-#include "platform/desktop/FileManager.h"
+#include "ui/RevealInFileManager.h"
 
 #include <QList>
 #include <QString>
@@ -28,7 +28,10 @@ struct SettingsContext {
     updates::VersionStore& versionStore;
     library::PhotoLibraryStore& library;
     updates::Updater& updater;
-    std::function<bool(const QList<QString>&)> revealInFileManager = platform::revealInFileManager;
+    // Shows files in the file manager; a failure is told over the settings window.
+    std::function<void(const QList<QString>&)> revealInFileManager = [](const QList<QString>& paths) {
+        ui::revealInFileManager(paths);
+    };
 };
 
 } // namespace borealith::settings

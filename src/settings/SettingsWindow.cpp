@@ -120,7 +120,7 @@ void SettingsWindow::select(SettingsDestination destination)
     rebuildPage();
 }
 
-void SettingsWindow::setRevealInFileManager(std::function<bool(const QList<QString>&)> reveal)
+void SettingsWindow::setRevealInFileManager(std::function<void(const QList<QString>&)> reveal)
 {
     m_context.revealInFileManager = std::move(reveal);
     rebuildPage();

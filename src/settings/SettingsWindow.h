@@ -57,7 +57,7 @@ public:
     QMessageBox* openStorageAlert() const { return m_storageAlert; }
 
     // Replaces the file manager (tests).
-    void setRevealInFileManager(std::function<bool(const QList<QString>&)> reveal);
+    void setRevealInFileManager(std::function<void(const QList<QString>&)> reveal);
 
 protected:
     void showEvent(QShowEvent* event) override;

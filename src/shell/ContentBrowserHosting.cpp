@@ -5,7 +5,6 @@
 
 #include "appcore/AppCommandContext.h"
 #include "browser/tiles/BrowserActions.h"
-#include "browser/model/DesktopWorkspace.h"
 #include "browser/grid/GridBrowserView.h"
 #include "browser/LibraryBrowserView.h"
 #include "browser/model/LibraryModel.h"
@@ -93,7 +92,7 @@ browser::BrowserActions ContentViewController::makeBrowserActions()
     actions.revealInFinder = [self](const QUuid& id) {
         if (!self) return;
         const auto photo = self->m_model.stores().library->photo(id);
-        if (photo && photo->fileURL) browser::revealInFileManager({photo->filePath()});
+        if (photo && photo->fileURL) self->m_model.revealInFileManager({photo->filePath()});
     };
     actions.isSelecting = [self] { return self && self->m_model.isSelecting(); };
     actions.setSelection = [self](const QList<QUuid>& ids) {

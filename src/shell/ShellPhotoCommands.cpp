@@ -203,11 +203,11 @@ void ShellViewController::declarePhotoCommands()
                             if (photo.isFavorite != wanted) library.toggleFavorite(photo.id);
                     }});
     m_commands.add({.id = QStringLiteral("reveal"),
-                    .titleKey = L10N_KEY("在访达中显示"),
+                    .titleKey = L10N_KEY("在文件管理器中显示"),
                     .places = CommandPlace::photoMenu | CommandPlace::stageMenu,
                     .title = [this](const CommandTarget& target) -> CommandTitle {
-                        if (photosFor(target).size() < 2) return {L10N_KEY("在访达中显示"), {}};
-                        return {L10N_KEY("在访达中显示 %d 张"), {qint64(filePaths(photoAssets(photosFor(target))).size())}};
+                        if (photosFor(target).size() < 2) return {L10N_KEY("在文件管理器中显示"), {}};
+                        return {L10N_KEY("在文件管理器中显示 %d 张"), {qint64(filePaths(photoAssets(photosFor(target))).size())}};
                     },
                     .isOffered = [this](const CommandTarget& target) {
                         return !filePaths(photoAssets(photosFor(target))).isEmpty();
@@ -215,7 +215,7 @@ void ShellViewController::declarePhotoCommands()
                     .run = [self](const CommandTarget& target) {
                         if (!self) return;
                         const QStringList paths = filePaths(self->photoAssets(self->photosFor(target)));
-                        if (!paths.isEmpty()) browser::revealInFileManager(paths);
+                        if (!paths.isEmpty()) self->m_model->revealInFileManager(paths);
                     }});
     m_commands.add({.id = QStringLiteral("contact-sheet"),
                     .titleKey = L10N_KEY("胶片索引"),

@@ -16,6 +16,7 @@
 #include "shell/SidebarViewController.h"
 #include "ui/AppearanceBinding.h"
 #include "ui/LeastWindowSize.h"
+#include "ui/RevealInFileManager.h"
 #include "ui/CommandActions.h"
 #include "ui/TabOrder.h"
 #include "ui/WindowDefaults.h"
@@ -55,7 +56,10 @@ ShellViewController::ShellViewController(browser::AppStores stores, ShellOptions
       m_palette(std::make_unique<CommandPaletteController>())
 {
     setObjectName(QStringLiteral("mac-shell"));
-    m_model = std::make_unique<browser::LibraryModel>(stores);
+    browser::LibraryModelOptions modelOptions;
+    // Every "Show in File Manager" of the window says over it when the desktop could not.
+    modelOptions.revealInFileManager = [this](const QStringList& paths) { ui::revealInFileManager(paths, this); };
+    m_model = std::make_unique<browser::LibraryModel>(stores, std::move(modelOptions));
     m_sidebar = new SidebarViewController(*m_model, m_options.chooseImportPaths);
     m_content = new ContentViewController(*m_model, m_options.makeSession, m_options.stage);
     m_inspector = new InspectorViewController(*m_model);

@@ -18,7 +18,7 @@ QMessageBox* openNoticeAlert(QWidget* parent, const QString& notice, bool offers
 
     QPushButton* reveal = nullptr;
     if (offersReveal) {
-        reveal = alert->addButton(l10n::AppL10n::string(L10N_KEY("在访达中显示"), language), QMessageBox::AcceptRole);
+        reveal = alert->addButton(l10n::AppL10n::string(L10N_KEY("在文件管理器中显示"), language), QMessageBox::AcceptRole);
         reveal->setObjectName(objectName + QStringLiteral("-reveal"));
         reveal->setAccessibleName(reveal->text());
         alert->setDefaultButton(reveal);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The notice a finished job leaves for the user: a window-modal alert over a window whose text
-// is the notice ("已导出到 …", or why the job stopped), with "在访达中显示" first when the job
+// is the notice ("已导出到 …", or why the job stopped), with "在文件管理器中显示" first when the job
 // wrote files to show, then "好". Every job of the app reports through it.
 //
 //   ui::openNoticeAlert(window(), notice, canReveal, language, [](ui::NoticeAlertChoice choice) { … });
@@ -18,7 +18,7 @@ class QWidget;
 namespace borealith::ui {
 
 enum class NoticeAlertChoice {
-    reveal, // "在访达中显示"
+    reveal, // "在文件管理器中显示"
     ok, // "好"
     dismissed, // closed any other way (Escape, the window going)
 };

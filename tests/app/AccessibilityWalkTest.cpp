@@ -313,7 +313,7 @@ TEST_F(AccessibilityWalkTest, TheExportNoticeReadsCleanAndRevealsFromTheTree)
     const AccessibleWalk walk = expectClean(alert, QStringLiteral("export notice"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(alert)->text(QAccessible::Name),
               QStringLiteral("已导出到 chosen.jpeg"));
-    QAccessibleInterface* reveal = walk.find(QAccessible::Button, QStringLiteral("在访达中显示"));
+    QAccessibleInterface* reveal = walk.find(QAccessible::Button, QStringLiteral("在文件管理器中显示"));
     ASSERT_NE(reveal, nullptr);
     EXPECT_NE(walk.find(QAccessible::Button, QStringLiteral("好")), nullptr);
     reveal->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

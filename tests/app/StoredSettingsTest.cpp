@@ -155,7 +155,7 @@ std::map<QString, QString> readEveryKey(UserDefaults& defaults, const QString& d
     stores.commandContext = &context;
     browser::LibraryModelOptions modelOptions;
     modelOptions.defaults = &defaults;
-    modelOptions.revealInFileManager = [](const QString&) {};
+    modelOptions.revealInFileManager = [](const QStringList&) {};
     {
         browser::LibraryModel model(stores, modelOptions);
         read[browser::LibraryDefaultsKeys::displayMode] = browser::rawValue(model.displayMode());

@@ -66,7 +66,7 @@ TEST_F(ContextMenusTest, ThePhotoMenuActsOnItsPhoto)
     std::unique_ptr<QMenu> menu = photoMenu({photos[1]});
     EXPECT_EQ(rows(*menu),
               (QStringList{"重新加载缩略图", "—", "打开", "添加边框", "—", "拷贝", "拷贝文件路径", "拷贝拍摄参数", "—",
-                           "收藏", "在访达中显示", "—", "选择照片"}));
+                           "收藏", "在文件管理器中显示", "—", "选择照片"}));
     EXPECT_EQ(item(*menu, "copy")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 
     item(*menu, "copy-path")->trigger();
@@ -109,9 +109,9 @@ TEST_F(ContextMenusTest, TheMenuOfSeveralPhotosCountsThem)
         bool favoritesAfter;
     };
     const std::vector<Case> cases = {
-        {2, {"拷贝 3 张", "收藏 3 张", "在访达中显示 3 张", "—", "批量添加边框（3 张）", "胶片索引（3 张）"}, true},
+        {2, {"拷贝 3 张", "收藏 3 张", "在文件管理器中显示 3 张", "—", "批量添加边框（3 张）", "胶片索引（3 张）"}, true},
         {3,
-         {"拷贝 3 张", "取消收藏 3 张", "在访达中显示 3 张", "—", "批量添加边框（3 张）", "胶片索引（3 张）"},
+         {"拷贝 3 张", "取消收藏 3 张", "在文件管理器中显示 3 张", "—", "批量添加边框（3 张）", "胶片索引（3 张）"},
          false},
     };
     const QList<QUuid> three = photos.mid(0, 3);
@@ -134,16 +134,16 @@ TEST_F(ContextMenusTest, TheMenuOfSeveralPhotosCountsThem)
 TEST_F(ContextMenusTest, TheStageMenuFollowsFraming)
 {
     openStage();
-    EXPECT_EQ(describe(*content().stage().makeMenu()), (QStringList{"添加边框", "—", "收藏", "在访达中显示"}));
+    EXPECT_EQ(describe(*content().stage().makeMenu()), (QStringList{"添加边框", "—", "收藏", "在文件管理器中显示"}));
     content().stage().toggleFraming();
     EXPECT_EQ(describe(*content().stage().makeMenu()),
-              (QStringList{"完成边框", "—", "拷贝边框设置", "粘贴边框设置 (off)", "—", "收藏", "在访达中显示"}));
+              (QStringList{"完成边框", "—", "拷贝边框设置", "粘贴边框设置 (off)", "—", "收藏", "在文件管理器中显示"}));
     auto& session = *library().framing();
     shell::StageController::setCurrentPhotoPosition(session, {0.3, 0});
     session.copySettings();
     std::unique_ptr<QMenu> moved = content().stage().makeMenu();
     EXPECT_EQ(describe(*moved),
-              (QStringList{"完成边框", "—", "拷贝边框设置", "粘贴边框设置", "照片居中", "—", "收藏", "在访达中显示"}));
+              (QStringList{"完成边框", "—", "拷贝边框设置", "粘贴边框设置", "照片居中", "—", "收藏", "在文件管理器中显示"}));
     // The menus show the window's keys of the commands they share with the menu bar.
     EXPECT_EQ(item(*moved, "copy-frame-settings")->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
 

@@ -297,7 +297,7 @@ TEST_F(InspectorPanelTest, TheExportNoticeIsAnAlertThatRevealsWhatWasWritten)
     EXPECT_EQ(inspector.noticeAlert()->text(), QStringLiteral("已导出到 chosen.jpeg"));
     auto* reveal = inspector.noticeAlert()->findChild<QPushButton*>(QStringLiteral("export-notice-reveal"));
     ASSERT_TRUE(reveal);
-    EXPECT_EQ(reveal->text(), QStringLiteral("在访达中显示"));
+    EXPECT_EQ(reveal->text(), QStringLiteral("在文件管理器中显示"));
     QTest::mouseClick(reveal, Qt::LeftButton);
     EXPECT_EQ(services.revealer.revealed, QStringList{chosen});
     EXPECT_EQ(session->notice(), std::nullopt);

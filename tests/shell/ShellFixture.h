@@ -59,7 +59,7 @@ protected:
         stores.commandContext = &context;
         browser::LibraryModelOptions options;
         options.defaults = harness.defaults.get();
-        options.revealInFileManager = [this](const QString& path) { revealed << path; };
+        options.revealInFileManager = [this](const QStringList& paths) { revealed << paths; };
         model = std::make_unique<browser::LibraryModel>(stores, options);
         return *model;
     }

@@ -1,12 +1,6 @@
 #include "browser/model/DesktopWorkspace.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
-#include <QUrl>
 
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
@@ -63,25 +57,6 @@ QIcon iconOf(GAppInfo* application)
 }
 
 } // namespace
-
-void revealInFileManager(const QStringList& paths)
-{
-    if (paths.isEmpty()) return;
-    QStringList uris;
-    for (const QString& path : paths) uris << QUrl::fromLocalFile(path).toString();
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << uris << QString();
-    // Asked without waiting: a file manager that is slow to start must not freeze the window.
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call));
-    const QUrl folder = QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath());
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [folder](QDBusPendingCallWatcher* done) {
-        // No file manager answers on the bus: open the folder itself.
-        if (done->isError()) QDesktopServices::openUrl(folder);
-        done->deleteLater();
-    });
-}
 
 std::vector<DesktopApplication> applicationsForFile(const QString& path)
 {

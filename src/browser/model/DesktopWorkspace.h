@@ -1,7 +1,8 @@
 #pragma once
 
-// What the browser asks of the desktop: showing files in the file manager, the applications that
-// can open a file (the desktop's own application list), and opening a file with one of them.
+// What the browser asks of the desktop: the applications that can open a file (the desktop's own
+// application list), and opening a file with one of them. Showing files in the file manager is
+// ui/RevealInFileManager.h.
 // Applications are started from their desktop entries with the file as one argument of an
 // argument vector, never through a shell. Main thread.
 
@@ -19,10 +20,6 @@ struct DesktopApplication {
     QString name; // the name the desktop shows
     QIcon icon;
 };
-
-// Shows the files selected in the file manager (the folder of the first one when no file manager
-// answers).
-void revealInFileManager(const QStringList& paths);
 
 // The applications registered for the file's content type, recommended ones first.
 std::vector<DesktopApplication> applicationsForFile(const QString& path);

@@ -2,7 +2,7 @@
 
 #include "appcore/AppPreferences.h"
 #include "l10n/AppL10n.h"
-#include "browser/model/DesktopWorkspace.h"
+#include "platform/desktop/FileManager.h"
 #include "platform/json/Json.h"
 #include "platform/launch/LaunchArguments.h"
 #include "platform/observation/ObservationTracking.h"
@@ -43,7 +43,8 @@ LibraryModel::LibraryModel(AppStores stores, LibraryModelOptions options)
       m_revealInFileManager(std::move(options.revealInFileManager))
 {
     platform::assertMainThread();
-    if (!m_revealInFileManager) m_revealInFileManager = [](const QString& path) { revealInFileManager({path}); };
+    if (!m_revealInFileManager)
+        m_revealInFileManager = [](const QStringList& paths) { platform::revealInFileManager(paths); };
     m_isFixtureRun = isFixtureLaunch(platform::LaunchArguments::current());
     if (!m_isFixtureRun) {
         const QString stored = m_defaults.stringValue(LibraryDefaultsKeys::displayMode).value_or(QString());
@@ -207,7 +208,7 @@ void LibraryModel::revealDirectory(const QUuid& id)
     const std::vector<library::PhotoDirectory>& folders = store().directories();
     const auto found =
         std::find_if(folders.begin(), folders.end(), [&](const auto& folder) { return folder.id == id; });
-    if (found != folders.end()) m_revealInFileManager(found->path);
+    if (found != folders.end()) m_revealInFileManager({found->path});
 }
 
 QCoro::Task<void> LibraryModel::restoreLastDirectory()

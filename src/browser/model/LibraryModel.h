@@ -41,8 +41,9 @@ namespace borealith::browser {
 
 struct LibraryModelOptions {
     platform::UserDefaults* defaults = nullptr; // the standard defaults when none
-    // Shows a folder in the desktop's file manager; the freedesktop file manager when empty.
-    std::function<void(const QString& path)> revealInFileManager;
+    // Shows files or folders in the desktop's file manager (the window's reveal, which says when
+    // it could not); the desktop's file manager, without a word on failure, when empty.
+    std::function<void(const QStringList& paths)> revealInFileManager;
 };
 
 namespace LibraryDefaultsKeys {
@@ -101,6 +102,8 @@ public:
     void rescanDirectory(const QUuid& id);
     void removeDirectory(const QUuid& id);
     void revealDirectory(const QUuid& id);
+    // Shows the files or folders in the desktop's file manager, through the window's reveal.
+    void revealInFileManager(const QStringList& paths) const { m_revealInFileManager(paths); }
     // The launch restore: at most once per model; completes when the opening it starts has.
     QCoro::Task<void> restoreLastDirectory();
     // The title of the current sidebar entry in the current language.
@@ -140,7 +143,7 @@ private:
 
     AppStores m_stores;
     platform::UserDefaults& m_defaults;
-    std::function<void(const QString&)> m_revealInFileManager;
+    std::function<void(const QStringList&)> m_revealInFileManager;
     bool m_isFixtureRun = false;
 
     platform::Observable<appcore::SidebarSelection> m_selection{appcore::SidebarSelection::all()};

@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "framing/views/BatchExportFolderDialog.h"
-#include "browser/model/DesktopWorkspace.h"
+#include "ui/RevealInFileManager.h"
 #include "framing/views/ExportFileDialog.h"
 
 #include <QDir>
@@ -33,7 +33,7 @@ std::optional<QString> ContactSheetFileDialogs::chooseDirectory(const QString& t
 
 void ContactSheetFileDialogs::reveal(const QList<QString>& paths)
 {
-    browser::revealInFileManager(paths);
+    ui::revealInFileManager(paths, m_parent, m_language());
 }
 
 } // namespace borealith::contactsheet

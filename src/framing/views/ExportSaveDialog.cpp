@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "ui/WindowDefaults.h"
-#include "browser/model/DesktopWorkspace.h"
+#include "ui/RevealInFileManager.h"
 #include "framing/views/ExportFileDialog.h"
 
 namespace borealith::framing {
@@ -22,8 +22,8 @@ std::optional<QString> ExportSaveDialog::chooseSaveFile(const QString& filename,
 
 QString FileManagerRevealer::reveal(const QString& path)
 {
-    // As the library's "在访达中显示" does: asked without waiting for the file manager.
-    browser::revealInFileManager({path});
+    // Asked without waiting for the file manager; a failure is told over the active window.
+    ui::revealInFileManager({path});
     return {};
 }
 

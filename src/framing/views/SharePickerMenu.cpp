@@ -38,22 +38,27 @@ bool SharePickerMenu::show(std::shared_ptr<render::ShareSession> session)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     auto chosen = std::make_shared<bool>(false);
     const QList<QString> paths = session->payload().urls;
-    using Action = QString (*)(const QList<QString>&);
+    // Each action reports its failure's description, or an empty text, once it knows.
+    using Action = std::function<void(const QList<QString>&, std::function<void(const QString&)>)>;
+    const auto atOnce = [](QString (*action)(const QList<QString>&)) -> Action {
+        return [action](const QList<QString>& shared, std::function<void(const QString&)> done) { done(action(shared)); };
+    };
     const std::pair<QString, Action> entries[] = {
         {L10N_KEY("在文件管理器中显示"), &SharePickerMenu::revealInFileManager},
-        {L10N_KEY("用默认应用打开"), &SharePickerMenu::openWithDefaultApplication},
-        {L10N_KEY("拷贝文件路径"), &SharePickerMenu::copyPaths},
+        {L10N_KEY("用默认应用打开"), atOnce(&SharePickerMenu::openWithDefaultApplication)},
+        {L10N_KEY("拷贝文件路径"), atOnce(&SharePickerMenu::copyPaths)},
     };
     const l10n::AppLanguage language = m_language();
     for (const auto& [title, action] : entries) {
         QAction* item = menu->addAction(l10n::AppL10n::string(title, language));
         QObject::connect(item, &QAction::triggered, menu, [session, chosen, paths, action = action] {
             *chosen = true;
-            const QString failure = action(paths);
-            if (failure.isEmpty())
-                session->actionSucceeded();
-            else
-                session->actionFailed(failure);
+            action(paths, [session](const QString& failure) {
+                if (failure.isEmpty())
+                    session->actionSucceeded();
+                else
+                    session->actionFailed(failure);
+            });
         });
     }
     // The menu hides before its action fires: decide on "closed without a choice" a turn later.
@@ -66,9 +71,11 @@ bool SharePickerMenu::show(std::shared_ptr<render::ShareSession> session)
     return true;
 }
 
-QString SharePickerMenu::revealInFileManager(const QList<QString>& paths)
+void SharePickerMenu::revealInFileManager(const QList<QString>& paths, std::function<void(const QString&)> done)
 {
-    return platform::revealInFileManager(paths) ? QString() : L10N_KEY("无法打开文件管理器。");
+    platform::revealInFileManager(paths, [done = std::move(done)](bool shown) {
+        done(shown ? QString() : L10N_KEY("无法打开文件管理器。"));
+    });
 }
 
 QString SharePickerMenu::openWithDefaultApplication(const QList<QString>& paths)

@@ -22,9 +22,9 @@ public:
 
     bool show(std::shared_ptr<render::ShareSession> session) override;
 
-    // The three actions, also used by tests. Each returns the failure's description, or an
-    // empty text on success.
-    static QString revealInFileManager(const QList<QString>& paths);
+    // The three actions, also used by tests. Each gives the failure's description, or an empty
+    // text on success: the reveal through `done` once the file manager answered, the others at once.
+    static void revealInFileManager(const QList<QString>& paths, std::function<void(const QString&)> done);
     static QString openWithDefaultApplication(const QList<QString>& paths);
     static QString copyPaths(const QList<QString>& paths);
 

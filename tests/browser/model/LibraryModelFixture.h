@@ -66,7 +66,7 @@ protected:
         stores.preferences = preferences.get();
         browser::LibraryModelOptions options;
         options.defaults = harness.defaults.get();
-        options.revealInFileManager = [this](const QString& path) { revealed.push_back(path); };
+        options.revealInFileManager = [this](const QStringList& paths) { revealed.insert(revealed.end(), paths.begin(), paths.end()); };
         return std::make_unique<browser::LibraryModel>(stores, options);
     }
 
