@@ -64,6 +64,8 @@ protected:
     }
 };
 
+constexpr int kCodeWidth = 56;
+
 // Four swatches, the colour well and the colour's code.
 class ColorField : public QWidget {
 public:
@@ -89,10 +91,8 @@ public:
         m_code->raise();
         m_code->setPlaceholderText(QStringLiteral("#RRGGBB"));
         m_code->setFont(style::monospacedFont(10.5));
-        // 56 wide, giving up to 20 of it when the column is narrow: the code then scrolls, and
-        // the row's title keeps its whole text.
-        m_code->setMinimumWidth(36);
-        m_code->setMaximumWidth(56);
+        // The whole code in sight: a row too narrow for it puts the field under its title.
+        m_code->setFixedWidth(kCodeWidth);
         m_code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         style::applyFieldChrome(m_code, 2);
         row->addWidget(m_code);
@@ -173,7 +173,7 @@ ViewSpec templateTextRow(const EditorContext& context, const QString& titleKey, 
             auto* field = static_cast<TemplateTextField*>(w);
             field->editor = editor;
             field->setAccessibleName(title);
-            field->setPlaceholderText(prompt);
+            field->setPlaceholder(prompt);
             field->showText(wrapped);
         });
 }

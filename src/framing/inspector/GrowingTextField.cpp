@@ -60,6 +60,27 @@ void GrowingTextField::setBinding(ui::Binding<QString> binding)
     setTextCursor(cursor);
 }
 
+void GrowingTextField::setPlaceholder(const QString& text)
+{
+    if (text == placeholderText()) return;
+    setPlaceholderText(text);
+    fitHeight();
+}
+
+// The lines the placeholder takes, drawn as the text edit draws it: word-wrapped from the
+// document's margin to the viewport's edge.
+int GrowingTextField::placeholderLines() const
+{
+    if (placeholderText().isEmpty()) return 1;
+    const int margin = int(document()->documentMargin());
+    const QRect room = viewport()->rect().adjusted(margin, margin, 0, 0);
+    if (room.width() <= 0) return 1;
+    const QFontMetrics metrics(font());
+    const QRect needed = metrics.boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)),
+                                              Qt::AlignTop | Qt::TextWordWrap, placeholderText());
+    return std::max(1, int(std::lround(double(needed.height()) / metrics.lineSpacing())));
+}
+
 void GrowingTextField::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -101,6 +122,7 @@ void GrowingTextField::fitHeight()
     int lines = 0;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
         lines += block.layout() ? std::max(1, block.layout()->lineCount()) : 1;
+    if (document()->isEmpty()) lines = std::max(lines, placeholderLines());
     m_shownLines = std::clamp(lines, 1, kMaximumLines);
     const int height = std::max(22, heightFor(m_shownLines));
     if (height != this->height() || minimumHeight() != height) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // A text field for one template line that wraps and grows from one to three lines as the text
-// needs them, then scrolls. A line may not hold a line break: Return and Enter insert none, and
+// needs them, then scrolls; while empty, it is as tall as its placeholder needs. A line may not hold a line break: Return and Enter insert none, and
 // a pasted text arrives without its line breaks. Every edit is written at once; a model change
 // is shown only when it differs from the text on screen, so typing keeps its cursor.
 //
@@ -20,6 +20,8 @@ public:
     explicit GrowingTextField(QWidget* parent = nullptr);
 
     void setBinding(ui::Binding<QString> binding);
+    // Shows `text` while the field is empty, wrapped as the field's width needs, never cut.
+    void setPlaceholder(const QString& text);
     QString text() const { return toPlainText(); }
     // The number of lines the field is tall enough for (1 to 3).
     int shownLines() const { return m_shownLines; }
@@ -35,6 +37,7 @@ protected:
 
 private:
     void fitHeight();
+    int placeholderLines() const;
     int heightFor(int lines) const;
     double lineHeight() const;
 

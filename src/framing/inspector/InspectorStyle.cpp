@@ -78,14 +78,19 @@ QColor inkTextColor(const QWidget* widget)
     return ui::Colors::onInk.resolvedFor(widget);
 }
 
+void styleRowLabel(QLabel* label)
+{
+    label->setMinimumWidth(kLabelMinWidth);
+    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    setTextRole(label, TextRole::secondary);
+}
+
 QHBoxLayout* rowLayout(QWidget* row, QLabel* label)
 {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    label->setMinimumWidth(kLabelMinWidth);
-    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    setTextRole(label, TextRole::secondary);
+    styleRowLabel(label);
     layout->addWidget(label);
     return layout;
 }

@@ -36,8 +36,10 @@ QColor separatorColor(const QWidget* widget);
 QColor inkColor(const QWidget* widget);
 QColor inkTextColor(const QWidget* widget);
 
+// The row-label look: secondary text, at least 64 wide, never squeezed.
+void styleRowLabel(QLabel* label);
 // The horizontal layout of a row in `row` (spacing 8, no margins) starting with `label` in the
-// row-label look: secondary text, at least 64 wide, never squeezed.
+// row-label look.
 QHBoxLayout* rowLayout(QWidget* row, QLabel* label);
 // Shows `title` as the row's title, ampersands and all, kept whole: the row's control gives way
 // in a narrow column instead.

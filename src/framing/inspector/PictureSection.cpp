@@ -9,7 +9,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 
 namespace borealith::framing::inspector {
 
@@ -30,52 +29,21 @@ namespace {
 
 constexpr int kCodeWidth = 56;
 
-// The colour code at the end of the paper row: 56 wide where there is room, and the part of the
-// row that gives way in a narrow inspector, where five swatches, the well and the code do not
-// all fit beside the label. It then shows the code's end after an ellipsis ("…3B2D"), never
-// less: the digits that tell one colour from its neighbours stay in sight.
-class ColorCodeLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    QSize minimumSizeHint() const override
-    {
-        return {fontMetrics().horizontalAdvance(shortest()) + 1, QLabel::minimumSizeHint().height()};
-    }
-    QSize sizeHint() const override { return {kCodeWidth, QLabel::sizeHint().height()}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (fontMetrics().horizontalAdvance(text()) <= contentsRect().width()) {
-            QLabel::paintEvent(event);
-            return;
-        }
-        QPainter painter(this);
-        painter.setFont(font());
-        painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(contentsRect(), Qt::AlignRight | Qt::AlignVCenter,
-                         fontMetrics().elidedText(text(), Qt::ElideLeft, contentsRect().width()));
-    }
-
-private:
-    QString shortest() const { return text().size() > 4 ? QStringLiteral("\u2026") + text().right(4) : text(); }
-};
-
 // Swatches, the colour well and the colour code.
 class PaperRow : public QWidget {
 public:
     explicit PaperRow(const QString& wellTitle)
         : m_row(new QHBoxLayout(this)),
           m_well(new ColorWell(wellTitle, this)),
-          m_code(new ColorCodeLabel(this))
+          m_code(new QLabel(this))
     {
         m_row->setContentsMargins(0, 0, 0, 0);
-        m_row->setSpacing(3); // 4 leaves the code too little room beside five swatches
+        m_row->setSpacing(4);
         m_row->addWidget(m_well);
         m_row->addWidget(m_code);
         m_code->setFont(style::monospacedFont(10.5));
-        m_code->setMaximumWidth(kCodeWidth);
-        m_code->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        // The whole code in sight: a row too narrow for it puts the swatches under its title.
+        m_code->setFixedWidth(kCodeWidth);
         m_code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         style::setTextRole(m_code, style::TextRole::secondary);
     }

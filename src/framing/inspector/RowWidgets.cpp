@@ -4,24 +4,46 @@
 #include "ui/KeptTextLabel.h"
 #include "ui/WrappingLabel.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 
 namespace borealith::framing::inspector {
 
+namespace {
+constexpr int kTitleSpacing = 8;
+constexpr int kStackedSpacing = 6;
+
+bool grows(const QWidget* content)
+{
+    return content->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+}
+
+int leastWidth(const QWidget* widget)
+{
+    return std::max(widget->minimumSizeHint().width(), widget->minimumWidth());
+}
+
+int heightAt(const QWidget* widget, int width)
+{
+    const int height = widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
+    return std::clamp(height, widget->minimumHeight(), widget->maximumHeight());
+}
+} // namespace
+
 LabeledRow::LabeledRow(const QString& title, QWidget* content, QWidget* parent)
     : QWidget(parent),
       m_label(new ui::KeptTextLabel(this)),
       m_content(content)
 {
-    QHBoxLayout* row = style::rowLayout(this, m_label);
-    if (content->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag) {
-        row->addWidget(content, 1, Qt::AlignVCenter); // a field that takes the rest of the row
-    } else {
-        row->addStretch(1);
-        row->addWidget(content, 0, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    content->setParent(this);
+    style::styleRowLabel(m_label);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     // Screen readers announce the control with its label.
     m_label->setBuddy(content);
     setTitle(title);
@@ -33,11 +55,82 @@ void LabeledRow::setTitle(const QString& title)
     style::setRowTitle(m_label, title);
     setAccessibleName(title);
     if (m_content->accessibleName().isEmpty()) m_content->setAccessibleName(title);
+    updateGeometry();
+    place();
 }
 
 QString LabeledRow::title() const
 {
     return m_title;
+}
+
+int LabeledRow::contentWidthBeside() const
+{
+    return leastWidth(m_content);
+}
+
+int LabeledRow::widthBeside() const
+{
+    return m_label->minimumWidth() + kTitleSpacing + contentWidthBeside();
+}
+
+LabeledRow::Placement LabeledRow::placement(int width) const
+{
+    const bool beside = width >= widthBeside();
+    const QSize label(m_label->minimumWidth(), m_label->sizeHint().height());
+    const int room = beside ? width - label.width() - kTitleSpacing : width;
+    const int wanted = grows(m_content) ? room : m_content->sizeHint().width();
+    const int contentWidth = std::clamp(std::min(wanted, room), leastWidth(m_content), m_content->maximumWidth());
+    const int contentHeight = heightAt(m_content, contentWidth);
+    if (beside) {
+        const int height = std::max(label.height(), contentHeight);
+        return {QRect(QPoint(0, (height - label.height()) / 2), label),
+                QRect(width - contentWidth, (height - contentHeight) / 2, contentWidth, contentHeight), height};
+    }
+    return {QRect(QPoint(0, 0), label),
+            QRect(width - contentWidth, label.height() + kStackedSpacing, contentWidth, contentHeight),
+            label.height() + kStackedSpacing + contentHeight};
+}
+
+QSize LabeledRow::minimumSizeHint() const
+{
+    return {std::max(m_label->minimumWidth(), leastWidth(m_content)), placement(widthBeside()).height};
+}
+
+QSize LabeledRow::sizeHint() const
+{
+    const int width = m_label->minimumWidth() + kTitleSpacing + std::max(m_content->sizeHint().width(), contentWidthBeside());
+    return {width, placement(width).height};
+}
+
+int LabeledRow::heightForWidth(int width) const
+{
+    return placement(width).height;
+}
+
+bool LabeledRow::event(QEvent* event)
+{
+    // A part that changed its size (a field that grew a line) asks its row to place it anew.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        place();
+    }
+    return QWidget::event(event);
+}
+
+void LabeledRow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void LabeledRow::place()
+{
+    Placement at = placement(width());
+    // Centred in whatever height the column gives the row (at least its own).
+    const int extra = std::max(0, height() - at.height) / 2;
+    m_label->setGeometry(at.label.translated(0, extra));
+    m_content->setGeometry(at.content.translated(0, extra));
 }
 
 ToggleRow::ToggleRow(const QString& title, const QString& identifier, QWidget* parent)

@@ -1,9 +1,10 @@
 #pragma once
 
 // The row shapes of the inspector column and the plain controls they hold: a labelled row (grey
-// label of at least 64 pixels that is never squeezed, the control at the trailing edge), a switch
-// row (a label of up to two lines and a mini switch that alone flips the value), and a text field
-// bound to a text that keeps the user's cursor while the model only echoes what was typed.
+// label of at least 64 pixels that is never squeezed, the control in a frame that takes the rest
+// of the row, at its trailing edge), a switch row (a label of up to two lines and a mini switch
+// that alone flips the value), and a text field bound to a text that keeps the user's cursor
+// while the model only echoes what was typed.
 
 #include "ui/Binding.h"
 #include "ui/Switch.h"
@@ -15,6 +16,12 @@ class QLabel;
 
 namespace borealith::framing::inspector {
 
+// The control stands beside its title where both fit whole, and under it, still at the trailing
+// edge, where they do not: a long title ("Exposure Line Colour") beside a wide control (swatches,
+// well and code) would otherwise make the row, and the whole column, wider than its pane. A
+// control that grows (a text field) takes the whole width left to it either way. The row asks
+// only for the room of its wider part, so the column never grows for it, and places its two
+// parts itself: its height follows from its width.
 class LabeledRow : public QWidget {
 public:
     // Takes ownership of `content`; the label becomes the content's accessible name when it has
@@ -24,8 +31,29 @@ public:
     void setTitle(const QString& title);
     QString title() const;
     QWidget* content() const { return m_content; }
+    // Whether the control stands beside the title at the row's width.
+    bool isBeside() const { return width() >= widthBeside(); }
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    // The width the control needs beside the title: its least width, unless a row asks for more.
+    virtual int contentWidthBeside() const;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct Placement {
+        QRect label;
+        QRect content;
+        int height;
+    };
+    int widthBeside() const;
+    Placement placement(int width) const;
+    void place();
+
     QLabel* m_label;
     QWidget* m_content;
     QString m_title;

@@ -5,11 +5,9 @@
 #include "framing/inspector/InspectorStyle.h"
 #include "framing/inspector/RowWidgets.h"
 #include "framing/inspector/TextFontPicker.h"
-#include "ui/KeptTextLabel.h"
 #include "ui/SegmentedPicker.h"
 #include "ui/WrappingLabel.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,67 +16,19 @@ namespace borealith::framing::inspector {
 
 namespace {
 
-constexpr int kTitleSpacing = 8;
-constexpr int kStackedSpacing = 6;
-
-// A titled row of segments: the title beside the segments where both fit whole, above them where
-// they do not, so a long title ("Perforations & Background") never cuts the segments' own titles.
-class SegmentsRow : public QWidget {
+// A titled row of segments: beside the title only where the segments' own titles all fit whole,
+// so a long title ("Perforations & Background") never cuts them.
+class SegmentsRow : public LabeledRow {
 public:
-    explicit SegmentsRow(ui::SegmentedPicker* picker)
-        : m_label(new ui::KeptTextLabel(this)),
-          m_picker(picker),
-          m_grid(new QGridLayout(this))
-    {
-        picker->setParent(this);
-        m_grid->setContentsMargins(0, 0, 0, 0);
-        m_grid->setHorizontalSpacing(kTitleSpacing);
-        m_grid->setVerticalSpacing(kStackedSpacing);
-        m_grid->setColumnStretch(1, 1);
-        m_label->setMinimumWidth(style::kLabelMinWidth);
-        m_label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-        style::setTextRole(m_label, style::TextRole::secondary);
-        m_label->setBuddy(picker); // screen readers announce the segments with the title
-        place(true);
-    }
+    SegmentsRow(const QString& title, ui::SegmentedPicker* picker) : LabeledRow(title, picker), m_picker(picker) {}
 
-    void setTitle(const QString& title)
-    {
-        style::setRowTitle(m_label, title);
-        setAccessibleName(title);
-        placeForWidth();
-    }
     ui::SegmentedPicker* picker() const { return m_picker; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        placeForWidth();
-    }
+    int contentWidthBeside() const override { return m_picker->sizeHint().width(); }
 
 private:
-    void placeForWidth()
-    {
-        const bool beside = width() >= m_label->minimumWidth() + kTitleSpacing + m_picker->sizeHint().width();
-        if (beside != m_beside) place(beside);
-    }
-    void place(bool beside)
-    {
-        m_beside = beside;
-        m_grid->removeWidget(m_picker);
-        m_grid->removeWidget(m_label);
-        m_grid->addWidget(m_label, 0, 0);
-        if (beside)
-            m_grid->addWidget(m_picker, 0, 1, Qt::AlignVCenter);
-        else
-            m_grid->addWidget(m_picker, 1, 0, 1, 2);
-    }
-
-    QLabel* m_label;
     ui::SegmentedPicker* m_picker;
-    QGridLayout* m_grid;
-    bool m_beside = true;
 };
 
 } // namespace
@@ -127,7 +77,7 @@ ViewSpec inkPickerRow(const QString& key, const QString& title, const QString& n
         return picker;
     };
     if (!title.isEmpty()) {
-        return {key, [create] { return new SegmentsRow(create()); },
+        return {key, [create, title] { return new SegmentsRow(title, create()); },
                 [title, options, value](QWidget* w) {
                     auto* row = static_cast<SegmentsRow*>(w);
                     row->setTitle(title);

@@ -21,14 +21,16 @@ using framemodel::FramePreset;
 
 namespace {
 
-QString chipStyle(const QWidget* widget)
+// The recipes button's rounded fill, with its text `padding` in from either side.
+QString chipStyle(const QWidget* widget, int padding = 8)
 {
     const QColor fill = style::primaryFill(widget, 0.07);
-    return QStringLiteral("background: rgba(%1,%2,%3,%4); border: none; border-radius: 6px; padding: 0 8px;")
+    return QStringLiteral("background: rgba(%1,%2,%3,%4); border: none; border-radius: 6px; padding: 0 %5px;")
         .arg(fill.red())
         .arg(fill.green())
         .arg(fill.blue())
-        .arg(fill.alpha());
+        .arg(fill.alpha())
+        .arg(padding);
 }
 
 } // namespace
@@ -79,8 +81,9 @@ TemplateHeader::TemplateHeader(QWidget* parent)
     ui::followAppearance(m_more, [button = m_more] {
         ui::setStyleSheetIfChanged(
             button,
+            // The dots centred in the button's whole 26 pixels: a padding would cut them.
             QStringLiteral("QToolButton { %1 } QToolButton::menu-indicator { image: none; width: 0; }")
-                .arg(chipStyle(button)));
+                .arg(chipStyle(button, 0)));
     });
     m_more->setMenu(m_menu);
     titleRow->addWidget(m_more);

@@ -7,12 +7,14 @@
 #include "framing/inspector/FlowLayout.h"
 #include "framing/inspector/GrowingTextField.h"
 #include "framing/inspector/KeyedColumn.h"
+#include "framing/inspector/RowWidgets.h"
 #include "framing/inspector/SliderRow.h"
 #include "framing/inspector/TemplateToken.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QLocale>
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include "support/BusyGlobalPool.h"
+#include "support/PaintedTexts.h"
 
 
 namespace borealith::framing::inspector {
@@ -248,6 +251,76 @@ TEST(InspectorKit, ATemplateLineShowsEveryLineItIsTallEnoughFor)
             EXPECT_EQ(field.verticalScrollBar()->maximum(), 0);
         } else {
             EXPECT_GT(field.verticalScrollBar()->maximum(), 0) << "a longer text scrolls within the field";
+        }
+    }
+}
+
+// An empty line's placeholder wraps inside the field instead of running past its foot: "Leave
+// empty for the camera's maker" lost its last word.
+TEST(InspectorKit, AnEmptyTemplateLineIsAsTallAsItsPlaceholder)
+{
+    GrowingTextField field;
+    field.resize(180, field.height());
+    QString stored;
+    field.setBinding({[&] { return stored; }, [&](QString v) { stored = std::move(v); }});
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    const int oneLine = field.height();
+    field.setPlaceholder(QStringLiteral("Leave empty for the camera's maker, or write another brand"));
+    QApplication::processEvents();
+    EXPECT_GE(field.shownLines(), 2);
+    EXPECT_GT(field.height(), oneLine);
+    for (const borealith::testing::PaintedText& text : borealith::testing::paintedTexts(&field))
+        EXPECT_FALSE(text.isClipped()) << text.describe();
+
+    // Typed text decides the height again.
+    field.setFocus();
+    QTest::keyClicks(&field, QStringLiteral("Leica"));
+    EXPECT_EQ(field.shownLines(), 1);
+    EXPECT_EQ(field.height(), oneLine);
+}
+
+// A labelled row stands its control beside the title where both fit, under it at the trailing
+// edge where they do not, and never asks for more than its wider part: a long title beside the
+// colour field made the inspector's column wider than its pane.
+TEST(InspectorKit, ALabeledRowPutsAControlTooWideForItsTitleUnderIt)
+{
+    struct Case {
+        const char* title;
+        int controlWidth;
+        bool grows;
+        bool beside;
+    };
+    constexpr int kRow = 250;
+    const std::vector<Case> cases{
+        {"Paper", 150, false, true},
+        {"Exposure Line Colour", 190, false, false},
+        {"Logo Brand", 80, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto* control = new QWidget;
+        control->setMinimumSize(c.controlWidth, 22);
+        control->setSizePolicy(c.grows ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+        LabeledRow row(QString::fromLatin1(c.title), control);
+        EXPECT_LE(row.minimumSizeHint().width(), kRow);
+        row.resize(kRow, row.heightForWidth(kRow));
+        row.show();
+        QApplication::processEvents();
+        EXPECT_EQ(row.isBeside(), c.beside);
+        EXPECT_EQ(control->geometry().right(), kRow - 1) << "the control ends at the trailing edge";
+        const QLabel* title = row.findChild<QLabel*>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_GE(title->width(), title->sizeHint().width()) << "the title is never squeezed";
+        if (c.beside) {
+            EXPECT_GE(control->x(), title->geometry().right() + 8);
+            EXPECT_EQ(row.height(), std::max(title->height(), control->height()));
+        } else {
+            EXPECT_GE(control->y(), title->geometry().bottom());
+            EXPECT_GT(row.heightForWidth(kRow), title->height() + control->height());
+        }
+        if (c.grows) {
+            EXPECT_EQ(control->x(), title->geometry().right() + 9) << "a growing control takes the rest of the row";
         }
     }
 }

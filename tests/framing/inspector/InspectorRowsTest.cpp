@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QSlider>
 
+#include <functional>
+
 namespace borealith::framing::testing {
 namespace {
 
@@ -315,19 +317,42 @@ TEST_F(InspectorRowsTest, EachPresetShowsItsRowsInOrder)
     }
 }
 
-// No row pushes the column wider than an inspector of 320 pixels with its scroll bar shown:
-// nothing is cut off.
-TEST_F(InspectorRowsTest, EveryPresetFitsTheInspectorsWidth)
+// No row pushes the column wider than the narrowest inspector with its scroll bar shown, in
+// either language, nor do the rows some options bring: in English the exposure line's own colour
+// and a solid backdrop's colour once made the column up to 22 pixels wider than its pane, and
+// every control on its right was cut off.
+TEST_F(InspectorRowsTest, EveryPresetAndItsVariantsFitTheNarrowestInspector)
 {
-    inspector->resize(320, 600);
+    using framemodel::FrameTemplateOptions;
+    constexpr int kNarrowestPane = 292;
+    const std::vector<std::pair<const char*, std::function<void(FrameTemplateOptions&)>>> variants{
+        {"as made", [](FrameTemplateOptions&) {}},
+        {"exposure line styled", [](FrameTemplateOptions& o) { o.doubleLine2Style = true; }},
+        {"solid backdrop", [](FrameTemplateOptions& o) { o.backdropStyle = framemodel::FrameBackdropStyle::color; }},
+    };
+    inspector->resize(kNarrowestPane, 600);
     inspector->show();
     session->setShowsAdvanced(true);
-    for (FramePreset preset : framemodel::kAllFramePresets) {
-        choose(preset);
-        processEvents();
-        const QScrollArea* scroll = inspector->scrollArea();
-        EXPECT_LE(scroll->widget()->minimumSizeHint().width(), 320 - scroll->verticalScrollBar()->sizeHint().width())
-            << framemodel::rawValueOf(preset).toStdString();
+    for (const l10n::AppLanguage language : {l10n::AppLanguage::english, l10n::AppLanguage::simplifiedChinese}) {
+        preferences.setLanguage(language);
+        for (FramePreset preset : framemodel::kAllFramePresets) {
+            for (const auto& [variant, edit] : variants) {
+                session->editConfiguration([&, preset = preset](framemodel::FrameConfiguration& c) {
+                    c.preset = preset;
+                    c.optionsByPreset = framemodel::FrameConfiguration::allDefaultOptions();
+                    edit(c.optionsByPreset[preset]);
+                });
+                processEvents();
+                inspector->refresh();
+                processEvents();
+                const QScrollArea* scroll = inspector->scrollArea();
+                const int room = kNarrowestPane - scroll->verticalScrollBar()->sizeHint().width();
+                EXPECT_LE(scroll->widget()->minimumSizeHint().width(), room)
+                    << l10n::rawValueOf(language).toStdString() << " " << framemodel::rawValueOf(preset).toStdString()
+                    << " " << variant;
+                EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+            }
+        }
     }
 }
 
