@@ -12,6 +12,7 @@
 #include "browser/grid/GridLayout.h"
 #include "browser/grid/GridPass.h"
 #include "browser/grid/GridSettings.h"
+#include "browser/model/GridPreferences.h"
 #include "browser/tiles/TileCounters.h"
 #include "browser/tiles/TileHost.h"
 #include "browser/tiles/TileImageSource.h"
@@ -75,11 +76,11 @@ int run(const QStringList& arguments)
     GridLayout layout;
     for (int i = 0; i < repeats; ++i) {
         justifiedLayout.time([&] {
-            layout = GridLayout::justified(ratios, width, GridMetrics::defaultRowHeight, GridMetrics::spacing,
+            layout = GridLayout::justified(ratios, width, GridPreferences::defaultRowHeight, GridMetrics::spacing,
                                            GridMetrics::insets);
         });
         waterfallLayout.time([&] {
-            GridLayout::waterfall(ratios, width, GridMetrics::defaultRowHeight, GridMetrics::spacing,
+            GridLayout::waterfall(ratios, width, GridPreferences::defaultRowHeight, GridMetrics::spacing,
                                   GridMetrics::insets);
         });
     }

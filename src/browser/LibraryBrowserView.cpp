@@ -14,6 +14,7 @@
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
 #include "ui/MenuItem.h"
+#include "ui/PhotoOrderTitles.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -70,7 +71,7 @@ LibraryBrowserView::LibraryBrowserView(LibraryModel& model, QWidget* parent, Lib
 {
     setObjectName(QStringLiteral("mac-library-browser"));
     GridBrowserOptions gridOptions;
-    gridOptions.defaults = options.defaults;
+    gridOptions.preferences = &model.gridPreferences();
     gridOptions.clock = options.clock;
     gridOptions.tiles = options.tiles;
     m_grid = new GridBrowserView(this, gridOptions);
@@ -220,20 +221,14 @@ std::unique_ptr<QMenu> LibraryBrowserView::zoomMenu()
                              new ui::MenuItem(tr(L10N_KEY("放大照片墙")), [this] { zoomIn(); })},
                             this);
     }
-    struct Density {
-        const char* identifier;
-        QString title;
-        double rowHeight;
-    };
-    const Density densities[] = {
-        {"compact", L10N_KEY("小"), 140}, {"comfortable", L10N_KEY("中"), 200}, {"large", L10N_KEY("大"), 300}};
     std::vector<ui::MenuItem*> items;
-    for (const Density& density : densities) {
-        const double height = density.rowHeight;
-        const bool current = std::abs(m_grid->rowHeight() - height) <= 1;
+    GridPreferences& grid = m_model.gridPreferences();
+    for (const library::PhotoGridDensity density : ui::allGridDensities) {
+        const double height = GridPreferences::rowHeight(density);
         items.push_back((new ui::MenuItem(
-                             tr(density.title), [this, height] { m_grid->setRowHeight(height); }, current))
-                            ->withIdentifier(QStringLiteral("mac-density-") + QLatin1String(density.identifier)));
+                             tr(ui::gridDensityTitleKey(density)), [this, height] { m_grid->setRowHeight(height); },
+                             grid.density() == density))
+                            ->withIdentifier(QStringLiteral("mac-density-") + ui::rawValueOf(density)));
     }
     items.push_back(ui::MenuItem::separator());
     items.push_back(new ui::MenuItem(tr(L10N_KEY("放大")), [this] { zoomIn(); }));

@@ -30,10 +30,6 @@
 
 class QMenu;
 
-namespace borealith::platform {
-class UserDefaults;
-}
-
 namespace borealith::browser {
 
 class CanvasLayoutStore;
@@ -47,7 +43,6 @@ class SpatialCameraPersistence;
 
 struct LibraryBrowserOptions {
     platform::Clock* clock = nullptr; // the system clock when none
-    platform::UserDefaults* defaults = nullptr; // the grid's settings; the standard defaults when none
     CanvasLayoutStore* canvasLayout = nullptr; // the shared store when none
     std::optional<TileEnvironment> tiles; // the standard tile environment when none
     SpatialCameraPersistence* cameras = nullptr; // the standard defaults and memory when none

@@ -38,24 +38,6 @@ void ContentViewController::applySelection()
     syncCommandContext(m_lastPhotoIDs.size());
 }
 
-void ContentViewController::applyGridDensity()
-{
-    const library::PhotoGridDensity density = m_model.stores().commandContext->gridDensity();
-    if (!m_lastAppliedDensity) { // the first run only records it
-        m_lastAppliedDensity = density;
-        return;
-    }
-    if (density == *m_lastAppliedDensity) return;
-    m_lastAppliedDensity = density;
-    browser::GridBrowserView* grid = m_browser->grid();
-    if (!grid) return;
-    switch (density) {
-    case library::PhotoGridDensity::compact: grid->setRowHeight(140); break;
-    case library::PhotoGridDensity::comfortable: grid->setRowHeight(200); break;
-    case library::PhotoGridDensity::large: grid->setRowHeight(300); break;
-    }
-}
-
 void ContentViewController::setBrowsersCovered(bool covered)
 {
     m_browser->setCoveredByStage(covered);

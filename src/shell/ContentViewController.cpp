@@ -179,7 +179,6 @@ void ContentViewController::armTokens()
     m_tokens.emplace_back([this] { applySelection(); });
     m_tokens.emplace_back([this] { applyEmptyStateAndProgress(); });
     m_tokens.emplace_back([this] { applyRoute(); });
-    m_tokens.emplace_back([this] { applyGridDensity(); });
     m_tokens.emplace_back([this] { applyImportError(); });
 }
 

@@ -15,7 +15,6 @@
 // Main thread only.
 
 #include "photo/PhotoAsset.h"
-#include "library/PhotoGridDensity.h"
 #include "platform/observation/ObservationToken.h"
 #include "shell/stage/StageController.h"
 
@@ -118,7 +117,6 @@ private:
     void applyCollection();
     void applySelection();
     void applyEmptyStateAndProgress();
-    void applyGridDensity();
     void setBrowsersCovered(bool covered);
     std::optional<StageHost::CloseTarget> tileOf(const QUuid& photoID);
 
@@ -132,7 +130,6 @@ private:
     std::unique_ptr<StageController> m_stage;
 
     QList<QUuid> m_lastPhotoIDs;
-    std::optional<library::PhotoGridDensity> m_lastAppliedDensity;
     bool m_isShowingImportError = false;
 
     std::vector<platform::ObservationToken> m_tokens;

@@ -262,9 +262,10 @@ void ShellViewController::declareCommands()
                         .titleKey = ui::gridDensityTitleKey(density),
                         .places = inMenuBar,
                         .isEnabled = [&context](auto&&) { return context.canToggleSelection(); },
-                        .isChecked = [&context, density] { return context.gridDensity() == density; },
-                        .run = weakly([&context, density] {
-                            if (context.gridDensity() != density) context.setGridDensity(density);
+                        // The size the wall's row height stands for; none between sizes.
+                        .isChecked = [&model, density] { return model.gridPreferences().density() == density; },
+                        .run = weakly([&model, density] {
+                            model.gridPreferences().setRowHeight(browser::GridPreferences::rowHeight(density));
                         })});
     }
 

@@ -57,6 +57,7 @@ ShellViewController::ShellViewController(browser::AppStores stores, ShellOptions
 {
     setObjectName(QStringLiteral("mac-shell"));
     browser::LibraryModelOptions modelOptions;
+    modelOptions.defaults = &m_defaults;
     // Every "Show in File Manager" of the window says over it when the desktop could not.
     modelOptions.revealInFileManager = [this](const QStringList& paths) { ui::revealInFileManager(paths, this); };
     m_model = std::make_unique<browser::LibraryModel>(stores, std::move(modelOptions));

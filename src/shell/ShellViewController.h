@@ -68,7 +68,7 @@ class SidebarViewController;
 struct ShellOptions {
     // Asks for photo files and folders to import; empty when cancelled.
     std::function<QStringList(QWidget* parent)> chooseImportPaths;
-    platform::UserDefaults* defaults = nullptr; // the standard defaults when none
+    platform::UserDefaults* defaults = nullptr; // the window's and its library's; the standard defaults when none
     // The process's updater, whose state the sidebar's update indicator shows; none in tests.
     updates::Updater* updater = nullptr;
     // Run by a click on the update indicator and the update command.

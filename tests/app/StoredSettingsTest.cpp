@@ -7,7 +7,7 @@
 #include "appcore/AppPreferences.h"
 #include "browser/model/AppStores.h"
 #include "browser/spatial/CanvasLayoutFile.h"
-#include "browser/grid/GridSettings.h"
+#include "browser/model/GridPreferences.h"
 #include "browser/model/LibraryModel.h"
 #include "browser/spatial/SpatialCameraPersistence.h"
 #include "contactsheet/ContactSheetSettingsStore.h"

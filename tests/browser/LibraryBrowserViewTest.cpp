@@ -52,7 +52,6 @@ public: // the table rows below act on the fixture
         cameras.emplace(*harness.defaults, platform::LaunchArguments({"borealith"}), cameraMemory);
         browser::LibraryBrowserOptions options;
         options.clock = &world.clock;
-        options.defaults = harness.defaults.get();
         options.canvasLayout = canvasLayout.get();
         options.tiles = world.environment();
         options.cameras = &*cameras;
@@ -438,7 +437,6 @@ TEST_F(LibraryBrowserViewTest, Screenshots)
                                                                 harness.defaults.get());
     browser::LibraryBrowserOptions options;
     options.clock = &world.clock;
-    options.defaults = harness.defaults.get();
     options.canvasLayout = canvasLayout.get();
     options.tiles = tilesOn(world.clock); // the real image loader
     view = std::make_unique<browser::LibraryBrowserView>(*model, nullptr, options);

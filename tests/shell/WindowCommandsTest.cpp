@@ -263,7 +263,7 @@ TEST_F(WindowCommandsTest, ChoosingASortOrderSortsKeepsAndTicksIt)
     std::sort(sorted.begin(), sorted.end(), std::greater<>());
     EXPECT_EQ(names, sorted);
     // Kept where the window's library keeps its choices.
-    EXPECT_EQ(platform::UserDefaults::standard().stringValue(browser::LibraryDefaultsKeys::sortOrder),
+    EXPECT_EQ(harness.defaults->stringValue(browser::LibraryDefaultsKeys::sortOrder),
               QStringLiteral("filenameDescending"));
 }
 

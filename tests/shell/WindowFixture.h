@@ -39,6 +39,19 @@ protected:
         services = std::make_unique<FakeFramingServices>(*store, *preferences, *recipes);
         browser::AppStores stores = model->stores();
         model.reset(); // the shell makes the window's own model
+        openWindow(stores);
+        photos = shell->content()->shownPhotoIDs();
+    }
+    // Closes the window and opens it again over the same stores and defaults, as the next
+    // launch finds them.
+    void relaunch()
+    {
+        const browser::AppStores stores = shell->model().stores();
+        shell.reset();
+        openWindow(stores);
+    }
+    void openWindow(const browser::AppStores& stores)
+    {
         shell::ShellOptions options;
         options.defaults = harness.defaults.get();
         options.chooseImportPaths = [](QWidget*) { return QStringList{}; };
@@ -52,7 +65,6 @@ protected:
         shell->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(shell.get()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return shell->content()->shownPhotoIDs().size() == 4; }, 5000));
-        photos = shell->content()->shownPhotoIDs();
         settle();
     }
     void TearDown() override

@@ -31,7 +31,7 @@ void GridBrowserView::wheelEvent(QWheelEvent* event)
 {
     setPointer(event->position());
     if (event->modifiers() & Qt::ControlModifier) {
-        setRowHeight(m_rowHeight * WheelTravel::zoomFactor(*event), event->position());
+        setRowHeight(rowHeight() * WheelTravel::zoomFactor(*event), event->position());
         event->accept();
         return;
     }
@@ -50,7 +50,7 @@ bool GridBrowserView::event(QEvent* event)
         auto* gesture = static_cast<QNativeGestureEvent*>(event);
         if (gesture->gestureType() == Qt::ZoomNativeGesture) {
             const QPointF anchor = viewport()->mapFromGlobal(gesture->globalPosition());
-            setRowHeight(m_rowHeight * (1 + gesture->value()), anchor);
+            setRowHeight(rowHeight() * (1 + gesture->value()), anchor);
             return true;
         }
     }

@@ -3,7 +3,7 @@
 #include "browser/grid/GridCanvasView.h"
 #include "browser/grid/GridPass.h"
 #include "l10n/AppL10n.h"
-#include "platform/launch/LaunchArguments.h"
+#include "platform/observation/ObservationTracking.h"
 #include "platform/tasks/MainThread.h"
 #include "ui/Colors.h"
 
@@ -21,42 +21,26 @@ namespace borealith::browser {
 
 namespace {
 
-bool persistsGridSettings()
-{
-    const platform::LaunchArguments arguments = platform::LaunchArguments::current();
-    return !arguments.isUITest() && !arguments.contains(QString::fromLatin1(platform::launch::perfFixtureCount));
-}
-
 constexpr int kScrollStep = 40;
 
 } // namespace
 
 GridBrowserView::GridBrowserView(QWidget* parent, GridBrowserOptions options)
     : QAbstractScrollArea(parent),
-      m_defaults(options.defaults ? *options.defaults : platform::UserDefaults::standard()),
+      m_ownPreferences(options.preferences
+                           ? nullptr
+                           : std::make_unique<GridPreferences>(
+                                 options.defaults ? *options.defaults : platform::UserDefaults::standard(),
+                                 options.clock ? *options.clock : platform::Clock::system())),
+      m_preferences(options.preferences ? *options.preferences : *m_ownPreferences),
       m_clock(options.clock ? *options.clock : platform::Clock::system()),
-      m_persists(persistsGridSettings()),
       m_host(options.tiles.value_or(TileEnvironment::standard())),
       m_photos(std::make_shared<const std::vector<photo::PhotoAsset>>()),
-      m_lastRefreshOrigin(std::numeric_limits<double>::quiet_NaN()),
-      m_rowHeightWrite(
-          platform::seconds(settleSeconds),
-          [this](const double& height) {
-              if (m_persists) m_defaults.setDouble(GridDefaultsKeys::rowHeight, height);
-          },
-          m_clock),
-      m_layoutStyleWrite(
-          platform::seconds(settleSeconds),
-          [this](const GridLayoutStyle& style) {
-              if (m_persists) m_defaults.setString(GridDefaultsKeys::layoutStyle, rawValue(style));
-          },
-          m_clock)
+      m_rowHeight(m_preferences.rowHeight()),
+      m_layoutStyle(m_preferences.layoutStyle()),
+      m_lastRefreshOrigin(std::numeric_limits<double>::quiet_NaN())
 {
     platform::assertMainThread();
-    if (m_persists) {
-        m_rowHeight = storedGridRowHeight(m_defaults.doubleValue(GridDefaultsKeys::rowHeight));
-        m_layoutStyle = storedGridLayoutStyle(m_defaults.stringValue(GridDefaultsKeys::layoutStyle));
-    }
     setObjectName(QStringLiteral("mac-photo-grid-scroll"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -74,10 +58,12 @@ GridBrowserView::GridBrowserView(QWidget* parent, GridBrowserOptions options)
         bar->setSingleStep(kScrollStep);
         connect(bar, &QScrollBar::valueChanged, this, &GridBrowserView::scrollBarMoved);
     }
+    m_preferencesToken.emplace([this] { followPreferences(); });
 }
 
 GridBrowserView::~GridBrowserView()
 {
+    m_preferencesToken.reset();
     m_host.container().onNeedsDisplay = nullptr;
     m_host.onTileImageArrived = nullptr;
 }
@@ -256,6 +242,30 @@ void GridBrowserView::setSelection(const QSet<QUuid>& ids, bool showsSelectionCh
 
 void GridBrowserView::setLayoutStyle(GridLayoutStyle style)
 {
+    m_preferences.setLayoutStyle(style);
+    applyLayoutStyle();
+}
+
+void GridBrowserView::setRowHeight(double height, std::optional<QPointF> anchor)
+{
+    m_preferences.setRowHeight(height);
+    applyRowHeight(anchor);
+}
+
+void GridBrowserView::followPreferences()
+{
+    // What the wall follows; laying it out reads nothing more for this observation.
+    m_preferences.rowHeight();
+    m_preferences.layoutStyle();
+    platform::withoutObservationTracking([this] {
+        applyLayoutStyle();
+        applyRowHeight(std::nullopt);
+    });
+}
+
+void GridBrowserView::applyLayoutStyle()
+{
+    const GridLayoutStyle style = m_preferences.layoutStyle();
     if (style == m_layoutStyle) return;
     std::optional<QUuid> anchor;
     const QRectF visible = visibleRect();
@@ -267,7 +277,6 @@ void GridBrowserView::setLayoutStyle(GridLayoutStyle style)
         }
     }
     m_layoutStyle = style;
-    m_layoutStyleWrite.schedule(style);
     relayout();
     if (anchor) {
         if (const std::optional<int> index = indexOf(*anchor))
@@ -276,12 +285,12 @@ void GridBrowserView::setLayoutStyle(GridLayoutStyle style)
     refreshTiles(true, false);
 }
 
-void GridBrowserView::setRowHeight(double height, std::optional<QPointF> anchor)
+void GridBrowserView::applyRowHeight(std::optional<QPointF> anchor)
 {
-    if (!std::isfinite(height)) return;
-    const double clamped = std::clamp(height, GridMetrics::minRowHeight, GridMetrics::maxRowHeight);
-    if (std::abs(clamped - m_rowHeight) <= 0.01 || m_layout.frames.empty()) {
-        m_rowHeight = clamped;
+    const double height = m_preferences.rowHeight();
+    if (height == m_rowHeight) return;
+    if (m_layout.frames.empty()) { // nothing laid out to keep in place
+        m_rowHeight = height;
         return;
     }
     const QRectF visible = visibleRect();
@@ -296,8 +305,7 @@ void GridBrowserView::setRowHeight(double height, std::optional<QPointF> anchor)
         fraction = std::clamp(frame.height() < 1 ? along : along / frame.height(), 0.0, 1.0);
     }
 
-    m_rowHeight = clamped;
-    m_rowHeightWrite.schedule(clamped);
+    m_rowHeight = height;
     m_isZooming = true;
     relayout();
     if (index) {

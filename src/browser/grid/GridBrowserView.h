@@ -2,9 +2,10 @@
 
 // The photo wall of the grid display mode: a vertically scrolling view whose canvas (its
 // viewport) paints the tiles of a tile renderer. It owns the photo list, their aspect ratios, the
-// computed layout, the row height and the style; keeps the wall steady while the list, the style
-// or the zoom changes (the photo under the pointer, or the first visible photo, stays put);
-// remembers the row height and the style; turns every scroll step into a tile pass; highlights
+// computed layout; lays it out at the row height and in the style of the window's
+// GridPreferences, whoever changed them; keeps the wall steady while the list, the style or the
+// zoom changes (the photo under the pointer, or the first visible photo, stays put); turns every
+// scroll step into a tile pass; highlights
 // the tile under the pointer; and turns clicks, long presses and the context menu into library
 // actions through its BrowserActions (the window's copy command copies the selection).
 //
@@ -15,9 +16,10 @@
 #include "browser/tiles/BrowserActions.h"
 #include "browser/grid/GridLayout.h"
 #include "browser/grid/GridSettings.h"
+#include "browser/model/GridPreferences.h"
 #include "browser/tiles/TileHost.h"
 #include "platform/defaults/UserDefaults.h"
-#include "platform/observation/SettledWrite.h"
+#include "platform/observation/ObservationToken.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -34,6 +36,7 @@ namespace borealith::browser {
 class GridCanvasView;
 
 struct GridBrowserOptions {
+    GridPreferences* preferences = nullptr; // the window's; one of its own over `defaults` when none
     platform::UserDefaults* defaults = nullptr; // the standard defaults when none
     platform::Clock* clock = nullptr; // the system clock when none: settled writes, long presses
     std::optional<TileEnvironment> tiles; // the standard tile environment when none
@@ -42,8 +45,6 @@ struct GridBrowserOptions {
 class GridBrowserView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    static constexpr double settleSeconds = 0.4;
-
     explicit GridBrowserView(QWidget* parent = nullptr, GridBrowserOptions options = {});
     ~GridBrowserView() override;
 
@@ -52,6 +53,9 @@ public:
     // The same list, shared with the caller instead of copied.
     void setPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos, bool resetScroll);
     void setSelection(const QSet<QUuid>& ids, bool showsSelectionChecks);
+    // The wall's own changes (its wheel and pinch, the probe, tests): written to its preferences
+    // and laid out at once. A change the preferences get from elsewhere is laid out on the next
+    // turn of the event loop, about the middle of the wall.
     void setLayoutStyle(GridLayoutStyle style);
     // Zooms to `height` (60 … 800), keeping the photo under `anchor` (relative to the visible
     // area's top-left corner; its centre when none) at the same place.
@@ -67,7 +71,7 @@ public:
     using Snapshot = TransitionSnapshot;
     std::optional<Snapshot> transitionSnapshot(const QUuid& id);
     // The performance probe's pinch step: the row height times 1 + delta (found by its name).
-    Q_INVOKABLE void probeMagnify(double delta) { setRowHeight(m_rowHeight * (1 + delta)); }
+    Q_INVOKABLE void probeMagnify(double delta) { setRowHeight(rowHeight() * (1 + delta)); }
 
     const BrowserActions& actions() const { return m_actions; }
     void setActions(BrowserActions actions) { m_actions = std::move(actions); }
@@ -75,9 +79,10 @@ public:
     void setLanguage(l10n::AppLanguage language);
     const std::vector<photo::PhotoAsset>& photos() const { return *m_photos; }
     const GridLayout& layout() const { return m_layout; }
-    double rowHeight() const { return m_rowHeight; }
-    GridLayoutStyle layoutStyle() const { return m_layoutStyle; }
-    bool persistsSettings() const { return m_persists; }
+    double rowHeight() const { return m_preferences.rowHeight(); }
+    GridLayoutStyle layoutStyle() const { return m_preferences.layoutStyle(); }
+    GridPreferences& preferences() const { return m_preferences; }
+    bool persistsSettings() const { return m_preferences.persists(); }
     TileHost& host() { return m_host; }
     GridCanvasView* canvas() const { return m_canvas; }
 
@@ -117,6 +122,11 @@ private:
     };
 
     void showPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> photos, bool resetScroll);
+    // Lays the wall out again when the preferences' row height or style is not the one it is
+    // laid out at.
+    void followPreferences();
+    void applyRowHeight(std::optional<QPointF> anchor);
+    void applyLayoutStyle();
     void relayout();
     void refreshTiles(bool force, bool deferTiers);
     void clipBoundsChanged() { refreshTiles(false, false); }
@@ -130,9 +140,9 @@ private:
     std::optional<int> indexOf(const QUuid& id) const;
     TileLayer* tileAt(QPointF viewportPoint) const;
 
-    platform::UserDefaults& m_defaults;
+    std::unique_ptr<GridPreferences> m_ownPreferences; // when the window gave none
+    GridPreferences& m_preferences;
     platform::Clock& m_clock;
-    bool m_persists = true;
     bool m_isCoveredByStage = false;
     GridCanvasView* m_canvas = nullptr;
     // Drawn over the wall's right edge, so the wall keeps its width whether it scrolls or not.
@@ -145,17 +155,15 @@ private:
     QHash<QUuid, int> m_indexByID;
     GridLayout m_layout;
     std::vector<double> m_aspectRatios;
-    double m_rowHeight = GridMetrics::defaultRowHeight;
+    // What the wall is laid out at; the preferences' values once it has followed them.
+    double m_rowHeight = GridPreferences::defaultRowHeight;
     GridLayoutStyle m_layoutStyle = GridLayoutStyle::justified;
     double m_offset = 0; // the visible area's top edge
     QSizeF m_canvasSize;
     double m_lastRefreshOrigin;
     bool m_isZooming = false;
     std::optional<QPointF> m_pointer;
-    // Declared after what they write with; a pending value is written when the view goes or the
-    // app quits.
-    platform::SettledWrite<double> m_rowHeightWrite;
-    platform::SettledWrite<GridLayoutStyle> m_layoutStyleWrite;
+    std::optional<platform::ObservationToken> m_preferencesToken;
 };
 
 } // namespace borealith::browser

@@ -84,18 +84,6 @@ std::vector<library::PhotoGridJustifiedRow> planRows(const std::vector<double>& 
 
 } // namespace
 
-QString rawValue(GridLayoutStyle style)
-{
-    return style == GridLayoutStyle::waterfall ? QStringLiteral("waterfall") : QStringLiteral("justified");
-}
-
-std::optional<GridLayoutStyle> gridLayoutStyle(const QString& raw)
-{
-    for (GridLayoutStyle style : allGridLayoutStyles)
-        if (rawValue(style) == raw) return style;
-    return std::nullopt;
-}
-
 GridLayout GridLayout::justified(const std::vector<double>& aspectRatios, double width, double rowHeight,
                                  double spacing, GridInsets insets)
 {

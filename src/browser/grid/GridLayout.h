@@ -7,7 +7,7 @@
 //
 // Coordinates grow right and down from the wall's top-left corner.
 
-#include "browser/grid/GridLayoutStyle.h"
+#include "browser/model/GridLayoutStyle.h"
 
 #include <QPointF>
 #include <QRectF>

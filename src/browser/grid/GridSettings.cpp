@@ -5,17 +5,6 @@
 
 namespace borealith::browser {
 
-double storedGridRowHeight(std::optional<double> stored)
-{
-    if (!stored || !std::isfinite(*stored) || *stored <= 0) return GridMetrics::defaultRowHeight;
-    return std::clamp(*stored, GridMetrics::minRowHeight, GridMetrics::maxRowHeight);
-}
-
-GridLayoutStyle storedGridLayoutStyle(const std::optional<QString>& stored)
-{
-    return stored == QStringLiteral("waterfall") ? GridLayoutStyle::waterfall : GridLayoutStyle::justified;
-}
-
 double gridAspectRatio(const photo::PhotoMetadata& metadata)
 {
     if (metadata.pixelWidth <= 0 || metadata.pixelHeight <= 0) return 1.5;

@@ -40,6 +40,7 @@ QCoro::Task<void> awaitSampleCollection(library::PhotoLibraryStore* store, QStri
 LibraryModel::LibraryModel(AppStores stores, LibraryModelOptions options)
     : m_stores(stores),
       m_defaults(options.defaults ? *options.defaults : platform::UserDefaults::standard()),
+      m_gridPreferences(m_defaults, options.clock ? *options.clock : platform::Clock::system()),
       m_revealInFileManager(std::move(options.revealInFileManager))
 {
     platform::assertMainThread();

@@ -3,9 +3,9 @@
 // The observable state of one library window: the sidebar entry in force, the display mode, the
 // sort order, search and favourites switch, the panes, the sidebar counts, selection mode and the
 // ordered selection (at most 100 photos), the photo on the stage, the framing session and the
-// shuffle. It turns sidebar choices into library-store operations, follows the store when the
-// store changes its current folder, and remembers the display mode, the sort order and the last
-// folder in the user defaults.
+// shuffle; and the grid's row height and style (GridPreferences). It turns sidebar choices into
+// library-store operations, follows the store when the store changes its current folder, and
+// remembers the display mode, the sort order and the last folder in the user defaults.
 //
 // One per main window, owned by the window shell. Main thread only; every task it starts runs on
 // the main thread. Navigation lives in LibraryModel.cpp, the visible photos, shuffle and
@@ -13,6 +13,7 @@
 
 #include "appcore/SidebarSelection.h"
 #include "browser/model/AppStores.h"
+#include "browser/model/GridPreferences.h"
 #include "browser/model/LibraryDisplayMode.h"
 #include "browser/model/SidebarCounts.h"
 #include "framing/FramingSession.h"
@@ -41,6 +42,7 @@ namespace borealith::browser {
 
 struct LibraryModelOptions {
     platform::UserDefaults* defaults = nullptr; // the standard defaults when none
+    platform::Clock* clock = nullptr; // the system clock when none: the grid's settled writes
     // Shows files or folders in the desktop's file manager (the window's reveal, which says when
     // it could not); the desktop's file manager, without a word on failure, when empty.
     std::function<void(const QStringList& paths)> revealInFileManager;
@@ -62,6 +64,8 @@ public:
     LibraryModel& operator=(const LibraryModel&) = delete;
 
     const AppStores& stores() const { return m_stores; }
+    // The grid's row height and style, whichever browser is on show.
+    GridPreferences& gridPreferences() { return m_gridPreferences; }
 
     // Observed state. Setters store an equal value without notifying unless noted.
     const appcore::SidebarSelection& selection() const { return m_selection.get(); }
@@ -143,6 +147,7 @@ private:
 
     AppStores m_stores;
     platform::UserDefaults& m_defaults;
+    GridPreferences m_gridPreferences;
     std::function<void(const QStringList&)> m_revealInFileManager;
     bool m_isFixtureRun = false;
 

@@ -113,18 +113,44 @@ TEST_F(GridViewTest, PendingSettingsAreWrittenWhenTheAppQuits)
     EXPECT_EQ(defaults->doubleValue(GridDefaultsKeys::rowHeight), 330);
 }
 
+// A size chosen before any photo is laid out is the user's choice all the same: kept, written,
+// and the size the photos are laid out at once they come. A change of 0.01 point is none.
 TEST_F(GridViewTest, RowHeightChangesThatDoNotZoom)
 {
     make();
-    view->setRowHeight(1000); // no photos: only stored
+    view->setRowHeight(1000);
     EXPECT_EQ(view->rowHeight(), 800);
     world.clock.advance(platform::seconds(1));
-    EXPECT_FALSE(defaults->doubleValue(GridDefaultsKeys::rowHeight));
+    EXPECT_EQ(defaults->doubleValue(GridDefaultsKeys::rowHeight), 800);
     show(30);
+    EXPECT_EQ(view->layout().rowHeight, 800);
+    defaults->clear();
     view->setRowHeight(800.005);
     EXPECT_EQ(view->rowHeight(), 800);
     world.clock.advance(platform::seconds(1));
     EXPECT_FALSE(defaults->doubleValue(GridDefaultsKeys::rowHeight));
+}
+
+// The wall follows its preferences whoever changes them (a menu, another control), once the
+// change has been made, about its middle.
+TEST_F(GridViewTest, ARowHeightSetElsewhereIsLaidOutAboutTheMiddle)
+{
+    make();
+    show(300);
+    view->scrollToY(1500);
+    // The photo under the middle of the wall keeps it within its height.
+    const auto middle = [&] { return view->visibleRect().center(); };
+    const int index = *view->layout().nearestIndex(middle());
+    view->preferences().setRowHeight(300);
+    EXPECT_EQ(view->layout().rowHeight, 200) << "laid out once the change is made";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->layout().rowHeight, 300);
+    const QRectF frame = view->layout().frames[std::size_t(index)];
+    EXPECT_LE(frame.top(), middle().y());
+    EXPECT_GE(frame.bottom(), middle().y());
+    view->preferences().setLayoutStyle(GridLayoutStyle::waterfall);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->layout().style, GridLayoutStyle::waterfall);
 }
 
 TEST_F(GridViewTest, ZoomKeepsThePhotoUnderThePointerInPlace)

@@ -66,6 +66,7 @@ protected:
         stores.preferences = preferences.get();
         browser::LibraryModelOptions options;
         options.defaults = harness.defaults.get();
+        options.clock = &harness.clock;
         options.revealInFileManager = [this](const QStringList& paths) { revealed.insert(revealed.end(), paths.begin(), paths.end()); };
         return std::make_unique<browser::LibraryModel>(stores, options);
     }
