@@ -2,8 +2,8 @@
 
 #include "appcore/AppPreferences.h"
 #include "l10n/AppL10n.h"
+#include "shell/MenuLayouts.h"
 #include "ui/CommandActions.h"
-#include "ui/PhotoOrderTitles.h"
 
 #include <QMenu>
 
@@ -12,27 +12,6 @@ namespace borealith::app {
 namespace {
 
 const char* const kTitleKey = "borealithTitleKey";
-
-QStringList prefixed(const QString& prefix, const QStringList& values)
-{
-    QStringList ids;
-    for (const QString& value : values) ids << prefix + value;
-    return ids;
-}
-
-QStringList sortCommandIDs()
-{
-    QStringList orders;
-    for (const library::PhotoSortOrder order : ui::allSortOrders) orders << ui::rawValueOf(order);
-    return prefixed(QStringLiteral("sort-"), orders);
-}
-
-QStringList densityCommandIDs()
-{
-    QStringList densities;
-    for (const library::PhotoGridDensity density : ui::allGridDensities) densities << ui::rawValueOf(density);
-    return prefixed(QStringLiteral("density-"), densities);
-}
 
 } // namespace
 
@@ -51,9 +30,10 @@ AppMenuBar::AppMenuBar(ui::CommandActions& actions, appcore::AppPreferences& pre
     QMenu* view = addCommandMenu(this, QStringLiteral("menu-view"), L10N_KEY("显示"),
                                  {"zoom-in", "zoom-out", "fit", separator, "sidebar", "palette", "mode-grid",
                                   "mode-canvas", "mode-infinity", separator, "inspector", separator});
-    m_submenus.push_back(addCommandMenu(view, QStringLiteral("menu-sort"), L10N_KEY("照片排序"), sortCommandIDs()));
     m_submenus.push_back(
-        addCommandMenu(view, QStringLiteral("menu-density"), L10N_KEY("缩略图大小"), densityCommandIDs()));
+        addCommandMenu(view, QStringLiteral("menu-sort"), L10N_KEY("照片排序"), shell::sortMenuCommands()));
+    m_submenus.push_back(
+        addCommandMenu(view, QStringLiteral("menu-density"), L10N_KEY("缩略图大小"), shell::densityMenuCommands()));
     addCommandMenu(this, QStringLiteral("menu-photos"), L10N_KEY("照片"),
                    {"select", "select-all", "clear-selection", separator, "copy-frame-settings", "paste-frame-settings",
                     "stage-frame"});

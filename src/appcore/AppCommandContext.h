@@ -12,7 +12,6 @@
 // to none first and then carries the route out, so the same request later notifies again.
 
 #include "appcore/AppRoute.h"
-#include "library/PhotoSortOrder.h"
 #include "platform/observation/Observable.h"
 
 #include <QList>
@@ -47,7 +46,6 @@ public:
     BOREALITH_CONTEXT_PROPERTY(qint64, selectedPhotoCount, setSelectedPhotoCount)
     BOREALITH_CONTEXT_PROPERTY(QList<QUuid>, selectedPhotoIDs, setSelectedPhotoIDs)
     BOREALITH_CONTEXT_PROPERTY(qint64, totalPhotoCount, setTotalPhotoCount)
-    BOREALITH_CONTEXT_PROPERTY(library::PhotoSortOrder, sortOrder, setSortOrder)
     BOREALITH_CONTEXT_PROPERTY(std::optional<AppRoute>, requestedRoute, setRequestedRoute)
     BOREALITH_CONTEXT_PROPERTY(bool, canZoomIn, setCanZoomIn)
     BOREALITH_CONTEXT_PROPERTY(bool, canZoomOut, setCanZoomOut)
@@ -78,7 +76,6 @@ private:
     platform::Observable<qint64> m_selectedPhotoCount{0};
     platform::Observable<QList<QUuid>> m_selectedPhotoIDs;
     platform::Observable<qint64> m_totalPhotoCount{0};
-    platform::Observable<library::PhotoSortOrder> m_sortOrder{library::PhotoSortOrder::captureDateDescending};
     platform::Observable<std::optional<AppRoute>> m_requestedRoute;
     platform::Observable<bool> m_canZoomIn{false};
     platform::Observable<bool> m_canZoomOut{false};

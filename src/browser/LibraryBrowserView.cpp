@@ -13,8 +13,6 @@
 #include "platform/tasks/Detach.h"
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
-#include "ui/MenuItem.h"
-#include "ui/PhotoOrderTitles.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -138,32 +136,24 @@ void LibraryBrowserView::setActions(BrowserActions actions)
 void LibraryBrowserView::installHeader()
 {
     LibraryModel* model = &m_model;
-    m_header->modeSwitcher()->onSelect = [model](LibraryDisplayMode mode) { model->setDisplayMode(mode); };
+    m_header->modeSwitcher()->onSelect = [this](LibraryDisplayMode mode) {
+        if (m_chrome.chooseMode)
+            m_chrome.chooseMode(mode);
+        else
+            m_model.setDisplayMode(mode);
+    };
     m_header->onQueryChange = [model](const QString& query) { model->setQuery(query); };
     m_header->infoButton()->setOnClick([model] { model->setInspectorVisible(!model->isInspectorVisible()); });
-    m_header->filterButton()->setMenuProvider([this] { return filterMenu(); });
+    m_header->filterButton()->setMenuProvider([this] { return chromeMenu(&ChromeCommands::filterMenu); });
 }
 
 void LibraryBrowserView::installFooter()
 {
     LibraryModel* model = &m_model;
     m_footer->shuffleButton()->setOnClick([model] { model->shufflePhotos(); });
-    m_footer->zoomButton()->setMenuProvider([this] { return zoomMenu(); });
-    m_footer->layoutButton()->setMenuProvider([this] { return layoutMenu(); });
-    m_footer->sortButton()->setMenuProvider([model, this] {
-        using Order = library::PhotoSortOrder;
-        const l10n::AppLanguage language = this->language();
-        const auto item = [model, language](const QString& title, Order order) {
-            const bool current = model->sortOrder() == order && model->shuffleRanks().isEmpty();
-            return new ui::MenuItem(
-                l10n::AppL10n::string(title, language), [model, order] { model->setSortOrder(order); }, current);
-        };
-        return ui::makeMenu({item(L10N_KEY("拍摄时间 · 新到旧"), Order::captureDateDescending),
-                             item(L10N_KEY("拍摄时间 · 旧到新"), Order::captureDateAscending),
-                             item(L10N_KEY("文件名 · A–Z"), Order::filenameAscending),
-                             item(L10N_KEY("文件名 · Z–A"), Order::filenameDescending)},
-                            this);
-    });
+    m_footer->zoomButton()->setMenuProvider([this] { return chromeMenu(&ChromeCommands::zoomMenu); });
+    m_footer->layoutButton()->setMenuProvider([this] { return chromeMenu(&ChromeCommands::layoutMenu); });
+    m_footer->sortButton()->setMenuProvider([this] { return chromeMenu(&ChromeCommands::sortMenu); });
     connect(m_footer->batchButton(), &QAbstractButton::clicked, this, [this] {
         const QList<QUuid> selected = m_model.selectedIDs();
         if (!selected.isEmpty()) m_actions.startFraming(selected);
@@ -175,81 +165,15 @@ void LibraryBrowserView::installFooter()
     });
 }
 
+std::unique_ptr<QMenu> LibraryBrowserView::chromeMenu(const ChromeCommands::Menu ChromeCommands::*menu)
+{
+    const ChromeCommands::Menu& make = m_chrome.*menu;
+    return make ? make(this) : nullptr;
+}
+
 l10n::AppLanguage LibraryBrowserView::language() const
 {
     return m_model.language();
-}
-
-// Selection mode, then the favourites filter, which only all photos can narrow (a folder keeps
-// its own photos; the favourites collection is favourites already).
-std::unique_ptr<QMenu> LibraryBrowserView::filterMenu()
-{
-    const l10n::AppLanguage lang = language();
-    const auto tr = [lang](const QString& key) { return l10n::AppL10n::string(key, lang); };
-    LibraryModel* model = &m_model;
-    using Kind = appcore::SidebarSelection::Kind;
-    const Kind collection = m_model.selection().kind();
-    const bool onAll = collection == Kind::all;
-    const bool favorites = m_model.favoritesOnly() || collection == Kind::favorites;
-    std::vector<ui::MenuItem*> items;
-    if (!m_model.visiblePhotos().empty() || m_model.isSelecting()) {
-        const QString title = m_model.isSelecting() ? tr(L10N_KEY("完成选择")) : tr(L10N_KEY("选择照片"));
-        items.push_back((new ui::MenuItem(title, [model] {
-                            model->toggleSelectionMode();
-                        }))->withIdentifier(QStringLiteral("mac-select-photos")));
-        items.push_back(ui::MenuItem::separator());
-    }
-    items.push_back(new ui::MenuItem(
-        tr(L10N_KEY("全部照片")), [model] { model->setFavoritesOnly(false); }, !favorites, onAll));
-    items.push_back(new ui::MenuItem(
-        tr(L10N_KEY("仅收藏")), [model] { model->setFavoritesOnly(true); }, favorites, onAll));
-    return ui::makeMenu(items, this);
-}
-
-// The grid zooms by row height (three sizes and two steps), the spatial modes by the camera's
-// scale, shown as a percentage; every zoom keeps the middle of the view in place.
-std::unique_ptr<QMenu> LibraryBrowserView::zoomMenu()
-{
-    const l10n::AppLanguage lang = language();
-    const auto tr = [lang](const QString& key) { return l10n::AppL10n::string(key, lang); };
-    if (m_model.displayMode() != LibraryDisplayMode::grid) {
-        const qint64 percent = std::lround(m_spatial->camera().scale * 100);
-        const QString scale = l10n::AppL10n::locale(lang).toString(percent) + QLatin1Char('%');
-        return ui::makeMenu({new ui::MenuItem(tr(L10N_KEY("缩小照片墙")), [this] { zoomOut(); }),
-                             new ui::MenuItem(
-                                 scale, [] {}, false, false),
-                             new ui::MenuItem(tr(L10N_KEY("放大照片墙")), [this] { zoomIn(); })},
-                            this);
-    }
-    std::vector<ui::MenuItem*> items;
-    GridPreferences& grid = m_model.gridPreferences();
-    for (const library::PhotoGridDensity density : ui::allGridDensities) {
-        const double height = GridPreferences::rowHeight(density);
-        items.push_back((new ui::MenuItem(
-                             tr(ui::gridDensityTitleKey(density)), [this, height] { m_grid->setRowHeight(height); },
-                             grid.density() == density))
-                            ->withIdentifier(QStringLiteral("mac-density-") + ui::rawValueOf(density)));
-    }
-    items.push_back(ui::MenuItem::separator());
-    items.push_back(new ui::MenuItem(tr(L10N_KEY("放大")), [this] { zoomIn(); }));
-    items.push_back(new ui::MenuItem(tr(L10N_KEY("缩小")), [this] { zoomOut(); }));
-    return ui::makeMenu(items, this);
-}
-
-std::unique_ptr<QMenu> LibraryBrowserView::layoutMenu()
-{
-    const l10n::AppLanguage lang = language();
-    const bool onGrid = m_model.displayMode() == LibraryDisplayMode::grid;
-    const GridLayoutStyle style = m_grid->layoutStyle();
-    const auto item = [&](const QString& title, GridLayoutStyle choice, const char* identifier) {
-        return (new ui::MenuItem(
-                    l10n::AppL10n::string(title, lang), [this, choice] { m_grid->setLayoutStyle(choice); },
-                    style == choice, onGrid))
-            ->withIdentifier(QStringLiteral("mac-layout-") + QLatin1String(identifier));
-    };
-    return ui::makeMenu({item(L10N_KEY("等高行"), GridLayoutStyle::justified, "justified"),
-                         item(L10N_KEY("瀑布流"), GridLayoutStyle::waterfall, "waterfall")},
-                        this);
 }
 
 QString LibraryBrowserView::collectionKey() const

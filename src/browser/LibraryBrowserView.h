@@ -6,10 +6,12 @@
 // selecting) and the edge fades between them. It follows the model: the visible photos, the
 // selection, the mode and the query; canvas positions come from the canvas layout store and
 // drags go back into it. Library effects the model cannot make itself (opening, framing,
-// contact sheets, favourites) go through the BrowserActions the host installs.
+// contact sheets, favourites) go through the BrowserActions the host installs; the header's and
+// the footer's menus and the mode switcher run the window's commands (ChromeCommands).
 //
 //   auto* browser = new browser::LibraryBrowserView(model, contentPane);
 //   browser->setActions(makeBrowserActions());
+//   browser->setChromeCommands({.sortMenu = [this](QWidget* parent) { return sortMenu(parent); }, …});
 //   browser->setCoveredByStage(true);                  // while the stage shows a photo
 //   auto snapshot = browser->transitionSnapshot(id);   // where the stage opens from
 //
@@ -24,6 +26,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +51,15 @@ struct LibraryBrowserOptions {
     SpatialCameraPersistence* cameras = nullptr; // the standard defaults and memory when none
 };
 
+// What the header's and the footer's controls run: the window's commands, laid out by the host.
+// Until it installs them the menus open empty and the mode switcher sets the model's mode.
+struct ChromeCommands {
+    using Menu = std::function<std::unique_ptr<QMenu>(QWidget* parent)>;
+    Menu filterMenu; // the header's filter button
+    Menu sortMenu, zoomMenu, layoutMenu; // the footer's buttons
+    std::function<void(LibraryDisplayMode)> chooseMode; // a segment of the mode switcher
+};
+
 class LibraryBrowserView : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +72,7 @@ public:
     // Installs the actions in both browsers, adding the model's own selection actions where the
     // given record leaves them out.
     void setActions(BrowserActions actions);
+    void setChromeCommands(ChromeCommands commands) { m_chrome = std::move(commands); }
     void setCoveredByStage(bool covered);
     std::optional<TransitionSnapshot> transitionSnapshot(const QUuid& id);
     // The zoom commands of the browser on show.
@@ -84,9 +97,8 @@ protected:
 private:
     void installHeader();
     void installFooter();
-    std::unique_ptr<QMenu> filterMenu();
-    std::unique_ptr<QMenu> zoomMenu();
-    std::unique_ptr<QMenu> layoutMenu();
+    // The installed menu, or none.
+    std::unique_ptr<QMenu> chromeMenu(const ChromeCommands::Menu ChromeCommands::*menu);
     l10n::AppLanguage language() const;
     void applyPhotos();
     void applySelection();
@@ -107,6 +119,7 @@ private:
     EdgeFadeView* m_topFade = nullptr;
     EdgeFadeView* m_bottomFade = nullptr;
     BrowserActions m_actions;
+    ChromeCommands m_chrome;
     bool m_isCoveredByStage = false;
     std::optional<LibraryDisplayMode> m_shownMode;
     QString m_shownCollection;

@@ -21,7 +21,6 @@ void ContentViewController::syncCommandContext(qsizetype shownPhotos)
     context.setSelectedPhotoCount(selected.size());
     context.setSelectedPhotoIDs(selected);
     context.setTotalPhotoCount(std::min<qint64>(shownPhotos, browser::LibraryModel::maxSelection));
-    context.setSortOrder(m_model.sortOrder());
 
     QPointer self(this);
     context.setToggleSelection([self] {

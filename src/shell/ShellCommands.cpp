@@ -7,6 +7,8 @@
 //   shell/ShellPaletteCommands.cpp                  the palette's list, in the order declared here
 //   shell/ShellPhotoCommands.cpp                    the commands on photos, and the layouts of the
 //                                                   browsers' photo menus and the stage's menu
+//   shell/ShellLibraryMenus.cpp, MenuLayouts.cpp    the commands only the library's header, footer
+//                                                   and sidebar menus offer, and those menus' layouts
 // A new command is added here (or there, for photos) with the places that offer it; its key, if
 // any, goes into the shortcut table under the same id. Nothing else declares a title, a key or an
 // enabling rule for it.
@@ -24,6 +26,7 @@
 #include "library/PhotoLibraryStore.h"
 #include "shell/CommandPaletteController.h"
 #include "shell/ContentViewController.h"
+#include "shell/MenuLayouts.h"
 #include "ui/PhotoOrderTitles.h"
 #include "ui/TextFieldEditing.h"
 #include "updates/Updater.h"
@@ -134,6 +137,7 @@ void ShellViewController::declareCommands()
                         .keywords = QStringLiteral("grid canvas infinity view mode"),
                         .subtitleKey = L10N_KEY("浏览方式"),
                         .places = inMenuAndPalette,
+                        .isChecked = [&model, which] { return model.displayMode() == which; },
                         .run = weakly([this, which] { setDisplayMode(which); })});
     }
 
@@ -157,7 +161,8 @@ void ShellViewController::declareCommands()
                         .symbol = QString::fromLatin1(collection.symbol),
                         .keywords = QStringLiteral("go jump"),
                         .subtitleKey = L10N_KEY("跳转"),
-                        .places = inPalette,
+                        .places = inPalette | CommandPlace::sidebarMenu,
+                        .isChecked = [&model, selection] { return model.selection() == selection; },
                         .run = weakly([&model, selection] { model.select(selection); })});
     }
     m_commands.addGroup([this] { return folderCommands(); });
@@ -165,16 +170,20 @@ void ShellViewController::declareCommands()
     // File.
     m_commands.add({.id = QStringLiteral("add-directory"),
                     .titleKey = L10N_KEY("添加照片目录…"),
+                    .placeTitles = {{.place = CommandPlace::sidebarMenu,
+                                     .titleKey = L10N_KEY("添加目录…"),
+                                     .symbol = QStringLiteral("folder.badge.plus")}},
                     .symbol = QStringLiteral("folder.badge.plus"),
                     .keywords = QStringLiteral("import add folder"),
-                    .places = inMenuAndPalette,
+                    .places = inMenuAndPalette | CommandPlace::sidebarMenu,
                     .isEnabled = [&context](auto&&) { return bool(context.importDirectory()); },
                     .run = weakly([&context] { appcore::AppCommandContext::perform(context.importDirectory()); })});
     m_commands.add({.id = QStringLiteral("import"),
                     .titleKey = L10N_KEY("导入照片…"),
+                    .placeTitles = {{.place = CommandPlace::sidebarMenu, .symbol = QStringLiteral("photo.badge.plus")}},
                     .symbol = QStringLiteral("photo.badge.plus"),
                     .keywords = QStringLiteral("import"),
-                    .places = inMenuAndPalette,
+                    .places = inMenuAndPalette | CommandPlace::sidebarMenu,
                     .run = weakly([this] { importFromPanel(); })});
     m_commands.add({.id = QStringLiteral("shuffle"),
                     .titleKey = L10N_KEY("打乱照片顺序"),
@@ -185,26 +194,30 @@ void ShellViewController::declareCommands()
 
     // Photos: selecting.
     // From a photo's menu: start selecting with that photo; otherwise enter or leave selecting.
-    m_commands.add({.id = QStringLiteral("select"),
-                    .titleKey = L10N_KEY("选择照片"),
-                    .symbol = QStringLiteral("checkmark.circle"),
-                    .keywords = QStringLiteral("select batch"),
-                    .places = inMenuAndPalette | CommandPlace::photoMenu,
-                    .title = [&model](const CommandTarget& target) -> CommandTitle {
-                        const bool finishes = target.isEmpty() && model.isSelecting();
-                        return {finishes ? L10N_KEY("完成选择") : L10N_KEY("选择照片"), {}};
-                    },
-                    .isOffered = [](const CommandTarget& target) { return target.size() <= 1; },
-                    .isEnabled = [&context](const CommandTarget& target) {
-                        return !target.isEmpty() || context.canToggleSelection();
-                    },
-                    .run = [self, &model, &context](const CommandTarget& target) {
-                        if (!self) return;
-                        if (target.isEmpty())
-                            appcore::AppCommandContext::perform(context.toggleSelection());
-                        else if (!model.selectedIDs().contains(target.first()))
-                            model.toggleSelection(target.first()); // selecting starts with it
-                    }});
+    m_commands.add(
+        {.id = QStringLiteral("select"),
+         .titleKey = L10N_KEY("选择照片"),
+         .placeTitles = {{.place = CommandPlace::headerMenu, .identifier = QStringLiteral("mac-select-photos")}},
+         .symbol = QStringLiteral("checkmark.circle"),
+         .keywords = QStringLiteral("select batch"),
+         .places = inMenuAndPalette | CommandPlace::photoMenu | CommandPlace::headerMenu,
+         .title = [&model](const CommandTarget& target) -> CommandTitle {
+             const bool finishes = target.isEmpty() && model.isSelecting();
+             return {finishes ? L10N_KEY("完成选择") : L10N_KEY("选择照片"), {}};
+         },
+         .isOffered = [](const CommandTarget& target) { return target.size() <= 1; },
+         .isEnabled =
+             [&context](const CommandTarget& target) { return !target.isEmpty() || context.canToggleSelection(); },
+         // The header's filter menu offers it only while there is something to select.
+         .omittedWhileDisabledIn = CommandPlace::headerMenu,
+         .run =
+             [self, &model, &context](const CommandTarget& target) {
+                 if (!self) return;
+                 if (target.isEmpty())
+                     appcore::AppCommandContext::perform(context.toggleSelection());
+                 else if (!model.selectedIDs().contains(target.first()))
+                     model.toggleSelection(target.first()); // selecting starts with it
+             }});
     m_commands.add({.id = QStringLiteral("favorites-only"),
                     .titleKey = L10N_KEY("仅收藏"),
                     .symbol = QStringLiteral("star"),
@@ -242,25 +255,32 @@ void ShellViewController::declareCommands()
 
     // View: sort order and thumbnail size.
     for (const library::PhotoSortOrder order : ui::allSortOrders) {
-        m_commands.add({.id = QStringLiteral("sort-") + ui::rawValueOf(order),
-                        .titleKey = ui::sortOrderTitleKey(order),
-                        .symbol = QStringLiteral("arrow.up.arrow.down"),
-                        .keywords = QStringLiteral("sort"),
-                        .subtitleKey = L10N_KEY("排序"),
-                        .places = inMenuAndPalette,
-                        .isEnabled = [&context](auto&&) { return context.canToggleSelection(); },
-                        .isChecked = [&context, order] { return context.sortOrder() == order; },
-                        .run = weakly([&model, &context, order] {
-                            // Choosing the order in force changes and announces nothing.
-                            if (model.sortOrder() == order) return;
-                            model.setSortOrder(order);
-                            context.setSortOrder(order);
-                        })});
+        m_commands.add(
+            {.id = QStringLiteral("sort-") + ui::rawValueOf(order),
+             .titleKey = ui::sortOrderTitleKey(order),
+             .placeTitles = {{.place = CommandPlace::footerMenu,
+                              .identifier = QStringLiteral("mac-sort-") + ui::rawValueOf(order)}},
+             .symbol = QStringLiteral("arrow.up.arrow.down"),
+             .keywords = QStringLiteral("sort"),
+             .subtitleKey = L10N_KEY("排序"),
+             .places = inMenuAndPalette | CommandPlace::footerMenu,
+             .isEnabled = [&context](auto&&) { return context.canToggleSelection(); },
+             // While shuffled no order is in force.
+             .isChecked = [&model, order] { return model.shuffleRanks().isEmpty() && model.sortOrder() == order; },
+             .run = weakly([&model, order] {
+                 // The order in force chosen again ends a shuffle, and changes nothing else.
+                 if (model.sortOrder() == order)
+                     model.setShuffleRanks({});
+                 else
+                     model.setSortOrder(order);
+             })});
     }
     for (const library::PhotoGridDensity density : ui::allGridDensities) {
         m_commands.add({.id = QStringLiteral("density-") + ui::rawValueOf(density),
                         .titleKey = ui::gridDensityTitleKey(density),
-                        .places = inMenuBar,
+                        .placeTitles = {{.place = CommandPlace::footerMenu,
+                                         .identifier = QStringLiteral("mac-density-") + ui::rawValueOf(density)}},
+                        .places = inMenuBar | CommandPlace::footerMenu,
                         .isEnabled = [&context](auto&&) { return context.canToggleSelection(); },
                         // The size the wall's row height stands for; none between sizes.
                         .isChecked = [&model, density] { return model.gridPreferences().density() == density; },
@@ -269,17 +289,22 @@ void ShellViewController::declareCommands()
                         })});
     }
 
-    // View: zoom.
-    m_commands.add({.id = QStringLiteral("zoom-in"),
-                    .titleKey = L10N_KEY("放大"),
-                    .places = inMenuBar,
-                    .isEnabled = [&context](auto&&) { return context.canZoomIn(); },
-                    .run = weakly([&context] { appcore::AppCommandContext::perform(context.zoomIn()); })});
-    m_commands.add({.id = QStringLiteral("zoom-out"),
-                    .titleKey = L10N_KEY("缩小"),
-                    .places = inMenuBar,
-                    .isEnabled = [&context](auto&&) { return context.canZoomOut(); },
-                    .run = weakly([&context] { appcore::AppCommandContext::perform(context.zoomOut()); })});
+    // View: zoom. The footer zooms the photo wall of the spatial modes by the same commands.
+    const auto onTheWall = [&model] { return model.displayMode() != browser::LibraryDisplayMode::grid; };
+    m_commands.add(
+        {.id = QStringLiteral("zoom-in"),
+         .titleKey = L10N_KEY("放大"),
+         .placeTitles = {{.place = CommandPlace::footerMenu, .titleKey = L10N_KEY("放大照片墙"), .when = onTheWall}},
+         .places = inMenuBar | CommandPlace::footerMenu,
+         .isEnabled = [&context](auto&&) { return context.canZoomIn(); },
+         .run = weakly([&context] { appcore::AppCommandContext::perform(context.zoomIn()); })});
+    m_commands.add(
+        {.id = QStringLiteral("zoom-out"),
+         .titleKey = L10N_KEY("缩小"),
+         .placeTitles = {{.place = CommandPlace::footerMenu, .titleKey = L10N_KEY("缩小照片墙"), .when = onTheWall}},
+         .places = inMenuBar | CommandPlace::footerMenu,
+         .isEnabled = [&context](auto&&) { return context.canZoomOut(); },
+         .run = weakly([&context] { appcore::AppCommandContext::perform(context.zoomOut()); })});
     m_commands.add({.id = QStringLiteral("fit"),
                     .titleKey = L10N_KEY("适合窗口"),
                     .places = inMenuBar,
@@ -431,6 +456,8 @@ void ShellViewController::declareCommands()
                     .run = weakly([&content] { content.handleEscape(); })});
 
     declarePhotoCommands();
+    declareLibraryMenuCommands();
+    declareSidebarMenuCommands();
 }
 
 void ShellViewController::frame(const CommandTarget& target)
@@ -496,15 +523,17 @@ std::vector<appcore::Command> ShellViewController::folderCommands()
     QPointer self(this);
     for (const library::PhotoDirectory& folder : m_stores.library->directories()) {
         const appcore::SidebarSelection selection = appcore::SidebarSelection::directory(folder.id);
-        commands.push_back({.id = QStringLiteral("dir-") + folder.id.toString(QUuid::WithoutBraces).toUpper(),
+        commands.push_back({.id = folderCommandID(folder.id),
                             .titleKey = folder.name,
                             .symbol = QStringLiteral("folder"),
                             .keywords = folder.path,
                             .subtitleKey = L10N_KEY("目录"),
-                            .places = inPalette,
-                            .run = [self, selection](auto&&) {
-                                if (self) self->m_model->select(selection);
-                            }});
+                            .places = inPalette | CommandPlace::sidebarMenu,
+                            .isChecked = [self, selection] { return self && self->m_model->selection() == selection; },
+                            .run =
+                                [self, selection](auto&&) {
+                                    if (self) self->m_model->select(selection);
+                                }});
     }
     return commands;
 }

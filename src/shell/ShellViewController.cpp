@@ -61,7 +61,7 @@ ShellViewController::ShellViewController(browser::AppStores stores, ShellOptions
     // Every "Show in File Manager" of the window says over it when the desktop could not.
     modelOptions.revealInFileManager = [this](const QStringList& paths) { ui::revealInFileManager(paths, this); };
     m_model = std::make_unique<browser::LibraryModel>(stores, std::move(modelOptions));
-    m_sidebar = new SidebarViewController(*m_model, m_options.chooseImportPaths);
+    m_sidebar = new SidebarViewController(*m_model);
     m_content = new ContentViewController(*m_model, m_options.makeSession, m_options.stage);
     m_inspector = new InspectorViewController(*m_model);
     installFramingInspector();
@@ -70,6 +70,7 @@ ShellViewController::ShellViewController(browser::AppStores stores, ShellOptions
     m_actions = new ui::CommandActions(m_commands, this,
                                        [preferences = stores.preferences] { return preferences->language(); });
     installContextMenus();
+    installLibraryMenus();
 
     m_sidebar->setOnOpenSettings([self = QPointer(this)] {
         if (self) self->openSettings();

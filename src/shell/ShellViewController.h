@@ -164,6 +164,11 @@ private:
     std::vector<appcore::Command> openWithCommands(const appcore::CommandTarget& target) const;
     // The browsers' photo menus and the stage's menu, laid out from the commands.
     void installContextMenus();
+    // The commands only the library's header, footer and sidebar menus offer, and those menus
+    // laid out from the commands (ShellLibraryMenus.cpp).
+    void declareLibraryMenuCommands();
+    void declareSidebarMenuCommands();
+    void installLibraryMenus();
     void frame(const appcore::CommandTarget& target);
     // The photos a command acts on: its target, else the staged photo, else the selection.
     QList<QUuid> photosFor(const appcore::CommandTarget& target) const;

@@ -2,7 +2,6 @@
 
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
-#include "appcore/AppCommandContext.h"
 #include "browser/model/LibraryModel.h"
 #include "library/PhotoLibraryStore.h"
 #include "shell/LibrarySwitcherButton.h"
@@ -13,7 +12,6 @@
 #include "updates/Updater.h"
 #include "ui/ChromeButton.h"
 #include "ui/Colors.h"
-#include "ui/MenuItem.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -27,16 +25,13 @@ namespace borealith::shell {
 
 namespace {
 using appcore::SidebarSelection;
-using ui::MenuItem;
 
 constexpr std::chrono::seconds kReachabilityInterval{3};
 } // namespace
 
-SidebarViewController::SidebarViewController(browser::LibraryModel& model, ImportChooser chooseImportPaths,
-                                             QWidget* parent)
+SidebarViewController::SidebarViewController(browser::LibraryModel& model, QWidget* parent)
     : QWidget(parent),
       m_model(model),
-      m_chooseImportPaths(std::move(chooseImportPaths)),
       m_treeModel(new SidebarTreeModel(m_tree, this))
 {
     setObjectName(QStringLiteral("mac-sidebar-pane"));
@@ -241,17 +236,6 @@ void SidebarViewController::hideSidebar()
     m_model.setSidebarVisible(false);
 }
 
-void SidebarViewController::addDirectory()
-{
-    appcore::AppCommandContext::perform(m_model.stores().commandContext->importDirectory());
-}
-
-void SidebarViewController::importPhotos()
-{
-    if (!m_chooseImportPaths) return;
-    m_model.importItems(m_chooseImportPaths(window()));
-}
-
 void SidebarViewController::showUpdates(updates::Updater& updater, std::function<void()> check)
 {
     m_updateButton->onClick = std::move(check);
@@ -266,114 +250,25 @@ void SidebarViewController::openSettings()
 
 std::unique_ptr<QMenu> SidebarViewController::makeAddMenu()
 {
-    const auto language = m_model.stores().preferences->language();
-    QPointer self(this);
-    return ui::makeMenu({(new MenuItem(l10n::AppL10n::string(L10N_KEY("添加目录…"), language),
-                                       [self] {
-                                           if (self) self->addDirectory();
-                                       }))
-                             ->withSymbol(QStringLiteral("folder.badge.plus")),
-                         (new MenuItem(l10n::AppL10n::string(L10N_KEY("导入照片…"), language),
-                                       [self] {
-                                           if (self) self->importPhotos();
-                                       }))
-                             ->withSymbol(QStringLiteral("photo.badge.plus"))},
-                        this);
+    return m_menus.add ? m_menus.add(this) : nullptr;
 }
 
 std::unique_ptr<QMenu> SidebarViewController::makeLibraryMenu()
 {
-    const auto language = m_model.stores().preferences->language();
-    const SidebarSelection current = m_model.selection();
-    QPointer self(this);
-    std::vector<MenuItem*> items;
-    const auto titles = std::array{L10N_KEY("全部照片"), L10N_KEY("RAW"), L10N_KEY("收藏"), L10N_KEY("已导出边框")};
-    const auto& collections = SidebarSelection::collections();
-    for (std::size_t i = 0; i < collections.size(); ++i) {
-        const SidebarSelection selection = collections[i];
-        items.push_back(new MenuItem(
-            l10n::AppL10n::string(titles[i], language),
-            [self, selection] {
-                if (self) self->m_model.select(selection);
-            },
-            current == selection));
-    }
-    const auto& folders = m_model.stores().library->directories();
-    if (!folders.empty()) {
-        items.push_back(MenuItem::separator());
-        for (const library::PhotoDirectory& folder : folders) {
-            const SidebarSelection selection = SidebarSelection::directory(folder.id);
-            items.push_back(new MenuItem(
-                folder.name,
-                [self, selection] {
-                    if (self) self->m_model.select(selection);
-                },
-                current == selection));
-        }
-    }
-    items.push_back(MenuItem::separator());
-    items.push_back((new MenuItem(l10n::AppL10n::string(L10N_KEY("添加目录…"), language), [self] {
-                        if (self) self->addDirectory();
-                    }))->withSymbol(QStringLiteral("folder.badge.plus")));
-    return ui::makeMenu(items, this);
+    return m_menus.library ? m_menus.library(this) : nullptr;
 }
 
 std::unique_ptr<QMenu> SidebarViewController::makeDirectoryMenu()
 {
-    const auto language = m_model.stores().preferences->language();
-    QPointer self(this);
-    std::vector<MenuItem*> items{new MenuItem(l10n::AppL10n::string(L10N_KEY("添加目录…"), language), [self] {
-        if (self) self->addDirectory();
-    })};
-    if (const auto current = m_model.stores().library->selectedDirectoryID()) {
-        const QUuid id = *current;
-        items.push_back(new MenuItem(l10n::AppL10n::string(L10N_KEY("重新索引当前目录"), language), [self, id] {
-            if (self) self->m_model.rescanDirectory(id);
-        }));
-    }
-    return ui::makeMenu(items, this);
+    return m_menus.folders ? m_menus.folders(this) : nullptr;
 }
 
 std::unique_ptr<QMenu> SidebarViewController::contextMenu(const QModelIndex& row)
 {
     const SidebarNode* node = SidebarTreeModel::nodeAt(row);
     const SidebarSelection* selection = node ? node->selection() : nullptr;
-    if (!selection) return nullptr;
-    const auto language = m_model.stores().preferences->language();
-    const auto tr = [language](const QString& key) { return l10n::AppL10n::string(key, language); };
-    QPointer self(this);
-    using Kind = SidebarSelection::Kind;
-    if (selection->kind() == Kind::sample) {
-        const QString id = selection->sampleID();
-        return ui::makeMenu({new MenuItem(tr(L10N_KEY("在侧栏中隐藏")),
-                                          [self, id] {
-                                              if (self)
-                                                  self->m_model.stores().library->setSampleCollectionHidden(id, true);
-                                          }),
-                             new MenuItem(tr(L10N_KEY("示例合集设置…")),
-                                          [self] {
-                                              if (self) self->openSettings();
-                                          })},
-                            this);
-    }
-    if (selection->kind() == Kind::directory) {
-        const QUuid id = selection->directoryID();
-        return ui::makeMenu({new MenuItem(tr(L10N_KEY("重新索引")),
-                                          [self, id] {
-                                              if (self) self->m_model.rescanDirectory(id);
-                                          }),
-                             new MenuItem(tr(L10N_KEY("在文件管理器中显示")),
-                                          [self, id] {
-                                              if (self) self->m_model.revealDirectory(id);
-                                          }),
-                             MenuItem::separator(),
-                             new MenuItem(tr(L10N_KEY("移除目录")),
-                                          [self, id] {
-                                              if (self) self->m_model.removeDirectory(id);
-                                          })},
-                            this);
-    }
-    return nullptr;
+    if (!selection || !m_menus.row) return nullptr;
+    return m_menus.row(*selection, this);
 }
 
 } // namespace borealith::shell

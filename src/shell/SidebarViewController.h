@@ -3,16 +3,19 @@
 // The sidebar pane of the main window: a top band with the hide and add buttons, the list of
 // collections, folders, sample collections and smart filters (SidebarTree), and a bottom band
 // with the library switcher and the settings button. It hands the row the user picks to the
-// library model, offers the folder menus (add, import, reindex, reveal, remove, hide a sample
-// collection) and imports what is dropped onto the list.
+// library model, opens the menus of its buttons and rows (the window's commands: add, import,
+// the collections and folders, reindex, reveal, remove, hide a sample collection) and imports
+// what is dropped onto the list.
 //
-//   auto* sidebar = new SidebarViewController(model, chooseImportPaths);
+//   auto* sidebar = new SidebarViewController(model);
 //   sidebar->setOnOpenSettings([this] { openSettings(); });
+//   sidebar->setMenus({.add = …, .library = …, .folders = …, .row = …});
 //
 // Its observations rebuild the tree when the language, the counts, the folders (their names,
 // counts and reachability) or the visible sample collections change, and select the model's
 // entry in the list. Main thread only.
 
+#include "appcore/SidebarSelection.h"
 #include "platform/observation/ObservationToken.h"
 #include "shell/SidebarTree.h"
 
@@ -47,13 +50,21 @@ class SidebarTreeModel;
 class SidebarViewController : public QWidget {
     Q_OBJECT
 public:
-    // Asks the user for photo files and folders; empty when cancelled.
-    using ImportChooser = std::function<QStringList(QWidget* parent)>;
+    // The sidebar's menus, laid out by the window from its commands; until it installs them they
+    // open empty, and a row has none.
+    struct Menus {
+        using Menu = std::function<std::unique_ptr<QMenu>(QWidget* parent)>;
+        Menu add; // the top band's add button
+        Menu library; // the library switcher
+        Menu folders; // the folders header's button
+        std::function<std::unique_ptr<QMenu>(const appcore::SidebarSelection& row, QWidget* parent)> row;
+    };
 
-    SidebarViewController(browser::LibraryModel& model, ImportChooser chooseImportPaths, QWidget* parent = nullptr);
+    explicit SidebarViewController(browser::LibraryModel& model, QWidget* parent = nullptr);
     ~SidebarViewController() override;
 
     void setOnOpenSettings(std::function<void()> onOpenSettings) { m_onOpenSettings = std::move(onOpenSettings); }
+    void setMenus(Menus menus) { m_menus = std::move(menus); }
     // Shows the updater's phase in the bottom band's update indicator; a click runs `check`.
     void showUpdates(updates::Updater& updater, std::function<void()> check);
     updates::UpdateIndicator* updateIndicator() const { return m_updateButton; }
@@ -63,10 +74,8 @@ public:
     ui::ChromeButton* sectionButton() const { return m_sectionButton; }
     SidebarTreeModel* treeModel() const { return m_treeModel; }
 
-    // Actions of the buttons and menus.
+    // Actions of the buttons.
     void hideSidebar();
-    void addDirectory();
-    void importPhotos();
     void openSettings();
 
     // The menus, built anew each time they open.
@@ -94,8 +103,8 @@ private:
     void placeSectionButton();
 
     browser::LibraryModel& m_model;
-    ImportChooser m_chooseImportPaths;
     std::function<void()> m_onOpenSettings;
+    Menus m_menus;
     SidebarTree m_tree;
     SidebarTreeModel* m_treeModel;
     SidebarOutlineView* m_outline = nullptr;

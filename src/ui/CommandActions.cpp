@@ -110,13 +110,16 @@ MenuItem* CommandActions::makeItem(const appcore::Command& command, appcore::Com
         title, [command, target, place] { command.perform(target, place); }, command.checked(),
         command.enabledFor(target, place));
     item->setProperty(kCommandProperty, command.id);
-    item->withIdentifier(command.id);
-    if (!command.icon.isNull()) item->setIcon(command.icon);
+    item->withIdentifier(command.identifierIn(place));
+    if (!command.icon.isNull())
+        item->setIcon(command.icon);
+    else if (const QString symbol = command.symbolIn(place); !symbol.isEmpty())
+        item->withSymbol(symbol);
     showShortcut(item, command.id);
     if (command.submenu) {
         std::vector<MenuItem*> entries;
         for (const appcore::Command& entry : command.submenu(target))
-            if (MenuItem* made = entry.offeredFor(target) ? makeItem(entry, place, target) : nullptr)
+            if (MenuItem* made = entry.offeredIn(place, target) ? makeItem(entry, place, target) : nullptr)
                 entries.push_back(made);
         if (entries.empty()) { // nothing to choose from: no item at all
             delete item;
@@ -134,7 +137,7 @@ MenuItem* CommandActions::menuItem(appcore::CommandPlace place, const QString& i
                                    const appcore::CommandTarget& target) const
 {
     const std::optional<appcore::Command> command = m_registry.find(id);
-    if (!command || !command->offeredFor(target)) return nullptr;
+    if (!command || !command->offeredIn(place, target)) return nullptr;
     return makeItem(*command, place, target);
 }
 

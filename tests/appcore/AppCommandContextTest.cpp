@@ -41,7 +41,6 @@ TEST(AppCommandContext, StartsEmpty)
     EXPECT_FALSE(context.canToggleSelection());
     EXPECT_EQ(context.selectedPhotoCount(), 0);
     EXPECT_TRUE(context.selectedPhotoIDs().isEmpty());
-    EXPECT_EQ(context.sortOrder(), borealith::library::PhotoSortOrder::captureDateDescending);
     EXPECT_FALSE(context.requestedRoute().has_value());
     EXPECT_FALSE(AppCommandContext::perform(context.zoomIn()));
 }

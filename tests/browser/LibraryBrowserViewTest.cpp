@@ -4,7 +4,6 @@
 
 #include "browser/model/LibraryModelFixture.h"
 #include "browser/tiles/ScreenshotPhotos.h"
-#include "shell/MenuDescription.h"
 #include "browser/spatial/CanvasLayoutStore.h"
 #include "browser/grid/GridBrowserView.h"
 #include "browser/LibraryBrowserView.h"
@@ -14,7 +13,6 @@
 #include "l10n/AppL10n.h"
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
-#include "ui/MenuItem.h"
 #include "ui/PillView.h"
 
 #include <QAccessible>
@@ -321,104 +319,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The header's filter menu and the footer's zoom and layout menus, as they open in each state.
-struct ChromeMenuCase {
-    const char* name;
-    std::function<void(LibraryBrowserViewTest&)> arrange;
-    std::function<ui::ChromeButton*(browser::LibraryBrowserView&)> button;
-    QStringList rows; // keys; " ✓" checked, " (off)" disabled, "—" a separator, digits as they stand
-};
-
-class ChromeMenus : public LibraryBrowserViewTest, public ::testing::WithParamInterface<ChromeMenuCase> {};
-
-QStringList translated(const QStringList& rows)
-{
-    QStringList out;
-    for (const QString& row : rows) {
-        QString key = row;
-        QString marks;
-        for (const QString& mark : {QStringLiteral(" ✓"), QStringLiteral(" (off)")})
-            if (key.contains(mark)) {
-                key.remove(mark);
-                marks += mark;
-            }
-        const bool literal = key == QStringLiteral("—") || key.endsWith(QLatin1Char('%'));
-        out << (literal ? key : l10n::AppL10n::string(key, l10n::AppLanguage::simplifiedChinese)) + marks;
-    }
-    return out;
-}
-
-TEST_P(ChromeMenus, OpenWithTheirStateMarked)
+// The footer's menus are the window's (the shell installs them); its layout button is the grid's.
+TEST_F(LibraryBrowserViewTest, TheLayoutButtonShowsOnlyWithTheGrid)
 {
     show(sizedPhotos(8));
-    GetParam().arrange(*this);
-    settle();
-    QMenu* menu = GetParam().button(*view)->openMenu();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(describe(*menu), translated(GetParam().rows));
-    menu->close();
-}
-
-ui::ChromeButton* filterButton(browser::LibraryBrowserView& v) { return v.header()->filterButton(); }
-ui::ChromeButton* zoomButton(browser::LibraryBrowserView& v) { return v.footer()->zoomButton(); }
-ui::ChromeButton* layoutButton(browser::LibraryBrowserView& v) { return v.footer()->layoutButton(); }
-
-INSTANTIATE_TEST_SUITE_P(
-    LibraryBrowserViewTest, ChromeMenus,
-    ::testing::Values(
-        ChromeMenuCase{"FilterInAllPhotos", [](LibraryBrowserViewTest&) {}, filterButton,
-                       {"选择照片", "—", "全部照片 ✓", "仅收藏"}},
-        ChromeMenuCase{"FilterWithFavoritesOnly", [](LibraryBrowserViewTest& t) { t.model->setFavoritesOnly(true); },
-                       filterButton, {"选择照片", "—", "全部照片", "仅收藏 ✓"}},
-        ChromeMenuCase{"FilterInTheFavoritesCollection",
-                       [](LibraryBrowserViewTest& t) { t.model->select(appcore::SidebarSelection::favorites()); },
-                       filterButton, {"选择照片", "—", "全部照片 (off)", "仅收藏 ✓ (off)"}},
-        ChromeMenuCase{"FilterWhileSelecting", [](LibraryBrowserViewTest& t) { t.model->toggleSelectionMode(); },
-                       filterButton, {"完成选择", "—", "全部照片 ✓", "仅收藏"}},
-        ChromeMenuCase{"FilterWithNothingVisible", [](LibraryBrowserViewTest& t) { t.model->setQuery("nothing"); },
-                       filterButton, {"全部照片 ✓", "仅收藏"}},
-        ChromeMenuCase{"ZoomInTheGrid", [](LibraryBrowserViewTest&) {}, zoomButton,
-                       {"小", "中 ✓", "大", "—", "放大", "缩小"}},
-        ChromeMenuCase{"ZoomInALargeGrid", [](LibraryBrowserViewTest& t) { t.view->grid()->setRowHeight(300.6); },
-                       zoomButton, {"小", "中", "大 ✓", "—", "放大", "缩小"}},
-        ChromeMenuCase{"ZoomOnTheCanvas", [](LibraryBrowserViewTest& t) { t.switchTo(LibraryDisplayMode::canvas); },
-                       zoomButton, {"缩小照片墙", "100% (off)", "放大照片墙"}},
-        ChromeMenuCase{"ZoomOnAFarCanvas",
-                       [](LibraryBrowserViewTest& t) {
-                           t.switchTo(LibraryDisplayMode::canvas);
-                           t.view->spatial()->setCamera(0, 0, 0.125);
-                       },
-                       zoomButton, {"缩小照片墙", "13% (off)", "放大照片墙"}},
-        ChromeMenuCase{"ZoomOnTheWall", [](LibraryBrowserViewTest& t) { t.switchTo(LibraryDisplayMode::infinity); },
-                       zoomButton, {"缩小照片墙", "100% (off)", "放大照片墙"}},
-        ChromeMenuCase{"LayoutOfAWaterfallGrid",
-                       [](LibraryBrowserViewTest& t) { t.view->grid()->setLayoutStyle(browser::GridLayoutStyle::waterfall); },
-                       layoutButton, {"等高行", "瀑布流 ✓"}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(LibraryBrowserViewTest, TheMenusActOnTheBrowserOnShow)
-{
-    show(sizedPhotos(8));
-    const auto choose = [](ui::ChromeButton* button, int row) {
-        QMenu* menu = button->openMenu();
-        static_cast<ui::MenuItem*>(menu->actions().at(row))->run();
-        menu->close();
-        drainEvents();
-    };
-    choose(view->footer()->zoomButton(), 0); // small
-    EXPECT_EQ(view->grid()->rowHeight(), 140);
-    choose(view->footer()->layoutButton(), 1);
-    EXPECT_EQ(view->grid()->layoutStyle(), browser::GridLayoutStyle::waterfall);
-    choose(view->header()->filterButton(), 3); // favourites only
-    EXPECT_TRUE(model->favoritesOnly());
-    choose(view->header()->filterButton(), 0);
-    EXPECT_TRUE(model->isSelecting());
-
+    EXPECT_FALSE(view->footer()->layoutButton()->isHidden());
     switchTo(LibraryDisplayMode::canvas);
     EXPECT_TRUE(view->footer()->layoutButton()->isHidden());
-    const double scale = view->spatial()->camera().scale;
-    choose(view->footer()->zoomButton(), 2);
-    EXPECT_DOUBLE_EQ(view->spatial()->camera().scale, scale * 1.25);
     switchTo(LibraryDisplayMode::grid);
     EXPECT_FALSE(view->footer()->layoutButton()->isHidden());
 }

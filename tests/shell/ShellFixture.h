@@ -7,6 +7,7 @@
 #include "appcore/AppCommandContext.h"
 #include "appcore/AppPreferences.h"
 #include "browser/model/LibraryModel.h"
+#include "browser/spatial/CanvasLayoutStore.h"
 #include "framemodel/FrameRecipeStore.h"
 #include "library/LibraryStoreFakes.h"
 #include "platform/launch/LaunchArguments.h"
@@ -37,6 +38,9 @@ protected:
     void TearDown() override
     {
         model.reset();
+        // A window in canvas mode leaves the process's canvas layout a write to make, as the app
+        // does when it quits: made now, not on a worker while the test program exits.
+        browser::CanvasLayoutStore::shared().flushPendingWrites();
         platform::LaunchArguments::setCurrentForTesting(std::nullopt);
     }
 

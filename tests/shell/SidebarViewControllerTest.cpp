@@ -1,4 +1,3 @@
-#include "shell/MenuDescription.h"
 #include "shell/ShellFixture.h"
 
 #include "shell/SidebarOutlineView.h"
@@ -10,29 +9,23 @@
 #include "updates/Updater.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QTest>
 #include <QUrl>
 
 using namespace borealith;
 using namespace borealith::shell;
 using appcore::SidebarSelection;
-using borealith::testing::describe;
 
 namespace {
 
 class SidebarTest : public borealith::testing::ShellTest {
 protected:
     std::unique_ptr<SidebarViewController> sidebar;
-    int chooserCalls = 0;
 
     SidebarViewController& makeSidebar()
     {
         if (!model) makeModel();
-        sidebar = std::make_unique<SidebarViewController>(*model, [this](QWidget*) {
-            ++chooserCalls;
-            return QStringList{};
-        });
+        sidebar = std::make_unique<SidebarViewController>(*model);
         return *sidebar;
     }
 
@@ -76,99 +69,10 @@ TEST_F(SidebarTest, PickingARowSelectsItsEntryAndHeadersAreNotSelectable)
     EXPECT_EQ(SidebarTreeModel::rowHeight(*SidebarTreeModel::nodeAt(placeholder)), 33);
 }
 
-TEST_F(SidebarTest, ContextMenusByRowKind)
-{
-    library::SampleCollectionCatalog samples;
-    library::SampleCollection coast;
-    coast.id = QStringLiteral("coast");
-    coast.title = QStringLiteral("海岸");
-    samples.collections.push_back(coast);
-    makeModel(samples);
-    const QUuid trip = addFolder("Trip", 2);
-    auto& view = makeSidebar();
-    settle();
-
-    EXPECT_EQ(view.contextMenu(rowOf(SidebarSelection::all())), nullptr);
-    EXPECT_EQ(view.contextMenu(rowOf(SidebarSelection::framed())), nullptr);
-    EXPECT_EQ(view.contextMenu(view.treeModel()->indexOf(view.tree().roots()[1])), nullptr); // a header
-    auto folderMenu = view.contextMenu(rowOf(SidebarSelection::directory(trip)));
-    ASSERT_NE(folderMenu, nullptr);
-    EXPECT_EQ(describe(*folderMenu), (QStringList{"重新索引", "在文件管理器中显示", "—", "移除目录"}));
-    auto sampleMenu = view.contextMenu(rowOf(SidebarSelection::sample("coast")));
-    ASSERT_NE(sampleMenu, nullptr);
-    EXPECT_EQ(describe(*sampleMenu), (QStringList{"在侧栏中隐藏", "示例合集设置…"}));
-
-    folderMenu->actions()[1]->trigger();
-    EXPECT_EQ(revealed, QStringList{QFileInfo(temp.path() + "/Trip").canonicalFilePath()});
-    sampleMenu->actions()[0]->trigger();
-    settle();
-    EXPECT_EQ(view.tree().roots().size(), 3u); // the sample section leaves with its last row
-}
-
-TEST_F(SidebarTest, ARightClickOpensTheRowsMenuWithoutSwitchingToIt)
-{
-    makeModel();
-    const QUuid trip = addFolder("Trip", 2);
-    const QUuid home = addFolder("Home", 3);
-    auto& view = makeSidebar();
-    view.resize(260, 600);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    settle();
-    const QPoint onTrip = view.outline()->visualRect(rowOf(SidebarSelection::directory(trip))).center();
-    QTest::mousePress(view.outline()->viewport(), Qt::RightButton, {}, onTrip);
-    QTest::mouseRelease(view.outline()->viewport(), Qt::RightButton, {}, onTrip);
-    settle();
-    for (QMenu* open : view.findChildren<QMenu*>()) open->close();
-    EXPECT_EQ(model->selection(), SidebarSelection::directory(home));
-    EXPECT_EQ(*store->selectedDirectoryID(), home);
-    EXPECT_EQ(view.outline()->currentIndex(), rowOf(SidebarSelection::directory(home)));
-    const auto menu = view.outline()->menuAt(onTrip);
-    ASSERT_NE(menu, nullptr);
-    menu->actions()[1]->trigger(); // shows Trip, not the folder on show
-    EXPECT_EQ(revealed, QStringList{QFileInfo(temp.path() + "/Trip").canonicalFilePath()});
-}
-
-TEST_F(SidebarTest, LibraryMenuChecksTheSelectionAndListsFolders)
+TEST_F(SidebarTest, HideOnlyHides)
 {
     makeModel();
     auto& view = makeSidebar();
-    settle();
-    EXPECT_EQ(describe(*view.makeLibraryMenu()),
-              (QStringList{"全部照片 ✓", "RAW", "收藏", "已导出边框", "—", "添加目录…"}));
-
-    addFolder("Trip", 2);
-    addFolder("Home", 1);
-    model->select(SidebarSelection::raw());
-    settle();
-    QStringList expected{"全部照片", "RAW ✓", "收藏", "已导出边框", "—"};
-    for (const auto& folder : store->directories()) expected << folder.name; // in the library's order
-    expected << "—"
-             << "添加目录…";
-    EXPECT_EQ(describe(*view.makeLibraryMenu()), expected);
-    EXPECT_EQ(store->directories().size(), 2u);
-}
-
-TEST_F(SidebarTest, FolderHeaderMenuOffersReindexOnlyWithACurrentFolder)
-{
-    makeModel();
-    auto& view = makeSidebar();
-    EXPECT_EQ(describe(*view.makeDirectoryMenu()), QStringList{"添加目录…"});
-    addFolder("Trip", 2);
-    EXPECT_EQ(describe(*view.makeDirectoryMenu()), (QStringList{"添加目录…", "重新索引当前目录"}));
-}
-
-TEST_F(SidebarTest, AddRunsTheWindowsImportActionAndHideOnlyHides)
-{
-    makeModel();
-    auto& view = makeSidebar();
-    int imports = 0;
-    context.setImportDirectory([&] { ++imports; });
-    view.addDirectory();
-    EXPECT_EQ(imports, 1);
-    view.importPhotos();
-    EXPECT_EQ(chooserCalls, 1);
-
     view.hideSidebar();
     EXPECT_FALSE(model->isSidebarVisible());
     view.hideSidebar();

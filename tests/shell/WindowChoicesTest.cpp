@@ -6,6 +6,8 @@
 
 #include "browser/LibraryBrowserView.h"
 #include "browser/chrome/LibraryFooterView.h"
+#include "browser/chrome/LibraryHeaderView.h"
+#include "browser/chrome/ModeSwitcher.h"
 #include "browser/grid/GridBrowserView.h"
 #include "browser/model/GridPreferences.h"
 #include "ui/ChromeButton.h"
@@ -104,4 +106,89 @@ TEST_F(WindowChoicesTest, TheThumbnailSizeIsTheGridsRowHeightEverywhere)
     EXPECT_EQ(shell->content()->browser()->grid()->layout().rowHeight, 300);
     EXPECT_EQ(tickedInMenuBar(densities), QStringList{"density-large"});
     EXPECT_EQ(tickedIn(shell->content()->browser()->footer()->zoomButton()), QStringList{"大"});
+}
+
+// The display mode is set by one command whichever control sets it (the header's switcher, the
+// menu bar, the palette, the keys); the switcher and the menu bar show it alike, and the next
+// launch opens in it.
+TEST_F(WindowChoicesTest, TheDisplayModeIsOneCommandFromEveryControl)
+{
+    using browser::LibraryDisplayMode;
+    const QStringList modes{"mode-grid", "mode-canvas", "mode-infinity"};
+    const auto shownAs = [&](LibraryDisplayMode mode, const char* id) {
+        EXPECT_EQ(library().displayMode(), mode);
+        EXPECT_EQ(browserView().header()->modeSwitcher()->selectedMode(), mode);
+        EXPECT_EQ(tickedInMenuBar(modes), QStringList{QString::fromLatin1(id)});
+    };
+    shownAs(LibraryDisplayMode::grid, "mode-grid");
+
+    // The stage is left first, from whichever control: the switcher's press runs the command.
+    openStage();
+    settle();
+    ASSERT_TRUE(content().stage().isOpen());
+    browserView().header()->modeSwitcher()->onSelect(LibraryDisplayMode::canvas);
+    settle();
+    EXPECT_FALSE(content().stage().isOpen());
+    shownAs(LibraryDisplayMode::canvas, "mode-canvas");
+
+    QTest::mouseClick(browserView().header()->modeSwitcher()->segment(LibraryDisplayMode::grid), Qt::LeftButton);
+    settle();
+    shownAs(LibraryDisplayMode::grid, "mode-grid");
+    press(Qt::CTRL | Qt::Key_3);
+    shownAs(LibraryDisplayMode::infinity, "mode-infinity");
+    runPaletteCommand(QStringLiteral("mode-canvas"));
+    settle();
+    shownAs(LibraryDisplayMode::canvas, "mode-canvas");
+    shell->commandActions().action(QStringLiteral("mode-infinity"))->trigger();
+    settle();
+    shownAs(LibraryDisplayMode::infinity, "mode-infinity");
+
+    relaunch();
+    shownAs(LibraryDisplayMode::infinity, "mode-infinity");
+}
+
+// The sort order is the library's: chosen from the menu bar, the footer or the palette it is
+// ticked alike in the menu bar and the footer, and the next launch sorts by it.
+TEST_F(WindowChoicesTest, TheSortOrderIsTheLibrarysEverywhere)
+{
+    const QStringList orders{"sort-captureDateDescending", "sort-captureDateAscending", "sort-filenameAscending",
+                             "sort-filenameDescending"};
+    ui::ChromeButton* sort = browserView().footer()->sortButton();
+    EXPECT_EQ(tickedInMenuBar(orders), QStringList{"sort-captureDateDescending"});
+    EXPECT_EQ(tickedIn(sort), QStringList{"拍摄时间 · 新到旧"});
+
+    choose(sort, QStringLiteral("文件名 · A–Z"));
+    EXPECT_EQ(library().sortOrder(), library::PhotoSortOrder::filenameAscending);
+    EXPECT_EQ(tickedInMenuBar(orders), QStringList{"sort-filenameAscending"});
+
+    runPaletteCommand(QStringLiteral("sort-filenameDescending"));
+    settle();
+    EXPECT_EQ(tickedIn(sort), QStringList{"文件名 · Z–A"});
+    EXPECT_EQ(tickedInMenuBar(orders), QStringList{"sort-filenameDescending"});
+
+    // A shuffle is no order: nothing is ticked until one is chosen again.
+    library().shufflePhotos();
+    settle();
+    EXPECT_TRUE(tickedInMenuBar(orders).isEmpty());
+    EXPECT_TRUE(tickedIn(sort).isEmpty());
+    shell->commandActions().action(QStringLiteral("sort-filenameDescending"))->trigger();
+    settle();
+    EXPECT_TRUE(library().shuffleRanks().isEmpty());
+    EXPECT_EQ(tickedIn(sort), QStringList{"文件名 · Z–A"});
+
+    relaunch();
+    EXPECT_EQ(tickedInMenuBar(orders), QStringList{"sort-filenameDescending"});
+    EXPECT_EQ(tickedIn(shell->content()->browser()->footer()->sortButton()), QStringList{"文件名 · Z–A"});
+}
+
+// The grid's layout style chosen in the footer is the one the next launch lays the photos out in.
+TEST_F(WindowChoicesTest, TheLayoutStyleIsKeptForTheNextLaunch)
+{
+    ui::ChromeButton* layout = browserView().footer()->layoutButton();
+    EXPECT_EQ(tickedIn(layout), QStringList{"等高行"});
+    choose(layout, QStringLiteral("瀑布流"));
+    EXPECT_EQ(grid().layout().style, browser::GridLayoutStyle::waterfall);
+    relaunch();
+    EXPECT_EQ(shell->content()->browser()->grid()->layout().style, browser::GridLayoutStyle::waterfall);
+    EXPECT_EQ(tickedIn(shell->content()->browser()->footer()->layoutButton()), QStringList{"瀑布流"});
 }

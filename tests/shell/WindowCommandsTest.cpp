@@ -253,7 +253,6 @@ TEST_F(WindowCommandsTest, ChoosingASortOrderSortsKeepsAndTicksIt)
     byName->trigger();
     settle();
     EXPECT_EQ(library().sortOrder(), library::PhotoSortOrder::filenameDescending);
-    EXPECT_EQ(context.sortOrder(), library::PhotoSortOrder::filenameDescending);
     EXPECT_TRUE(byName->isChecked());
     EXPECT_FALSE(shell->commandActions().action(QStringLiteral("sort-captureDateDescending"))->isChecked());
     QList<QUuid> shown = content().shownPhotoIDs();

@@ -28,13 +28,15 @@ protected:
     FakeStage* stage = nullptr;
     std::unique_ptr<shell::ShellViewController> shell;
     QList<QUuid> photos;
+    // The sample collections the library ships; set before SetUp runs.
+    library::SampleCollectionCatalog samples;
 
     void SetUp() override
     {
         ShellTest::SetUp();
         framing::FramingSession::clearCopiedSettings(); // copied settings are the process's
         ui::DesktopSettings::shared().setForTesting(std::nullopt, /*animations*/ false);
-        makeModel();
+        makeModel(samples);
         addFolder("Trip", 4);
         services = std::make_unique<FakeFramingServices>(*store, *preferences, *recipes);
         browser::AppStores stores = model->stores();

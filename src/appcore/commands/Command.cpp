@@ -14,18 +14,47 @@ QString CommandTitle::translated(l10n::AppLanguage language) const
     return l10n::AppL10n::formatWithArguments(key, language, translatedArguments);
 }
 
+namespace {
+
+// The first of the place's own readings that holds now and gives `field`.
+const PlaceTitle* inPlace(const std::vector<PlaceTitle>& readings, CommandPlace place, QString PlaceTitle::*field)
+{
+    for (const PlaceTitle& own : readings)
+        if (own.place == place && !(own.*field).isEmpty() && (!own.when || own.when())) return &own;
+    return nullptr;
+}
+
+} // namespace
+
 CommandTitle Command::titleFor(const CommandTarget& target, std::optional<CommandPlace> place) const
 {
-    if (title) return title(target);
     if (place)
-        for (const PlaceTitle& own : placeTitles)
-            if (own.place == *place) return {own.titleKey, {}};
+        if (const PlaceTitle* own = inPlace(placeTitles, *place, &PlaceTitle::titleKey)) return {own->titleKey, {}};
+    if (title) return title(target);
     return {titleKey, {}};
+}
+
+QString Command::identifierIn(CommandPlace place) const
+{
+    const PlaceTitle* own = inPlace(placeTitles, place, &PlaceTitle::identifier);
+    return own ? own->identifier : id;
+}
+
+QString Command::symbolIn(CommandPlace place) const
+{
+    const PlaceTitle* own = inPlace(placeTitles, place, &PlaceTitle::symbol);
+    return own ? own->symbol : QString();
 }
 
 bool Command::offeredFor(const CommandTarget& target) const
 {
     return !isOffered || isOffered(target);
+}
+
+bool Command::offeredIn(CommandPlace place, const CommandTarget& target) const
+{
+    if (!offeredFor(target)) return false;
+    return !omittedWhileDisabledIn.testFlag(place) || enabledFor(target, place);
 }
 
 bool Command::enabledFor(const CommandTarget& target, std::optional<CommandPlace> place) const

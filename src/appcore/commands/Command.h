@@ -37,6 +37,9 @@ enum class CommandPlace : unsigned {
     photoMenu = 1 << 2, // a browser's menu for one photo or a selection
     stageMenu = 1 << 3, // the stage's menu
     framingMenu = 1 << 4, // the framing inspector's "more" menu
+    footerMenu = 1 << 5, // the library footer's sort, zoom and layout menus
+    headerMenu = 1 << 6, // the library header's filter menu
+    sidebarMenu = 1 << 7, // the sidebar's add, library and folder menus
 };
 Q_DECLARE_FLAGS(CommandPlaces, CommandPlace)
 Q_DECLARE_OPERATORS_FOR_FLAGS(CommandPlaces)
@@ -51,11 +54,16 @@ struct CommandTitle {
     QString translated(l10n::AppLanguage language) const;
 };
 
-// The title a command takes in one place, where the menu around it already says what it acts on
-// (the framing inspector's "more" menu copies "Settings", not "Frame Settings").
+// How a command reads in one place where it reads otherwise: a title where the menu around it
+// already says what it acts on (the framing inspector's "more" menu copies "Settings", not "Frame
+// Settings"; the footer zooms "the photo wall" while it shows the canvas), the identifier the
+// place's layout gives the item, the symbol drawn beside it. Empty fields keep the command's own.
 struct PlaceTitle {
     CommandPlace place;
-    QString titleKey;
+    QString titleKey{};
+    QString identifier{};
+    QString symbol{};
+    std::function<bool()> when{}; // only while this holds, when given
 };
 
 struct Command {
@@ -75,7 +83,9 @@ struct Command {
     // Places that offer it enabled whatever `isEnabled` says, for a command that does nothing
     // harmful when it cannot act (the menu bar's paste of frame settings before any were copied).
     CommandPlaces alwaysEnabledIn{};
-    // A check mark beside it (sort orders, thumbnail sizes).
+    // Places that leave it out while it cannot run, rather than show it disabled.
+    CommandPlaces omittedWhileDisabledIn{};
+    // A check mark beside it (sort orders, thumbnail sizes, the collection shown).
     std::function<bool()> isChecked{};
     // Entries of a submenu it opens instead of running ("open with" and its applications).
     std::function<std::vector<Command>(const CommandTarget&)> submenu{};
@@ -84,7 +94,14 @@ struct Command {
 
     // The title for the target as shown in `place`; the general one when no place is given.
     CommandTitle titleFor(const CommandTarget& target = {}, std::optional<CommandPlace> place = std::nullopt) const;
+    // The item's identifier in `place`: the place's own, else the id.
+    QString identifierIn(CommandPlace place) const;
+    // The symbol beside its menu item in `place`: the place's own; none elsewhere (`symbol` is
+    // the palette's).
+    QString symbolIn(CommandPlace place) const;
     bool offeredFor(const CommandTarget& target = {}) const;
+    // Offered in `place`: offered, and not left out there while disabled.
+    bool offeredIn(CommandPlace place, const CommandTarget& target = {}) const;
     // Enabled for the target as offered in `place`; by `isEnabled` alone when no place is given.
     bool enabledFor(const CommandTarget& target = {}, std::optional<CommandPlace> place = std::nullopt) const;
     bool checked() const;
