@@ -1,7 +1,7 @@
 #include "composition/PhotoSlotInteraction.h"
 
 #include "composition/FrameCompositionView.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 #include "composition/PositionableFrameImage.h"
 #include "view/AccessibleElements.h"
 #include "view/HitTest.h"
@@ -24,7 +24,7 @@ using Position = std::optional<FramePhotoPosition>;
 namespace {
 
 struct Host {
-    platform::TestClock clock;
+    borealith::testing::TestClock clock;
     PhotoSlotInteraction slot{clock};
     Position stored;
     double storedScale = 1;

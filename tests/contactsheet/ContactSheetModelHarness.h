@@ -9,7 +9,7 @@
 #include "library/PhotoLibraryStore.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/memorypressure/MemoryPressureSource.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 
 #include "ContactSheetExportFakes.h"
 #include "ContactSheetFixtures.h"
@@ -30,7 +30,7 @@ struct ContactSheetModelHarness {
     std::shared_ptr<std::atomic<int>> decodes = std::make_shared<std::atomic<int>>(0); // pictures drawn
     imaging::PhotoImageLoader loader{thumbnails, previews, platform::Clock::system(), drawingDecoders(decodes)};
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
-    platform::TestClock clock;
+    borealith::testing::TestClock clock;
     FakeExportPanels panels;
     std::unique_ptr<library::PhotoLibraryStore> library;
     std::unique_ptr<contactsheet::ContactSheetModel> model;

@@ -10,7 +10,7 @@
 #include "framing/FramingSession.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/tasks/Sleep.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 #include "render/ExportFileNaming.h"
 #include "render/ExportFileWriter.h"
 #include "render/ExportWriteFailure.h"
@@ -73,7 +73,7 @@ public:
 // Renders every output as a file whose bytes name the photo, the card and the settings used.
 class FakeRenderer final : public FramingRenderer {
 public:
-    explicit FakeRenderer(platform::TestClock& clock) : m_clock(clock) {}
+    explicit FakeRenderer(borealith::testing::TestClock& clock) : m_clock(clock) {}
 
     struct Call {
         QUuid photoID;
@@ -173,7 +173,7 @@ private:
                                       QStringLiteral("image/jpeg"), name};
     }
 
-    platform::TestClock& m_clock;
+    borealith::testing::TestClock& m_clock;
 };
 
 class FakeFolderChooser final : public render::BatchExportDirectoryChooser {
@@ -304,7 +304,7 @@ protected:
     }
 
     std::vector<photo::PhotoAsset> photos;
-    platform::TestClock clock;
+    borealith::testing::TestClock clock;
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
     appcore::AppPreferences preferences{*defaults, {QStringLiteral("zh-Hans")}};
     framemodel::FrameRecipeStore recipes{*defaults, [this] { return clock.date(); }};

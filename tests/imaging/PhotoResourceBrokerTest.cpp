@@ -1,7 +1,7 @@
 #include "imaging/PhotoResourceBroker.h"
 
 #include "AsyncTestSupport.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 using namespace borealith::imaging;
 using namespace borealith::platform;
+using borealith::testing::TestClock;
 using borealith::testing::capture;
 using borealith::testing::drain;
 using Case = PhotoResourceBrokerError::Case;

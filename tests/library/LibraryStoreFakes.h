@@ -7,7 +7,7 @@
 #include "library/PhotoLibraryStore.h"
 #include "platform/observation/ObservationTracking.h"
 #include "platform/tasks/Sleep.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -182,7 +182,7 @@ struct MonitorLog {
 };
 
 struct StoreHarness {
-    platform::TestClock clock;
+    borealith::testing::TestClock clock;
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
     std::shared_ptr<FakeIndexStore> index = std::make_shared<FakeIndexStore>();
     std::shared_ptr<FakeReceipts> receipts = std::make_shared<FakeReceipts>();

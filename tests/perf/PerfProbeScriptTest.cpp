@@ -8,7 +8,7 @@
 #include "perf/PerfProbeHooks.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/LaunchArguments.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 #include "support/TempFolder.h"
 #include "ui/AppNotifications.h"
 
@@ -77,13 +77,13 @@ struct Window {
 
 // Runs the probe to its end: a frame whenever a gesture waits for one, else the clock moves on
 // to the next pause.
-PerfProbe::Report runProbe(QWidget* window, PerfMonitor& monitor, platform::TestClock& clock)
+PerfProbe::Report runProbe(QWidget* window, PerfMonitor& monitor, borealith::testing::TestClock& clock)
 {
     std::optional<PerfProbe::Report> report;
     // The coroutine takes what it uses as parameters: a lambda's captures would live in its
     // closure, a temporary gone once the call returns.
     const auto probe = [](std::optional<PerfProbe::Report>* out, QWidget* window, PerfMonitor* monitor,
-                          platform::TestClock* clock) -> QCoro::Task<void> {
+                          borealith::testing::TestClock* clock) -> QCoro::Task<void> {
         const auto memory = [] { return qint64(42); };
         auto run = PerfProbe::run(window, memory, *monitor, *clock);
         *out = co_await std::move(run);
@@ -133,7 +133,7 @@ protected:
 
     FilledTiles tiles;
     PerfMonitor monitor{&tiles};
-    platform::TestClock clock;
+    borealith::testing::TestClock clock;
 };
 
 TEST_F(PerfProbeScript, RunsEveryPhaseInOrderAndCompletesTheReport)

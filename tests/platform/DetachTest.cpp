@@ -1,7 +1,7 @@
 #include "platform/tasks/Detach.h"
 
 #include "platform/tasks/Sleep.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace borealith::platform;
+using borealith::testing::TestClock;
 using namespace std::chrono_literals;
 
 namespace {

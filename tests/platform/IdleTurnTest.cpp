@@ -1,7 +1,7 @@
 #include "platform/tasks/IdleTurn.h"
 
 #include "platform/tasks/MainThread.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <memory>
 
 using namespace borealith::platform;
+using borealith::testing::TestClock;
 using namespace std::chrono_literals;
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/observation/SettledWrite.h"
 
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 using namespace borealith::platform;
+using borealith::testing::TestClock;
 using namespace std::chrono_literals;
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/tasks/Sleep.h"
 
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 #include "support/AwaitTask.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 using namespace borealith::platform;
+using borealith::testing::TestClock;
 using namespace std::chrono_literals;
 using borealith::testing::awaitTask;
 

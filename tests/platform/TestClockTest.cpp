@@ -1,10 +1,11 @@
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace borealith::platform;
+using borealith::testing::TestClock;
 using namespace std::chrono_literals;
 
 TEST(TestClock, FiresDueCallsInOrderWithNowAtTheirDueTime)

@@ -27,7 +27,7 @@ public:
     framing::LibraryStoreFraming library;
     appcore::AppPreferences& preferences;
     framemodel::FrameRecipeStore& recipes;
-    platform::TestClock clock;
+    borealith::testing::TestClock clock;
     framing::testing::FakeRenderer renderer{clock};
     framing::testing::FakeFolderChooser folderChooser;
     framing::testing::FakeSavePanel savePanel;

@@ -1,6 +1,9 @@
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 
-namespace borealith::platform {
+namespace borealith::testing {
+
+using platform::Date;
+using platform::ScheduledCall;
 
 TestClock::TestClock(Date startDate) : m_startDate(startDate)
 {}
@@ -57,4 +60,4 @@ void TestClock::fireDue(TimePoint until)
     }
 }
 
-} // namespace borealith::platform
+} // namespace borealith::testing

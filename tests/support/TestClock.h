@@ -13,15 +13,15 @@
 #include <map>
 #include <utility>
 
-namespace borealith::platform {
+namespace borealith::testing {
 
-class TestClock final : public Clock {
+class TestClock final : public platform::Clock {
 public:
-    explicit TestClock(Date startDate = Date{700000000.0});
+    explicit TestClock(platform::Date startDate = platform::Date{700000000.0});
 
     TimePoint now() const override { return m_now; }
-    Date date() const override;
-    ScheduledCall schedule(Duration delay, std::function<void()> callback) override;
+    platform::Date date() const override;
+    platform::ScheduledCall schedule(Duration delay, std::function<void()> callback) override;
 
     // Moves time forward by `duration`, firing what falls due.
     void advance(Duration duration);
@@ -36,9 +36,9 @@ private:
     void fireDue(TimePoint until);
 
     TimePoint m_now{};
-    Date m_startDate;
+    platform::Date m_startDate;
     std::uint64_t m_sequence = 0;
-    std::map<Key, std::shared_ptr<ScheduledCall::State>> m_pending;
+    std::map<Key, std::shared_ptr<platform::ScheduledCall::State>> m_pending;
 };
 
-} // namespace borealith::platform
+} // namespace borealith::testing

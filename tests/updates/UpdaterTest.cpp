@@ -3,7 +3,7 @@
 #include "UpdateFakes.h"
 #include "appcore/AppPreferences.h"
 #include "platform/defaults/UserDefaults.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 #include "updates/UpdateDriver.h"
 #include "updates/VersionStore.h"
 
@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 
 using namespace borealith::updates;
-using borealith::platform::TestClock;
+using borealith::testing::TestClock;
 using borealith::testing::FakeFramework;
 using borealith::testing::RecordedUi;
 

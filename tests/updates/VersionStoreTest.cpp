@@ -1,7 +1,7 @@
 #include "updates/VersionStore.h"
 
 #include "platform/tasks/Sleep.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 #include "support/AwaitTask.h"
 #include "support/TempFolder.h"
 
@@ -12,7 +12,7 @@
 
 using namespace borealith::updates;
 using borealith::appcore::UpdateChannel;
-using borealith::platform::TestClock;
+using borealith::testing::TestClock;
 using borealith::testing::awaitTask;
 using borealith::testing::TempFolder;
 using Kind = VersionCheckState::Kind;

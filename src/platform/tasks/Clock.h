@@ -2,7 +2,7 @@
 
 // Time as the app's code sees it, injectable so every delay can be tested without waiting.
 // Code that waits or debounces takes a `Clock&` (default `Clock::system()`); tests pass a
-// TestClock and call advance().
+// TestClock (tests/support) and call advance().
 //
 // Scheduled calls and sleeps run on the main thread.
 

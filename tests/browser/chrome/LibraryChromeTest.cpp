@@ -6,7 +6,7 @@
 #include "browser/chrome/ModeSegmentButton.h"
 #include "browser/chrome/ModeSwitcher.h"
 #include "l10n/AppL10n.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
 #include "ui/Colors.h"
@@ -34,7 +34,7 @@ QString zh(const char* key)
 
 class HeaderTest : public ::testing::Test {
 protected:
-    platform::TestClock clock;
+    borealith::testing::TestClock clock;
     std::unique_ptr<LibraryHeaderView> header = std::make_unique<LibraryHeaderView>(nullptr, clock);
     std::vector<QString> delivered;
 

@@ -21,7 +21,7 @@ using namespace borealith::testing;
 
 struct Shot {
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
-    platform::TestClock clock;
+    borealith::testing::TestClock clock;
     std::unique_ptr<browser::GridBrowserView> view;
     QString keepIn = qEnvironmentVariable("BOREALITH_SHOT_DIR");
 
@@ -47,7 +47,7 @@ bool visibleTilesLoaded(browser::GridBrowserView& view)
 
 // Every visible tile loaded and at rest: the clock moves on while it waits, so the fades end and
 // the settle pass raises the tiers.
-bool settled(browser::GridBrowserView& view, platform::TestClock& clock)
+bool settled(browser::GridBrowserView& view, borealith::testing::TestClock& clock)
 {
     return spinUntil(
         [&] {

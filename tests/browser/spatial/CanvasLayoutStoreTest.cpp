@@ -4,7 +4,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/files/AppPaths.h"
 #include "platform/files/FileIO.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 #include "support/AwaitObserved.h"
 #include "support/AwaitTask.h"
 #include "support/TempFolder.h"
@@ -59,7 +59,7 @@ protected:
     testing::TempFolder folder;
     QString path = folder.file(CanvasLayoutFile::fileName);
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
-    platform::TestClock clock;
+    borealith::testing::TestClock clock;
 };
 
 TEST_F(CanvasLayoutStoreTest, LoadingTwiceBeforeTheLoadEndsSharesOneLoad)

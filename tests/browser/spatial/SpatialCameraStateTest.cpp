@@ -1,7 +1,7 @@
 #include "browser/spatial/SpatialCameraState.h"
 
 #include "platform/defaults/UserDefaults.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
 
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
     SpatialCameraMemory memory;
-    platform::TestClock clock;
+    borealith::testing::TestClock clock;
 };
 
 TEST_F(SpatialCameraStateTest, PassesFollowPanDistanceAndZoomChange)
@@ -82,7 +82,7 @@ TEST_F(SpatialCameraStateTest, EachModeKeepsItsZoomRange)
         {SpatialBrowserMode::canvas, std::numeric_limits<double>::quiet_NaN(), 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << rawValue(c.mode).toStdString() << " " << c.requested);
+        SCOPED_TRACE(::testing::Message() << rawValue(c.mode).toStdString() << " " << c.requested);
         SpatialCameraState state(persistence(), clock);
         state.setMode(c.mode, QStringLiteral("all"));
         state.setCamera(0, 0, c.requested);

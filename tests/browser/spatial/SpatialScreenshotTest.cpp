@@ -32,7 +32,7 @@ bool visibleTilesLoaded(browser::SpatialBrowserView& view)
 
 // Every visible tile loaded and at rest: the clock moves on while it waits, so the fades end and
 // the settle pass raises the tiers.
-bool settled(browser::SpatialBrowserView& view, platform::TestClock& clock)
+bool settled(browser::SpatialBrowserView& view, borealith::testing::TestClock& clock)
 {
     return spinUntil(
         [&] {
@@ -52,7 +52,7 @@ TEST(SpatialScreenshot, CanvasAndWallShowTheirPhotos)
     const QString keepIn = qEnvironmentVariable("BOREALITH_SHOT_DIR");
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
     browser::SpatialCameraMemory memory;
-    platform::TestClock clock;
+    borealith::testing::TestClock clock;
     browser::SpatialBrowserView view(
         nullptr,
         {&clock, tilesOn(clock),

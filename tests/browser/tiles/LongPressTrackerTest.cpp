@@ -2,7 +2,7 @@
 
 #include "browser/tiles/BrowserActions.h"
 #include "browser/tiles/LongPressTracker.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ using namespace borealith;
 
 TEST(LongPressTracker, FiresOnceAfterHalfASecond)
 {
-    platform::TestClock clock;
+    borealith::testing::TestClock clock;
     browser::LongPressTracker press(clock);
     int fired = 0;
     press.begin({10, 10}, [&] { ++fired; });
@@ -40,7 +40,7 @@ TEST(LongPressTracker, MovingFourPointsCancels)
     };
     for (const Case& c :
          std::vector<Case>{{{13, 10}, true}, {{14, 10}, false}, {{12.5, 12.5}, true}, {{13, 13}, false}}) {
-        platform::TestClock clock;
+        borealith::testing::TestClock clock;
         browser::LongPressTracker press(clock);
         bool fired = false;
         press.begin({10, 10}, [&] { fired = true; });

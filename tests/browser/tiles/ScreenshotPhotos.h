@@ -5,7 +5,7 @@
 
 #include "browser/tiles/TileFakes.h"
 #include "browser/tiles/TileHost.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +26,7 @@ inline browser::TileEnvironment tilesOn(platform::Clock& clock)
 }
 
 // Moves the clock past the fades, hover and settle pass the last change started, firing them.
-inline void runAnimationsToTheirEnd(platform::TestClock& clock)
+inline void runAnimationsToTheirEnd(borealith::testing::TestClock& clock)
 {
     QCoreApplication::processEvents();
     clock.advance(platform::seconds(std::max(browser::TileLayer::fadeSeconds, browser::TileHost::settleSeconds) + 0.1));

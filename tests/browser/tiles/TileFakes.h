@@ -7,7 +7,7 @@
 #include "browser/tiles/TileHost.h"
 #include "browser/tiles/TileImageSource.h"
 #include "imaging/OneShot.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 
 #include <QCoreApplication>
 
@@ -76,7 +76,7 @@ public:
 
 struct TileWorld {
     FakeTileThumbnails thumbnails;
-    platform::TestClock clock;
+    borealith::testing::TestClock clock;
     browser::TileCounters counters;
     bool reduceMotion = false;
     // Face drawings the tiles asked for; the test runs them (or the worker pool when unset).
