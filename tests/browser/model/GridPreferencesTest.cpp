@@ -5,7 +5,7 @@
 #include "browser/model/GridPreferences.h"
 
 #include "platform/launch/LaunchArguments.h"
-#include "platform/tasks/TestClock.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using library::PhotoGridDensity;
 class GridPreferencesTest : public ::testing::Test {
 protected:
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
-    platform::TestClock clock;
+    borealith::testing::TestClock clock;
 
     void SetUp() override { platform::LaunchArguments::setCurrentForTesting(QStringList{"borealith"}); }
     void TearDown() override { platform::LaunchArguments::setCurrentForTesting(std::nullopt); }
