@@ -98,7 +98,7 @@ QByteArray busConfig(const QString& socket, const QString& services)
 
 } // namespace
 
-TestDesktop::TestDesktop(const QString& root) : m_root(root)
+TestDesktop::TestDesktop() : m_root(m_scratch.path()), m_owner(::getpid())
 {
     makeFolders();
     writeMimeDatabase();
@@ -109,6 +109,10 @@ TestDesktop::TestDesktop(const QString& root) : m_root(root)
 
 TestDesktop::~TestDesktop()
 {
+    if (::getpid() != m_owner) {
+        m_scratch.setAutoRemove(false);
+        return;
+    }
     if (m_busProcess <= 0) return;
     ::kill(m_busProcess, SIGTERM);
     int status = 0;

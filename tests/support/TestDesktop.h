@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <sys/types.h>
 
@@ -11,9 +12,12 @@ namespace borealith::testing {
 // installed applications, a C locale, fonts from the folders of the packages the app installs,
 // and a session bus of its own. A test sees the same desktop on any machine, and nothing a test
 // does (opening a file, revealing a folder) reaches the machine's own desktop.
+//
+// Kept in a static, it also goes when a test ends the process with exit(); a child a test forks
+// leaves the folder and the bus to the process that made them.
 class TestDesktop {
 public:
-    explicit TestDesktop(const QString& root);
+    TestDesktop();
     ~TestDesktop();
     TestDesktop(const TestDesktop&) = delete;
     TestDesktop& operator=(const TestDesktop&) = delete;
@@ -29,7 +33,9 @@ private:
     void setEnvironment() const;
     void startSessionBus();
 
+    QTemporaryDir m_scratch;
     QString m_root;
+    pid_t m_owner;
     pid_t m_busProcess = -1;
 };
 

@@ -12,15 +12,13 @@ using TestApplication = QGuiApplication;
 #include "platform/tasks/SerialExecutor.h"
 #include "support/TestDesktop.h"
 
-#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir scratch;
-    const borealith::testing::TestDesktop desktop(scratch.path());
+    static const borealith::testing::TestDesktop desktop;
 
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
