@@ -71,6 +71,39 @@ TEST(JsonTest, NonFiniteNumbersAreRefused)
     EXPECT_NO_THROW(json::dump(Json{{"fine", 1.5}}));
 }
 
+// `levels` arrays inside one another, around one number.
+QByteArray nestedArrays(int levels)
+{
+    return QByteArray(levels, '[') + '1' + QByteArray(levels, ']');
+}
+
+TEST(JsonTest, ParsingRefusesNestingBeyondTheLimit)
+{
+    EXPECT_NO_THROW(json::parse(nestedArrays(json::kMaximumDepth)));
+    EXPECT_NO_THROW(json::parse("{\"a\":" + nestedArrays(json::kMaximumDepth - 1) + "}"));
+    // The 60,000 levels of a damaged settings value, and one level past the limit, read as damage.
+    for (const int levels : {json::kMaximumDepth + 1, 60'000, 1'000'000})
+        EXPECT_THROW(json::parse(nestedArrays(levels)), Json::parse_error) << levels;
+    EXPECT_THROW(json::parse("{\"a\":" + nestedArrays(json::kMaximumDepth) + "}"), Json::parse_error);
+    // Nothing after the value, as before.
+    EXPECT_THROW(json::parse("[1] 2"), Json::parse_error);
+    EXPECT_THROW(json::parse(""), Json::parse_error);
+}
+
+TEST(JsonTest, ATreeOfAnyDepthIsCheckedWithoutRunningOutOfStack)
+{
+    // Built in place: copying a tree this deep would itself recurse once per level.
+    Json root = Json::array();
+    Json* innermost = &root;
+    for (int level = 1; level < 200'000; ++level) innermost = &innermost->emplace_back(Json::array());
+    EXPECT_THROW(json::requireFinite(root), json::EncodingError);
+    EXPECT_THROW(json::dump(root), json::EncodingError) << "nothing deeper than a reader takes reaches a file";
+
+    Json shallow = json::parse(nestedArrays(json::kMaximumDepth));
+    EXPECT_NO_THROW(json::requireFinite(shallow));
+    EXPECT_EQ(json::dumpBytes(shallow), nestedArrays(json::kMaximumDepth));
+}
+
 TEST(JsonTest, KeysAreSorted)
 {
     Json document = {{"zeta", 1}, {"alpha", 2}, {"mid", 3}};

@@ -145,6 +145,9 @@ TEST(UserDefaults, ADamagedFileIsKeptAsideAndWhatStillReadsIsKept)
     zeroed.replace(whole.indexOf("\"height\""), 10, QByteArray(10, '\0'));
     QByteArray overflow = whole;
     overflow.replace("\"alpha\": 1", "\"alpha\": 1e400");
+    // A valid value nested 60,000 deep (120 KB): writing it back once ended every start.
+    QByteArray deep = whole;
+    deep.replace("\"charlie\": \"text\"", "\"charlie\": " + QByteArray(60'000, '[') + QByteArray(60'000, ']'));
 
     struct Case {
         const char* name;
@@ -158,6 +161,7 @@ TEST(UserDefaults, ADamagedFileIsKeptAsideAndWhatStillReadsIsKept)
         {"a flipped bit in a quote", brokenQuote, {"alpha", "bravo", "delta", "echo"}},
         {"a run of zeros", zeroed, {"alpha", "charlie", "delta", "echo"}},
         {"a number no double holds", overflow, {"bravo", "charlie", "delta", "echo"}},
+        {"a value nested past any setting's depth", deep, {"alpha", "bravo", "delta", "echo"}},
         {"NaN written by another program", "{\"alpha\": NaN, \"echo\": true}", {"echo"}},
         {"all zeros", QByteArray(4096, '\0'), {}},
         {"empty", QByteArray(), {}},
@@ -189,6 +193,27 @@ TEST(UserDefaults, ADamagedFileIsKeptAsideAndWhatStillReadsIsKept)
             EXPECT_EQ(reread->integerField("bravo", "width"), 1200);
         }
     }
+}
+
+// A file padded far past any settings file's size (the used bytes, then 200 MB of zeros) keeps
+// what its readable start holds, as a file cut short does.
+TEST(UserDefaults, AnOversizedFileKeepsWhatItsReadableStartHolds)
+{
+    TempFolder folder;
+    const QString path = folder.file("suite.json");
+    const QByteArray whole = storedFile();
+    ASSERT_TRUE(files::writeAtomically(path, whole));
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), whole.size() + (qint64(200) << 20)), 0); // sparse
+
+    auto defaults = UserDefaults::atPath(path);
+    const QStringList all{"alpha", "bravo", "charlie", "delta", "echo"};
+    EXPECT_EQ(defaults->keys(), all);
+    const auto damaged = defaults->takeDamagedFile();
+    ASSERT_TRUE(damaged && damaged->keptAsidePath);
+    EXPECT_EQ(damaged->keptSettings, all.size());
+    EXPECT_EQ(QFileInfo(*damaged->keptAsidePath).size(), whole.size() + (qint64(200) << 20)) << "kept as it was";
+    defaults->waitForWrites();
+    EXPECT_EQ(files::readFile(path), whole) << "written back at its own size";
 }
 
 // Whatever else sits at the path is moved aside without being opened for writing, and a FIFO

@@ -79,10 +79,17 @@ void UserDefaults::load()
     m_writer = std::make_unique<files::BackgroundFileWriter>([this] { writeNewest(); });
     if (!isPresent(m_filePath)) return;
     // Links, FIFOs, devices and folders are not read (a FIFO would block the start for ever).
-    const auto bytes = files::readStateFile(m_filePath, kMaxDefaultsFileBytes);
-    SalvagedDefaults salvaged = bytes ? salvageDefaults(*bytes) : SalvagedDefaults{};
+    // A file past any settings file's size is salvaged from its start, as one cut short is.
+    auto head = files::readStateFileHead(m_filePath, kMaxDefaultsFileBytes);
+    if (head && head->cut) {
+        // Zeros past the last setting (a file extended and never written) hold nothing to read.
+        qsizetype used = head->bytes.size();
+        while (used > 0 && head->bytes[used - 1] == '\0') --used;
+        head->bytes.truncate(used);
+    }
+    SalvagedDefaults salvaged = head ? salvageDefaults(head->bytes) : SalvagedDefaults{};
     m_values = std::move(salvaged.values);
-    if (salvaged.whole) return;
+    if (salvaged.whole && !head->cut) return;
 
     // Kept as it was for the user to look at; the settings still read are written back at once,
     // so they survive even when nothing changes before the app quits.

@@ -78,6 +78,16 @@ std::optional<QByteArray> readStateFile(const QString& path, qint64 maxBytes)
     return file->readAll(maxBytes);
 }
 
+std::optional<StateFileHead> readStateFileHead(const QString& path, qint64 maxBytes)
+{
+    const std::optional<RegularFile> file = RegularFile::open(path, RegularFile::Links::refuse);
+    if (!file) return std::nullopt;
+    if (auto whole = file->readAll(maxBytes)) return StateFileHead{std::move(*whole), false};
+    QByteArray head = file->head(maxBytes);
+    if (head.size() < maxBytes) return std::nullopt; // a read error, not a size
+    return StateFileHead{std::move(head), true};
+}
+
 std::optional<QString> moveAside(const QString& path, const QString& suffix)
 {
     const QByteArray from = QFile::encodeName(path);

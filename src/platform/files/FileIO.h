@@ -33,6 +33,14 @@ std::optional<QByteArray> readFile(const QString& path, qint64 maxBytes = qint64
 // link planted in the app's folders never makes it read (or later replace) something else.
 std::optional<QByteArray> readStateFile(const QString& path, qint64 maxBytes);
 
+// As readStateFile, but a file larger than `maxBytes` gives its first `maxBytes` bytes, marked
+// cut, instead of nothing: what a damaged file's start still holds can then be salvaged.
+struct StateFileHead {
+    QByteArray bytes;
+    bool cut = false;
+};
+std::optional<StateFileHead> readStateFileHead(const QString& path, qint64 maxBytes);
+
 // Renames whatever is at `path` (file, link, FIFO, folder) to `path` + `suffix`, or with "-2",
 // "-3"… appended when that name is taken. The new name, or nothing when it cannot be moved.
 std::optional<QString> moveAside(const QString& path, const QString& suffix);

@@ -1,20 +1,24 @@
 #include "platform/json/Json.h"
 
+#include "platform/json/DepthLimit.h"
+
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace borealith::platform::json {
 
 void requireFinite(const Json& value)
 {
-    switch (value.type()) {
-    case Json::value_t::number_float:
-        if (!std::isfinite(value.get<double>())) throw EncodingError("non-finite number");
-        break;
-    case Json::value_t::object:
-    case Json::value_t::array:
-        for (const auto& child : value) requireFinite(child);
-        break;
-    default: break;
+    // Depth first with a stack of its own: each container is entered at its depth.
+    std::vector<std::pair<const Json*, int>> pending{{&value, 1}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (node->is_number_float() && !std::isfinite(node->get<double>())) throw EncodingError("non-finite number");
+        if (!node->is_structured()) continue;
+        if (depth > kMaximumDepth) throw EncodingError("nested deeper than any stored value may be");
+        for (const auto& child : *node) pending.emplace_back(&child, depth + 1);
     }
 }
 
@@ -31,7 +35,11 @@ QByteArray dumpBytes(const Json& value, int indent)
 
 Json parse(const QByteArray& bytes)
 {
-    return Json::parse(bytes.constBegin(), bytes.constEnd());
+    Json document;
+    nlohmann::detail::json_sax_dom_parser<Json> builder(document, true);
+    if (!parseWithinDepth(bytes, builder))
+        throw Json::parse_error::create(101, 0, "the text is not one JSON value", nullptr);
+    return document;
 }
 
 QString uuidString(const QUuid& uuid)

@@ -32,14 +32,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Serialises with sorted keys; throws EncodingError when any number is NaN or infinite.
+// The deepest nesting of objects and arrays in any JSON the app reads or writes (DepthLimit.h
+// says why there is one). What the app stores nests a dozen levels at most.
+inline constexpr int kMaximumDepth = 256;
+
+// Serialises with sorted keys; throws EncodingError when any number is NaN or infinite, or the
+// value nests deeper than kMaximumDepth (no file gets what no reader would take back).
 std::string dump(const Json& value, int indent = -1);
 QByteArray dumpBytes(const Json& value, int indent = -1);
 
-// Parses a document; throws nlohmann::json::exception on malformed input.
+// Parses a document; throws nlohmann::json::exception on malformed input and on nesting deeper
+// than kMaximumDepth.
 Json parse(const QByteArray& bytes);
 
-// Refuses non-finite numbers anywhere in the tree.
+// Refuses non-finite numbers anywhere in the tree, and nesting deeper than kMaximumDepth. Walks
+// the tree without calling itself, so any tree is checked, however deep.
 void requireFinite(const Json& value);
 
 // Upper-case canonical UUID text without braces, as stored files hold it.

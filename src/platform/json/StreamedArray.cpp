@@ -1,5 +1,7 @@
 #include "platform/json/StreamedArray.h"
 
+#include "platform/json/DepthLimit.h"
+
 #include <memory>
 
 namespace borealith::platform::json {
@@ -154,7 +156,7 @@ Json parseStreamingArray(const QByteArray& bytes, const std::string& arrayKey,
                          const std::function<void(Json&&)>& element)
 {
     StreamingHandler handler(arrayKey, element);
-    if (!Json::sax_parse(bytes.constBegin(), bytes.constEnd(), &handler))
+    if (!parseWithinDepth(bytes, handler))
         throw Json::parse_error::create(101, 0, "the text is not an object of the expected shape", nullptr);
     return handler.takeMembers();
 }
