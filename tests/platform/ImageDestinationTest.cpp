@@ -290,6 +290,81 @@ TEST(ImageDestination, AnEmptyImageIsAnError)
     EXPECT_THROW(encodeImage(ImageDestinationRequest{}), ImageDestinationError);
 }
 
+// The places cameras keep in their own notes go with "remove location" in every format, read by
+// an outside reader and searched for in the file's bytes; the rest of the note stays, and
+// "keep everything" keeps the places.
+struct MakerNoteCase {
+    ImageFileType type;
+    const char* extension;
+    Carried carried;
+    testing::FixtureMakerNote maker;
+};
+
+class ImageDestinationMakerNotes : public ::testing::TestWithParam<MakerNoteCase> {};
+
+TEST_P(ImageDestinationMakerNotes, RemovingTheLocationTakesTheMakersPlacesToo)
+{
+    const MakerNoteCase c = GetParam();
+    TempFolder folder;
+    const QString source = folder.file(QStringLiteral("source.jpg"));
+    ASSERT_TRUE(testing::writeExportFixturePhoto(source, ExportFixturePhoto{.makerNote = c.maker}));
+    ImageDestinationRequest request{testing::exportFixturePicture(120, 80), c.type, 0.9, std::nullopt};
+    if (c.carried != Carried::nothing) {
+        MetadataStamp stamp;
+        stamp.pixelSize = request.image.size();
+        stamp.software = QStringLiteral("Borealith");
+        request.metadata = DestinationMetadata::build(SourceMetadataSnapshot::readFile(source),
+                                                      c.carried == Carried::withoutLocation, stamp);
+    }
+    const QByteArray bytes = encodeImage(request);
+    const QString out = folder.file(QStringLiteral("out.") + QString::fromLatin1(c.extension));
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const QJsonObject tags = testing::readTagsWithExiftool(out);
+    ASSERT_FALSE(tags.isEmpty());
+
+    const QStringList places = testing::fixtureMakerNotePlaces(c.maker);
+    const bool located = c.carried == Carried::everything;
+    for (const QString& place : places) {
+        EXPECT_EQ(bytes.contains(place.toUtf8()), located) << place.toStdString();
+        bool read = false;
+        for (const QString& key : tags.keys()) read = read || tags.value(key).toVariant().toString().contains(place);
+        EXPECT_TRUE(located || !read) << place.toStdString();
+    }
+    static const QStringList placeTags = {"MakerNotes:Location",    "MakerNotes:CountryCode", "MakerNotes:POILevel",
+                                          "MakerNotes:Country",     "MakerNotes:State",       "MakerNotes:City",
+                                          "MakerNotes:Landmark",    "MakerNotes:City2",       "MakerNotes:LocationInfoVersion"};
+    for (const QString& key : placeTags) EXPECT_TRUE(located || !tags.contains(key)) << key.toStdString();
+    // The note itself stays wherever anything of the source does: only its places go.
+    const bool noteKept = c.carried != Carried::nothing;
+    const char* quality = c.maker == testing::FixtureMakerNote::nikon ? "MakerNotes:Quality" : "MakerNotes:ImageQuality";
+    EXPECT_EQ(tags.contains(QString::fromLatin1(quality)), noteKept) << quality;
+}
+
+std::vector<MakerNoteCase> everyMakerNoteCase()
+{
+    std::vector<MakerNoteCase> cases;
+    const std::pair<ImageFileType, const char*> formats[] = {
+        {ImageFileType::jpeg, "jpeg"}, {ImageFileType::png, "png"}, {ImageFileType::tiff, "tiff"}, {ImageFileType::heic, "heic"}};
+    for (const auto& [type, extension] : formats)
+        for (const Carried carried : {Carried::everything, Carried::withoutLocation, Carried::nothing})
+            for (const auto maker : {testing::FixtureMakerNote::nikon, testing::FixtureMakerNote::panasonic})
+                cases.push_back({type, extension, carried, maker});
+    return cases;
+}
+
+std::string makerNoteCaseName(const ::testing::TestParamInfo<MakerNoteCase>& info)
+{
+    static const char* carried[] = {"everything", "withoutLocation", "nothing"};
+    const char* maker = info.param.maker == testing::FixtureMakerNote::nikon ? "nikon" : "panasonic";
+    return std::string(info.param.extension) + "_" + carried[int(info.param.carried)] + "_" + maker;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFormats, ImageDestinationMakerNotes, ::testing::ValuesIn(everyMakerNoteCase()),
+                         makerNoteCaseName);
+
 INSTANTIATE_TEST_SUITE_P(AllFormats, ImageDestinationFormats,
                          ::testing::Values(Case{ImageFileType::jpeg, "jpeg", Carried::everything},
                                            Case{ImageFileType::jpeg, "jpeg", Carried::withoutLocation},

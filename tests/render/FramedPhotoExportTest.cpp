@@ -1,5 +1,6 @@
 #include "render/FramedPhotoExport.h"
 
+#include "framemodel/RawValue.h"
 #include "platform/imageio/ImageSource.h"
 #include "platform/imageops/ImageOps.h"
 #include "platform/tasks/CancellationError.h"
@@ -292,6 +293,42 @@ TEST(RenderFramedExport, ReadsTheSourceFileWithoutTouchingIt)
     EXPECT_EQ(tags.value("EXIF:Orientation").toInt(), 1);
     EXPECT_EQ(digest(), before);
     EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+}
+
+// "Remove location" takes the places the camera's maker wrote into its note out of every output,
+// whatever the template and the format; an outside reader finds none, nor do the file's bytes.
+TEST(RenderFramedExport, RemovingTheLocationLeavesNoPlaceOfTheMakersNote)
+{
+    testing::TempFolder folder;
+    for (const auto maker : {testing::FixtureMakerNote::nikon, testing::FixtureMakerNote::panasonic}) {
+        const QString path = folder.file(maker == testing::FixtureMakerNote::nikon ? "DSC_1.jpg" : "P100.jpg");
+        ASSERT_TRUE(testing::writeExportFixturePhoto(path, {.width = 300, .height = 200, .makerNote = maker}));
+        photo::PhotoAsset photo = photoNamed(QFileInfo(path).fileName(), 300, 200);
+        photo.fileURL = QUrl::fromLocalFile(path);
+        for (const FramePreset preset : {FramePreset::original, FramePreset::info, FramePreset::filmRecord}) {
+            for (const ExportFormat format : {ExportFormat::jpeg, ExportFormat::png, ExportFormat::heic, ExportFormat::tiff}) {
+                SCOPED_TRACE(path.toStdString() + " " + framemodel::rawValueOf(preset).toStdString() + " " +
+                             framemodel::fileExtension(format).toStdString());
+                framemodel::ExportConfiguration s = settings(format, 300);
+                s.metadataPolicy = MetadataExportPolicy::removeLocation;
+                auto job = renderFramedExport(photo, frame(preset), s);
+                const RenderedExport file = testing::awaitTask(std::move(job), std::chrono::seconds(30));
+                const QString out = folder.file("out." + framemodel::fileExtension(format));
+                QFile written(out);
+                ASSERT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                written.write(file.data);
+                written.close();
+                const QJsonObject tags = testing::readTagsWithExiftool(out);
+                EXPECT_FALSE(tags.isEmpty());
+                for (const QString& place : testing::fixtureMakerNotePlaces(maker)) {
+                    EXPECT_FALSE(file.data.contains(place.toUtf8())) << place.toStdString();
+                    for (const QString& key : tags.keys())
+                        EXPECT_FALSE(tags.value(key).toVariant().toString().contains(place)) << key.toStdString();
+                }
+                EXPECT_FALSE(tags.contains("EXIF:GPSLatitude"));
+            }
+        }
+    }
 }
 
 // An export of 8000 pixels or more is drawn tile by tile; the tiles must meet without seams.

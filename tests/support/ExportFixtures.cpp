@@ -23,6 +23,58 @@ QImage exportFixturePicture(int width, int height)
     return image;
 }
 
+namespace {
+
+// A maker-note value of type undefined: `text` padded with zeros to `size` bytes.
+void putUndefined(Exiv2::ExifData& exif, const char* key, const QByteArray& text, int size)
+{
+    QByteArray bytes = text;
+    bytes.resize(size, '\0');
+    Exiv2::DataValue value(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()),
+                           Exiv2::invalidByteOrder, Exiv2::undefined);
+    exif.add(Exiv2::ExifKey(key), &value);
+}
+
+void addMakerNote(Exiv2::ExifData& exif, FixtureMakerNote note)
+{
+    const QStringList places = fixtureMakerNotePlaces(note);
+    switch (note) {
+    case FixtureMakerNote::none: return;
+    case FixtureMakerNote::nikon: {
+        exif["Exif.Image.Make"] = "NIKON CORPORATION";
+        exif["Exif.Image.Model"] = "NIKON D850";
+        putUndefined(exif, "Exif.Nikon3.Version", "0210", 4);
+        exif["Exif.Nikon3.Quality"] = "FINE  ";
+        // The location record (tag 0x0039): version, text encoding, country code, point-of-interest
+        // level, then the place's name.
+        QByteArray record = QByteArray("0100") + char(1) + places[0].toLatin1() + char(1) + places[1].toUtf8();
+        putUndefined(exif, "Exif.Nikon3.0x0039", record, 78);
+        return;
+    }
+    case FixtureMakerNote::panasonic:
+        exif["Exif.Image.Make"] = "Panasonic";
+        exif["Exif.Image.Model"] = "DC-GH5";
+        exif["Exif.Panasonic.Quality"] = uint16_t(2);
+        putUndefined(exif, "Exif.Panasonic.Country", places[0].toUtf8(), 72);
+        putUndefined(exif, "Exif.Panasonic.State", places[1].toUtf8(), 72);
+        putUndefined(exif, "Exif.Panasonic.City", places[2].toUtf8(), 72);
+        putUndefined(exif, "Exif.Panasonic.Landmark", places[3].toUtf8(), 72);
+        return;
+    }
+}
+
+} // namespace
+
+QStringList fixtureMakerNotePlaces(FixtureMakerNote note)
+{
+    switch (note) {
+    case FixtureMakerNote::none: return {};
+    case FixtureMakerNote::nikon: return {"JPN", "Kiyomizu-dera Kyoto"};
+    case FixtureMakerNote::panasonic: return {"Norway", "Nordland", "Reine", "Reinebringen Ridge"};
+    }
+    return {};
+}
+
 bool writeExportFixturePhoto(const QString& path, const ExportFixturePhoto& photo)
 {
     if (!exportFixturePicture(photo.width, photo.height).save(path, "JPEG", 90)) return false;
@@ -42,6 +94,7 @@ bool writeExportFixturePhoto(const QString& path, const ExportFixturePhoto& phot
         exif["Exif.Photo.DateTimeOriginal"] = "2023:06:01 10:20:30";
         exif["Exif.Photo.LensModel"] = "Fixture 35mm F2.8";
         exif["Exif.Photo.UserComment"] = "charset=Ascii fixture";
+        addMakerNote(exif, photo.makerNote);
         Exiv2::IptcData iptc;
         iptc["Iptc.Application2.Keywords"] = "fixture";
         iptc["Iptc.Application2.Caption"] = "A generated test photo";

@@ -6,15 +6,25 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 namespace borealith::testing {
+
+// A maker's note as that maker's cameras write it, places included: Nikon's location record
+// (a country code and a place name) or Panasonic's country, state, city and landmark, beside a
+// setting that is no place (the picture quality).
+enum class FixtureMakerNote { none, nikon, panasonic };
 
 struct ExportFixturePhoto {
     int width = 600;
     int height = 400;
     int orientation = 6; // the camera's tag; the export's pixels are already upright
     bool withLocation = true; // GPS position and IPTC city, sub-location, province, country
+    FixtureMakerNote makerNote = FixtureMakerNote::none; // also sets the maker's make and model
 };
+
+// The place texts the maker's note of the fixture holds.
+QStringList fixtureMakerNotePlaces(FixtureMakerNote note);
 
 // Writes the photo to `path`; returns false when it could not be written.
 bool writeExportFixturePhoto(const QString& path, const ExportFixturePhoto& photo = {});

@@ -3,6 +3,7 @@
 #include "platform/files/RegularFile.h"
 #include "platform/imageio/BoundedFileIo_p.h"
 #include "platform/imageio/HeifReader_p.h"
+#include "platform/imageio/MakerNoteLocation_p.h"
 
 #include <cmath>
 #include <functional>
@@ -232,7 +233,7 @@ DestinationMetadata DestinationMetadata::build(const std::optional<SourceMetadat
         data->exif = source->data().exif;
         data->iptc = source->data().iptc;
     }
-    guarded([&] {
+    const bool edited = guarded([&] {
         removeKeys(data->exif, [](const Exiv2::Exifdatum& datum) {
             const std::string group = datum.groupName();
             if (!isCarriedGroup(group)) return true;
@@ -240,6 +241,8 @@ DestinationMetadata DestinationMetadata::build(const std::optional<SourceMetadat
         });
         if (removeLocation) {
             removeKeys(data->exif, [](const Exiv2::Exifdatum& datum) { return datum.groupName() == "GPSInfo"; });
+            // Cameras keep places in their own notes too (a city, a landmark, a country code).
+            detail::removeMakerNoteLocation(data->exif);
             // Every IPTC record that names a place: where the photo shows (2:26, 2:27) as well as
             // where it was taken (2:90 to 2:101).
             static const std::set<std::string> locationKeys = {
@@ -252,7 +255,13 @@ DestinationMetadata DestinationMetadata::build(const std::optional<SourceMetadat
         applyStamp(data->exif, stamp);
         data->exif.sortByKey();
         return true;
-    });
+    }).has_value();
+    if (!edited && removeLocation) {
+        // Whatever the failed edit left may still hold the place: none of the source goes.
+        data->exif.clear();
+        data->iptc.clear();
+        guarded([&] { applyStamp(data->exif, stamp); });
+    }
     return DestinationMetadata(std::move(data));
 }
 
