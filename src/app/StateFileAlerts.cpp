@@ -132,8 +132,48 @@ StateFileAlerts::Texts StateFileAlerts::failedSaveTexts(const StateFileSave& sav
 
 StateFileAlerts::Texts StateFileAlerts::damagedFileTexts(const DamagedStateFile& damaged, l10n::AppLanguage language)
 {
-    if (damaged.file != StateFile::framedRecords)
-        return damagedSettingsTexts({damaged.keptAsidePath, int(damaged.keptEntries)}, language);
+    switch (damaged.file) {
+    case StateFile::framedRecords: return damagedRecordsTexts(damaged, language);
+    case StateFile::drafts: return damagedDraftsTexts(damaged, language);
+    case StateFile::canvasLayout: return damagedCanvasTexts(damaged, language);
+    case StateFile::settings:
+    case StateFile::libraryIndex: break;
+    }
+    return damagedSettingsTexts({damaged.keptAsidePath, int(damaged.keptEntries)}, language);
+}
+
+StateFileAlerts::Texts StateFileAlerts::damagedDraftsTexts(const DamagedStateFile& damaged,
+                                                           l10n::AppLanguage language)
+{
+    // The drafts are renamed where they lie: the folder is where to look for them.
+    Texts texts;
+    texts.title = AppL10n::string(QStringLiteral("边框草稿已损坏"), language);
+    texts.text = damaged.keptAsidePath
+        ? AppL10n::format(QStringLiteral("Borealith 无法读取部分边框草稿，已将其原样保留在“%@”中，文件名后加上了“.damaged”。"),
+                          language, damaged.path)
+        : AppL10n::string(QStringLiteral("Borealith 无法读取部分边框草稿，也无法将其移开。"), language);
+    texts.detail = AppL10n::format(QStringLiteral("未能读取的草稿：%d 份。这些照片打开时不带上次的边框设置，其余草稿不受影响。"),
+                                   language, damaged.damagedFiles);
+    return texts;
+}
+
+StateFileAlerts::Texts StateFileAlerts::damagedCanvasTexts(const DamagedStateFile& damaged,
+                                                           l10n::AppLanguage language)
+{
+    Texts texts;
+    texts.title = AppL10n::string(QStringLiteral("画布布局已损坏"), language);
+    texts.text = damaged.keptAsidePath
+        ? AppL10n::format(QStringLiteral("Borealith 无法完整读取画布布局，已将其原样移到“%@”。"), language,
+                          *damaged.keptAsidePath)
+        : AppL10n::string(QStringLiteral("Borealith 无法读取画布布局，也无法将其移开。"), language);
+    texts.detail = AppL10n::format(QStringLiteral("仍可读取的 %d 张照片的位置已保留，其余照片在画布上重新排列。"),
+                                   language, damaged.keptEntries);
+    return texts;
+}
+
+StateFileAlerts::Texts StateFileAlerts::damagedRecordsTexts(const DamagedStateFile& damaged,
+                                                            l10n::AppLanguage language)
+{
     Texts texts;
     texts.title = AppL10n::string(QStringLiteral("已加边框照片的记录已损坏"), language);
     if (!damaged.keptAsidePath) {

@@ -2,8 +2,8 @@
 
 // Tells the user, in the main window and in their language, when the app's own files let them
 // down: a save that failed (a full disk, a folder that cannot be written), so changes are not
-// lost without a word, and a settings file or the record of framed photos found damaged, which
-// was kept aside.
+// lost without a word, and a settings file, the record of framed photos, framing drafts or the
+// canvas layout found damaged, which was kept aside.
 // Each is told once: a file that keeps failing is told again only after a save of it worked in
 // between. Alerts wait for a window and come one after another.
 //
@@ -53,6 +53,11 @@ public:
     static Texts failedSaveTexts(const platform::files::StateFileSave& save, l10n::AppLanguage language);
     static Texts damagedSettingsTexts(const platform::UserDefaults::DamagedFile& damaged, l10n::AppLanguage language);
     static Texts damagedFileTexts(const platform::files::DamagedStateFile& damaged, l10n::AppLanguage language);
+
+private:
+    static Texts damagedRecordsTexts(const platform::files::DamagedStateFile& damaged, l10n::AppLanguage language);
+    static Texts damagedDraftsTexts(const platform::files::DamagedStateFile& damaged, l10n::AppLanguage language);
+    static Texts damagedCanvasTexts(const platform::files::DamagedStateFile& damaged, l10n::AppLanguage language);
 
 private:
     void noteSave(const platform::files::StateFileSave& save);

@@ -76,14 +76,48 @@ void carryOverToFolder(platform::UserDefaults& defaults, const QString& folder)
     defaults.remove(StudioDraftStore::kLegacyDraftsKey);
 }
 
+// Whether a draft file's bytes are no draft at all: not JSON, or JSON of other shapes or types.
+// A draft that names a value this version does not know (a preset a newer one added) is no
+// damage: it stays as stored for the version that wrote it.
+bool isDamagedDraft(const QByteArray& bytes)
+{
+    try {
+        (void)json::parse(bytes).get<StudioDraft>();
+        return false;
+    } catch (const Json::other_error&) {
+        return false;
+    } catch (const Json::exception&) {
+        return true;
+    }
+}
+
+// Reads every draft of the folder. A file by a draft's name that is no draft (cut short, not
+// JSON, of other types, or a link, FIFO or folder in its place) is moved aside as it was, and
+// all of them are told at once.
 void scanFolder(const QString& folder, std::map<QUuid, QByteArray>& found)
 {
     const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+    platform::files::DamagedStateFile damaged{platform::files::StateFile::drafts, folder, std::nullopt, 0, 0};
+    bool everyOneMoved = true;
+    const auto entries = QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, entries)) {
         const auto id = json::uuidFromString(QFileInfo(name).completeBaseName());
         if (!id || draftFileName(*id) != name) continue;
-        if (auto bytes = platform::files::readStateFile(dir.filePath(name), kMaximumDraftFileBytes)) found[*id] = *bytes;
+        const QString path = dir.filePath(name);
+        auto bytes = platform::files::readStateFile(path, kMaximumDraftFileBytes);
+        if (bytes && !isDamagedDraft(*bytes)) {
+            found[*id] = std::move(*bytes);
+            continue;
+        }
+        // One that cannot be moved is told as such, whatever became of the others.
+        const auto aside = platform::files::moveDamagedStateFileAside(path);
+        if (++damaged.damagedFiles == 1) damaged.keptAsidePath = aside;
+        if (!aside) everyOneMoved = false;
     }
+    if (damaged.damagedFiles == 0) return;
+    if (!everyOneMoved) damaged.keptAsidePath.reset();
+    damaged.keptEntries = qint64(found.size());
+    platform::files::StateFileSaveReports::shared().reportDamage(damaged);
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 // the folder once, the first time the store is used; the key is removed only after every draft
 // was written. Defaults that live in memory keep their drafts in memory too.
 //
-// A draft file that does not decode is left as stored (it reads as no draft) until the photo's
+// A draft file that is no draft (cut short, not JSON, of other types, or a link, FIFO or folder by
+// a draft's name) is moved aside as it was when the folder is read, and told. One that names a
+// value this version does not know is left as stored (it reads as no draft) until the photo's
 // draft is saved again or the draft is among the oldest dropped.
 
 #include "framemodel/StudioDraft.h"

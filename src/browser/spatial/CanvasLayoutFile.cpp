@@ -3,11 +3,17 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/files/FileIO.h"
 #include "platform/files/StateFileSaves.h"
+#include "platform/json/DepthLimit.h"
 #include "platform/json/Json.h"
+#include "platform/json/JsonSalvage.h"
+#include "platform/json/StrictJson.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <sys/stat.h>
 #include <tuple>
 #include <vector>
 
@@ -113,13 +119,54 @@ bool beforeInTextOrder(const QUuid& a, const QUuid& b)
                                         std::end(b.data4));
 }
 
+bool isPresent(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// The entries of a damaged array that still decode one by one: a file cut short keeps the
+// photos placed before the cut, a run of zeros costs only the entries it falls into.
+SpatialCenters salvageCanvasEntries(const QByteArray& bytes)
+{
+    SpatialCenters centers;
+    for (const QByteArray& element : json::containerElements(bytes, bytes.indexOf('['))) {
+        try {
+            const json::Json entry = json::parse(element);
+            const auto photoID = json::uuidFromString(json::strict::requireText(entry, "photoID"));
+            if (!photoID) continue;
+            centers.insert(*photoID, storableCenter(json::strict::requireDouble(entry, "x"),
+                                                    json::strict::requireDouble(entry, "y")));
+        } catch (const json::Json::exception&) {}
+    }
+    return centers;
+}
+
+// The layout file at `path` when it decodes whole; none when it is missing. A file that does
+// not (cut short, not an array, or a link, FIFO or folder in its place) is moved aside as it
+// was, and what still decodes of it is written back and read.
+std::optional<SpatialCenters> readLayoutFile(const QString& path)
+{
+    if (!isPresent(path)) return std::nullopt;
+    const auto bytes = platform::files::readStateFile(path, CanvasLayoutFile::maxFileBytes);
+    if (bytes) {
+        if (auto centers = decodeCanvasEntries(*bytes)) return centers;
+    }
+    SpatialCenters salvaged = bytes ? salvageCanvasEntries(*bytes) : SpatialCenters();
+    const auto aside = platform::files::keepDamagedStateFileAside(platform::files::StateFile::canvasLayout, path,
+                                                                  qint64(salvaged.size()));
+    if (salvaged.isEmpty()) return std::nullopt;
+    if (aside) writeCanvasEntries(salvaged, path);
+    return salvaged;
+}
+
 } // namespace
 
 std::optional<SpatialCenters> decodeCanvasEntries(const QByteArray& bytes)
 {
     EntryReader reader;
     try {
-        if (!json::Json::sax_parse(bytes.constBegin(), bytes.constEnd(), &reader)) return std::nullopt;
+        if (!json::parseWithinDepth(bytes, reader)) return std::nullopt;
     } catch (const json::Json::exception&) {
         return std::nullopt;
     }
@@ -159,9 +206,7 @@ bool writeCanvasEntries(const SpatialCenters& centers, const QString& path)
 SpatialCenters loadCanvasCenters(const CanvasLayoutLoad& load)
 {
     if (load.filePath) {
-        if (const auto bytes = platform::files::readStateFile(*load.filePath, CanvasLayoutFile::maxFileBytes)) {
-            if (auto centers = decodeCanvasEntries(*bytes)) return std::move(*centers);
-        }
+        if (auto centers = readLayoutFile(*load.filePath)) return std::move(*centers);
     }
 
     std::optional<QString> legacy = load.legacyJSONOverride;

@@ -49,9 +49,11 @@ struct CanvasLayoutLoad {
     platform::UserDefaults* defaults = nullptr; // where the legacy copy lives
 };
 
-// The stored centres: the file when it decodes, else the legacy copy (migrated into the file,
-// whose successful write removes the legacy key when allowed), else an empty table. Blocking:
-// run it off the main thread.
+// The stored centres: the file when it decodes; else, when a file that does not decode is there
+// (cut short, not an entry array, a link, FIFO or folder), it is moved aside and told, and what
+// still decodes of it is kept; else the legacy copy (migrated into the file, whose successful
+// write removes the legacy key when allowed); else an empty table. Blocking: run it off the main
+// thread.
 SpatialCenters loadCanvasCenters(const CanvasLayoutLoad& load);
 
 } // namespace borealith::browser

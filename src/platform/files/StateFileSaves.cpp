@@ -38,10 +38,15 @@ bool saveStateFile(StateFile file, const QString& path, const QByteArray& bytes,
     return bool(result);
 }
 
-std::optional<QString> keepDamagedStateFileAside(StateFile file, const QString& path, qint64 keptEntries)
+std::optional<QString> moveDamagedStateFileAside(const QString& path)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    std::optional<QString> aside = moveAside(path, QStringLiteral(".damaged-") + stamp);
+    return moveAside(path, QStringLiteral(".damaged-") + stamp);
+}
+
+std::optional<QString> keepDamagedStateFileAside(StateFile file, const QString& path, qint64 keptEntries)
+{
+    std::optional<QString> aside = moveDamagedStateFileAside(path);
     StateFileSaveReports::shared().reportDamage({file, path, aside, keptEntries});
     return aside;
 }

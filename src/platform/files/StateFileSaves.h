@@ -31,6 +31,9 @@ struct DamagedStateFile {
     QString path;
     std::optional<QString> keptAsidePath; // none when it could not be moved
     qint64 keptEntries = 0; // the settings or records that could still be read
+    // For a folder of files (the drafts): how many of its files were damaged, `path` then being
+    // the folder and `keptAsidePath` where the first of them went.
+    qint64 damagedFiles = 1;
 };
 
 // Writes `bytes` to `path` atomically (AtomicWrite.h). False, with `error` set, when it failed.
@@ -39,6 +42,8 @@ bool saveStateFile(StateFile file, const QString& path, const QByteArray& bytes,
 // Moves whatever is at `path` aside as "<path>.damaged-<time>" and tells the listeners. The new
 // name, or none when it could not be moved: the caller must then leave the file alone.
 std::optional<QString> keepDamagedStateFileAside(StateFile file, const QString& path, qint64 keptEntries);
+// The same move, told by the caller (who tells several files at once).
+std::optional<QString> moveDamagedStateFileAside(const QString& path);
 
 // Listeners hear every failed save, and the first good save of a file after one failed; damage
 // listeners hear every damaged file. They are called on the thread that saved or read.

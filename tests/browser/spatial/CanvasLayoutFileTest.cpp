@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -196,7 +197,12 @@ TEST_F(CanvasLayoutLoadTest, ACorruptFileWithoutLegacyCopyLoadsEmpty)
 {
     writeFile(path, "[1,2");
     EXPECT_EQ(loadCanvasCenters(load()), SpatialCenters());
-    EXPECT_EQ(readFile(path), QByteArray("[1,2")); // overwritten only by the next write
+    // Kept aside as it was, never overwritten by the next write.
+    EXPECT_FALSE(QFileInfo::exists(path));
+    const QFileInfo file(path);
+    const QStringList aside = QDir(file.absolutePath()).entryList({file.fileName() + ".damaged-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(readFile(file.absolutePath() + "/" + aside.front()), QByteArray("[1,2"));
 }
 
 TEST_F(CanvasLayoutLoadTest, AnUnreadableLegacyCopyIsLeftInPlace)
