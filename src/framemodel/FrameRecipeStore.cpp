@@ -1,5 +1,8 @@
 #include "framemodel/FrameRecipeStore.h"
 
+#include "platform/files/StateFileSaves.h"
+#include "platform/tasks/MainThread.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -61,6 +64,46 @@ FrameRecipeStore::FrameRecipeStore(platform::UserDefaults& defaults, Clock now, 
     loadRecipes();
     m_favoriteTemplates.set(m_defaults.stringListValue(kFavoriteTemplatesKey).value_or(QStringList()));
     m_recentTemplates.set(m_defaults.stringListValue(kRecentTemplatesKey).value_or(QStringList()));
+    // A failed write of the settings file is told on the writer's thread, and so is the first one
+    // that works after it: the recipes it held are looked at again on the main thread.
+    m_saveListener = platform::files::StateFileSaveReports::shared().listen(
+        [this, alive = std::weak_ptr<bool>(m_alive), path = m_defaults.filePath()](
+            const platform::files::StateFileSave& save) {
+            if (save.path != path) return;
+            platform::postToMainThread([this, alive] {
+                if (alive.lock()) refreshUnsavedRecipes();
+            });
+        });
+}
+
+FrameRecipeStore::~FrameRecipeStore()
+{
+    platform::files::StateFileSaveReports::shared().stopListening(m_saveListener);
+}
+
+void FrameRecipeStore::noteRecipeWrite(const QUuid& id)
+{
+    m_recipeWrites[id] = m_defaults.writeState().changed;
+    refreshUnsavedRecipes();
+}
+
+void FrameRecipeStore::refreshUnsavedRecipes()
+{
+    const platform::UserDefaults::WriteState state = m_defaults.writeState();
+    QSet<QUuid> unsaved;
+    const std::vector<FrameRecipe>& listed = m_recipes.peek();
+    for (auto it = m_recipeWrites.begin(); it != m_recipeWrites.end();) {
+        const bool gone = std::none_of(listed.begin(), listed.end(), [&](const FrameRecipe& r) { return r.id == it->first; });
+        if (gone || it->second <= state.written) {
+            it = m_recipeWrites.erase(it);
+            continue;
+        }
+        // A write still to come leaves an unsaved recipe unsaved until one works.
+        if (it->second <= state.failed || m_unsavedRecipes.peek().contains(it->first)) unsaved.insert(it->first);
+        ++it;
+    }
+    m_unsavedRecipesError.set(unsaved.isEmpty() ? 0 : state.error);
+    m_unsavedRecipes.set(std::move(unsaved));
 }
 
 void FrameRecipeStore::loadRecipes()
@@ -121,17 +164,21 @@ void FrameRecipeStore::saveRecipe(const QString& name, const FrameConfiguration&
     std::vector<FrameRecipe> list = m_recipes.peek();
     auto match = std::find_if(list.begin(), list.end(),
                               [&](const FrameRecipe& recipe) { return nameMatches(recipe.name, trimmed); });
+    QUuid saved;
     if (match != list.end()) {
         match->frame = frame;
         match->export_ = exportSettings;
         match->sequence = sequence;
         match->updatedAt = m_now();
+        saved = match->id;
     } else {
-        list.push_back(FrameRecipe{QUuid::createUuid(), trimmed, frame, exportSettings, sequence, m_now()});
+        saved = QUuid::createUuid();
+        list.push_back(FrameRecipe{saved, trimmed, frame, exportSettings, sequence, m_now()});
     }
     sortNewestFirst(list);
     m_recipes.set(std::move(list));
     persistRecipes();
+    noteRecipeWrite(saved);
 }
 
 bool FrameRecipeStore::renameRecipe(const QUuid& id, const QString& newName)
@@ -147,6 +194,7 @@ bool FrameRecipeStore::renameRecipe(const QUuid& id, const QString& newName)
     found->name = trimmed;
     m_recipes.set(std::move(list));
     persistRecipes();
+    noteRecipeWrite(id);
     return true;
 }
 
@@ -167,7 +215,11 @@ void FrameRecipeStore::persistRecipes()
         m_defaults.setData(kRecipesKey, json::dumpBytes(array));
     } catch (const json::EncodingError&) {
         // A non-finite number cannot be stored: the stored list stays as it was.
+        return;
     }
+    // The write just asked for holds every recipe that is still unsaved.
+    const quint64 change = m_defaults.writeState().changed;
+    for (const QUuid& id : m_unsavedRecipes.peek()) m_recipeWrites[id] = change;
 }
 
 std::optional<FrameConfiguration> FrameRecipeStore::lastFrameConfiguration() const

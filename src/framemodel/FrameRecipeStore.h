@@ -19,11 +19,13 @@
 #include "platform/json/Date.h"
 #include "platform/observation/Observable.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QUuid>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -49,6 +51,9 @@ public:
     // defaults kept in memory).
     explicit FrameRecipeStore(platform::UserDefaults& defaults, Clock now = &platform::Date::now,
                               std::optional<QString> draftsFolder = std::nullopt);
+    ~FrameRecipeStore();
+    FrameRecipeStore(const FrameRecipeStore&) = delete;
+    FrameRecipeStore& operator=(const FrameRecipeStore&) = delete;
 
     platform::UserDefaults& defaults() const { return m_defaults; }
 
@@ -70,6 +75,13 @@ public:
     bool renameRecipe(const QUuid& id, const QString& newName);
     void deleteRecipe(const QUuid& id);
     void persistRecipes();
+
+    // The recipes saved or renamed whose write to the settings file failed (a full disk): they
+    // are in the list, but would be gone after a quit. Each stays here until a later write of the
+    // file works. Observable; it changes a turn of the event loop after the write's outcome.
+    const QSet<QUuid>& unsavedRecipes() const { return m_unsavedRecipes.get(); }
+    // The system's error number of that failed write (ENOSPC for a full disk); 0 when none.
+    int unsavedRecipesError() const { return m_unsavedRecipesError.get(); }
 
     // The frame the framing session last used, normalised.
     std::optional<FrameConfiguration> lastFrameConfiguration() const;
@@ -93,6 +105,10 @@ public:
 private:
     void loadRecipes();
     bool nameMatches(const QString& a, const QString& b) const;
+    // Notes that the write just asked for holds the recipe's change.
+    void noteRecipeWrite(const QUuid& id);
+    // Sets the unsaved recipes from what the settings file's writes have done so far.
+    void refreshUnsavedRecipes();
 
     platform::UserDefaults& m_defaults;
     Clock m_now;
@@ -100,6 +116,11 @@ private:
     platform::Observable<QStringList> m_recentTemplates;
     platform::Observable<std::vector<FrameRecipe>> m_recipes;
     std::vector<platform::json::Json> m_undecodableRecipes; // kept as stored, written after the others
+    std::map<QUuid, quint64> m_recipeWrites; // recipe → the change number its last write holds
+    platform::Observable<QSet<QUuid>> m_unsavedRecipes;
+    platform::Observable<int> m_unsavedRecipesError;
+    int m_saveListener = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true); // for outcomes told after it went
     StudioDraftStore m_drafts;
     // The stored last frame and what it decoded to.
     struct DecodedFrameConfiguration {

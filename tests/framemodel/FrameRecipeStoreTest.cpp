@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files/WriteFaults.h"
 #include "support/RunCounter.h"
+#include "support/TempFolder.h"
 
 #include <QCoreApplication>
 
@@ -278,4 +280,55 @@ TEST_F(FrameRecipeStoreTest, ANonFiniteNumberLeavesTheStoredValueAsItWas)
     store->saveStudioDraft(bad, QUuid::createUuid());
     EXPECT_EQ(store->studioDraft(photo), draftAt(1));
     EXPECT_EQ(store->loadDrafts().size(), 1u);
+}
+
+// A recipe saved while the settings disk is full is listed as unsaved, with the reason, until a
+// later write of the file works; a recipe saved meanwhile is unsaved too, and one saved on a disk
+// with room never is.
+TEST(FrameRecipeStoreWrites, ARecipeWhoseWriteFailedIsUnsavedUntilAWriteWorks)
+{
+    borealith::testing::TempFolder folder;
+    auto defaults = UserDefaults::atPath(folder.file("defaults.json"));
+    FrameRecipeStore store(*defaults, SteppingClock{}, folder.file("drafts"));
+    const auto settle = [&] {
+        defaults->waitForWrites();
+        QCoreApplication::processEvents(); // the outcome is brought to the main thread
+    };
+    const auto idOf = [&](const QString& name) {
+        for (const auto& recipe : store.recipes())
+            if (recipe.name == name) return recipe.id;
+        return QUuid();
+    };
+
+    store.saveRecipe("Before", FrameConfiguration{}, ExportConfiguration{}, SequenceConfiguration{});
+    settle();
+    EXPECT_TRUE(store.unsavedRecipes().isEmpty());
+    {
+        borealith::platform::files::WriteFaultScope fullDisk({borealith::platform::files::WriteStep::write, ENOSPC, {}});
+        store.saveRecipe("Night", FrameConfiguration{}, ExportConfiguration{}, SequenceConfiguration{});
+        settle();
+        EXPECT_EQ(store.unsavedRecipes(), QSet<QUuid>{idOf("Night")});
+        EXPECT_EQ(store.unsavedRecipesError(), ENOSPC);
+        EXPECT_EQ(store.recipes().size(), 2u) << "still listed";
+
+        store.saveRecipe("Dawn", FrameConfiguration{}, ExportConfiguration{}, SequenceConfiguration{});
+        EXPECT_TRUE(store.unsavedRecipes().contains(idOf("Night"))) << "unsaved while its next write is under way";
+        settle();
+        EXPECT_EQ(store.unsavedRecipes(), (QSet<QUuid>{idOf("Night"), idOf("Dawn")}));
+    }
+    const auto storedNames = [&] {
+        auto stored = UserDefaults::atPath(folder.file("defaults.json"));
+        FrameRecipeStore reread(*stored, SteppingClock{}, folder.file("drafts"));
+        QStringList names;
+        for (const auto& recipe : reread.recipes()) names << recipe.name;
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(storedNames(), QStringList{"Before"}) << "the file kept what it had";
+
+    store.persistRecipes(); // "Save Again" once there is room
+    settle();
+    EXPECT_TRUE(store.unsavedRecipes().isEmpty());
+    EXPECT_EQ(store.unsavedRecipesError(), 0);
+    EXPECT_EQ(storedNames(), (QStringList{"Before", "Dawn", "Night"}));
 }

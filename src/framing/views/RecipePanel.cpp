@@ -19,6 +19,9 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
+
 namespace borealith::framing {
 
 using framemodel::FrameRecipe;
@@ -77,6 +80,7 @@ RecipePanel::RecipePanel(std::shared_ptr<FramingSession> session, QWidget* paren
     saveLayout->addWidget(secondaryLabel(
         localized(L10N_KEY("保存模板、样式、显示信息、文案、纸张、比例、连续图组与导出设置；同名配方会被更新。")),
         saveBox));
+    addUnsavedNotice(*saveBox, *saveLayout);
     body->addWidget(saveBox);
 
     auto* savedBox = new QGroupBox(localized(L10N_KEY("已保存")), this);
@@ -94,6 +98,44 @@ RecipePanel::RecipePanel(std::shared_ptr<FramingSession> session, QWidget* paren
     root->addLayout(body, 1);
 
     m_token.emplace([this] { rebuildList(); });
+    m_noticeToken.emplace([this] { showUnsavedNotice(); });
+}
+
+void RecipePanel::addUnsavedNotice(QWidget& box, QVBoxLayout& layout)
+{
+    m_unsavedNotice = new QWidget(&box);
+    m_unsavedNotice->setObjectName(QStringLiteral("recipe-unsaved-notice"));
+    auto* row = new QHBoxLayout(m_unsavedNotice);
+    row->setContentsMargins(0, 4, 0, 0);
+    m_unsavedText = new QLabel(m_unsavedNotice);
+    m_unsavedText->setWordWrap(true);
+    m_unsavedText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette palette = m_unsavedText->palette();
+    palette.setColor(QPalette::WindowText, ui::Colors::destructiveLabel.resolvedFor(this));
+    m_unsavedText->setPalette(palette);
+    auto* again = new QPushButton(localized(L10N_KEY("再次保存")), m_unsavedNotice);
+    again->setObjectName(QStringLiteral("recipe-save-again"));
+    again->setAutoDefault(false);
+    connect(again, &QPushButton::clicked, this, [this] { m_session->stores().recipes.persistRecipes(); });
+    row->addWidget(m_unsavedText, 1);
+    row->addWidget(again);
+    layout.addWidget(m_unsavedNotice);
+    m_unsavedNotice->hide();
+}
+
+void RecipePanel::showUnsavedNotice()
+{
+    const framemodel::FrameRecipeStore& recipes = m_session->stores().recipes;
+    const bool unsaved = !recipes.unsavedRecipes().isEmpty();
+    const int error = recipes.unsavedRecipesError();
+    m_unsavedNotice->setVisible(unsaved);
+    if (!unsaved) return;
+    const l10n::AppLanguage language = m_session->stores().preferences.language();
+    m_unsavedText->setText(error == ENOSPC || error == EDQUOT
+                               ? localized(L10N_KEY("配方未能保存：磁盘已满。释放空间后，点按“再次保存”。"))
+                               : l10n::AppL10n::format(QStringLiteral("配方未能保存：%@"), language,
+                                                       QString::fromLocal8Bit(std::strerror(error))));
+    m_unsavedText->setAccessibleName(m_unsavedText->text());
 }
 
 // The template's title in the current language: the family's title, and the variant's when the
@@ -129,6 +171,7 @@ QString RecipePanel::localized(const QString& key) const
 void RecipePanel::rebuildList()
 {
     const std::vector<FrameRecipe>& recipes = m_session->stores().recipes.recipes();
+    const QSet<QUuid>& unsaved = m_session->stores().recipes.unsavedRecipes();
     const qsizetype targets = m_session->targetIDs().size();
     while (QLayoutItem* item = m_list->takeAt(0)) {
         if (QWidget* widget = item->widget()) widget->deleteLater();
@@ -146,7 +189,9 @@ void RecipePanel::rebuildList()
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         texts->addWidget(new QLabel(recipe.name, row));
-        texts->addWidget(secondaryLabel(summary(recipe, m_session->stores().preferences.language()), row));
+        QString line = summary(recipe, m_session->stores().preferences.language());
+        if (unsaved.contains(recipe.id)) line = localized(L10N_KEY("未保存")) + QStringLiteral(" · ") + line;
+        texts->addWidget(secondaryLabel(line, row));
         rowLayout->addLayout(texts, 1);
 
         auto* applyButton = new QPushButton(localized(L10N_KEY("应用")), row);

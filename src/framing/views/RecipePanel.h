@@ -3,7 +3,8 @@
 // The sheet "配方": saves the session's frame, export and sequence settings under a name (a
 // recipe of the same name, in any letter case, is updated), lists the saved recipes newest
 // first with a summary line, applies one, applies one and exports every target photo, renames
-// and deletes. It writes only through the session and the recipe store, and redraws from an
+// and deletes. A recipe whose write failed (a full disk) is marked unsaved, and the sheet says
+// why and offers to write the recipes again. It writes only through the session and the recipe store, and redraws from an
 // observation of the store.
 //
 // Main thread only.
@@ -50,12 +51,18 @@ private:
     // `key` in the session's language.
     QString localized(const QString& key) const;
     void rebuildList();
+    // What a failed write of the recipes says, with the button that writes them again.
+    void addUnsavedNotice(QWidget& box, QVBoxLayout& layout);
+    void showUnsavedNotice();
 
     std::shared_ptr<FramingSession> m_session;
     QLineEdit* m_nameField;
     QPushButton* m_saveButton;
     QVBoxLayout* m_list;
+    QWidget* m_unsavedNotice = nullptr;
+    QLabel* m_unsavedText = nullptr;
     std::optional<platform::ObservationToken> m_token;
+    std::optional<platform::ObservationToken> m_noticeToken;
 };
 
 } // namespace borealith::framing

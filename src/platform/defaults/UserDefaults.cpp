@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -107,17 +108,35 @@ std::optional<UserDefaults::DamagedFile> UserDefaults::takeDamagedFile()
 
 void UserDefaults::persistLocked()
 {
+    ++m_writeState.changed;
     if (m_writer) m_writer->requestWrite();
 }
 
 void UserDefaults::writeNewest()
 {
     QByteArray bytes;
+    quint64 held = 0;
     {
         std::lock_guard lock(m_mutex);
         bytes = json::dumpBytes(m_values, 2);
+        held = m_writeState.changed;
     }
-    files::saveStateFile(files::StateFile::settings, m_filePath, bytes);
+    const int error = files::saveStateFileTelling(files::StateFile::settings, m_filePath, bytes).error;
+    std::lock_guard lock(m_mutex);
+    if (error == 0) {
+        m_writeState.written = std::max(m_writeState.written, held);
+        if (m_writeState.failed <= held) m_writeState.failed = m_writeState.error = 0;
+    } else {
+        m_writeState.failed = std::max(m_writeState.failed, held);
+        m_writeState.error = error;
+    }
+}
+
+UserDefaults::WriteState UserDefaults::writeState() const
+{
+    std::lock_guard lock(m_mutex);
+    if (m_filePath.isEmpty()) return {m_writeState.changed, m_writeState.changed, 0, 0};
+    return m_writeState;
 }
 
 void UserDefaults::waitForWrites()

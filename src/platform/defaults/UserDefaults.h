@@ -70,6 +70,18 @@ public:
     // waited for when the process exits; other suites when they are destroyed.
     void waitForWrites();
 
+    // Which changes reached the file. Each change gets the next number (`changed`); a write holds
+    // every change up to its number: `written` is that of the last write that worked, `failed`
+    // that of a later one that failed (0 when none has since), with its system error number.
+    // Defaults kept in memory count every change as written.
+    struct WriteState {
+        quint64 changed = 0;
+        quint64 written = 0;
+        quint64 failed = 0;
+        int error = 0;
+    };
+    WriteState writeState() const;
+
     // The file found damaged when these defaults were read: where it was moved (nothing when it
     // could not be moved) and how many of its settings were kept.
     struct DamagedFile {
@@ -88,6 +100,7 @@ private:
     QString m_filePath; // empty: in memory only
     mutable std::mutex m_mutex;
     json::Json m_values = json::Json::object();
+    WriteState m_writeState;
     std::optional<DamagedFile> m_damagedFile;
     // Last, so it is the first to go: its final write still reads the values above.
     std::unique_ptr<files::BackgroundFileWriter> m_writer;

@@ -38,6 +38,13 @@ bool saveStateFile(StateFile file, const QString& path, const QByteArray& bytes,
     return bool(result);
 }
 
+StateFileSave saveStateFileTelling(StateFile file, const QString& path, const QByteArray& bytes)
+{
+    const StateFileSave save{file, path, writeFileAtomically(path, bytes).error};
+    StateFileSaveReports::shared().report(save);
+    return save;
+}
+
 std::optional<QString> moveDamagedStateFileAside(const QString& path)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));

@@ -38,6 +38,8 @@ struct DamagedStateFile {
 
 // Writes `bytes` to `path` atomically (AtomicWrite.h). False, with `error` set, when it failed.
 bool saveStateFile(StateFile file, const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// The same, giving the save as it is told (its error 0 when it worked).
+StateFileSave saveStateFileTelling(StateFile file, const QString& path, const QByteArray& bytes);
 
 // Moves whatever is at `path` aside as "<path>.damaged-<time>" and tells the listeners. The new
 // name, or none when it could not be moved: the caller must then leave the file alone.

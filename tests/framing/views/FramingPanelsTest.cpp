@@ -3,6 +3,7 @@
 
 #include "framing/FramingFakes.h"
 #include "framing/views/ScopedLanguage.h"
+#include "platform/files/WriteFaults.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,6 +50,45 @@ TEST_F(PanelsTest, SavingTrimsTheNameEmptiesTheFieldAndUpdatesASameNamedRecipe)
     panel.save();
     ASSERT_EQ(recipes.recipes().size(), 1u);
     EXPECT_EQ(recipes.recipes().front().name, QStringLiteral("Warm"));
+}
+
+// A recipe saved while the settings disk is full: the sheet says it could not be saved and why,
+// the recipe is marked unsaved, and "Save Again" once there is room clears both.
+TEST_F(PanelsTest, ARecipeThatCouldNotBeWrittenIsShownUnsavedUntilItIs)
+{
+    auto stored = platform::UserDefaults::atPath(scratch.file(QStringLiteral("defaults.json")));
+    framemodel::FrameRecipeStore fileRecipes(*stored, [this] { return clock.date(); },
+                                             scratch.file(QStringLiteral("drafts")));
+    auto session = FramingSession::create(
+        {library, preferences, fileRecipes},
+        {renderer, {folderChooser, savePanel, sharePicker, revealer}, shareWriter, clock, writer}, {}, photos[0].id);
+    RecipePanel panel(session);
+    auto* notice = panel.findChild<QWidget*>(QStringLiteral("recipe-unsaved-notice"));
+    ASSERT_NE(notice, nullptr);
+    const auto settle = [&] {
+        stored->waitForWrites();
+        processEvents();
+    };
+    const auto rowSays = [&](const QString& text) {
+        for (QLabel* label : panel.findChildren<QLabel*>())
+            if (label->text().startsWith(text)) return true;
+        return false;
+    };
+    {
+        platform::files::WriteFaultScope fullDisk({platform::files::WriteStep::write, ENOSPC, QString()});
+        panel.nameField()->setText(QStringLiteral("Night"));
+        panel.save();
+        settle();
+        EXPECT_FALSE(notice->isHidden());
+        EXPECT_TRUE(rowSays(QStringLiteral("配方未能保存：磁盘已满。")));
+        EXPECT_TRUE(rowSays(QStringLiteral("未保存 · "))) << "the recipe's row is marked";
+    }
+    auto* again = panel.findChild<QPushButton*>(QStringLiteral("recipe-save-again"));
+    ASSERT_NE(again, nullptr);
+    again->click();
+    settle();
+    EXPECT_TRUE(notice->isHidden());
+    EXPECT_FALSE(rowSays(QStringLiteral("未保存 · ")));
 }
 
 TEST_F(PanelsTest, ApplyAndExportIsOfferedForSeveralTargetsAndExportsThemAll)
