@@ -1,5 +1,6 @@
 #include "library/store/FolderWalk.h"
 
+#include "LockedFolders.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -97,15 +98,22 @@ TEST(FolderWalk, CancellationFailsTheWalk)
 
 TEST(FolderWalk, ReportsUnreadableSubfolders)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
     borealith::testing::TempFolder temp;
     touch(temp.path() + "/locked/a.jpg");
+    touch(temp.path() + "/deeper/locked/c.jpg");
     touch(temp.path() + "/b.jpg");
-    ::chmod((temp.path() + "/locked").toUtf8().constData(), 0);
-    auto result = walkFolder(temp.path(), acceptsPhotos, nullptr);
-    ::chmod((temp.path() + "/locked").toUtf8().constData(), 0755);
+    auto result = walkFolder(temp.path(), acceptsPhotos, nullptr, {}, borealith::testing::openRefusingLockedFolders);
     EXPECT_EQ(paths(result), QStringList{"b.jpg"});
-    EXPECT_EQ(result.unreadableFolders, std::vector<QString>{QStringLiteral("locked")});
+    std::sort(result.unreadableFolders.begin(), result.unreadableFolders.end());
+    EXPECT_EQ(result.unreadableFolders, (std::vector<QString>{"deeper/locked", "locked"}));
+
+    // And as the system refuses them, where the test is not run as root.
+    if (::geteuid() != 0) {
+        ::chmod((temp.path() + "/locked").toUtf8().constData(), 0);
+        auto refused = walkFolder(temp.path(), acceptsPhotos, nullptr);
+        ::chmod((temp.path() + "/locked").toUtf8().constData(), 0755);
+        EXPECT_EQ(refused.unreadableFolders, std::vector<QString>{QStringLiteral("locked")});
+    }
 }
 
 // A folder nested far deeper than any library: the walk enters it down to its limit, keeps one

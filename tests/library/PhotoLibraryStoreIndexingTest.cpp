@@ -1,7 +1,9 @@
 // The scan of a folder through the store: publications, progress, reuse of unchanged records,
 // bad input, and operations that overtake each other.
 #include "LibraryStoreFakes.h"
+#include "LockedFolders.h"
 #include "library/store/FolderWalk.h"
+#include "library/store/IndexPipeline.h"
 #include "platform/signpost/Signposter.h"
 #include "support/TempFolder.h"
 
@@ -252,6 +254,29 @@ TEST_F(IndexingTest, WhatTheScanLeftOutIsToldWithTheReasons)
     EXPECT_EQ(store->importErrorKind(), borealith::library::ImportErrorKind::filesLeftOut);
     EXPECT_EQ(store->importError(), QStringLiteral("有 1 个照片文件大于 4 GB，无法读取，未能加入图库。\n"
                                                    "有 1 个目录嵌套超过 64 层，其中的照片未能加入图库。"));
+}
+
+// A subfolder that cannot be read is told as files too large or too deep are, and what the index
+// knew of its photos is kept.
+TEST_F(IndexingTest, AnUnreadableSubfolderIsToldAndItsPhotosKept)
+{
+    writePhotos(folder(), 2);
+    writeFile(folder() + "/locked/inside.jpg");
+    auto store = harness.make();
+    const QUuid id = addFolder(*store);
+    ASSERT_EQ(store->photos().size(), 3u);
+    EXPECT_FALSE(store->importError());
+
+    auto services = harness.services();
+    services.photoFileEnumerator = [](const QString& path, const borealith::platform::CancellationToken& token) {
+        return borealith::library::enumerateFingerprintsOpening(path, token, openRefusingLockedFolders);
+    };
+    PhotoLibraryStore locked({}, *harness.defaults, services, harness.options());
+    EXPECT_TRUE(run(locked.openDirectory(id)));
+    EXPECT_EQ(locked.photos().size(), 3u) << "the stored record of the photo inside stays";
+    EXPECT_EQ(locked.importErrorKind(), borealith::library::ImportErrorKind::filesLeftOut);
+    EXPECT_EQ(locked.importError(),
+              QStringLiteral("有 1 个目录无法读取，其中的照片未能加入图库。请检查这些目录的权限。"));
 }
 
 TEST_F(IndexingTest, NamesWithUpperCaseExtensionsAndSubfoldersAreListed)

@@ -28,6 +28,12 @@ TEST(SkippedFilesMessage, CountsReadInTheSingularForOne)
          "3 photo files have names that are not valid UTF-8 text and were not added to the library. Rename them to "
          "add them.\n2 folders are nested more than 64 levels deep; the photos inside them were not added to the "
          "library."},
+        {{0, 0, 0, 1}, AppLanguage::english,
+         "1 folder could not be read; the photos inside it were not added to the library. Check that folder's "
+         "permissions."},
+        {{0, 1, 0, 2}, AppLanguage::english,
+         "1 photo file is larger than 4 GB, too large to read, and was not added to the library.\n2 folders could "
+         "not be read; the photos inside them were not added to the library. Check those folders' permissions."},
         {{0, 1, 0}, AppLanguage::simplifiedChinese, "有 1 个照片文件大于 4 GB，无法读取，未能加入图库。"},
         {{0, 2, 1}, AppLanguage::simplifiedChinese,
          "有 2 个照片文件大于 4 GB，无法读取，未能加入图库。\n有 1 个目录嵌套超过 64 层，其中的照片未能加入图库。"},

@@ -58,10 +58,11 @@ struct OpenFolder {
 class Walker {
 public:
     Walker(const std::function<bool(const QString&)>& accepts, const std::function<bool()>& isCancelled,
-           const FolderWalkLimits& limits, FolderWalkResult& result)
+           const FolderWalkLimits& limits, FolderOpener openFolder, FolderWalkResult& result)
         : m_accepts(accepts),
           m_isCancelled(isCancelled),
           m_limits(limits),
+          m_openFolder(openFolder),
           m_result(result)
     {}
 
@@ -125,7 +126,7 @@ private:
                 return;
             }
             const int depth = folder.depth + 1;
-            int child = ::openat(folderFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            int child = m_openFolder(folderFd, name);
             // `folder` is not used after the push, which may move it.
             if ((child < 0 || !push(open, child, relative, nameable, depth)) && nameable)
                 m_result.unreadableFolders.push_back(relative);
@@ -149,13 +150,20 @@ private:
     const std::function<bool(const QString&)>& m_accepts;
     const std::function<bool()>& m_isCancelled;
     const FolderWalkLimits& m_limits;
+    FolderOpener m_openFolder;
     FolderWalkResult& m_result;
 };
 
 } // namespace
 
+int openSubfolder(int parent, const char* name)
+{
+    return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
 FolderWalkResult walkFolder(const QString& rootPath, const std::function<bool(const QString&)>& accepts,
-                            const std::function<bool()>& isCancelled, const FolderWalkLimits& limits)
+                            const std::function<bool()>& isCancelled, const FolderWalkLimits& limits,
+                            FolderOpener openFolder)
 {
     FolderWalkResult result;
     int root = ::open(QFile::encodeName(rootPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -163,7 +171,7 @@ FolderWalkResult walkFolder(const QString& rootPath, const std::function<bool(co
         result.status = FolderWalkResult::Status::rootUnreadable;
         return result;
     }
-    Walker walker(accepts, isCancelled, limits, result);
+    Walker walker(accepts, isCancelled, limits, openFolder ? openFolder : openSubfolder, result);
     if (!walker.walk(root)) result.status = FolderWalkResult::Status::rootUnreadable;
     if (result.status != FolderWalkResult::Status::complete) result.files.clear();
     return result;

@@ -43,8 +43,15 @@ struct FolderWalkLimits {
     qint64 maximumFileBytes = qint64(4) << 30;
 };
 
+// Opens the folder `name` inside the open folder `parent` for reading, as openat(2) does: a new
+// descriptor, or -1 with errno set. Tests hand in one that refuses chosen folders, which the
+// system does not do for a test running as root.
+using FolderOpener = int (*)(int parent, const char* name);
+int openSubfolder(int parent, const char* name);
+
 // `accepts` sees each file's lower-cased extension; `isCancelled` is polled per entry.
 FolderWalkResult walkFolder(const QString& rootPath, const std::function<bool(const QString& lowerExtension)>& accepts,
-                            const std::function<bool()>& isCancelled, const FolderWalkLimits& limits = {});
+                            const std::function<bool()>& isCancelled, const FolderWalkLimits& limits = {},
+                            FolderOpener openFolder = openSubfolder);
 
 } // namespace borealith::library

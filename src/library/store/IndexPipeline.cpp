@@ -47,18 +47,25 @@ FingerprintPartition partitionByFingerprint(std::vector<PhotoIndexRecord> stored
 
 FolderEnumeration enumerateFingerprints(const QString& folderPath, const platform::CancellationToken& token)
 {
+    return enumerateFingerprintsOpening(folderPath, token, openSubfolder);
+}
+
+FolderEnumeration enumerateFingerprintsOpening(const QString& folderPath, const platform::CancellationToken& token,
+                                               FolderOpener openFolder)
+{
     const auto& supported = photo::PhotoFormats::supportedExtensions();
     FolderWalkResult walk = walkFolder(
         folderPath, [&](const QString& extension) { return supported.contains(extension); },
-        [&] { return token.isCancelled(); });
+        [&] { return token.isCancelled(); }, FolderWalkLimits{}, openFolder);
     FolderEnumeration result;
     switch (walk.status) {
     case FolderWalkResult::Status::complete: result.status = FolderEnumeration::Status::complete; break;
     case FolderWalkResult::Status::rootUnreadable: result.status = FolderEnumeration::Status::unreadable; break;
     case FolderWalkResult::Status::cancelled: result.status = FolderEnumeration::Status::cancelled; break;
     }
+    result.skipped = {walk.unnamedFiles, walk.oversizedFiles, walk.tooDeepFolders,
+                      qint64(walk.unreadableFolders.size())};
     result.unreadableFolders = std::move(walk.unreadableFolders);
-    result.skipped = {walk.unnamedFiles, walk.oversizedFiles, walk.tooDeepFolders};
     result.files.reserve(walk.files.size());
     for (auto& entry : walk.files) {
         result.files.push_back({std::move(entry.relativePath), entry.fileSize, entry.modifiedAt});

@@ -26,6 +26,9 @@ FingerprintPartition partitionByFingerprint(std::vector<PhotoIndexRecord> stored
 
 // The default enumeration: supported photo files, in relative-path order.
 FolderEnumeration enumerateFingerprints(const QString& folderPath, const platform::CancellationToken& token);
+// The same, opening each subfolder with `openFolder` (a test's, refusing the folders it chooses).
+FolderEnumeration enumerateFingerprintsOpening(const QString& folderPath, const platform::CancellationToken& token,
+                                               FolderOpener openFolder);
 
 // Stable sorts in the order a file manager shows.
 void sortByRelativePath(std::vector<PhotoFileFingerprint>& files);

@@ -104,7 +104,8 @@ struct FolderScanSkips {
     qint64 unnamedFiles = 0; // photo files whose names are not valid UTF-8
     qint64 oversizedFiles = 0; // photo files larger than any the app can decode
     qint64 tooDeepFolders = 0; // folders nested beyond the depth the scan enters
-    bool any() const { return unnamedFiles > 0 || oversizedFiles > 0 || tooDeepFolders > 0; }
+    qint64 unreadableFolders = 0; // folders below the root that could not be read
+    bool any() const { return unnamedFiles > 0 || oversizedFiles > 0 || tooDeepFolders > 0 || unreadableFolders > 0; }
     friend bool operator==(const FolderScanSkips&, const FolderScanSkips&) = default;
 };
 

@@ -13,6 +13,7 @@ const QString kUnnamedFiles =
     L10N_KEY("有 %lld 个照片文件的名称不是有效的 UTF-8 文本，未能加入图库。请重命名这些文件。");
 const QString kOversizedFiles = L10N_KEY("有 %lld 个照片文件大于 %lld GB，无法读取，未能加入图库。");
 const QString kTooDeepFolders = L10N_KEY("有 %lld 个目录嵌套超过 %lld 层，其中的照片未能加入图库。");
+const QString kUnreadableFolders = L10N_KEY("有 %lld 个目录无法读取，其中的照片未能加入图库。请检查这些目录的权限。");
 } // namespace
 
 QString skippedFilesMessage(const FolderScanSkips& skipped, const std::function<QString(const QString&)>& localize)
@@ -36,6 +37,9 @@ QString skippedFilesMessage(const FolderScanSkips& skipped, const std::function<
     if (skipped.tooDeepFolders > 0)
         sentences << l10n::AppL10nFormatter::format(counted(kTooDeepFolders, skipped.tooDeepFolders),
                                                     {skipped.tooDeepFolders, qint64(limits.maximumDepth)});
+    if (skipped.unreadableFolders > 0)
+        sentences << l10n::AppL10nFormatter::format(counted(kUnreadableFolders, skipped.unreadableFolders),
+                                                    {skipped.unreadableFolders});
     return sentences.join(QLatin1Char('\n'));
 }
 
