@@ -2,6 +2,7 @@
 
 #include "l10n/AppL10n.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -83,7 +84,9 @@ ExportWriteFailure ExportWriteFailure::classify(const QString& fileName, const Q
     if (!reason || reason == Reason::folderMissing) {
         if (auto seen = reasonFromFolder(folder, bytes)) reason = seen;
     }
-    return ExportWriteFailure(fileName, reason.value_or(Reason::other), systemText);
+    // A target without a name of its own (a folder's path) is named by its whole path.
+    return ExportWriteFailure(fileName.isEmpty() ? QDir::cleanPath(targetPath) : fileName,
+                              reason.value_or(Reason::other), systemText);
 }
 
 QString ExportWriteFailure::message(l10n::AppLanguage language) const

@@ -63,6 +63,10 @@ TEST(ExportWriteFailure, TheFolderTellsWhatTheWordsDoNot)
     // Nothing to tell.
     EXPECT_EQ(ExportWriteFailure::classify("a.jpeg", folder.file("a.jpeg"), QStringLiteral("odd"), 10).reason(),
               Reason::other);
+    // A path without a file's name (a folder's, typed with its "/") is named by the whole path.
+    EXPECT_EQ(ExportWriteFailure::classify(QString(), folder.file("gone") + "/", systemText(ENOENT), 10)
+                  .message(AppLanguage::english),
+              QStringLiteral("Could not write “%1”: the folder no longer exists.").arg(folder.file("gone")));
 }
 
 TEST(ExportWriteFailure, TheMessageNamesTheFileAndTheReason)

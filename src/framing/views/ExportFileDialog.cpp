@@ -2,6 +2,7 @@
 
 #include "l10n/AppL10n.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +26,18 @@ void ExportFileDialog::accept()
 {
     const QStringList files = selectedFiles();
     const QString target = files.isEmpty() ? QString() : files.first();
+    const QFileInfo typed(target);
+    if (!target.isEmpty() && typed.isDir()) {
+        // A folder typed where the name goes (often with a closing "/"): the dialog goes there.
+        setDirectory(typed.absoluteFilePath());
+        selectFile(QString());
+        return;
+    }
+    const QString folder = target.endsWith(QLatin1Char('/')) ? typed.absoluteFilePath() : typed.absolutePath();
+    if (!target.isEmpty() && !QFileInfo(folder).isDir()) {
+        tellMissingFolder(QDir::cleanPath(folder));
+        return;
+    }
     const auto refusal = target.isEmpty() ? std::nullopt : render::refusalToReplace(target, m_rules);
     if (!refusal) {
         m_chosen = target.isEmpty() ? std::nullopt : std::optional<QString>(target);
@@ -38,6 +51,18 @@ void ExportFileDialog::accept()
     }
     m_chosen = alternative;
     QDialog::accept(); // nothing is there: no question to ask
+}
+
+void ExportFileDialog::tellMissingFolder(const QString& folder)
+{
+    QMessageBox box(QMessageBox::Warning,
+                    l10n::AppL10n::format(QStringLiteral("文件夹“%@”不存在"), m_language, folder),
+                    l10n::AppL10n::format(QStringLiteral("文件夹“%@”不存在"), m_language, folder), QMessageBox::NoButton,
+                    this);
+    box.setObjectName(QStringLiteral("export-folder-missing"));
+    box.setInformativeText(l10n::AppL10n::string(QStringLiteral("请选择一个已有的文件夹，或先新建该文件夹。"), m_language));
+    box.addButton(l10n::AppL10n::string(QStringLiteral("好"), m_language), QMessageBox::AcceptRole);
+    box.exec();
 }
 
 bool ExportFileDialog::offerAlternative(const QString& target, render::ExportTargetRefusal refusal,

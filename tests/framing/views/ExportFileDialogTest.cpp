@@ -4,6 +4,7 @@
 #include "support/AnswerWhenShown.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -105,6 +106,44 @@ TEST_F(ExportFileDialogTest, AnEarlierExportIsReplacedOnlyAfterTheUsualQuestion)
     });
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->chosenFile(), folder.file("b_nikon_framed.jpeg"));
+}
+
+// A folder typed where the name goes, with or without its closing "/", is opened: it is no file
+// to replace.
+TEST_F(ExportFileDialogTest, ATypedFolderIsOpened)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.file("hostile_app")));
+    for (const QString& typedPath : {folder.file("hostile_app") + "/", folder.file("hostile_app")}) {
+        SCOPED_TRACE(typedPath.toStdString());
+        auto dialog = typed(QStringLiteral("x.jpg"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typedPath);
+        dialog->accept(); // a question here would block the test
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->directory().absolutePath(), folder.file("hostile_app"));
+        EXPECT_FALSE(dialog->chosenFile());
+    }
+}
+
+// A folder that does not exist is named, never left empty, and the dialog stays open.
+TEST_F(ExportFileDialogTest, AFolderThatDoesNotExistIsNamed)
+{
+    const QString gone = folder.file("gone");
+    for (const QString& typedPath : {gone + "/", gone + "/photo.jpg", gone + "/deeper/"}) {
+        SCOPED_TRACE(typedPath.toStdString());
+        auto dialog = typed(QStringLiteral("x.jpg"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typedPath);
+        QString title, objectName;
+        borealith::testing::answerWhenShown<QMessageBox>([&] { dialog->accept(); }, [&](QMessageBox* box) {
+            title = box->text();
+            objectName = box->objectName();
+            box->buttons().front()->click();
+        });
+        EXPECT_EQ(objectName, QStringLiteral("export-folder-missing"));
+        const QString named = typedPath.endsWith("/deeper/") ? gone + "/deeper" : gone;
+        EXPECT_EQ(title, QStringLiteral("The Folder “%1” Does Not Exist").arg(named));
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog->chosenFile());
+    }
 }
 
 } // namespace
