@@ -1,12 +1,35 @@
 #!/usr/bin/env bash
-# Builds the metadata fuzzer with clang's libFuzzer (Debian's clang package) and, given a
-# duration, runs it over the seed corpus:  fuzz/build.sh [seconds]
-# Crashing inputs are kept in fuzz/crashers/ and become test fixtures (tests/data/fuzz).
+# Builds a fuzzer with clang's libFuzzer (Debian's clang package, not among the packages
+# scripts/install-deps installs: the test suite needs none, it replays the state files' corpus
+# without libFuzzer) and, given a duration, runs it over its seed corpus:
+#   fuzz/build.sh [seconds]               the metadata fuzzer
+#   fuzz/build.sh state-files [seconds]   every JSON store the app reads, in a clang build of its
+#                                         own ($FUZZ_OUT/state-files)
+# Crashing inputs are kept in fuzz/crashers/; those of the state files join
+# fuzz/corpus/state-files, which the test suite replays.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 out=${FUZZ_OUT:-$root/build/fuzz}
 mkdir -p "$out" "$here/crashers"
+
+if [ "${1:-}" = state-files ]; then
+  shift
+  flags="-O1 -g -fsanitize=fuzzer-no-link,address,undefined"
+  cmake -S "$root" -B "$out/state-files" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+    -DCMAKE_CXX_FLAGS_DEBUG="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DBOREALITH_LIBFUZZER=ON -DBOREALITH_BUILD_BENCH=OFF
+  cmake --build "$out/state-files" --target state-files-fuzzer -j "${JOBS:-4}"
+  seconds=${1:-0}
+  if [ "$seconds" -gt 0 ]; then
+    mkdir -p "$out/state-files-corpus"
+    cp -n "$here"/corpus/state-files/* "$out/state-files-corpus/" 2>/dev/null || true
+    (cd "$here/crashers" && "$out/state-files/fuzz/state-files-fuzzer" -max_total_time="$seconds" -timeout=10 \
+       -rss_limit_mb=2048 -max_len=262144 -artifact_prefix="$here/crashers/" "$out/state-files-corpus")
+  fi
+  exit 0
+fi
 
 sources=(
   "$here/ImageMetadataFuzzer.cpp"
