@@ -59,7 +59,8 @@ protected:
                                          fixtures::withFlippedBits(fixtures::readBytes(path("deflate.tif")))));
         ASSERT_TRUE(fixtures::run("vips", {"icc_transform", path("striped.tif"), path("profiled.jpg[Q=90]"), "p3"}));
         const QByteArray profiled = fixtures::readBytes(path("profiled.jpg"));
-        ASSERT_TRUE(fixtures::writeBytes(path("profiled-last-byte-missing.jpg"), profiled.left(profiled.size() - 1)));
+        // Cut a third short: rows of its picture are missing, not only its end marker.
+        ASSERT_TRUE(fixtures::writeBytes(path("profiled-cut-short.jpg"), profiled.left(profiled.size() * 2 / 3)));
     }
     static void TearDownTestSuite() { folder.reset(); }
     // Decodes and disk writes still running must not outlive the loader and caches they use.
@@ -226,7 +227,7 @@ TEST_F(PhotoImageLoaderTest, BadFilesGiveNothingAndAreNotRetriedAtOnce)
 TEST_F(PhotoImageLoaderTest, DamagedFilesFailOnEveryPathWhileOthersDecode)
 {
     std::vector<std::shared_ptr<borealith::testing::Outcome<std::optional<QImage>>>> damaged, whole;
-    for (const char* name : {"last-byte-missing.tif", "bit-flipped.tif", "profiled-last-byte-missing.jpg"}) {
+    for (const char* name : {"last-byte-missing.tif", "bit-flipped.tif", "profiled-cut-short.jpg"}) {
         const PhotoAsset photo = photoOf(path(name));
         for (int size = 200; size < 520; size += 40) {
             damaged.push_back(borealith::testing::capture(

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -83,7 +85,8 @@ protected:
         // A JPEG with a colour profile goes to vips rather than to libjpeg-turbo.
         ASSERT_TRUE(fixtures::run("vips", {"icc_transform", path("striped.tif"), path("profiled.jpg[Q=90]"), "p3"}));
         const QByteArray profiled = fixtures::readBytes(path("profiled.jpg"));
-        ASSERT_TRUE(fixtures::writeBytes(path("profiled-last-byte-missing.jpg"), profiled.left(profiled.size() - 1)));
+        // Cut a third short: rows of its picture are missing, not only its end marker.
+        ASSERT_TRUE(fixtures::writeBytes(path("profiled-cut-short.jpg"), profiled.left(profiled.size() * 2 / 3)));
         ASSERT_TRUE(fixtures::vipsCopy(path("striped.tif"), path("deflate.tif[tile,compression=deflate]")));
         ASSERT_TRUE(fixtures::writeBytes(path("bit-flipped.tif"),
                                          fixtures::withFlippedBits(fixtures::readBytes(path("deflate.tif")))));
@@ -212,7 +215,7 @@ TEST_F(ImageSourceTest, FallbackReadsFormatsOnlyQtKnows)
 TEST_F(ImageSourceTest, BadInputGivesNothing)
 {
     for (const char* name : {"truncated.jpg", "corrupt.png", "huge.tif", "rejected.cr2", "empty.jpg", "missing.jpg",
-                             "last-byte-missing.tif", "large-last-byte-missing.tif", "profiled-last-byte-missing.jpg",
+                             "last-byte-missing.tif", "large-last-byte-missing.tif", "profiled-cut-short.jpg",
                              "bit-flipped.tif"}) {
         EXPECT_FALSE(ImageSource::thumbnail(path(name), 256)) << name;
         EXPECT_FALSE(ImageSource::fallbackThumbnail(path(name), 256)) << name;
@@ -234,7 +237,7 @@ TEST_F(ImageSourceTest, ADamagedFileFailsEveryTimeOnEveryThread)
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
             const char* damaged[] = {"last-byte-missing.tif", "large-last-byte-missing.tif",
-                                     "profiled-last-byte-missing.jpg", "bit-flipped.tif"};
+                                     "profiled-cut-short.jpg", "bit-flipped.tif"};
             for (int run = 0; run < 8; ++run) {
                 if (ImageSource::thumbnail(path(damaged[(t + run) % 4]), 512)) ++damagedDecoded;
                 if (!ImageSource::thumbnail(path("striped.tif"), 256)) ++wholeFailed;
@@ -244,6 +247,55 @@ TEST_F(ImageSourceTest, ADamagedFileFailsEveryTimeOnEveryThread)
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(damagedDecoded.load(), 0);
     EXPECT_EQ(wholeFailed.load(), 0);
+}
+
+// A JPEG that lost only its last one to three bytes (its end marker, and a part of its last row
+// of blocks with it) is shown as common decoders show it, on each path: libjpeg-turbo's, vips'
+// for a JPEG with a colour profile, the large-file path and the export's drawn decode. One cut
+// further up, which misses rows, is still refused.
+TEST_F(ImageSourceTest, AJpegMissingOnlyItsLastBytesIsShown)
+{
+    QImage quarters(640, 480, QImage::Format_RGB32);
+    QPainter painter(&quarters);
+    painter.fillRect(0, 0, 320, 240, QColor(200, 40, 40));
+    painter.fillRect(320, 0, 320, 240, QColor(40, 200, 40));
+    painter.fillRect(0, 240, 320, 240, QColor(40, 40, 200));
+    painter.fillRect(320, 240, 320, 240, QColor(220, 220, 60));
+    painter.end();
+    ASSERT_TRUE(fixtures::writeQt(quarters, path("quarters.jpg")));
+    const QString profiledSource = path("profiled.jpg");
+    const auto drawnHalf = [](QSize upright) -> std::optional<QSize> { return upright / 2; };
+    for (const QString& source : {path("quarters.jpg"), profiledSource, path("large-photo.jpg")}) {
+        if (source == path("large-photo.jpg")) {
+            // Above the size decoded from memory, made so by a comment segment.
+            QByteArray large = fixtures::readBytes(path("quarters.jpg"));
+            QByteArray comment("\xFF\xFE\xFF\xF0", 4);
+            comment.append(QByteArray(0xFFF0 - 2, 'c'));
+            QByteArray padding;
+            while (large.size() + padding.size() <= ImageSource::largestSourceReadWhole) padding += comment;
+            large.insert(2, padding);
+            ASSERT_TRUE(fixtures::writeBytes(source, large));
+        }
+        const QByteArray whole = fixtures::readBytes(source);
+        const std::optional<QImage> reference = ImageSource::thumbnail(source, 256);
+        ASSERT_TRUE(reference) << source.toStdString();
+        for (int missing : {1, 2, 3}) {
+            SCOPED_TRACE(source.toStdString() + " without its last " + std::to_string(missing) + " bytes");
+            const QString cut = path(QStringLiteral("cut-%1-%2.jpg").arg(missing).arg(QFileInfo(source).baseName()));
+            ASSERT_TRUE(fixtures::writeBytes(cut, whole.left(whole.size() - missing)));
+            const std::optional<QImage> shown = ImageSource::thumbnail(cut, 256);
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->size(), reference->size());
+            for (const auto& [x, y] : {std::pair(0.25, 0.25), std::pair(0.75, 0.25), std::pair(0.1, 0.9)})
+                EXPECT_TRUE(near(pixel(*shown, x, y), pixel(*reference, x, y), 8)) << x << ", " << y;
+            EXPECT_TRUE(ImageSource::thumbnailFromData(fixtures::readBytes(cut), 256));
+            EXPECT_TRUE(ImageSource::drawnThumbnail(cut, drawnHalf));
+        }
+        const QString rows = path(QStringLiteral("rows-%1.jpg").arg(QFileInfo(source).baseName()));
+        ASSERT_TRUE(fixtures::writeBytes(rows, whole.left(whole.size() * 3 / 4)));
+        EXPECT_FALSE(ImageSource::thumbnail(rows, 256)) << source.toStdString();
+        EXPECT_FALSE(ImageSource::drawnThumbnail(rows, drawnHalf)) << source.toStdString();
+    }
 }
 
 TEST_F(ImageSourceTest, CancellationStopsTheDecodeEarly)
@@ -311,13 +363,14 @@ TEST_F(ImageSourceTest, DrawnThumbnailDeclinesWhatItCannotDecodeExactly)
     EXPECT_FALSE(ImageSource::drawnThumbnail(path("plain.jpg"), {}));
     for (const char* name : {"raw.dng", "legacy-text.png", "truncated.jpg", "corrupt.png", "huge.tif", "rejected.cr2",
                              "empty.jpg", "missing.jpg", "last-byte-missing.tif", "large-last-byte-missing.tif",
-                             "profiled-last-byte-missing.jpg", "bit-flipped.tif"})
+                             "profiled-cut-short.jpg", "bit-flipped.tif"})
         EXPECT_FALSE(ImageSource::drawnThumbnail(path(name), half)) << name;
     EXPECT_FALSE(ImageSource::drawnThumbnail(path("big.png"), half, [] { return true; }));
 }
 
 // A JPEG is whole when an end marker follows its image data, wherever it sits: at the very end,
-// before other data (across the boundary of the blocks the file is searched in), or far before it.
+// before other data (across the boundary of the blocks the file is searched in), or far before it;
+// and when only the marker is lost after the last row of its picture.
 TEST_F(ImageSourceTest, AJpegIsWholeWhereverItsEndMarkerSits)
 {
     QImage noise(600, 400, QImage::Format_RGB32);
@@ -335,7 +388,9 @@ TEST_F(ImageSourceTest, AJpegIsWholeWhereverItsEndMarkerSits)
         {"end-at-the-end.jpg", jpeg, true},
         {"end-across-blocks.jpg", jpeg + QByteArray(65535, '\0'), true},
         {"end-far-before.jpg", jpeg + QByteArray(300000, '\0'), true},
-        {"end-missing.jpg", jpeg.left(jpeg.size() - 2) + QByteArray(300000, '\0'), false},
+        // Only the marker lost, with all of the picture's data before the zeros: shown, as a copy
+        // that lost its last bytes is.
+        {"end-missing.jpg", jpeg.left(jpeg.size() - 2) + QByteArray(300000, '\0'), true},
         {"half-missing.jpg", jpeg.left(jpeg.size() / 2), false},
     };
     const auto half = [](QSize upright) -> std::optional<QSize> { return upright / 2; };

@@ -159,13 +159,14 @@ std::optional<vips::VImage> lazyThumbnail(const QByteArray& bytes, int maxPixelS
 namespace {
 
 // The thumbnail's options for the source whose header is `header`, beyond its size.
-vips::VOption* thumbnailOptions(const vips::VImage& header, bool applyOrientation)
+vips::VOption* thumbnailOptions(const VipsReadSource& read, const vips::VImage& header, bool applyOrientation)
 {
     vips::VOption* options = vips::VImage::option()
                                  ->set("no_rotate", !applyOrientation)
                                  // The thumbnail hands only its option string to the loader: a
-                                 // truncated file must fail, not show grey.
-                                 ->set("option_string", "fail_on=truncated");
+                                 // truncated file must fail, not show grey, unless all it lost
+                                 // was a part of its last row of blocks.
+                                 ->set("option_string", read.isCompletedJpeg() ? "fail_on=none" : "fail_on=truncated");
     // Colour management only where there is a profile to honour (or CMYK numbers to convert):
     // vips' own fallback import for untagged RGB shifts colours that every viewer shows as sRGB.
     if (header.get_typeof(VIPS_META_ICC_NAME) != 0) {
@@ -194,7 +195,7 @@ std::optional<vips::VImage> lazyThumbnail(const VipsReadSource& read, int maxPix
     const std::optional<vips::VImage> header = trustedHeader(read);
     if (!header) return std::nullopt;
     vips::VOption* options =
-        thumbnailOptions(*header, applyOrientation)->set("height", maxPixelSize)->set("size", VIPS_SIZE_DOWN);
+        thumbnailOptions(read, *header, applyOrientation)->set("height", maxPixelSize)->set("size", VIPS_SIZE_DOWN);
     const int legacyOrientation = applyOrientation ? legacyTextOrientation(*header) : 1;
     vips::VImage thumbnail = vips::VImage::thumbnail_source(read.source(), maxPixelSize, options);
     if (legacyOrientation == 1) return thumbnail;
@@ -219,7 +220,7 @@ std::optional<DrawnImage> drawnThumbnail(const VipsReadSource& read, const Drawn
             return std::nullopt;
         // The size is that of the upright picture: vips turns the box itself for a turned photo.
         vips::VOption* options =
-            thumbnailOptions(*header, true)->set("height", wanted->height())->set("size", VIPS_SIZE_FORCE);
+            thumbnailOptions(read, *header, true)->set("height", wanted->height())->set("size", VIPS_SIZE_FORCE);
         vips::VImage drawnImage = vips::VImage::thumbnail_source(read.source(), wanted->width(), options);
         // Several photos decode side by side in a batch: each takes only its share of vips'
         // threads, which keeps their buffers (and the memory they hold) in proportion.
@@ -281,6 +282,9 @@ std::optional<DrawnImage> drawnThumbnail(const QString& path, const DrawnSizeFor
     if (!drawnSize || isRawFileName(path) || !ensureVipsStarted()) return std::nullopt;
     const std::optional<files::RegularFile> file = files::RegularFile::open(path);
     if (!file) return std::nullopt;
+    if (const std::optional<QByteArray> completed = detail::completedJpeg(*file))
+        return detail::drawnThumbnail(detail::VipsReadSource::fromCompletedJpeg(*completed), drawnSize, cancelled,
+                                      threads);
     // Read as it decodes, whatever its size: a batch keeps several photos decoding at once, and
     // each would otherwise hold its whole file beside the pixels.
     return detail::drawnThumbnail(detail::VipsReadSource::fromFile(*file, std::nullopt, cancelled), drawnSize,
@@ -293,10 +297,15 @@ std::optional<QImage> thumbnailFromData(const QByteArray& bytes, int maxPixelSiz
     if (maxPixelSize < 1 || bytes.isEmpty()) return std::nullopt;
     // vips would open a DNG as its small embedded preview and knows no other RAW format.
     if (isRawFileName(fileName)) return detail::rawThumbnail(bytes, maxPixelSize, cancelled);
+    // A JPEG cut short by a few bytes is shown as common decoders show it.
+    const std::optional<QByteArray> completed = detail::completedJpeg(bytes);
+    const QByteArray& source = completed ? *completed : bytes;
     bool handled = false;
-    std::optional<QImage> jpeg = detail::turboJpegThumbnail(bytes, maxPixelSize, cancelled, &handled);
+    std::optional<QImage> jpeg = detail::turboJpegThumbnail(source, maxPixelSize, cancelled, &handled);
     if (handled) return jpeg;
-    return detail::vipsThumbnail(bytes, maxPixelSize, cancelled);
+    if (!completed) return detail::vipsThumbnail(bytes, maxPixelSize, cancelled);
+    if (!ensureVipsStarted()) return std::nullopt;
+    return detail::vipsThumbnail(detail::VipsReadSource::fromCompletedJpeg(*completed), maxPixelSize, cancelled);
 }
 
 std::optional<QImage> thumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled)
@@ -307,9 +316,12 @@ std::optional<QImage> thumbnail(const QString& path, int maxPixelSize, const Can
     // Camera RAW files and large files are decoded from the file, a block at a time, rather than
     // copied into memory first: each decode in flight would otherwise cost the whole file.
     if (isRawFileName(path)) return detail::rawThumbnail(*file, maxPixelSize, cancelled);
-    if (file->size() > largestSourceReadWhole && ensureVipsStarted())
+    if (file->size() > largestSourceReadWhole && ensureVipsStarted()) {
+        if (const std::optional<QByteArray> completed = detail::completedJpeg(*file))
+            return thumbnailFromData(*completed, maxPixelSize, path, cancelled);
         return detail::vipsThumbnail(detail::VipsReadSource::fromFile(*file, std::nullopt, cancelled), maxPixelSize,
                                      cancelled);
+    }
     const std::optional<QByteArray> bytes = detail::readSource(*file);
     if (!bytes || (cancelled && cancelled())) return std::nullopt;
     return thumbnailFromData(*bytes, maxPixelSize, path, cancelled);

@@ -33,7 +33,8 @@ inline constexpr qint64 maximumSourceBytes = qint64(1) << 30;
 // (never enlarged), with its orientation applied and its colour profile converted to sRGB.
 // The file is never mapped (a file that shrinks under a mapping would kill the process): a small
 // one is read into memory first, a large one read a block at a time as it is decoded. Nothing
-// when the file cannot be read or decoded (damaged in any part), or when cancelled.
+// when the file cannot be read or decoded (damaged in any part), or when cancelled; a JPEG that
+// lost only its end marker and a part of its last row of blocks is shown, as common decoders do.
 std::optional<QImage> thumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled = {});
 
 // The same from bytes already in memory; `fileName` (optional) only helps to recognise RAW files.

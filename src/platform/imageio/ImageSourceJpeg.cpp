@@ -2,7 +2,9 @@
 // memory: measurably faster than the general vips path for the commonest photo of all. Anything
 // unusual (a colour profile to convert, CMYK, a decoder error) is left to vips.
 #include "platform/imageio/ImageSource_p.h"
+#include "platform/files/RegularFile.h"
 #include "platform/imageio/ExifOrientation_p.h"
+#include "platform/imageio/JpegCutShort_p.h"
 #include "platform/imageio/LibraryFailure.h"
 #include "platform/imageio/VipsRuntime.h"
 
@@ -81,6 +83,37 @@ tjscalingfactor chooseScale(int width, int height, int maxPixelSize)
 }
 
 } // namespace
+
+std::optional<QByteArray> completedJpeg(const QByteArray& bytes)
+{
+    if (bytes.endsWith(QByteArrayView("\xFF\xD9", 2))) return std::nullopt; // whole, as nearly every file is
+    const std::optional<JpegMarkers> markers = readMarkers(bytes);
+    if (!markers || markers->imageDataOffset >= bytes.size() || !endsEarly(bytes, *markers)) return std::nullopt;
+    // Cut inside its end marker or in the last row of blocks: the marker is restored, and the
+    // decoders fill what is missing of that row as they fill any data that ends early. A copy cut
+    // anywhere earlier misses rows of the picture and stays refused.
+    if (!runsOutInItsLastRow(bytes)) return std::nullopt;
+    QByteArray completed = bytes;
+    if (completed.endsWith('\xFF')) completed.chop(1);
+    return completed + QByteArray("\xFF\xD9", 2);
+}
+
+std::optional<QByteArray> completedJpeg(const files::RegularFile& file)
+{
+    char start[2] = {};
+    if (file.readAt(0, start, 2) != 2 || uchar(start[0]) != 0xFF || uchar(start[1]) != 0xD8) return std::nullopt;
+    // Most files end with their marker: only the file's last bytes are read to see it.
+    char end[2] = {};
+    if (file.size() >= 4 && file.readAt(file.size() - 2, end, 2) == 2 && uchar(end[0]) == 0xFF &&
+        uchar(end[1]) == 0xD9)
+        return std::nullopt;
+    // Cut short or followed by other data: read whole to tell, within a bound far above any JPEG
+    // a camera writes.
+    constexpr qint64 kLargestCompleted = qint64(256) << 20;
+    if (file.size() > kLargestCompleted) return std::nullopt;
+    const std::optional<QByteArray> bytes = readSource(file);
+    return bytes ? completedJpeg(*bytes) : std::nullopt;
+}
 
 std::optional<qsizetype> jpegImageDataOffset(const QByteArray& head)
 {

@@ -48,6 +48,14 @@ std::optional<QImage> turboJpegThumbnail(const QByteArray& bytes, int maxPixelSi
 // size when its markers run past it; nothing when the head is not a JPEG's.
 std::optional<qsizetype> jpegImageDataOffset(const QByteArray& head);
 
+// A JPEG that lost only its last few bytes (its end marker, and at most a byte or two of image
+// data: a copy cut short at the very end) as common decoders show it: the bytes with the end
+// restored, when its picture then decodes whole. Nothing for bytes that are no JPEG, that end
+// with their marker, or whose picture is missing more than that.
+std::optional<QByteArray> completedJpeg(const QByteArray& bytes);
+// The same for a file: read whole (within the size limit) only when it lacks its end marker.
+std::optional<QByteArray> completedJpeg(const files::RegularFile& file);
+
 // LibRaw: the developed RAW image (half size when that is still large enough), from memory or
 // read from the file as it is decoded.
 std::optional<QImage> rawThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled);

@@ -185,6 +185,13 @@ VipsReadSource VipsReadSource::fromMemory(const QByteArray& bytes)
                           });
 }
 
+VipsReadSource VipsReadSource::fromCompletedJpeg(const QByteArray& bytes)
+{
+    VipsReadSource read = fromMemory(bytes);
+    read.m_completedJpeg = true;
+    return read;
+}
+
 VipsReadSource VipsReadSource::fromFile(const files::RegularFile& file, std::optional<qint64> readBudget,
                                         CancelCheck cancelled)
 {

@@ -21,6 +21,10 @@ class VipsReadSource {
 public:
     // Bytes already in memory, borrowed: they must outlive every image read from the source.
     static VipsReadSource fromMemory(const QByteArray& bytes);
+    // A JPEG cut short in its last row of blocks with its end restored (completedJpeg): its
+    // loader fills the rest of that row instead of failing on the data that ends early.
+    static VipsReadSource fromCompletedJpeg(const QByteArray& bytes);
+    bool isCompletedJpeg() const { return m_completedJpeg; }
     // The open file, read a bounded block at a time through a descriptor of its own (never mapped,
     // never read whole), so a large file costs no more memory than the decoder's own buffers.
     // With a budget, reads fail once that many bytes were read (a header read that would
@@ -55,6 +59,7 @@ private:
     vips::VSource m_source;
     qint64 m_size = 0;
     ReadAt m_readAt;
+    bool m_completedJpeg = false;
 };
 
 } // namespace borealith::platform::ImageSource::detail
