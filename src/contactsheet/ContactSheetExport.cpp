@@ -149,7 +149,7 @@ QCoro::Task<ContactSheetExportOutcome> runContactSheetExport(ContactSheetExportR
         if (error.which() == render::BatchExportError::Case::cancelled) co_return ContactSheetExportOutcome{};
         failure = localized(error.message());
     } catch (const render::FrameRenderError& error) {
-        failure = localized(error.message());
+        failure = error.localizedMessage(language);
     } catch (const render::ExportTargetRefusedError& error) {
         failure = localized(error.message());
     } catch (const render::ExportWriteFailure& error) {

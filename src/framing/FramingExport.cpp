@@ -82,7 +82,7 @@ private:
         } catch (const render::BatchExportError& error) {
             if (error.which() != render::BatchExportError::Case::cancelled) failure = localized(error.message());
         } catch (const render::FrameRenderError& error) {
-            failure = localized(error.message());
+            failure = error.localizedMessage(language());
         } catch (const render::ExportTargetRefusedError& error) {
             failure = localized(error.message());
         } catch (const render::ExportWriteFailure& error) {

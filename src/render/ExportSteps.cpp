@@ -4,6 +4,8 @@
 #include "render/ExportSizing.h"
 #include "render/FrameRenderError.h"
 #include "platform/imageio/ImageSource.h"
+#include "platform/imageio/SourceProblem.h"
+#include "platform/tasks/AwaitJob.h"
 
 namespace borealith::render {
 
@@ -13,7 +15,7 @@ QCoro::Task<QImage> loadExportSource(photo::PhotoAsset photo, framemodel::Export
     // No decoder reads so many pixels: say so, rather than blame the folder's permissions.
     if (double(photo.metadata.pixelWidth) * double(photo.metadata.pixelHeight) >
         double(platform::ImageSource::maximumSourcePixels))
-        throw FrameRenderError(FrameRenderError::Case::sourceTooLarge);
+        throw FrameRenderError::unreadableSource(photo.filename, platform::ImageSource::SourceProblem::tooLarge);
     const qint64 target = exportSourceTarget(exportSettings, photo.metadata.pixelWidth, photo.metadata.pixelHeight);
     const int decodeSize = int(exportDecodeSize(target));
     std::optional<QImage> image;
@@ -22,9 +24,13 @@ QCoro::Task<QImage> loadExportSource(photo::PhotoAsset photo, framemodel::Export
         image = co_await std::move(load);
     }
     token.throwIfCancelled();
-    if (!image || image->isNull() || token.isCancelled())
-        throw FrameRenderError(FrameRenderError::Case::sourceUnavailable);
-    co_return std::move(*image);
+    if (image && !image->isNull()) co_return std::move(*image);
+    if (!photo.fileURL) throw FrameRenderError(FrameRenderError::Case::sourceUnavailable);
+    // The loader only says that it failed: the file says why, for the notice that names it.
+    auto diagnose = [path = photo.filePath()] { return platform::ImageSource::diagnoseSourceProblem(path); };
+    auto diagnosing = platform::awaitJob(platform::SerialExecutor::sharedPool(), diagnose, token);
+    const platform::ImageSource::SourceProblem problem = co_await std::move(diagnosing);
+    throw FrameRenderError::unreadableSource(photo.filename, problem);
 }
 
 QCoro::Task<RenderedExport> encodeExport(QImage image, framemodel::ExportConfiguration exportSettings,

@@ -249,7 +249,33 @@ TEST(RenderFramedExport, FailuresAndCancels)
             ADD_FAILURE() << "no error";
         } catch (const FrameRenderError& error) {
             EXPECT_EQ(error.which(), FrameRenderError::Case::sourceTooLarge);
-            EXPECT_EQ(error.message(), QStringLiteral("照片太大，无法导出：超过 5 亿像素。"));
+            EXPECT_EQ(error.localizedMessage(l10n::AppLanguage::english),
+                      QStringLiteral("Could not read “a.jpg”: the photo is too large, over 500 million pixels."));
+        }
+    }
+    {
+        // A file that does not decode is named with what is wrong with it.
+        testing::TempFolder folder;
+        const QString path = folder.file("IMG_9.jpg");
+        ASSERT_TRUE(testing::writeExportFixturePhoto(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.resize(file.size() / 2);
+        file.close();
+        photo::PhotoAsset photo = photoNamed("IMG_9.jpg", 600, 400);
+        photo.fileURL = QUrl::fromLocalFile(path);
+        FakeSource source; // the loader fails, as it does for this file
+        auto job = renderFramedExport(photo, frame(FramePreset::border), settings(ExportFormat::jpeg, 600), {},
+                                      source.loader());
+        try {
+            testing::awaitTask(std::move(job));
+            ADD_FAILURE() << "no error";
+        } catch (const FrameRenderError& error) {
+            EXPECT_EQ(error.sourceProblem(), platform::ImageSource::SourceProblem::damaged);
+            EXPECT_EQ(error.localizedMessage(l10n::AppLanguage::english),
+                      QStringLiteral("Could not read “IMG_9.jpg”: the file is damaged or incomplete."));
+            EXPECT_EQ(error.localizedMessage(l10n::AppLanguage::simplifiedChinese),
+                      QStringLiteral("无法读取“IMG_9.jpg”：文件已损坏或不完整。"));
         }
     }
     for (const bool pictureArrives : {false, true}) {
