@@ -48,11 +48,11 @@ bool runsOutInItsLastRow(const QByteArray& bytes)
     decoder.err = jpeg_std_error(&errors.library);
     errors.library.error_exit = jumpOut;
     errors.library.emit_message = noteWarning;
-    jpeg_create_decompress(&decoder);
     if (setjmp(errors.jump) != 0) {
-        jpeg_destroy_decompress(&decoder);
+        jpeg_destroy_decompress(&decoder); // safe on one never created: its pool is still null
         return false;
     }
+    jpeg_create_decompress(&decoder);
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
     if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK ||
         qint64(decoder.image_width) * qint64(decoder.image_height) > maximumSourcePixels) {
