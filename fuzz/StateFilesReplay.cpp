@@ -112,7 +112,7 @@ void writeSeeds(const QString& folder)
     {
         auto defaults = platform::UserDefaults::atPath(scratch.filePath("defaults.json"));
         appcore::AppPreferences preferences(*defaults, QStringList{QStringLiteral("en")});
-        preferences.setKeepLastFrame(true);
+        preferences.keepLastFrame.set(true);
         framemodel::FrameRecipeStore recipes(*defaults, &platform::Date::now, scratch.filePath("drafts"));
         recipes.saveRecipe(QStringLiteral("Night"), framemodel::FrameConfiguration{}, framemodel::ExportConfiguration{},
                            framemodel::SequenceConfiguration{});

@@ -1,28 +1,40 @@
 #pragma once
 
-// The user's preferences, each kept in user defaults under its own key. All are read, with
-// their defaults and normalisations, at creation (nothing is written back then); each setter
-// stores the value, notifies observers when it changed, and writes it to user defaults at once,
-// changed or not. Main thread only.
+// The user's preferences, each declared once below with its key in user defaults, its value
+// when nothing usable is stored, and its range (see Preference.h). All are read at creation;
+// each is written back at once whenever it is set.
+//
+//   if (preferences.keepLastFrame()) …
+//   preferences.exportQuality.set(0.9);
+//   ui::bindingOf(preferences.keepLastFrame) // for a control
 //
 // The export size and quality are held to the ranges the export uses, on read and on write:
-// a long edge of 0 (the photo's own size) or -1 (the custom one), else 512…15000 pixels; a
-// custom long edge of 512…15000; a quality of 0.72…1.
+// a long edge of ExportConfiguration's kPhotoSizeLongEdge or kCustomLongEdge, else 512…15000 pixels; a custom
+// long edge of 512…15000; a quality of 0.72…1. Main thread only.
 
 #include "appcore/AppAppearance.h"
-#include "l10n/AppLanguage.h"
+#include "appcore/Preference.h"
 #include "appcore/UpdateChannel.h"
 #include "framemodel/ExportConfiguration.h"
 #include "framemodel/ExportFormat.h"
-#include "platform/observation/Observable.h"
+#include "l10n/AppLanguage.h"
 
 #include <QStringList>
+
+#include <variant>
+#include <vector>
 
 namespace borealith::platform {
 class UserDefaults;
 }
 
 namespace borealith::appcore {
+
+// Any one preference, for code that walks them all.
+using AnyPreference =
+    std::variant<Preference<bool>*, Preference<qint64>*, Preference<double>*, Preference<l10n::AppLanguage>*,
+                 Preference<AppAppearance>*, Preference<UpdateChannel>*, Preference<framemodel::ExportFormat>*,
+                 Preference<framemodel::MetadataExportPolicy>*>;
 
 class AppPreferences {
 public:
@@ -38,37 +50,12 @@ public:
     // `systemLanguages` decides the language while the user has not chosen one.
     explicit AppPreferences(platform::UserDefaults& defaults,
                             const QStringList& systemLanguages = l10n::systemPreferredLanguages());
-
     AppPreferences(const AppPreferences&) = delete;
     AppPreferences& operator=(const AppPreferences&) = delete;
 
     platform::UserDefaults& defaults() const { return m_defaults; }
-
-    l10n::AppLanguage language() const { return m_language.get(); }
-    void setLanguage(l10n::AppLanguage value);
-    AppAppearance appearance() const { return m_appearance.get(); }
-    void setAppearance(AppAppearance value);
-    bool preferSystemRAWDecode() const { return m_preferSystemRAWDecode.get(); }
-    void setPreferSystemRAWDecode(bool value);
-    bool unknownRAWShowsPreview() const { return m_unknownRAWShowsPreview.get(); }
-    void setUnknownRAWShowsPreview(bool value);
-    bool keepLastFrame() const { return m_keepLastFrame.get(); }
-    void setKeepLastFrame(bool value);
-    bool automaticUpdates() const { return m_automaticUpdates.get(); }
-    void setAutomaticUpdates(bool value);
-    UpdateChannel updateChannel() const { return m_updateChannel.get(); }
-    void setUpdateChannel(UpdateChannel value);
-    framemodel::ExportFormat exportFormat() const { return m_exportFormat.get(); }
-    void setExportFormat(framemodel::ExportFormat value);
-    // Pixels; 0 = the photo's own size, -1 = exportCustomLongEdge.
-    qint64 exportLongEdge() const { return m_exportLongEdge.get(); }
-    void setExportLongEdge(qint64 value);
-    qint64 exportCustomLongEdge() const { return m_exportCustomLongEdge.get(); }
-    void setExportCustomLongEdge(qint64 value);
-    double exportQuality() const { return m_exportQuality.get(); }
-    void setExportQuality(double value);
-    framemodel::MetadataExportPolicy metadataExportPolicy() const { return m_metadataExportPolicy.get(); }
-    void setMetadataExportPolicy(framemodel::MetadataExportPolicy value);
+    // Every preference, in the order declared.
+    const std::vector<AnyPreference>& all() const { return m_all; }
 
     // The normalisations, shared by reading and writing.
     static qint64 normalizedLongEdge(qint64 value);
@@ -76,22 +63,43 @@ public:
     static double normalizedQuality(double value);
 
 private:
-    void read(const QStringList& systemLanguages);
+    // What each preference is made with; it registers itself in `all()`.
+    struct Registry {
+        AppPreferences& owner;
+        platform::UserDefaults& defaults() const { return owner.m_defaults; }
+        template <class T>
+        void add(Preference<T>* preference) const
+        {
+            owner.m_all.emplace_back(preference);
+        }
+    };
 
     platform::UserDefaults& m_defaults;
-    platform::Observable<l10n::AppLanguage> m_language{l10n::AppLanguage::english};
-    platform::Observable<AppAppearance> m_appearance{AppAppearance::system};
-    platform::Observable<bool> m_preferSystemRAWDecode{true};
-    platform::Observable<bool> m_unknownRAWShowsPreview{true};
-    platform::Observable<bool> m_keepLastFrame{true};
-    platform::Observable<bool> m_automaticUpdates{true};
-    platform::Observable<UpdateChannel> m_updateChannel{UpdateChannel::beta};
-    platform::Observable<framemodel::ExportFormat> m_exportFormat{framemodel::ExportFormat::jpeg};
-    platform::Observable<qint64> m_exportLongEdge{kDefaultExportLongEdge};
-    platform::Observable<qint64> m_exportCustomLongEdge{kDefaultExportCustomLongEdge};
-    platform::Observable<double> m_exportQuality{kDefaultExportQuality};
-    platform::Observable<framemodel::MetadataExportPolicy> m_metadataExportPolicy{
-        framemodel::MetadataExportPolicy::removeLocation};
+    std::vector<AnyPreference> m_all;
+    Registry m_registry{*this};
+    const l10n::AppLanguage m_systemLanguage;
+
+public:
+    Preference<l10n::AppLanguage> language{m_registry, QStringLiteral("language"), {m_systemLanguage}};
+    Preference<AppAppearance> appearance{m_registry, QStringLiteral("appearance"), {AppAppearance::system}};
+    Preference<bool> preferSystemRAWDecode{m_registry, QStringLiteral("preferSystemRAWDecode"), {true}};
+    Preference<bool> unknownRAWShowsPreview{m_registry, QStringLiteral("unknownRAWShowsPreview"), {true}};
+    Preference<bool> keepLastFrame{m_registry, QStringLiteral("keepLastFrame"), {true}};
+    Preference<bool> automaticUpdates{m_registry, QStringLiteral("automaticUpdates"), {true}};
+    // Only the exact text "stable" picks the stable channel.
+    Preference<UpdateChannel> updateChannel{m_registry, QStringLiteral("updateChannel"), {UpdateChannel::beta}};
+    Preference<framemodel::ExportFormat> exportFormat{
+        m_registry, QStringLiteral("exportFormat"), {framemodel::ExportFormat::jpeg}};
+    // Pixels, or the photo's own size or the custom long edge (ExportConfiguration).
+    Preference<qint64> exportLongEdge{
+        m_registry, QStringLiteral("exportLongEdge"), {kDefaultExportLongEdge, &normalizedLongEdge}};
+    Preference<qint64> exportCustomLongEdge{m_registry,
+                                            QStringLiteral("exportCustomLongEdge"),
+                                            {kDefaultExportCustomLongEdge, &normalizedCustomLongEdge, true}};
+    Preference<double> exportQuality{
+        m_registry, QStringLiteral("exportQuality"), {kDefaultExportQuality, &normalizedQuality, true}};
+    Preference<framemodel::MetadataExportPolicy> metadataExportPolicy{
+        m_registry, QStringLiteral("metadataExportPolicy"), {framemodel::MetadataExportPolicy::removeLocation}};
 };
 
 } // namespace borealith::appcore

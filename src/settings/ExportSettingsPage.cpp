@@ -2,12 +2,14 @@
 
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
+#include "ui/PreferenceBinding.h"
 #include "ui/SectionCard.h"
 #include "settings/form/ToneLabel.h"
+#include "ui/BoundControls.h"
 #include "ui/Fonts.h"
+#include "ui/StepSlider.h"
 
 #include <QHBoxLayout>
-#include <QSlider>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -16,13 +18,14 @@
 
 namespace borealith::settings {
 
+using framemodel::ExportConfiguration;
 using framemodel::ExportFormat;
 using framemodel::MetadataExportPolicy;
 
 namespace {
 
-constexpr int kQualityPercentMinimum = 72;
-constexpr int kQualityPercentMaximum = 100;
+// The quality moves by whole percents.
+constexpr double kQualityStep = 0.01;
 
 } // namespace
 
@@ -33,7 +36,8 @@ qint64 customLongEdgeWithinRange(qint64 pixels)
 
 const std::vector<qint64>& ExportSettingsPage::longEdgeChoices()
 {
-    static const std::vector<qint64> choices{0, 2048, 3840, 6000, -1};
+    static const std::vector<qint64> choices{ExportConfiguration::kPhotoSizeLongEdge, 2048, 3840, 6000,
+                                             ExportConfiguration::kCustomLongEdge};
     return choices;
 }
 
@@ -46,25 +50,18 @@ ExportSettingsPage::ExportSettingsPage(SettingsContext context, QWidget* parent)
     std::vector<std::pair<ExportFormat, QString>> formats;
     for (const ExportFormat format : platform::json::allCases<ExportFormat>())
         formats.emplace_back(format, QString::fromLatin1(platform::json::rawValue(format).data()));
-    auto* format =
-        boundPicker<ExportFormat>(formats,
-                                  {[&preferences] { return preferences.exportFormat(); },
-                                   [&preferences](ExportFormat value) { preferences.setExportFormat(value); }},
-                                  m_tokens);
+    auto* format = boundPicker<ExportFormat>(formats, ui::bindingOf(preferences.exportFormat), m_tokens);
     format->setObjectName(QStringLiteral("export-format"));
     section->addRow(text(L10N_KEY("格式")), format);
 
     std::vector<std::pair<qint64, QString>> edges;
     for (const qint64 edge : longEdgeChoices()) {
-        const QString shown = edge == 0 ? text(L10N_KEY("原始尺寸"))
-            : edge == -1                ? text(L10N_KEY("自定义…"))
-                                        : QStringLiteral("%1 px").arg(edge);
+        const QString shown = edge == ExportConfiguration::kPhotoSizeLongEdge ? text(L10N_KEY("原始尺寸"))
+            : edge == ExportConfiguration::kCustomLongEdge                    ? text(L10N_KEY("自定义…"))
+                                                                              : QStringLiteral("%1 px").arg(edge);
         edges.emplace_back(edge, shown);
     }
-    auto* longEdge = boundPicker<qint64>(edges,
-                                         {[&preferences] { return preferences.exportLongEdge(); },
-                                          [&preferences](qint64 value) { preferences.setExportLongEdge(value); }},
-                                         m_tokens);
+    auto* longEdge = boundPicker<qint64>(edges, ui::bindingOf(preferences.exportLongEdge), m_tokens);
     longEdge->setObjectName(QStringLiteral("export-long-edge"));
     section->addRow(text(L10N_KEY("长边")), longEdge);
 
@@ -75,22 +72,18 @@ ExportSettingsPage::ExportSettingsPage(SettingsContext context, QWidget* parent)
         {{MetadataExportPolicy::preserve, text(L10N_KEY("保留全部"))},
          {MetadataExportPolicy::removeLocation, text(L10N_KEY("保留 EXIF，移除精确位置"))},
          {MetadataExportPolicy::removeAll, text(L10N_KEY("移除全部元数据"))}},
-        {[&preferences] { return preferences.metadataExportPolicy(); },
-         [&preferences](MetadataExportPolicy value) { preferences.setMetadataExportPolicy(value); }},
-        m_tokens);
+        ui::bindingOf(preferences.metadataExportPolicy), m_tokens);
     metadata->setObjectName(QStringLiteral("export-metadata"));
     section->addRow(text(L10N_KEY("元数据")), metadata);
 
     // Hidden rows keep their preference: it shows again unchanged when the row returns.
     m_tokens.emplace_back([customRow, qualityRow, &preferences] {
-        customRow->setVisible(preferences.exportLongEdge() == -1);
+        customRow->setVisible(preferences.exportLongEdge() == ExportConfiguration::kCustomLongEdge);
         qualityRow->setVisible(framemodel::supportsQuality(preferences.exportFormat()));
     });
 
     addSwitchRow(*addSection(), text(L10N_KEY("记住上次使用的边框")), QStringLiteral("keep-last-frame"),
-                 {[&preferences] { return preferences.keepLastFrame(); },
-                  [&preferences](bool on) { preferences.setKeepLastFrame(on); }},
-                 m_tokens);
+                 ui::bindingOf(preferences.keepLastFrame), m_tokens);
 }
 
 QWidget* ExportSettingsPage::customLongEdgeControl()
@@ -115,7 +108,7 @@ QWidget* ExportSettingsPage::customLongEdgeControl()
         digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
         bool parsed = false;
         const qint64 value = digits.toLongLong(&parsed);
-        if (parsed) preferences.setExportCustomLongEdge(customLongEdgeWithinRange(value));
+        if (parsed) preferences.exportCustomLongEdge.set(customLongEdgeWithinRange(value));
         show(preferences.exportCustomLongEdge());
     });
     m_tokens.emplace_back([show, &preferences] { show(preferences.exportCustomLongEdge()); });
@@ -132,23 +125,19 @@ QWidget* ExportSettingsPage::customLongEdgeControl()
 QWidget* ExportSettingsPage::qualityControl()
 {
     appcore::AppPreferences& preferences = m_context.preferences;
-    auto* slider = new QSlider(Qt::Horizontal);
+    auto* slider = new ui::StepSlider(appcore::AppPreferences::kMinimumQuality,
+                                      appcore::AppPreferences::kMaximumQuality, kQualityStep);
     slider->setObjectName(QStringLiteral("export-quality"));
     slider->setAccessibleName(text(L10N_KEY("默认图像导出质量")));
-    slider->setRange(kQualityPercentMinimum, kQualityPercentMaximum);
-    slider->setSingleStep(1);
     slider->setPageStep(5);
+    ui::bindStepSlider(slider, ui::bindingOf(preferences.exportQuality), m_tokens);
     auto* percent = new ToneLabel(QString(), ToneLabel::Tone::secondary, 13);
     percent->setFont(ui::Fonts::monospacedDigits(13));
     percent->setFixedWidth(42);
     percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(slider, &QSlider::valueChanged, slider,
-            [&preferences](int value) { preferences.setExportQuality(value / 100.0); });
     const QLocale locale = l10n::AppL10n::locale(m_language);
-    m_tokens.emplace_back([slider, percent, locale, &preferences] {
+    m_tokens.emplace_back([percent, locale, &preferences] {
         const int value = int(std::lround(preferences.exportQuality() * 100));
-        const QSignalBlocker quiet(slider);
-        slider->setValue(value);
         percent->setText(locale.toString(value) + locale.percent());
     });
 

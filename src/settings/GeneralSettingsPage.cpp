@@ -6,6 +6,7 @@
 #include "platform/tasks/Detach.h"
 #include "settings/UpdateSettingsSection.h"
 #include "settings/VersionStatusView.h"
+#include "ui/PreferenceBinding.h"
 #include "ui/SectionCard.h"
 #include "settings/form/SymbolButton.h"
 #include "updates/Updater.h"
@@ -29,20 +30,14 @@ GeneralSettingsPage::GeneralSettingsPage(SettingsContext context, QWidget* paren
     std::vector<std::pair<AppLanguage, QString>> languages;
     for (const AppLanguage language : platform::json::allCases<AppLanguage>())
         languages.emplace_back(language, l10n::displayName(language));
-    auto* language = boundPicker<AppLanguage>(languages,
-                                              {[&preferences] { return preferences.language(); },
-                                               [&preferences](AppLanguage value) { preferences.setLanguage(value); }},
-                                              m_tokens);
+    auto* language = boundPicker<AppLanguage>(languages, ui::bindingOf(preferences.language), m_tokens);
     language->setObjectName(QStringLiteral("app-language"));
     addSection(L10N_KEY("语言"))->addRow(text(L10N_KEY("应用语言")), language, text(L10N_KEY("切换后立即生效。")));
 
-    auto* appearance =
-        boundPicker<AppAppearance>({{AppAppearance::system, text(L10N_KEY("系统"))},
-                                    {AppAppearance::light, text(L10N_KEY("浅色"))},
-                                    {AppAppearance::dark, text(L10N_KEY("深色"))}},
-                                   {[&preferences] { return preferences.appearance(); },
-                                    [&preferences](AppAppearance value) { preferences.setAppearance(value); }},
-                                   m_tokens);
+    auto* appearance = boundPicker<AppAppearance>({{AppAppearance::system, text(L10N_KEY("系统"))},
+                                                   {AppAppearance::light, text(L10N_KEY("浅色"))},
+                                                   {AppAppearance::dark, text(L10N_KEY("深色"))}},
+                                                  ui::bindingOf(preferences.appearance), m_tokens);
     appearance->setObjectName(QStringLiteral("app-appearance"));
     addSection(L10N_KEY("外观"))->addRow(text(L10N_KEY("显示#appearance")), appearance);
 
@@ -62,15 +57,11 @@ void GeneralSettingsPage::addVersionCheckSection()
     ui::SectionCard* section = addSection(L10N_KEY("版本检测"), L10N_KEY("版本信息由 Borealith 发布通道提供。"));
 
     addSwitchRow(*section, text(L10N_KEY("自动检查更新")), QStringLiteral("automatic-updates"),
-                 {[&preferences] { return preferences.automaticUpdates(); },
-                  [&preferences](bool on) { preferences.setAutomaticUpdates(on); }},
-                 m_tokens);
+                 ui::bindingOf(preferences.automaticUpdates), m_tokens);
 
     auto* channel = boundPicker<UpdateChannel>(
         {{UpdateChannel::stable, text(L10N_KEY("稳定版"))}, {UpdateChannel::beta, text(L10N_KEY("Beta"))}},
-        {[&preferences] { return preferences.updateChannel(); },
-         [&preferences](UpdateChannel value) { preferences.setUpdateChannel(value); }},
-        m_tokens);
+        ui::bindingOf(preferences.updateChannel), m_tokens);
     channel->setObjectName(QStringLiteral("update-channel"));
     section->addRow(text(L10N_KEY("更新通道")), channel);
 

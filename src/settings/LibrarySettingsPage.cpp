@@ -7,6 +7,7 @@
 #include "library/PhotoLibraryStore.h"
 #include "settings/FileSizeText.h"
 #include "settings/SampleCollectionsSection.h"
+#include "ui/PreferenceBinding.h"
 #include "ui/SectionCard.h"
 #include "settings/form/SymbolButton.h"
 #include "settings/form/SymbolLabel.h"
@@ -43,14 +44,10 @@ void LibrarySettingsPage::addRawSection()
     ui::SectionCard* section = addSection(L10N_KEY("RAW 兼容"));
 
     addSwitchRow(*section, text(L10N_KEY("优先使用系统 RAW 解码")), QStringLiteral("prefer-system-raw-decode"),
-                 {[&preferences] { return preferences.preferSystemRAWDecode(); },
-                  [&preferences](bool on) { preferences.setPreferSystemRAWDecode(on); }},
-                 m_tokens);
+                 ui::bindingOf(preferences.preferSystemRAWDecode), m_tokens);
 
     addSwitchRow(*section, text(L10N_KEY("不支持时显示嵌入预览")), QStringLiteral("unknown-raw-shows-preview"),
-                 {[&preferences] { return preferences.unknownRAWShowsPreview(); },
-                  [&preferences](bool on) { preferences.setUnknownRAWShowsPreview(on); }},
-                 m_tokens);
+                 ui::bindingOf(preferences.unknownRAWShowsPreview), m_tokens);
 
     section->addRow(text(L10N_KEY("主流格式")),
                     new ToneLabel(l10n::AppL10n::format(L10N_KEY("%lld 种"), m_language,

@@ -1,5 +1,7 @@
 #include "ui/BoundControls.h"
 
+#include "ui/StepSlider.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 
@@ -24,6 +26,12 @@ void bindLineEdit(QLineEdit* field, Binding<QString> binding, Tokens& tokens)
         const QSignalBlocker quiet(field);
         field->setText(text);
     });
+}
+
+void bindStepSlider(StepSlider* slider, Binding<double> binding, Tokens& tokens)
+{
+    slider->onChange = std::move(binding.set);
+    tokens.emplace_back([slider, get = std::move(binding.get)] { slider->showValue(get()); });
 }
 
 } // namespace borealith::ui

@@ -5,8 +5,7 @@
 // `tokens`, which the owning page or form keeps), and only the user's own change goes through
 // the binding's `set`; showing the model's value never writes it back.
 //
-//   ui::bindCheckable(toggle, {[&] { return prefs.keepLastFrame(); },
-//                              [&](bool on) { prefs.setKeepLastFrame(on); }}, m_tokens);
+//   ui::bindCheckable(toggle, ui::bindingOf(prefs.keepLastFrame), m_tokens);
 
 #include "platform/observation/ObservationToken.h"
 #include "ui/Binding.h"
@@ -30,6 +29,11 @@ void bindCheckable(QAbstractButton* button, Binding<bool> binding, Tokens& token
 // A line edit over a text. Every edit is written at once; the model's text is shown only when
 // it differs from the text on screen, so typing keeps its cursor.
 void bindLineEdit(QLineEdit* field, Binding<QString> binding, Tokens& tokens);
+
+class StepSlider;
+
+// A stepped slider over a number: the user's moves are written, the model's value is shown.
+void bindStepSlider(StepSlider* slider, Binding<double> binding, Tokens& tokens);
 
 // A pop-up menu over `values`, the value of each item in order; a value not among them shows
 // no selection.

@@ -125,7 +125,7 @@ TEST_F(AppMenuBarTest, SortingFromTheMenuSortsTheLibrary)
     EXPECT_EQ(names, sorted);
 
     // Titles follow the language the user chose.
-    preferences->setLanguage(l10n::AppLanguage::english);
+    preferences->language.set(l10n::AppLanguage::english);
     settle();
     EXPECT_EQ(menuBar->menu(QStringLiteral("menu-edit"))->title(), QStringLiteral("Edit"));
     EXPECT_EQ(menuBar->action(QStringLiteral("sidebar"))->text(), QStringLiteral("Show/Hide Sidebar"));

@@ -75,7 +75,7 @@ protected:
 
     void setAppearance(appcore::AppAppearance appearance)
     {
-        preferences->setAppearance(appearance);
+        preferences->appearance.set(appearance);
         for (int turn = 0; turn < 4; ++turn) settle();
     }
 

@@ -162,13 +162,13 @@ protected:
     void expectFollowsLanguage(QWidget* root, const char* place)
     {
         for (AppLanguage language : {AppLanguage::english, AppLanguage::simplifiedChinese, AppLanguage::english}) {
-            preferences->setLanguage(language);
+            preferences->language.set(language);
             settleAndDelete();
             const QStringList stale = leftovers(root, language);
             EXPECT_TRUE(stale.isEmpty()) << place << " in " << l10n::rawValueOf(language).toStdString() << ":\n  "
                                          << stale.join(QStringLiteral("\n  ")).toStdString();
         }
-        preferences->setLanguage(AppLanguage::simplifiedChinese);
+        preferences->language.set(AppLanguage::simplifiedChinese);
         settle();
     }
 };
@@ -224,7 +224,7 @@ TEST_F(LanguageSwitchTest, TheStageFollowsALiveSwitch)
         return std::any_of(labels.begin(), labels.end(), [&](QLabel* label) { return label->text() == text; });
     };
     for (AppLanguage language : {AppLanguage::english, AppLanguage::simplifiedChinese, AppLanguage::english}) {
-        preferences->setLanguage(language);
+        preferences->language.set(language);
         settleAndDelete();
         EXPECT_TRUE(shows(l10n::AppL10n::string(QStringLiteral("相机"), language))) << l10n::rawValueOf(language).toStdString();
         EXPECT_TRUE(shows(QStringLiteral("Leica M11")));

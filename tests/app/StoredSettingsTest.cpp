@@ -27,6 +27,8 @@
 #include <QDir>
 
 #include <map>
+#include <type_traits>
+#include <variant>
 
 using namespace borealith;
 using platform::UserDefaults;
@@ -43,56 +45,82 @@ struct StoredKey {
     Kind kind;
 };
 
+// How a preference of this type is stored.
+template <class T>
+Kind kindOf(T)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return Kind::boolean;
+    else if constexpr (std::is_enum_v<T>)
+        return Kind::string;
+    else
+        return Kind::number;
+}
+
+// A value of a preference other than `value`, within its range.
+template <class T>
+T otherThan(T value)
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        return !value;
+    } else if constexpr (std::is_enum_v<T>) {
+        for (const T other : json::allCases<T>())
+            if (other != value) return other;
+        return value;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return value + 0.01;
+    } else {
+        return value + 1;
+    }
+}
+
 const QString kCameraScope = QStringLiteral("all");
 const QString kPerfHUDKey = QStringLiteral("borealith.debug.perfHUD");
 
 // Every key, listed from the code that reads and writes it.
 const std::vector<StoredKey>& everyStoredKey()
 {
-    static const std::vector<StoredKey> keys = {
-        // AppPreferences (and the language again where the app starts)
-        {"language", Kind::string},
-        {"appearance", Kind::string},
-        {"preferSystemRAWDecode", Kind::boolean},
-        {"unknownRAWShowsPreview", Kind::boolean},
-        {"keepLastFrame", Kind::boolean},
-        {"automaticUpdates", Kind::boolean},
-        {"updateChannel", Kind::string},
-        {"exportFormat", Kind::string},
-        {"exportLongEdge", Kind::number},
-        {"exportCustomLongEdge", Kind::number},
-        {"exportQuality", Kind::number},
-        {"metadataExportPolicy", Kind::string},
-        // PhotoLibraryStore
-        {"favoritePhotoKeys", Kind::array},
-        {"photoDirectories", Kind::data},
-        {"borealith.mac.hiddenSampleCollections", Kind::array},
-        // LibraryModel (the display mode also by the performance probe)
-        {browser::LibraryDefaultsKeys::displayMode, Kind::string},
-        {browser::LibraryDefaultsKeys::sortOrder, Kind::string},
-        {browser::LibraryDefaultsKeys::lastDirectoryID, Kind::string},
-        // GridBrowserView
-        {browser::GridDefaultsKeys::rowHeight, Kind::number},
-        {browser::GridDefaultsKeys::layoutStyle, Kind::string},
-        // The canvas and the wall
-        {browser::spatialCameraDefaultsKey(kCameraScope), Kind::data},
-        {browser::CanvasLayoutFile::legacyDefaultsKey, Kind::string},
-        {ui::kCanvasBackdropKey, Kind::string},
-        // The window and its panes
-        {shell::ShellViewController::splitKey, Kind::object},
-        {app::MainWindow::frameKey, Kind::object},
-        // FrameRecipeStore and its drafts
-        {framemodel::FrameRecipeStore::kRecipesKey, Kind::data},
-        {framemodel::FrameRecipeStore::kFavoriteTemplatesKey, Kind::array},
-        {framemodel::FrameRecipeStore::kRecentTemplatesKey, Kind::array},
-        {framemodel::FrameRecipeStore::kLastFrameConfigurationKey, Kind::data},
-        {framemodel::FrameRecipeStore::kLastSequenceConfigurationKey, Kind::data},
-        {framemodel::FrameRecipeStore::kStudioDraftsKey, Kind::data},
-        // The contact sheet
-        {contactsheet::kLastConfigurationKey, Kind::data},
-        // The performance figures on screen
-        {kPerfHUDKey, Kind::boolean},
-    };
+    static const std::vector<StoredKey> keys = [] {
+        // AppPreferences (and the language again where the app starts), from its own table
+        std::vector<StoredKey> all;
+        const auto defaults = UserDefaults::inMemory();
+        const appcore::AppPreferences preferences(*defaults);
+        for (const appcore::AnyPreference& preference : preferences.all())
+            std::visit([&](const auto* one) { all.push_back({one->key(), kindOf(one->fallback())}); }, preference);
+        const std::vector<StoredKey> others = {
+            // PhotoLibraryStore
+            {"favoritePhotoKeys", Kind::array},
+            {"photoDirectories", Kind::data},
+            {"borealith.mac.hiddenSampleCollections", Kind::array},
+            // LibraryModel (the display mode also by the performance probe)
+            {browser::LibraryDefaultsKeys::displayMode, Kind::string},
+            {browser::LibraryDefaultsKeys::sortOrder, Kind::string},
+            {browser::LibraryDefaultsKeys::lastDirectoryID, Kind::string},
+            // GridBrowserView
+            {browser::GridDefaultsKeys::rowHeight, Kind::number},
+            {browser::GridDefaultsKeys::layoutStyle, Kind::string},
+            // The canvas and the wall
+            {browser::spatialCameraDefaultsKey(kCameraScope), Kind::data},
+            {browser::CanvasLayoutFile::legacyDefaultsKey, Kind::string},
+            {ui::kCanvasBackdropKey, Kind::string},
+            // The window and its panes
+            {shell::ShellViewController::splitKey, Kind::object},
+            {app::MainWindow::frameKey, Kind::object},
+            // FrameRecipeStore and its drafts
+            {framemodel::FrameRecipeStore::kRecipesKey, Kind::data},
+            {framemodel::FrameRecipeStore::kFavoriteTemplatesKey, Kind::array},
+            {framemodel::FrameRecipeStore::kRecentTemplatesKey, Kind::array},
+            {framemodel::FrameRecipeStore::kLastFrameConfigurationKey, Kind::data},
+            {framemodel::FrameRecipeStore::kLastSequenceConfigurationKey, Kind::data},
+            {framemodel::FrameRecipeStore::kStudioDraftsKey, Kind::data},
+            // The contact sheet
+            {contactsheet::kLastConfigurationKey, Kind::data},
+            // The performance figures on screen
+            {kPerfHUDKey, Kind::boolean},
+        };
+        all.insert(all.end(), others.begin(), others.end());
+        return all;
+    }();
     return keys;
 }
 
@@ -114,18 +142,8 @@ std::map<QString, QString> readEveryKey(UserDefaults& defaults, const QString& d
     std::map<QString, QString> read;
     borealith::testing::StoreHarness harness;
     appcore::AppPreferences preferences(defaults, QStringList{"zh-Hans"});
-    read["language"] = l10n::rawValueOf(preferences.language());
-    read["appearance"] = encoded(preferences.appearance());
-    read["preferSystemRAWDecode"] = encoded(preferences.preferSystemRAWDecode());
-    read["unknownRAWShowsPreview"] = encoded(preferences.unknownRAWShowsPreview());
-    read["keepLastFrame"] = encoded(preferences.keepLastFrame());
-    read["automaticUpdates"] = encoded(preferences.automaticUpdates());
-    read["updateChannel"] = encoded(preferences.updateChannel());
-    read["exportFormat"] = encoded(preferences.exportFormat());
-    read["exportLongEdge"] = encoded(preferences.exportLongEdge());
-    read["exportCustomLongEdge"] = encoded(preferences.exportCustomLongEdge());
-    read["exportQuality"] = encoded(preferences.exportQuality());
-    read["metadataExportPolicy"] = encoded(preferences.metadataExportPolicy());
+    for (const appcore::AnyPreference& preference : preferences.all())
+        std::visit([&](const auto* one) { read[one->key()] = encoded((*one)()); }, preference);
 
     library::PhotoLibraryStore store({}, defaults, harness.services(), harness.options());
     read["favoritePhotoKeys"] = listed(store.favoritePhotoKeys().values());
@@ -203,18 +221,8 @@ std::map<QString, QString> readEveryKey(UserDefaults& defaults, const QString& d
 void storeEveryKey(UserDefaults& defaults, const QString& draftsFolder)
 {
     appcore::AppPreferences preferences(defaults, QStringList{"zh-Hans"});
-    preferences.setLanguage(l10n::AppLanguage::english);
-    preferences.setAppearance(appcore::AppAppearance::dark);
-    preferences.setPreferSystemRAWDecode(false);
-    preferences.setUnknownRAWShowsPreview(false);
-    preferences.setKeepLastFrame(false);
-    preferences.setAutomaticUpdates(false);
-    preferences.setUpdateChannel(appcore::UpdateChannel::stable);
-    preferences.setExportFormat(framemodel::ExportFormat::png);
-    preferences.setExportLongEdge(2048);
-    preferences.setExportCustomLongEdge(6000);
-    preferences.setExportQuality(0.7);
-    preferences.setMetadataExportPolicy(framemodel::MetadataExportPolicy::removeAll);
+    for (const appcore::AnyPreference& preference : preferences.all())
+        std::visit([](auto* one) { one->set(otherThan(one->fallback())); }, preference);
 
     defaults.setStringList("favoritePhotoKeys", {"photo-key"});
     defaults.setStringList("borealith.mac.hiddenSampleCollections", {"sample"});

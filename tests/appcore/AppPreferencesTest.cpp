@@ -96,13 +96,13 @@ TEST(AppPreferences, SettersWriteAtOnceInTheStoredFormAndClamp)
 {
     auto defaults = UserDefaults::inMemory();
     AppPreferences preferences(*defaults, kEnglishSystem);
-    preferences.setLanguage(AppLanguage::simplifiedChinese);
-    preferences.setExportFormat(ExportFormat::heic);
-    preferences.setUpdateChannel(UpdateChannel::stable);
-    preferences.setKeepLastFrame(false);
-    preferences.setExportLongEdge(40000);
-    preferences.setExportCustomLongEdge(-5);
-    preferences.setExportQuality(std::numeric_limits<double>::quiet_NaN());
+    preferences.language.set(AppLanguage::simplifiedChinese);
+    preferences.exportFormat.set(ExportFormat::heic);
+    preferences.updateChannel.set(UpdateChannel::stable);
+    preferences.keepLastFrame.set(false);
+    preferences.exportLongEdge.set(40000);
+    preferences.exportCustomLongEdge.set(-5);
+    preferences.exportQuality.set(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(defaults->stringValue("language"), "zh-Hans");
     EXPECT_EQ(defaults->stringValue("exportFormat"), "HEIC");
     EXPECT_EQ(defaults->stringValue("updateChannel"), "stable");
@@ -127,12 +127,12 @@ TEST(AppPreferences, EqualValueIsWrittenAgainButNotifiesNobody)
         preferences.keepLastFrame();
         ++runs;
     });
-    preferences.setKeepLastFrame(true);
+    preferences.keepLastFrame.set(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(defaults->boolValue("keepLastFrame"), true) << "written even though unchanged";
 
-    preferences.setKeepLastFrame(false);
+    preferences.keepLastFrame.set(false);
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 2);
 }

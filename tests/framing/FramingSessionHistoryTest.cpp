@@ -170,7 +170,7 @@ TEST_F(HistoryTest, TheLastFrameIsKeptOnlyInFrameModeAndWithoutThePhotosOwnParts
                          Case{false, EditorMode::frame, false}}) {
         defaults->remove(framemodel::FrameRecipeStore::kLastFrameConfigurationKey);
         defaults->remove(framemodel::FrameRecipeStore::kLastSequenceConfigurationKey);
-        preferences.setKeepLastFrame(c.keep);
+        preferences.keepLastFrame.set(c.keep);
         session->setMode(c.mode);
         session->editConfiguration([](auto& c) {
             c.metadataOverrides.location = QStringLiteral("Reykjavík");

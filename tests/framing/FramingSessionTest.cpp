@@ -29,11 +29,11 @@ framemodel::StudioDraft draftWith(FramePreset preset, const QString& mode)
 
 TEST_F(FramingTest, ANewSessionStartsFromBuiltInSettingsAndThePreferencesExport)
 {
-    preferences.setKeepLastFrame(false);
-    preferences.setExportFormat(framemodel::ExportFormat::png);
-    preferences.setExportLongEdge(2048);
-    preferences.setExportQuality(0.8);
-    preferences.setMetadataExportPolicy(framemodel::MetadataExportPolicy::removeAll);
+    preferences.keepLastFrame.set(false);
+    preferences.exportFormat.set(framemodel::ExportFormat::png);
+    preferences.exportLongEdge.set(2048);
+    preferences.exportQuality.set(0.8);
+    preferences.metadataExportPolicy.set(framemodel::MetadataExportPolicy::removeAll);
 
     auto session = makeSession({}, photos[1].id);
     EXPECT_EQ(session->targetIDs(), QList<QUuid>{photos[1].id});
@@ -113,10 +113,10 @@ TEST_F(FramingTest, WithoutADraftTheLastFrameIsUsedOnlyWhenKept)
     lastSequence.pieceCount = framemodel::SequencePieceCount::four;
     recipes.saveLastSequenceConfiguration(lastSequence);
 
-    preferences.setKeepLastFrame(false);
+    preferences.keepLastFrame.set(false);
     EXPECT_EQ(makeSession()->configuration().preset, FramePreset::info);
 
-    preferences.setKeepLastFrame(true);
+    preferences.keepLastFrame.set(true);
     auto session = makeSession();
     EXPECT_EQ(session->configuration().preset, FramePreset::poster);
     EXPECT_EQ(session->sequence(), lastSequence);

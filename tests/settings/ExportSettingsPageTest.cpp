@@ -1,8 +1,8 @@
 #include "SettingsFixture.h"
 
 #include "l10n/AppL10n.h"
+#include "ui/StepSlider.h"
 
-#include <QSlider>
 #include <QLineEdit>
 
 using namespace borealith;
@@ -67,7 +67,7 @@ TEST_F(ExportPage, RowsFollowTheFormatAndTheLongEdge)
     };
     for (const Case c : {Case{ExportFormat::png, false}, Case{ExportFormat::tiff, false},
                          Case{ExportFormat::heic, true}, Case{ExportFormat::jpeg, true}}) {
-        preferences->setExportFormat(c.format);
+        preferences->exportFormat.set(c.format);
         settle();
         EXPECT_EQ(rowShown("图像质量"), c.quality) << int(c.format);
     }
@@ -110,11 +110,9 @@ TEST_F(ExportPage, TheCustomLongEdgeTakesOnlySizesTheExportAccepts)
 
 TEST_F(ExportPage, TheQualitySliderMovesInWholePercentsBetween72And100)
 {
-    auto* slider = find<QSlider>("export-quality");
+    auto* slider = find<ui::StepSlider>("export-quality");
     ASSERT_NE(slider, nullptr);
-    EXPECT_EQ(slider->value(), 92);
-    EXPECT_EQ(slider->minimum(), 72);
-    EXPECT_EQ(slider->maximum(), 100);
+    EXPECT_DOUBLE_EQ(slider->steppedValue(), 0.92);
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Right);
     settle();
@@ -138,7 +136,7 @@ TEST_F(ExportPage, TheLastFrameSwitchFollowsThePreferenceBothWays)
     QTest::mouseClick(keep, Qt::LeftButton);
     EXPECT_FALSE(preferences->keepLastFrame());
     EXPECT_EQ(defaults->boolValue("keepLastFrame"), false);
-    preferences->setKeepLastFrame(true);
+    preferences->keepLastFrame.set(true);
     settle();
     EXPECT_TRUE(keep->isChecked());
 }

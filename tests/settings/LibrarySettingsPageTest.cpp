@@ -158,7 +158,7 @@ TEST_F(LibraryPage, ButtonsWaitForSomethingToActOn)
 
 TEST_F(LibraryPage, AnOutcomeWithoutAFolderIsReportedAndTheAlertTranslated)
 {
-    preferences->setLanguage(l10n::AppLanguage::english);
+    preferences->language.set(l10n::AppLanguage::english);
     openLibraryPage();
     window->confirmMaintenance(settings::MaintenanceAction::rebuildCurrentDirectoryIndex);
     QTest::mouseClick(window->openConfirmation()->findChild<QAbstractButton*>("maintenance-confirm"), Qt::LeftButton);

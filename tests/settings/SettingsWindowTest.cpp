@@ -72,7 +72,7 @@ TEST_F(SettingsFixture, ChoosingALanguageRetranslatesTheWindowAtOnce)
     EXPECT_GE(language->findText("简体中文"), 0);
 
     // A change made elsewhere (the menu, another window) shows as well.
-    preferences->setLanguage(l10n::AppLanguage::simplifiedChinese);
+    preferences->language.set(l10n::AppLanguage::simplifiedChinese);
     settle();
     EXPECT_EQ(headerText(), "通用");
 }
@@ -93,7 +93,7 @@ TEST_F(SettingsFixture, TheAppearanceRowIsTitledDisplay)
     open();
     EXPECT_TRUE(rowShown(QStringLiteral("显示")));
     EXPECT_FALSE(rowShown(QStringLiteral("外观模式")));
-    preferences->setLanguage(l10n::AppLanguage::english);
+    preferences->language.set(l10n::AppLanguage::english);
     settle();
     EXPECT_TRUE(rowShown(QStringLiteral("Appearance")));
 }
@@ -189,7 +189,7 @@ TEST_F(SettingsFixture, EveryPickerIsNamedByItsRowAndReadsItsChoiceAsItsValue)
     ui::installApplicationBehaviours(); // as the app does before its first window
     open();
     for (const l10n::AppLanguage language : {l10n::AppLanguage::english, l10n::AppLanguage::simplifiedChinese}) {
-        preferences->setLanguage(language);
+        preferences->language.set(language);
         settle();
         int pickers = 0;
         for (const SettingsDestination page : settings::kAllSettingsDestinations) {

@@ -89,12 +89,12 @@ TEST_F(ContextMenusTest, ThePhotoMenuActsOnItsPhoto)
 // The favourite entry says what it does: "Add to Favorites", not the sidebar's "Favorites".
 TEST_F(ContextMenusTest, TheFavouriteEntryNamesItsAction)
 {
-    preferences->setLanguage(l10n::AppLanguage::english);
+    preferences->language.set(l10n::AppLanguage::english);
     settle();
     EXPECT_EQ(item(*photoMenu({photos[0]}), "favorite")->text(), QStringLiteral("Add to Favorites"));
     item(*photoMenu({photos[0]}), "favorite")->trigger();
     EXPECT_EQ(item(*photoMenu({photos[0]}), "favorite")->text(), QStringLiteral("Remove from Favorites"));
-    preferences->setLanguage(l10n::AppLanguage::simplifiedChinese);
+    preferences->language.set(l10n::AppLanguage::simplifiedChinese);
     settle();
     EXPECT_EQ(item(*photoMenu({photos[0]}), "favorite")->text(), QStringLiteral("取消收藏"));
     item(*photoMenu({photos[0]}), "favorite")->trigger();
@@ -216,7 +216,7 @@ TEST_F(ContextMenusTest, TheInspectorsMenuNamesTheFrameSettingsCommandsItsOwnWay
         return shown;
     };
     EXPECT_EQ(titles(), (QStringList{"拷贝设置", "粘贴设置", "拷贝边框设置", "粘贴边框设置"}));
-    preferences->setLanguage(l10n::AppLanguage::english);
+    preferences->language.set(l10n::AppLanguage::english);
     settle();
     EXPECT_EQ(titles(),
               (QStringList{"Copy Settings", "Paste Settings", "Copy Frame Settings", "Paste Frame Settings"}));

@@ -186,7 +186,7 @@ TEST_F(InspectorPanelTest, PhotoInfoIsBuiltWhenThePaneShowsIt)
     const photo::PhotoAsset last = store->photos().back();
     EXPECT_EQ(inspector->photoInfo()->photoID(), last.id);
     EXPECT_TRUE(labelTexts(*inspector->photoInfo()).isEmpty());
-    preferences->setLanguage(l10n::AppLanguage::english);
+    preferences->language.set(l10n::AppLanguage::english);
     settle();
     EXPECT_TRUE(labelTexts(*inspector->photoInfo()).isEmpty());
 
@@ -198,7 +198,7 @@ TEST_F(InspectorPanelTest, PhotoInfoIsBuiltWhenThePaneShowsIt)
     EXPECT_TRUE(shown.contains(QStringLiteral("Pane Camera"))) << shown.join(", ").toStdString();
 
     // Shown, the rows follow the language again.
-    preferences->setLanguage(l10n::AppLanguage::simplifiedChinese);
+    preferences->language.set(l10n::AppLanguage::simplifiedChinese);
     settle();
     EXPECT_TRUE(labelTexts(*inspector->photoInfo()).contains(QStringLiteral("格式")));
 }

@@ -460,7 +460,7 @@ TEST_F(ShellControllerTest, TheHeaderCountTakesTheSingularForOnePhoto)
     const auto previous = platform::UserDefaults::standard().stringValue(key);
     platform::UserDefaults::standard().setString(key, QStringLiteral("en"));
     makeModel();
-    preferences->setLanguage(l10n::AppLanguage::english);
+    preferences->language.set(l10n::AppLanguage::english);
     addFolder("One", 1);
     browser::AppStores stores = model->stores();
     model.reset();

@@ -159,8 +159,8 @@ TEST(Updater, ChecksTheManifestAtLaunchOnlyWhenAutomaticUpdatesAreOn)
         RecordedUi ui;
         auto defaults = borealith::platform::UserDefaults::inMemory();
         borealith::appcore::AppPreferences preferences(*defaults, {"en"});
-        preferences.setAutomaticUpdates(automatic);
-        preferences.setUpdateChannel(borealith::appcore::UpdateChannel::stable);
+        preferences.automaticUpdates.set(automatic);
+        preferences.updateChannel.set(borealith::appcore::UpdateChannel::stable);
         std::vector<borealith::appcore::UpdateChannel> checked;
         VersionStore store([&](borealith::appcore::UpdateChannel channel) -> QCoro::Task<ReleaseManifest> {
             checked.push_back(channel);

@@ -5,7 +5,7 @@
 // only the user's own changes.
 //
 //   addSwitchRow(*section, tr("记住上次使用的边框"), QStringLiteral("keep-last-frame"),
-//                {[&] { return prefs.keepLastFrame(); }, [&](bool on) { prefs.setKeepLastFrame(on); }}, m_tokens);
+//                ui::bindingOf(prefs.keepLastFrame), m_tokens);
 
 #include "ui/SectionCard.h"
 #include "ui/Switch.h"

@@ -324,7 +324,7 @@ TEST_F(LibraryModelTest, SelectionTitles)
     makeStore({}, sampleCatalog());
     const QUuid folder = addFolder("Holidays", 1);
     const auto model = makeModel();
-    preferences->setLanguage(l10n::AppLanguage::english);
+    preferences->language.set(l10n::AppLanguage::english);
     settle();
     EXPECT_EQ(model->selectionTitle(), "Holidays");
     model->select(SidebarSelection::raw());
@@ -367,14 +367,14 @@ TEST_F(LibraryModelTest, ImportedCollectionsAreTitledInTheInterfaceLanguage)
         writePhotos(temp.path() + "/A", 1);
         writePhotos(temp.path() + "/B", 1);
         const auto model = makeModel();
-        preferences->setLanguage(l10n::AppLanguage::simplifiedChinese); // the last case chose English
+        preferences->language.set(l10n::AppLanguage::simplifiedChinese); // the last case chose English
         QStringList paths;
         for (const QString& item : c.items) paths << temp.path() + "/" + item;
         run(store->importItems(paths));
         model->select(SidebarSelection::all());
         settle();
         EXPECT_EQ(model->selectionTitle(), QString::fromUtf8(c.chinese));
-        preferences->setLanguage(l10n::AppLanguage::english);
+        preferences->language.set(l10n::AppLanguage::english);
         EXPECT_EQ(model->selectionTitle(), QString::fromUtf8(c.english));
     }
 }

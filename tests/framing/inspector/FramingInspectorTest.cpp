@@ -256,7 +256,7 @@ TEST_F(InspectorTest, AtTheNarrowestPaneNothingIsCutOff)
     inspector->resize(kNarrowestPane, 280); // short enough for every preset to scroll
     inspector->show();
     for (const l10n::AppLanguage language : {l10n::AppLanguage::english, l10n::AppLanguage::simplifiedChinese}) {
-        session->stores().preferences.setLanguage(language);
+        session->stores().preferences.language.set(language);
         for (const bool advanced : {false, true}) {
             session->setShowsAdvanced(advanced);
             for (const FramePreset preset : framemodel::allCasesOf<FramePreset>()) {

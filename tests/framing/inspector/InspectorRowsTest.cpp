@@ -334,7 +334,7 @@ TEST_F(InspectorRowsTest, EveryPresetAndItsVariantsFitTheNarrowestInspector)
     inspector->show();
     session->setShowsAdvanced(true);
     for (const l10n::AppLanguage language : {l10n::AppLanguage::english, l10n::AppLanguage::simplifiedChinese}) {
-        preferences.setLanguage(language);
+        preferences.language.set(language);
         for (FramePreset preset : framemodel::kAllFramePresets) {
             for (const auto& [variant, edit] : variants) {
                 session->editConfiguration([&, preset = preset](framemodel::FrameConfiguration& c) {
@@ -391,7 +391,7 @@ TEST_F(InspectorRowsTest, RowTitlesShowTheirAmpersandsInsteadOfTakingAShortcut)
 {
     // A label with a buddy reads "&" as a shortcut mark: "Perforations & Background" showed as
     // "Perforations_Background".
-    session->stores().preferences.setLanguage(l10n::AppLanguage::english);
+    session->stores().preferences.language.set(l10n::AppLanguage::english);
     session->setShowsAdvanced(true);
     for (FramePreset preset : framemodel::kAllFramePresets) {
         choose(preset);

@@ -203,7 +203,7 @@ TEST_F(PanelsTest, TheRenameAlertOffersRenameAndCancel)
     session->saveRecipe(QStringLiteral("Warm"));
     const framemodel::FrameRecipe warm = recipes.recipes().front();
     for (const auto& [code, rename, cancel] : {std::tuple{"zh-Hans", "重命名", "取消"}, {"en", "Rename", "Cancel"}}) {
-        preferences.setLanguage(*l10n::appLanguageFromRawValue(QString::fromLatin1(code)));
+        preferences.language.set(*l10n::appLanguageFromRawValue(QString::fromLatin1(code)));
         RecipePanel panel(session);
         QStringList buttons;
         QTimer::singleShot(0, [&] {
