@@ -20,6 +20,8 @@ constexpr double kSubtitleSize = 8;
 // A title too wide for its chip is drawn smaller, down to this share of its size, before it is
 // cut: "Magazine Serif" fits a chip of the narrowest inspector whole.
 constexpr double kSmallestTitleScale = 0.6;
+// The subtitle's secondary shade, which reads at 4.5:1 on the chip's own fill.
+constexpr float kSubtitleOpacity = 0.7f;
 
 } // namespace
 
@@ -93,7 +95,7 @@ void FontPairChip::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(inner.left(), top, inner.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      shownTitle());
     QColor secondary = palette().color(QPalette::WindowText);
-    secondary.setAlphaF(0.55f);
+    secondary.setAlphaF(kSubtitleOpacity);
     painter.setPen(secondary);
     painter.setFont(ui::Fonts::monospaced(kSubtitleSize));
     painter.drawText(QRectF(inner.left(), top + titleHeight + 2, inner.width(), subtitleHeight),

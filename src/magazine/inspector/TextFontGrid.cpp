@@ -17,29 +17,43 @@ namespace {
 
 namespace picker = framemodel::TextFontPickerModel;
 
-constexpr int kColumns = 3;
-constexpr int kChipHeight = 46;
+constexpr int kColumns = 2;
+constexpr int kChipHeight = 44;
+constexpr int kPadding = 8;
+constexpr int kLineSpacing = 2;
 constexpr double kChipRadius = 7;
+// The name's secondary shade: light enough to stand back from the sample, dark enough to read at
+// 4.5:1 on the chip's own fill.
+constexpr float kSecondaryOpacity = 0.7f;
 
-// One family: its sample in its own face, its name under it.
+// One family: its sample in its own face over its name, each on one line of its own height, so
+// a face with tall lines (Digital-7) stays clear of the name under it.
 class FontChip final : public QAbstractButton {
 public:
-    FontChip(const picker::Chip& chip, ui::DynamicColor background, ui::DynamicColor tint, QWidget* parent)
+    FontChip(const picker::Chip& chip, const QString& name, ui::DynamicColor background, ui::DynamicColor tint,
+             QWidget* parent)
         : QAbstractButton(parent),
           m_family(chip.family),
           m_sample(chip.sample),
+          m_sampleFont(chipFont(chip.family, picker::kChipSampleSize, framemodel::FontWeight::medium)),
+          m_nameFont(ui::Fonts::monospaced(picker::kChipNameSize)),
           m_background(background),
           m_tint(tint)
     {
-        setText(chip.name);
-        setAccessibleName(chip.name);
+        setText(name);
+        setAccessibleName(name);
         setCheckable(true); // checked: the selected family
         setCursor(Qt::PointingHandCursor);
-        setMinimumHeight(kChipHeight);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
 
-    QSize sizeHint() const override { return {84, kChipHeight}; }
+    QSize sizeHint() const override
+    {
+        const QFontMetrics sample(m_sampleFont), name(m_nameFont);
+        const int width = std::max(sample.horizontalAdvance(m_sample), name.horizontalAdvance(text()));
+        return {width + 2 * kPadding, std::max(kChipHeight, linesHeight() + 2 * kPadding)};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -56,18 +70,20 @@ protected:
         }
         painter.setBrush(fill);
         painter.drawRoundedRect(box, kChipRadius, kChipRadius);
+
+        const QFontMetrics sample(m_sampleFont), name(m_nameFont);
+        const int left = kPadding;
+        const int width = this->width() - 2 * kPadding;
+        const int top = (height() - linesHeight()) / 2;
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.setFont(chipFont(m_family, picker::kChipSampleSize, framemodel::FontWeight::regular));
-        const QRectF sample = box.adjusted(6, 3, -6, -box.height() / 2 + 4);
-        painter.drawText(sample, Qt::AlignLeft | Qt::AlignBottom,
-                         painter.fontMetrics().elidedText(m_sample, Qt::ElideRight, int(sample.width())));
-        painter.setFont(ui::Fonts::system(picker::kChipNameSize));
+        painter.setFont(m_sampleFont);
+        painter.drawText(QRect(left, top, width, sample.height()), Qt::AlignLeft | Qt::AlignVCenter, m_sample);
         QColor secondary = palette().color(QPalette::WindowText);
-        secondary.setAlphaF(0.6f);
+        secondary.setAlphaF(kSecondaryOpacity);
         painter.setPen(secondary);
-        const QRectF name = box.adjusted(6, box.height() / 2 + 2, -6, -3);
-        painter.drawText(name, Qt::AlignLeft | Qt::AlignTop,
-                         painter.fontMetrics().elidedText(text(), Qt::ElideRight, int(name.width())));
+        painter.setFont(m_nameFont);
+        painter.drawText(QRect(left, top + sample.height() + kLineSpacing, width, name.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, text());
         if (hasFocus()) {
             painter.setPen(QPen(tint, 1, Qt::DotLine));
             painter.setBrush(Qt::NoBrush);
@@ -76,8 +92,15 @@ protected:
     }
 
 private:
+    int linesHeight() const
+    {
+        return QFontMetrics(m_sampleFont).height() + kLineSpacing + QFontMetrics(m_nameFont).height();
+    }
+
     framemodel::TextFontFamily m_family;
     QString m_sample;
+    QFont m_sampleFont;
+    QFont m_nameFont;
     ui::DynamicColor m_background;
     ui::DynamicColor m_tint;
 };
@@ -103,10 +126,15 @@ TextFontGrid::TextFontGrid(ui::DynamicColor chipBackground, ui::DynamicColor sel
         title->setFont(ui::Fonts::system(10, QFont::DemiBold));
         column->addWidget(title);
         auto* grid = new QGridLayout;
-        grid->setSpacing(6);
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(8);
+        for (int column = 0; column < kColumns; ++column) grid->setColumnStretch(column, 1);
         int index = 0;
         for (const picker::Chip& model : picker::chips(section.group, m_selection)) {
-            auto* chip = new FontChip(model, chipBackground, selectionTint, this);
+            // Named in the window's language, as the other font pickers name them ("冬青黑体" is
+            // "Hiragino Sans" in English).
+            auto* chip =
+                new FontChip(model, l10n::AppL10n::string(model.name, language), chipBackground, selectionTint, this);
             const framemodel::TextFontFamily family = model.family;
             connect(chip, &QAbstractButton::clicked, this, [this, family] {
                 setSelection(m_selection); // the choice shows once the cover says so

@@ -9,11 +9,15 @@
 #include "ui/ColorSwatch.h"
 #include "ui/SegmentedPicker.h"
 #include "ui/StepSlider.h"
+#include "support/PaintedTexts.h"
 
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace borealith::magazine {
 namespace {
@@ -155,6 +159,51 @@ TEST_F(MagazineStyleTabTest, PairingTitlesAreDrawnWholeInTheNarrowestInspector)
         EXPECT_EQ(chip->shownTitle(), chip->text()) << chip->text().toStdString() << " at " << chip->width();
         EXPECT_GE(chip->titleFont().pixelSize(), 9);
     }
+}
+
+// In the narrowest inspector, in either language, the font library's chips stand two to a row
+// and draw each sample and name whole, the sample clear of the name under it ("MODE…" was cut,
+// Digital-7's sample ran into its name), and in English every face goes by its English name.
+TEST_F(MagazineStyleTabTest, TheFontLibraryDrawsEverySampleAndNameWhole)
+{
+    for (const l10n::AppLanguage language : {l10n::AppLanguage::english, l10n::AppLanguage::simplifiedChinese}) {
+        SCOPED_TRACE(l10n::rawValueOf(language).toStdString());
+        host.language.set(language);
+        ASSERT_NO_FATAL_FAILURE(open(MagazineConfiguration(MagazineTemplate::sunday78)));
+        view->resize(236, 1600); // the framing inspector's 292 less its insets, its scroll bar and the card
+        view->show();
+        testing::settle();
+        TextFontGrid* grid = tab->fontGrid();
+        EXPECT_LE(grid->minimumSizeHint().width(), grid->width());
+        for (const auto family : framemodel::allCasesOf<TextFontFamily>()) {
+            QAbstractButton* chip = grid->chip(family);
+            // Two lines, each drawn in runs of one script: the sample, then the name.
+            const std::vector<borealith::testing::PaintedText> texts = borealith::testing::paintedTexts(chip);
+            ASSERT_FALSE(texts.empty());
+            QString sample, name;
+            QRectF sampleInk, nameInk;
+            for (const auto& text : texts) {
+                EXPECT_FALSE(text.isClipped()) << text.describe();
+                const bool first = std::abs(text.baseline - texts.front().baseline) < 0.5;
+                (first ? sample : name) += text.text;
+                QRectF& ink = first ? sampleInk : nameInk;
+                ink = ink.isNull() ? text.ink : ink.united(text.ink);
+            }
+            // Runs of spaces alone draw nothing: compare without them.
+            const auto letters = [](QString text) { return text.remove(QLatin1Char(' ')); };
+            EXPECT_EQ(letters(sample), letters(framemodel::sampleText(family)));
+            EXPECT_EQ(letters(name), letters(chip->text()));
+            EXPECT_LT(sampleInk.bottom(), nameInk.top()) << chip->text().toStdString();
+            if (language == l10n::AppLanguage::english) {
+                EXPECT_FALSE(chip->text().contains(QRegularExpression(QStringLiteral("\\p{Han}"))))
+                    << chip->text().toStdString();
+            }
+        }
+        // Two chips to a row.
+        EXPECT_EQ(grid->chip(TextFontFamily::barlow)->y(), grid->chip(TextFontFamily::barlowBlack)->y());
+        EXPECT_GT(grid->chip(TextFontFamily::dinAlternate)->y(), grid->chip(TextFontFamily::barlow)->y());
+    }
+    EXPECT_EQ(tab->fontGrid()->chip(TextFontFamily::hiraginoSans)->text(), QStringLiteral("冬青黑体"));
 }
 
 } // namespace
