@@ -5,6 +5,7 @@
 #include "ContactSheetModelHarness.h"
 #include "imaging/AsyncTestSupport.h"
 #include "support/ColumnWheel.h"
+#include "support/PaintedTexts.h"
 #include "ui/ColumnWheelPolicy.h"
 
 #include <gtest/gtest.h>
@@ -217,4 +218,37 @@ TEST(ContactSheetWindow, TheWheelOverAnyControlScrollsTheSettingsAndChangesNothi
         return changed;
     });
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// A font's sample stays inside the settings form at the window's least size, cut at its end
+// where it is too long for it: "ILFORD HP5 PLU" once ran past the form's edge.
+TEST(ContactSheetWindow, AFontsSampleStaysInsideTheForm)
+{
+    OpenWindow open(3);
+    open.waitForPreview(1);
+    open.window->resize(open.window->minimumSize());
+    open.model().editConfiguration([](ContactSheetConfiguration& c) {
+        c.showsEdgeText = true;
+        c.edgeText = QStringLiteral("ILFORD HP5 PLUS 400 DELTA PROFESSIONAL");
+        c.edgeFont = borealith::framemodel::TextFontFamily::appleSDGothic;
+        c.title = QStringLiteral("Reykjavik Waterfront at Dawn");
+        c.textFont = borealith::framemodel::TextFontFamily::hiraginoMaru;
+    });
+    QApplication::processEvents();
+    auto* form = open.window->findChild<QScrollArea*>(QStringLiteral("contact-sheet-settings"));
+    ASSERT_NE(form, nullptr);
+    const QList<QLabel*> samples = form->findChildren<QLabel*>(QStringLiteral("font-sample"));
+    ASSERT_EQ(samples.size(), 2);
+    for (QLabel* sample : samples) {
+        ASSERT_TRUE(sample->isVisible());
+        ASSERT_TRUE(spinUntil([&] { return sample->height() >= sample->fontMetrics().height(); }));
+        const QRect inForm(sample->mapTo(form->viewport(), QPoint()), sample->size());
+        EXPECT_LE(inForm.right(), form->viewport()->width() - 1) << sample->text().toStdString();
+        const std::vector<borealith::testing::PaintedText> texts = borealith::testing::paintedTexts(sample);
+        ASSERT_FALSE(texts.empty());
+        for (const auto& text : texts) {
+            EXPECT_FALSE(text.isClipped()) << text.describe();
+            EXPECT_TRUE(text.text.endsWith(QChar(0x2026))) << text.describe();
+        }
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -16,12 +17,29 @@ namespace picker = framemodel::TextFontPickerModel;
 namespace {
 constexpr int kDefaultChoice = -1;
 constexpr int kHeader = -2;
+
+// The sample: one line, cut at its end to the width the form gives it, never wider.
+class SampleLine : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect room = contentsRect();
+        painter.drawText(room, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+};
 } // namespace
 
 ContactSheetFontPicker::ContactSheetFontPicker(const QString& title, l10n::AppLanguage language, QWidget* parent)
     : QWidget(parent),
       m_combo(new QComboBox(this)),
-      m_preview(new QLabel(this))
+      m_preview(new SampleLine(this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -29,6 +47,7 @@ ContactSheetFontPicker::ContactSheetFontPicker(const QString& title, l10n::AppLa
     column->addWidget(m_combo);
     column->addWidget(m_preview);
     m_combo->setAccessibleName(title);
+    m_preview->setObjectName(QStringLiteral("font-sample"));
     m_preview->setAccessibleName(QString());
     m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_preview->setForegroundRole(QPalette::PlaceholderText);
@@ -74,7 +93,7 @@ void ContactSheetFontPicker::updatePreview()
     m_preview->setVisible(text.has_value());
     if (!text) return;
     m_preview->setFont(framemodel::font(*m_selection, picker::kPreviewSize, framemodel::FontWeight::regular));
-    m_preview->setText(m_preview->fontMetrics().elidedText(*text, Qt::ElideRight, std::max(m_preview->width(), 200)));
+    m_preview->setText(*text);
 }
 
 } // namespace borealith::contactsheet
