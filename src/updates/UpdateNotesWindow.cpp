@@ -4,12 +4,14 @@
 #include "platform/tasks/MainThread.h"
 #include "updates/ReleaseNotesDocument.h"
 #include "updates/WebLink.h"
+#include "ui/Colors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -25,12 +27,49 @@ QPointer<UpdateNotesWindow>& currentWindow()
     return window;
 }
 
+constexpr double kBoxRadius = 8;
+constexpr int kBoxMinimumHeight = 220;
+// The notes' padding inside their box: what the page's style sheet asks of its body, which
+// Qt's rich text does not apply.
+constexpr QMargins kNotesPadding{16, 12, 16, 14};
+
 // Rich text that loads nothing: no remote images or style sheets, and no local files either.
 // The answer must not be a null variant, or the document goes on to read local files itself.
+// It draws no ground of its own: its box's fill shows through.
 class ReleaseNotesBrowser : public QTextBrowser {
 public:
-    using QTextBrowser::QTextBrowser;
+    ReleaseNotesBrowser()
+    {
+        setFrameShape(QFrame::NoFrame);
+        setViewportMargins(kNotesPadding);
+        viewport()->setAutoFillBackground(false);
+        document()->setDocumentMargin(0);
+    }
     QVariant loadResource(int, const QUrl&) override { return QVariant(QByteArray()); }
+};
+
+// The notes' box: the text background with a 1-pixel border of the separator colour and
+// corners of radius 8.
+class NotesBox : public QWidget {
+public:
+    explicit NotesBox(QWidget* notes)
+    {
+        setObjectName(QStringLiteral("update-notes-box"));
+        setMinimumHeight(kBoxMinimumHeight);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(1, 1, 1, 1); // inside the border
+        layout->addWidget(notes);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ui::Colors::separator.resolvedFor(this), 1));
+        painter.setBrush(palette().color(QPalette::Base));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kBoxRadius, kBoxRadius);
+    }
 };
 
 QLabel* label(const QString& text, double pixelSize, QFont::Weight weight)
@@ -102,8 +141,6 @@ UpdateNotesWindow::UpdateNotesWindow(const QString& version, const QString& note
     m_notes->setAccessibleName(l10n::AppL10n::string(QStringLiteral("更新说明"), language));
     m_notes->setOpenLinks(false);
     m_notes->setOpenExternalLinks(false);
-    m_notes->setMinimumHeight(220);
-    m_notes->setFrameShape(QFrame::StyledPanel);
     const QString page = releaseNotesPage(version, notesHtml);
     m_notes->setHtml(page);
     if (page.startsWith(wrappedNotesPrefix())) {
@@ -130,7 +167,7 @@ UpdateNotesWindow::UpdateNotesWindow(const QString& version, const QString& note
     layout->setContentsMargins(20, 18, 20, 16);
     layout->setSpacing(14);
     layout->addLayout(header);
-    layout->addWidget(m_notes, 1);
+    layout->addWidget(new NotesBox(m_notes), 1);
     layout->addLayout(buttons);
     install->setFocus();
 }

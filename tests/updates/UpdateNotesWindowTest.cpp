@@ -127,3 +127,33 @@ TEST(UpdateNotesWindow, TheHeadingIsDrawnAtItsOwnSize)
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// The notes stand in a box with rounded corners of radius 8, inset 12 from its top, 16 from its
+// sides and 14 from its foot, as the page's own padding asks: the text once ran into a square
+// frame's edge.
+TEST(UpdateNotesWindow, TheNotesStandInARoundedBoxWithTheirPadding)
+{
+    UpdateNotesWindow window(
+        "2.0", "<p>Faster export</p>", [](bool) {}, borealith::l10n::AppLanguage::english);
+    window.QDialog::show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* box = window.findChild<QWidget*>(QStringLiteral("update-notes-box"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_GE(box->height(), 220);
+    const QRect text(window.notesView()->viewport()->mapTo(box, QPoint()), window.notesView()->viewport()->size());
+    const int border = 1;
+    EXPECT_EQ(text.left(), border + 16);
+    EXPECT_EQ(text.top(), border + 12);
+    EXPECT_EQ(box->width() - 1 - text.right(), border + 16);
+    EXPECT_EQ(box->height() - 1 - text.bottom(), border + 14);
+
+    // The corner is cut round: its very pixel shows the window, a pixel in from it the fill.
+    const QImage image = box->grab().toImage();
+    const QColor fill = box->palette().color(QPalette::Base);
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 12;
+    };
+    EXPECT_TRUE(near(image.pixelColor(image.width() / 2, image.height() / 2), fill));
+    EXPECT_FALSE(near(image.pixelColor(1, 1), fill)) << "a square corner";
+    EXPECT_TRUE(near(image.pixelColor(8, 8), fill));
+}
