@@ -4,6 +4,7 @@
 #include "settings/form/BusySpinner.h"
 #include "settings/form/LinkTextLabel.h"
 #include "settings/form/SymbolLabel.h"
+#include "updates/UpdateCheckAnswer.h"
 #include "updates/WebLink.h"
 
 #include <QHBoxLayout>
@@ -93,6 +94,14 @@ void VersionStatusView::setState(const VersionCheckState& state, l10n::AppLangua
             QStringLiteral("arrow.down.circle.fill"),
             l10n::AppL10n::format(QStringLiteral("发现版本 %@"), language, state.manifest->latestVersion),
             ToneLabel::Tone::attention));
+        // Where to get it, as the main window's answer to a check says.
+        {
+            auto* where =
+                new ToneLabel(updates::updateSource(*state.manifest, language), ToneLabel::Tone::secondary, 11);
+            where->setObjectName(QStringLiteral("version-update-source"));
+            where->setWordWrap(true);
+            m_layout->addWidget(where);
+        }
         for (const QString& note : state.manifest->releaseNotes)
             m_layout->addWidget(
                 new LinkTextLabel([note](const QColor& link) { return QStringLiteral("• ") + noteHtml(note, link); },

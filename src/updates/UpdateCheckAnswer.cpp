@@ -14,6 +14,13 @@ constexpr double kCheckingPollSeconds = 0.1;
 constexpr int kCheckingWaits = 100;
 } // namespace
 
+QString updateSource(const ReleaseManifest& manifest, l10n::AppLanguage language)
+{
+    return manifest.downloadPage
+        ? l10n::AppL10n::format(QStringLiteral("可在 %@ 获取。"), language, *manifest.downloadPage)
+        : l10n::AppL10n::string(QStringLiteral("请通过系统的软件包管理器更新。"), language);
+}
+
 std::optional<QString> updateCheckAnswer(const VersionCheckState& state, const QString& currentVersion,
                                          l10n::AppLanguage language)
 {
@@ -23,12 +30,8 @@ std::optional<QString> updateCheckAnswer(const VersionCheckState& state, const Q
         return l10n::AppL10n::format(QStringLiteral("当前已是最新版本（%@）。"), language, currentVersion);
     case Kind::updateAvailable: {
         const ReleaseManifest& manifest = *state.manifest;
-        // Linux installs updates through the system's package manager; the manifest may name a page.
-        const QString where = manifest.downloadPage
-            ? l10n::AppL10n::format(QStringLiteral("可在 %@ 获取。"), language, *manifest.downloadPage)
-            : l10n::AppL10n::string(QStringLiteral("请通过系统的软件包管理器更新。"), language);
         return l10n::AppL10n::format(QStringLiteral("Borealith %@ 已发布（当前版本 %@）。%@"), language,
-                                     manifest.latestVersion, currentVersion, where);
+                                     manifest.latestVersion, currentVersion, updateSource(manifest, language));
     }
     case Kind::failed:
         return l10n::AppL10n::format(QStringLiteral("无法检查更新：%@"), language,

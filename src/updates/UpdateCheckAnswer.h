@@ -20,6 +20,12 @@ namespace borealith::updates {
 
 class VersionStore;
 
+struct ReleaseManifest;
+
+// Where a newer version is had: the page the manifest names, else the system's package manager,
+// which installs the app's updates on Linux.
+QString updateSource(const ReleaseManifest& manifest, l10n::AppLanguage language);
+
 // The sheet's text for the outcome of a check; none while nothing is known yet (idle, checking).
 std::optional<QString> updateCheckAnswer(const VersionCheckState& state, const QString& currentVersion,
                                          l10n::AppLanguage language);

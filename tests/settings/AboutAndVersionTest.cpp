@@ -132,10 +132,15 @@ TEST(VersionStatusView, ShowsEachStateOfTheCheck)
         {VersionCheckState::idle(), {"状态", "尚未检查"}},
         {VersionCheckState::checking(), {"正在检查…"}},
         {VersionCheckState::current(manifest), {"已是最新版本 2.0"}},
-        {VersionCheckState::updateAvailable(manifest), {"发现版本 2.0", "• One", "• Two"}},
-        {VersionCheckState::updateAvailable({"borealith-app", "stable", "2.0", 1, "", "", {}}), {"发现版本 2.0"}},
-        {VersionCheckState::failed(updates::VersionStore::unavailableMessage()),
-         {"无法读取版本清单。"}},
+        // A newer version says where to get it, as the main window's answer does.
+        {VersionCheckState::updateAvailable(manifest),
+         {"发现版本 2.0", "请通过系统的软件包管理器更新。", "• One", "• Two"}},
+        {VersionCheckState::updateAvailable({"borealith-app", "stable", "2.0", 1, "", "", {}}),
+         {"发现版本 2.0", "请通过系统的软件包管理器更新。"}},
+        {VersionCheckState::updateAvailable(
+             {"borealith-app", "stable", "2.0", 1, "", "", {}, QStringLiteral("https://example.org/borealith")}),
+         {"发现版本 2.0", "可在 https://example.org/borealith 获取。"}},
+        {VersionCheckState::failed(updates::VersionStore::unavailableMessage()), {"无法读取版本清单。"}},
     };
     for (const Case& c : cases) {
         settings::VersionStatusView view;
