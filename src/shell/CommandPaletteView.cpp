@@ -21,6 +21,9 @@ namespace borealith::shell {
 namespace {
 
 constexpr int kRowHeight = 40;
+constexpr int kBodyPadding = 8;
+// "Nothing found" stands this far below the divider.
+constexpr int kEmptyTextTop = 40;
 constexpr double kCornerRadius = 20;
 constexpr int kSymbolRole = Qt::UserRole + 1;
 constexpr int kIdentifierRole = Qt::UserRole + 2;
@@ -109,6 +112,7 @@ CommandPaletteView::CommandPaletteView(std::vector<PaletteCommand> commands,
     searchLayout->addWidget(m_field, 1);
 
     auto* divider = new QWidget(this);
+    divider->setObjectName(QStringLiteral("command-palette-divider"));
     divider->setFixedHeight(1);
     divider->setAutoFillBackground(true);
     ui::followAppearance(divider, [divider] {
@@ -136,16 +140,20 @@ CommandPaletteView::CommandPaletteView(std::vector<PaletteCommand> commands,
     m_empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_empty->setFont(ui::Fonts::system(13));
     ui::tintText(m_empty, ui::Colors::secondaryLabel);
-    m_empty->setContentsMargins(0, 40, 0, 0);
+    m_empty->setObjectName(QStringLiteral("command-palette-empty"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(searchRow);
     layout->addWidget(divider);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(8, 8, 8, 8);
+    auto* body = m_body = new QVBoxLayout;
+    body->setContentsMargins(kBodyPadding, kBodyPadding, kBodyPadding, kBodyPadding);
     body->addWidget(m_results, 1);
+    // Nothing found: the text 40 below the divider, held by the layout rather than by the
+    // label's own margins, which the style resets when it polishes the label.
+    body->addSpacing(kEmptyTextTop - kBodyPadding);
+    m_emptySpacing = body->itemAt(body->count() - 1)->spacerItem();
     body->addWidget(m_empty, 1);
     layout->addLayout(body, 1);
 
@@ -184,6 +192,8 @@ void CommandPaletteView::refill()
     const bool empty = m_ranked.empty();
     m_results->setVisible(!empty);
     m_empty->setVisible(empty);
+    m_emptySpacing->changeSize(0, empty ? kEmptyTextTop - kBodyPadding : 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_body->invalidate();
     setSelection(m_selection);
 }
 

@@ -19,7 +19,9 @@
 #include <functional>
 #include <vector>
 
+class QBoxLayout;
 class QLabel;
+class QSpacerItem;
 class QLineEdit;
 class QListWidget;
 
@@ -65,6 +67,8 @@ private:
     QLineEdit* m_field;
     QListWidget* m_results;
     QLabel* m_empty;
+    QSpacerItem* m_emptySpacing = nullptr;
+    QBoxLayout* m_body = nullptr;
 };
 
 } // namespace borealith::shell

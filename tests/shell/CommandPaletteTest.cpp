@@ -166,3 +166,30 @@ TEST(CommandPaletteController, SitsCentredAndBelowTheWindowTop)
 {
     EXPECT_EQ(CommandPaletteController::panelOrigin(QRect(0, 0, 1200, 800)), QPoint(600 - 220, 110));
 }
+
+// "No matching action" stands 40 below the divider; it once sat 12 under it, the label's own
+// margin lost to the style.
+TEST(CommandPaletteView, NothingFoundStandsFortyBelowTheDivider)
+{
+    Recorder recorder;
+    CommandPaletteView view(
+        recorder.commands({"Grid", "Canvas"}), [](const PaletteCommand&) {}, [] {},
+        borealith::l10n::AppLanguage::english);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* divider = view.findChild<QWidget*>(QStringLiteral("command-palette-divider"));
+    ASSERT_NE(divider, nullptr);
+    const int below = divider->mapTo(&view, QPoint(0, divider->height())).y();
+    QTest::keyClicks(view.searchField(), QStringLiteral("zzzz"));
+    QApplication::processEvents();
+    QLabel* label = view.emptyLabel();
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_EQ(label->mapTo(&view, label->contentsRect().topLeft()).y() - below, 40);
+    // With matches again, the list starts under the divider as before.
+    QTest::keyClick(view.searchField(), Qt::Key_Backspace);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(view.searchField(), Qt::Key_Backspace);
+    QApplication::processEvents();
+    ASSERT_TRUE(view.results()->isVisible());
+    EXPECT_EQ(view.results()->mapTo(&view, QPoint()).y() - below, 8);
+    EXPECT_EQ(view.height() - (view.results()->mapTo(&view, QPoint()).y() + view.results()->height()), 8);
+}
