@@ -49,6 +49,15 @@ constexpr appcore::CommandPlaces inPalette = CommandPlace::palette;
 constexpr appcore::CommandPlaces inMenuAndPalette = CommandPlace::menuBar | CommandPlace::palette;
 
 // "撤销“调整边框”": the step's name, unless a text field's own history is meant.
+// The focused text field while it has typing of its own to undo or redo; otherwise the window's
+// history answers, as it does in a window whose fields share its history (a layer dragged on
+// the cover leaves the keyboard in its text, and Ctrl+Z undoes the drag).
+QWidget* typingToTakeBack(ui::TextEdit what)
+{
+    QWidget* field = ui::focusedTextField();
+    return field && ui::canEdit(field, what) ? field : nullptr;
+}
+
 CommandTitle historyTitle(const QString& plainKey, const QString& namedKey, const QString& stepName, bool inField)
 {
     if (inField || stepName.isEmpty()) return {plainKey, {}};
@@ -335,17 +344,17 @@ void ShellViewController::declareCommands()
         m_commands.add({.id = QString::fromLatin1(id),
                         .titleKey = plainKey,
                         .places = inMenuBar,
-                        .title = [&steps, plainKey, namedKey, undoing](auto&&) {
+                        .title = [&steps, plainKey, namedKey, undoing, what](auto&&) {
                             return historyTitle(plainKey, namedKey,
                                                 undoing ? steps.undoActionName() : steps.redoActionName(),
-                                                ui::focusedTextField());
+                                                typingToTakeBack(what) != nullptr);
                         },
                         .isEnabled = [&steps, what, undoing](auto&&) {
-                            if (QWidget* field = ui::focusedTextField()) return ui::canEdit(field, what);
+                            if (typingToTakeBack(what)) return true;
                             return undoing ? steps.canUndo() : steps.canRedo();
                         },
                         .run = weakly([&steps, what, undoing] {
-                            if (QWidget* field = ui::focusedTextField())
+                            if (QWidget* field = typingToTakeBack(what))
                                 ui::edit(field, what);
                             else if (undoing && steps.canUndo())
                                 steps.undo();

@@ -24,6 +24,16 @@ bool isTextEditingCommand(const QString& id)
     return editing.contains(id);
 }
 
+// Undo and redo are the field's only while it has typing of its own to take back: with none,
+// the keys reach the window's history, as in a window whose fields share its history.
+bool fieldKeepsKeyOf(const QString& id, QWidget* field)
+{
+    if (!isTextEditingCommand(id)) return false;
+    if (id == QLatin1String("undo")) return canEdit(field, TextEdit::undo);
+    if (id == QLatin1String("redo")) return canEdit(field, TextEdit::redo);
+    return true;
+}
+
 // The title with the command's first key shown beside it, the way a menu shows a shortcut
 // without binding it.
 void showShortcut(QAction* item, const QString& id)
@@ -181,11 +191,11 @@ QString CommandActions::commandOf(const QAction* action)
     return action ? action->property(kCommandProperty).toString() : QString();
 }
 
-bool CommandActions::keyBeatsTextField(QKeyCombination key) const
+bool CommandActions::keyBeatsTextField(QKeyCombination key, QWidget* field) const
 {
     const QKeySequence pressed(key);
     for (QAction* action : m_actions) {
-        if (!action->isEnabled() || isTextEditingCommand(commandOf(action))) continue;
+        if (!action->isEnabled() || fieldKeepsKeyOf(commandOf(action), field)) continue;
         for (const QKeySequence& bound : action->shortcuts())
             if (bound == pressed) return true;
     }
@@ -197,9 +207,10 @@ bool CommandActions::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::ShortcutOverride || !m_window) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != m_window->window() || widget != QApplication::focusWidget()) return false;
-    if (!focusedTextField()) return false;
+    QWidget* field = focusedTextField();
+    if (!field) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!keyBeatsTextField(key->keyCombination())) return false;
+    if (!keyBeatsTextField(key->keyCombination(), field)) return false;
     // Not taken by the field: the window's shortcut runs instead.
     event->ignore();
     return true;

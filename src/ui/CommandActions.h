@@ -83,7 +83,7 @@ private:
                        const appcore::CommandTarget& target) const;
     std::vector<MenuItem*> menuItems(appcore::CommandPlace place, const QStringList& ids,
                                      const appcore::CommandTarget& target) const;
-    bool keyBeatsTextField(QKeyCombination key) const;
+    bool keyBeatsTextField(QKeyCombination key, QWidget* field) const;
 
     const appcore::CommandRegistry& m_registry;
     QPointer<QWidget> m_window;

@@ -180,11 +180,13 @@ TEST_F(WindowCommandsTest, UndoAndRedoRunFromTheirKeysAndNameTheStep)
     EXPECT_EQ(session.configuration().preset, framemodel::FramePreset::film);
 }
 
-// A text field keeps its own editing keys: Ctrl+Z there undoes the typing, not the window's step.
+// A text field keeps its own editing keys: Ctrl+Z there undoes the typing, not the window's step;
+// with no typing left to take back, the window's step is next.
 TEST_F(WindowCommandsTest, ATextFieldKeepsItsEditingKeys)
 {
     startFraming();
     auto& session = *library().framing();
+    const framemodel::FramePreset before = session.configuration().preset;
     session.applyPreset(framemodel::FramePreset::film);
     session.commitUndoCheckpoint();
     auto* field = new QLineEdit(shell.get());
@@ -195,7 +197,9 @@ TEST_F(WindowCommandsTest, ATextFieldKeepsItsEditingKeys)
     press(Qt::CTRL | Qt::Key_Z);
     EXPECT_TRUE(field->text().isEmpty());
     EXPECT_EQ(session.configuration().preset, framemodel::FramePreset::film);
-    EXPECT_EQ(shell->commandActions().action(QStringLiteral("undo"))->text(), QStringLiteral("撤销"));
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(session.configuration().preset, before);
+    EXPECT_EQ(QApplication::focusWidget(), field);
 }
 
 // Ctrl+K opens the palette and, typed in its field, closes it again; from a text field the
@@ -266,8 +270,9 @@ TEST_F(WindowCommandsTest, ChoosingASortOrderSortsKeepsAndTicksIt)
               QStringLiteral("filenameDescending"));
 }
 
-// A drag of a cover's text layer leaves the keyboard on the stage, even when the inspector's
-// text had it before: Ctrl+Z then undoes the drag, not the typing.
+// A drag of a cover's text layer, like a click, hands the keyboard to the layer's text in the
+// inspector; Ctrl+Z then undoes the drag at once, as the text has nothing of its own to take
+// back, and once something is typed there it undoes the typing first.
 TEST_F(WindowCommandsTest, CtrlZUndoesACoverDragAtOnce)
 {
     using framemodel::MagazineTextRole;
@@ -296,6 +301,9 @@ TEST_F(WindowCommandsTest, CtrlZUndoesACoverDragAtOnce)
     content().stage().cancelDrag();
     settle();
     ASSERT_NE(QApplication::focusWidget(), stage);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Y")); // typed before the drag
+    session.commitUndoCheckpoint(); // as typing that has settled
+    const QString typed = titleLayer().text;
 
     // A drag: pressed on the stage, moved, released.
     stage->setFocus(Qt::MouseFocusReason);
@@ -303,10 +311,20 @@ TEST_F(WindowCommandsTest, CtrlZUndoesACoverDragAtOnce)
     content().stage().moveDrag({0.1, 0.05});
     content().stage().endDrag();
     settle();
-    EXPECT_EQ(QApplication::focusWidget(), stage);
+    QWidget* text = QApplication::focusWidget();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->objectName(), QStringLiteral("magazine-layer-text"));
     ASSERT_NE(QPointF(titleLayer().x, titleLayer().y), before);
     press(Qt::CTRL | Qt::Key_Z);
     EXPECT_EQ(QPointF(titleLayer().x, titleLayer().y), before);
+    EXPECT_EQ(titleLayer().text, typed) << "the drag is taken back before what was typed earlier";
+    EXPECT_EQ(QApplication::focusWidget(), text);
+
+    // Typing there is the text's own to take back first.
+    QTest::keyClicks(text, QStringLiteral("X"));
+    ASSERT_EQ(titleLayer().text, typed + QStringLiteral("X"));
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(titleLayer().text, typed);
 }
 
 // Switching the display mode with the mouse leaves the keyboard on the photos: no segment keeps

@@ -201,6 +201,9 @@ void MagazineContentTab::refresh(const MagazineConfiguration& configuration)
 
 void MagazineContentTab::focusText()
 {
+    // A layer chosen or moved on the cover: what was typed before is the window's history now,
+    // behind the step just made on the cover, so Ctrl+Z takes back that step first.
+    m_text->document()->clearUndoRedoStacks();
     m_text->setFocus(Qt::OtherFocusReason);
 }
 

@@ -172,6 +172,9 @@ private:
     // Text layers of a magazine preview (StageEditing.cpp).
     std::optional<framemodel::MagazineTextRole> hitTextRole(QPointF point) const;
     void selectTextRole(framemodel::MagazineTextRole role, framing::FramingSession& session);
+    // Asks the magazine inspector to show the chosen layer's text with the keyboard in it: each
+    // press or drag that began on a text layer asks once, when it ends.
+    static void requestTextFocus(framing::FramingSession& session);
     void showOutline(std::optional<QRectF> outline);
 
     browser::LibraryModel& m_model;

@@ -136,13 +136,16 @@ void StageController::moveDrag(QPointF translation)
     setCurrentPhotoPosition(*session, draggedPhotoPosition(*m_photoDragStart, translation, *m_photoSlot));
 }
 
-// A drag leaves the keyboard on the stage, where it was pressed, so Ctrl+Z undoes the drag at
-// once instead of the typing in the inspector's text field.
 void StageController::endDrag()
 {
     m_photoDragStart.reset();
+    const bool text = m_textDragStart.has_value();
     m_textDragStart.reset();
-    if (const auto& session = m_model.framing()) session->commitUndoCheckpoint(); // one step per drag
+    const auto& session = m_model.framing();
+    if (!session) return;
+    session->commitUndoCheckpoint(); // one step per drag
+    // A text layer moved is a text layer chosen: the inspector shows its text, ready to type.
+    if (text) requestTextFocus(*session);
 }
 
 void StageController::cancelDrag()
@@ -151,7 +154,12 @@ void StageController::cancelDrag()
     if (!m_textDragStart) return;
     m_textDragStart.reset();
     // A click on a text layer selects it and asks the inspector to focus its text.
-    if (const auto& session = m_model.framing()) session->setMagazineFocusRequest(session->magazineFocusRequest() + 1);
+    if (const auto& session = m_model.framing()) requestTextFocus(*session);
+}
+
+void StageController::requestTextFocus(framing::FramingSession& session)
+{
+    session.setMagazineFocusRequest(session.magazineFocusRequest() + 1);
 }
 
 } // namespace borealith::shell

@@ -399,6 +399,47 @@ TEST_F(StageTest, ALayerChosenInTheInspectorOrOnTheStageIsOneSelectionShownOnThe
     EXPECT_EQ(stage->outline, frameOf(MagazineTextRole::subtitle));
 }
 
+// A press or a drag that began on a text layer asks the inspector, once it ends, for the layer's
+// text with the keyboard in it; a drag once selected the layer and left the inspector where it
+// was. A press beside the layers asks nothing.
+TEST_F(StageTest, APressOrADragOnATextLayerAsksForItsTextWhenItEnds)
+{
+    using framemodel::MagazineTextRole;
+    magazine::installMagazineCoverComposition();
+    QImage source(600, 400, QImage::Format_RGB32);
+    source.fill(Qt::darkCyan);
+    services->renderer.previews[photos[0]] = source;
+    controller->open(photos[0], std::nullopt, std::nullopt);
+    controller->toggleFraming();
+    auto& session = *model->framing();
+    session.setMode(framemodel::EditorMode::magazine);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->textLayerRect(MagazineTextRole::title).has_value(); }, 5000));
+    const QPointF title = controller->textLayerRect(MagazineTextRole::title)->center();
+    struct Case {
+        const char* what;
+        QPointF start;
+        bool moves;
+        bool cancelled;
+        int asks;
+    };
+    const std::vector<Case> cases{
+        {"a click on the title", title, false, true, 1},
+        {"a drag of the title", title, true, false, 1},
+        {"a drag of the title, cancelled", title, true, true, 1},
+        {"a click beside every layer", {0.01, 0.99}, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        const int before = session.magazineFocusRequest();
+        controller->beginDrag(c.start);
+        if (c.moves) controller->moveDrag({0.02, 0.01});
+        if (c.cancelled)
+            controller->cancelDrag();
+        else
+            controller->endDrag();
+        EXPECT_EQ(session.magazineFocusRequest() - before, c.asks) << c.what;
+    }
+}
+
 // One header stands above the stage in every mode, never over it: the stage header while a
 // photo is viewed, the framing workspace's while it is framed.
 TEST_F(StageTest, OneStageHeaderAboveTheStageInEveryMode)
