@@ -13,12 +13,17 @@ bool isAlphanumeric(QChar c)
 
 QColor colorFromHex(const QString& text)
 {
+    return parsedHexColor(text).value_or(QColor(0, 0, 0));
+}
+
+std::optional<QColor> parsedHexColor(const QString& text)
+{
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && !isAlphanumeric(text[begin])) ++begin;
     while (end > begin && !isAlphanumeric(text[end - 1])) --end;
     const QStringView digits = QStringView(text).mid(begin, end - begin);
-    if (digits.size() != 6) return QColor(0, 0, 0);
+    if (digits.size() != 6) return std::nullopt;
     uint value = 0;
     for (QChar c : digits) {
         const char16_t u = c.unicode();
@@ -30,7 +35,7 @@ QColor colorFromHex(const QString& text)
         else if (u >= 'A' && u <= 'F')
             digit = 10 + u - 'A';
         else
-            return QColor(0, 0, 0);
+            return std::nullopt;
         value = value * 16 + digit;
     }
     return QColor(int((value >> 16) & 0xff), int((value >> 8) & 0xff), int(value & 0xff));

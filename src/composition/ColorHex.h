@@ -5,10 +5,14 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
+
 namespace borealith::composition {
 
-// A colour from a six-digit hexadecimal text such as "#ffcc00" (surrounding non-alphanumeric
-// characters ignored); anything else gives opaque black. Pure; any thread.
+// The colour a six-digit hexadecimal text such as "#ffcc00" names (surrounding non-alphanumeric
+// characters ignored); none for any other text. Pure; any thread.
+std::optional<QColor> parsedHexColor(const QString& text);
+// That colour, or opaque black for a text that names none.
 QColor colorFromHex(const QString& text);
 
 // The font weight of a numeric weight (100 … 900); not a number gives black.

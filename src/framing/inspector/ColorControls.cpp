@@ -1,10 +1,12 @@
 #include "framing/inspector/ColorControls.h"
 
+#include "composition/ColorHex.h"
 #include "framing/inspector/InspectorStyle.h"
 #include "ui/ColorSwatch.h"
 
 #include <QColorDialog>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -84,6 +86,43 @@ void ColorWell::pick()
     if (!m_binding.set) return;
     const QColor picked = QColorDialog::getColor(m_color, this, m_title);
     if (picked.isValid()) m_binding.set(picked);
+}
+
+ColorCodeField::ColorCodeField(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, &ColorCodeField::typed);
+}
+
+void ColorCodeField::setBinding(ui::Binding<QString> binding, const QString& invalidNote)
+{
+    m_binding = std::move(binding);
+    m_invalidNote = invalidNote;
+    if (m_invalid) setAccessibleDescription(m_invalidNote);
+    const QString stored = m_binding.get ? m_binding.get() : QString();
+    // What the user typed stays while the stored colour is the one it left in place.
+    if (m_invalid && stored == m_shownCode) return;
+    m_shownCode = stored;
+    if (stored != text()) {
+        const QSignalBlocker blocker(this);
+        setText(stored);
+    }
+    showInvalid(!composition::parsedHexColor(stored).has_value());
+}
+
+void ColorCodeField::typed(const QString& code)
+{
+    const bool names = composition::parsedHexColor(code).has_value();
+    showInvalid(!names);
+    if (!names || !m_binding.set) return;
+    m_shownCode = code;
+    m_binding.set(code);
+}
+
+void ColorCodeField::showInvalid(bool invalid)
+{
+    m_invalid = invalid;
+    style::setFieldInvalid(this, invalid);
+    setAccessibleDescription(invalid ? m_invalidNote : QString());
 }
 
 } // namespace borealith::framing::inspector

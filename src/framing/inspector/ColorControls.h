@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QLineEdit>
 
 namespace borealith::ui {
 class ColorSwatch;
@@ -46,6 +47,29 @@ private:
     QString m_title;
     ui::Binding<QColor> m_binding;
     QColor m_color;
+};
+
+// The code of a colour field, bound to a colour stored as its code. What the user types stays as
+// typed, and a code that names a colour ("#RRGGBB") is written at once; one that names none is
+// kept on screen but not written, so the frame keeps the last colour there was, and the field
+// says so: outlined in the destructive colour, and `invalidNote` as its description for a
+// screen reader. A change of the stored colour from elsewhere (a swatch, the colour dialog, an
+// undo) shows that colour again.
+class ColorCodeField : public QLineEdit {
+public:
+    explicit ColorCodeField(QWidget* parent = nullptr);
+
+    void setBinding(ui::Binding<QString> binding, const QString& invalidNote);
+    bool isInvalid() const { return m_invalid; }
+
+private:
+    void typed(const QString& text);
+    void showInvalid(bool invalid);
+
+    ui::Binding<QString> m_binding;
+    QString m_shownCode; // the stored code last shown or written
+    QString m_invalidNote;
+    bool m_invalid = false;
 };
 
 } // namespace borealith::framing::inspector

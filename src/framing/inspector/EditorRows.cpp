@@ -71,7 +71,7 @@ class ColorField : public QWidget {
 public:
     explicit ColorField(const QString& wellTitle)
         : m_well(new ColorWell(wellTitle, this)),
-          m_code(new BoundLineEdit(this))
+          m_code(new ColorCodeField(this))
     {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
@@ -111,13 +111,13 @@ public:
         m_well->setBinding({[hex] { return composition::colorFromHex(hex.get()); },
                             [hex](const QColor& color) { hex.set(hexFromColor(color)); }});
         m_code->setAccessibleName(title);
-        m_code->setBinding(hex);
+        m_code->setBinding(hex, l10n::AppL10n::string(L10N_KEY("不是颜色代码，画面保留上一个颜色"), language));
     }
 
 private:
     std::vector<ui::ColorSwatch*> m_swatches;
     ColorWell* m_well;
-    BoundLineEdit* m_code;
+    ColorCodeField* m_code;
     ui::Binding<QString> m_binding;
 };
 

@@ -101,6 +101,11 @@ void setRowTitle(QLabel* label, const QString& title)
     label->setMinimumWidth(std::max(kLabelMinWidth, label->sizeHint().width()));
 }
 
+namespace {
+const char* const kPadding = "borealithFieldPadding";
+const char* const kInvalid = "borealithFieldInvalid";
+} // namespace
+
 void applyFieldChrome(QWidget* field, int horizontalPadding)
 {
     const auto rgba = [](const QColor& c) {
@@ -115,20 +120,28 @@ void applyFieldChrome(QWidget* field, int horizontalPadding)
     field->setMinimumHeight(22);
     // The padding lives on the field, so that a second call changes it instead of adding a
     // second follower.
-    static const char* const kPadding = "borealithFieldPadding";
     const bool following = field->property(kPadding).isValid();
     field->setProperty(kPadding, horizontalPadding);
     auto apply = [field, type, rgba] {
+        const QColor outline = field->property(kInvalid).toBool() ? ui::Colors::destructiveLabel.resolvedFor(field)
+                                                                  : primaryFill(field, 0.10);
         ui::setStyleSheetIfChanged(field,
                                    QStringLiteral("%1 { background: %2; border: 1px solid %3; border-radius: 5px;"
                                                   " padding: 2px %4px; }")
-                                       .arg(type, rgba(primaryFill(field, 0.06)), rgba(primaryFill(field, 0.10)))
+                                       .arg(type, rgba(primaryFill(field, 0.06)), rgba(outline))
                                        .arg(field->property(kPadding).toInt()));
     };
     if (following)
         apply();
     else
         ui::followAppearance(field, apply);
+}
+
+void setFieldInvalid(QWidget* field, bool invalid)
+{
+    if (field->property(kInvalid).toBool() == invalid) return;
+    field->setProperty(kInvalid, invalid);
+    applyFieldChrome(field, field->property(kPadding).isValid() ? field->property(kPadding).toInt() : 5);
 }
 
 } // namespace borealith::framing::inspector::style

@@ -48,5 +48,8 @@ void setRowTitle(QLabel* label, const QString& title);
 // The inspector's field chrome: no bezel, 6 × 3 padding, at least 22 high, a rounded fill at
 // 6 % and a 1-pixel outline at 10 % of the primary colour. For line edits and plain text edits.
 void applyFieldChrome(QWidget* field, int horizontalPadding = 5);
+// Outlines a field in the chrome's look in the destructive colour while `invalid`: what it holds
+// is kept but not taken.
+void setFieldInvalid(QWidget* field, bool invalid);
 
 } // namespace borealith::framing::inspector::style

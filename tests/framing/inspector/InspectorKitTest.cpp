@@ -5,6 +5,7 @@
 #include "framing/inspector/ColorControls.h"
 #include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FlowLayout.h"
+#include "framing/inspector/InspectorStyle.h"
 #include "framing/inspector/GrowingTextField.h"
 #include "framing/inspector/KeyedColumn.h"
 #include "framing/inspector/RowWidgets.h"
@@ -323,6 +324,54 @@ TEST(InspectorKit, ALabeledRowPutsAControlTooWideForItsTitleUnderIt)
             EXPECT_EQ(control->x(), title->geometry().right() + 9) << "a growing control takes the rest of the row";
         }
     }
+}
+
+// A colour's code keeps what is typed, but only a code that names a colour is stored: "zzz" once
+// stored drew the frame black. A code that names none says so, to the eye and to a screen reader,
+// until a colour is typed or chosen.
+TEST(InspectorKit, AColourCodeKeepsWhatIsTypedAndStoresOnlyAColour)
+{
+    QString stored = QStringLiteral("#A93B2C");
+    const ui::Binding<QString> binding{[&] { return stored; }, [&](QString v) { stored = std::move(v); }};
+    const QString note = QStringLiteral("not a colour");
+    ColorCodeField field;
+    style::applyFieldChrome(&field, 2);
+    field.setBinding(binding, note);
+    field.show();
+    EXPECT_FALSE(field.isInvalid());
+    const QString calm = field.styleSheet();
+
+    const auto type = [&](const QString& text) {
+        field.setFocus();
+        field.selectAll();
+        QTest::keyClicks(&field, text);
+        field.setBinding(binding, note); // the row refreshed, as every edit refreshes it
+    };
+    type(QStringLiteral("zzz"));
+    EXPECT_EQ(field.text(), QStringLiteral("zzz"));
+    EXPECT_EQ(stored, QStringLiteral("#A93B2C")) << "the frame keeps the last colour";
+    EXPECT_TRUE(field.isInvalid());
+    EXPECT_EQ(field.accessibleDescription(), note);
+    EXPECT_NE(field.styleSheet(), calm);
+
+    type(QStringLiteral("#00ff00"));
+    EXPECT_EQ(stored, QStringLiteral("#00ff00")) << "stored as typed";
+    EXPECT_FALSE(field.isInvalid());
+    EXPECT_TRUE(field.accessibleDescription().isEmpty());
+    EXPECT_EQ(field.styleSheet(), calm);
+
+    // Chosen elsewhere while the field holds a code that names nothing: the chosen colour shows.
+    type(QStringLiteral("#12"));
+    stored = QStringLiteral("#FFFFFF");
+    field.setBinding(binding, note);
+    EXPECT_EQ(field.text(), QStringLiteral("#FFFFFF"));
+    EXPECT_FALSE(field.isInvalid());
+
+    // A stored code that names no colour (an old recipe) shows as it is, marked.
+    stored = QStringLiteral("nope");
+    field.setBinding(binding, note);
+    EXPECT_EQ(field.text(), QStringLiteral("nope"));
+    EXPECT_TRUE(field.isInvalid());
 }
 
 TEST(InspectorKit, TokensAppendToTheTrimmedLine)
