@@ -8,141 +8,25 @@
 #include "contactsheet/views/ContactSheetWindow.h"
 #include "framing/FramingSession.h"
 #include "l10n/AppL10n.h"
-#include "l10n/StringTableCache.h"
 #include "settings/SettingsWindow.h"
 #include "shell/ContentViewController.h"
 #include "shell/ShellViewController.h"
+#include "support/LanguageLeftovers.h"
 #include "ui/DesktopSettings.h"
 #include "updates/Updater.h"
 #include "updates/VersionStore.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QAccessible>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
-#include <set>
-
 using namespace borealith;
 using l10n::AppLanguage;
+using borealith::testing::leftovers;
 
 namespace {
-
-struct ShownText {
-    QString where;
-    QString text;
-};
-
-QString describe(const QObject* object)
-{
-    QString name = object->objectName();
-    if (name.isEmpty()) name = QString::fromLatin1(object->metaObject()->className());
-    return name;
-}
-
-void collect(std::vector<ShownText>& texts, const QString& where, const QString& text)
-{
-    if (!text.trimmed().isEmpty()) texts.push_back({where, text});
-}
-
-// What an assistive technology reads of the children a widget paints itself (photo tiles,
-// template cells), which have no widget of their own.
-void collectAccessibleChildren(std::vector<ShownText>& texts, QAccessibleInterface* node, const QString& where,
-                               int depth)
-{
-    if (!node || depth > 4) return;
-    for (int i = 0; i < node->childCount(); ++i) {
-        QAccessibleInterface* child = node->child(i);
-        if (!child || (child->object() && child->object()->isWidgetType())) continue;
-        const QString at = where + QStringLiteral(" > item ") + QString::number(i);
-        collect(texts, at + QStringLiteral(" name"), child->text(QAccessible::Name));
-        collect(texts, at + QStringLiteral(" description"), child->text(QAccessible::Description));
-        collectAccessibleChildren(texts, child, at, depth + 1);
-    }
-}
-
-// Every text a person or a screen reader meets in `root` and its descendants, shown or not:
-// labels, button titles, placeholders, tooltips, accessible names and descriptions, window
-// titles, picker entries, action titles.
-std::vector<ShownText> shownTexts(QWidget* root)
-{
-    std::vector<ShownText> texts;
-    QList<QWidget*> widgets = root->findChildren<QWidget*>();
-    widgets.prepend(root);
-    // The language picker names each language in itself, whatever the interface language.
-    const auto inLanguagePicker = [](const QObject* object) {
-        for (; object; object = object->parent())
-            if (object->objectName() == QStringLiteral("app-language")) return true;
-        return false;
-    };
-    for (QWidget* widget : widgets) {
-        if (inLanguagePicker(widget)) continue;
-        const QString where = describe(widget);
-        if (widget->isWindow()) collect(texts, where + " title", widget->windowTitle());
-        // A template's tooltip is its family's English name, shown in every language.
-        if (!where.startsWith(QStringLiteral("template-frame-"))) collect(texts, where + " tooltip", widget->toolTip());
-        collect(texts, where + " name", widget->accessibleName());
-        collect(texts, where + " description", widget->accessibleDescription());
-        if (auto* label = qobject_cast<QLabel*>(widget)) collect(texts, where + " text", label->text());
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) collect(texts, where + " text", button->text());
-        if (auto* field = qobject_cast<QLineEdit*>(widget))
-            collect(texts, where + " placeholder", field->placeholderText());
-        if (auto* group = qobject_cast<QGroupBox*>(widget)) collect(texts, where + " title", group->title());
-        if (auto* picker = qobject_cast<QComboBox*>(widget))
-            for (int i = 0; i < picker->count(); ++i) collect(texts, where + " entry", picker->itemText(i));
-        for (const QAction* action : widget->actions()) {
-            collect(texts, where + " action", action->text());
-            collect(texts, where + " action tooltip", action->toolTip());
-        }
-        collectAccessibleChildren(texts, QAccessible::queryAccessibleInterface(widget), where, 0);
-    }
-    return texts;
-}
-
-bool hasIdeograph(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
-    });
-}
-
-// The English translations that read as English words and differ from their key: one of them
-// in the Chinese interface is a text left behind.
-const std::set<QString>& englishOnlyTexts()
-{
-    static const std::set<QString> texts = [] {
-        std::set<QString> found;
-        l10n::StringTableCache tables(QStringLiteral(BOREALITH_SOURCE_DIR) + "/resources/strings");
-        const auto english = tables.table(QStringLiteral("en"));
-        for (auto entry = english->cbegin(); entry != english->cend(); ++entry) {
-            const QString& value = entry.value();
-            const bool words = std::count_if(value.begin(), value.end(), [](QChar c) { return c.isLower(); }) >= 3;
-            if (entry.key() != value && words && !english->contains(value)) found.insert(value);
-        }
-        return found;
-    }();
-    return texts;
-}
-
-// The texts of `root` that belong to the other language than `language`.
-QStringList leftovers(QWidget* root, AppLanguage language)
-{
-    QStringList found;
-    for (const ShownText& shown : shownTexts(root)) {
-        const bool stale = language == AppLanguage::english ? hasIdeograph(shown.text)
-                                                             : englishOnlyTexts().count(shown.text) > 0;
-        if (stale) found << shown.where + QStringLiteral(": \"") + shown.text + QLatin1Char('"');
-    }
-    found.removeDuplicates();
-    return found;
-}
 
 class LanguageSwitchTest : public borealith::testing::WindowTest {
 protected:

@@ -49,7 +49,11 @@ struct PaintedText {
                 break;
             }
         const auto box = [](const QRectF& r) {
-            return QStringLiteral("%1,%2 %3×%4").arg(r.x(), 0, 'f', 1).arg(r.y(), 0, 'f', 1).arg(r.width(), 0, 'f', 1).arg(r.height(), 0, 'f', 1);
+            return QStringLiteral("%1,%2 %3×%4")
+                .arg(r.x(), 0, 'f', 1)
+                .arg(r.y(), 0, 'f', 1)
+                .arg(r.width(), 0, 'f', 1)
+                .arg(r.height(), 0, 'f', 1);
         };
         return (QLatin1Char('"') + text + QStringLiteral("\" by ") + where + QStringLiteral(", glyphs ") + box(ink) +
                 QStringLiteral(", room ") + box(clip))
@@ -141,7 +145,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) m_engine.painting = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            m_engine.painting = static_cast<QWidget*>(watched);
         return false;
     }
 

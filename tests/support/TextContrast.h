@@ -10,7 +10,7 @@
 // comes from its widget's palette for Qt's own labels, fields and buttons (composited over the
 // ground); for widgets that paint their own text (custom buttons, item delegates, rich text
 // views) it is the grab's pixel that differs most from the ground. Widgets not shown, disabled ones, and texts scrolled
-// out of sight are left out. Widget tests only.
+// out of sight (or all but a sliver of them) are left out. Widget tests only.
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
@@ -95,20 +95,42 @@ inline QColor groundOf(const QImage& image, const QRect& area)
     return QColor::fromRgb(best);
 }
 
+// The most common colour of the ring `margin` pixels wide around `area`: the ground a text's
+// glyphs stand on, which inside their own tight box may be outnumbered by the glyphs (a dense
+// ideograph, a bar).
+inline QColor groundAround(const QImage& image, const QRect& area, int margin)
+{
+    std::unordered_map<QRgb, int> counts;
+    const QRect outer = area.adjusted(-margin, -margin, margin, margin).intersected(image.rect());
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = outer.left(); x <= outer.right(); ++x)
+            if (!area.contains(x, y)) ++counts[line[x] | 0xFF000000u];
+    }
+    if (counts.empty()) return groundOf(image, area);
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return QColor::fromRgb(most->first);
+}
+
 // The pixel of `area` that stands out most from `ground`.
 inline QColor strongestAgainst(const QImage& image, const QRect& area, const QColor& ground)
 {
     QColor strongest = ground;
     double best = 1;
     const QRect inside = area.intersected(image.rect());
+    // A text's pixels are few colours: each is measured once.
+    std::unordered_map<QRgb, double> ratios;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor pixel = QColor::fromRgb(line[x] | 0xFF000000u);
-            const double ratio = contrastRatio(pixel, ground);
-            if (ratio > best) {
-                best = ratio;
-                strongest = pixel;
+            const QRgb rgb = line[x] | 0xFF000000u;
+            auto [known, added] = ratios.try_emplace(rgb, 0.0);
+            if (!added) continue;
+            known->second = contrastRatio(QColor::fromRgb(rgb), ground);
+            if (known->second > best) {
+                best = known->second;
+                strongest = QColor::fromRgb(rgb);
             }
         }
     }
@@ -130,14 +152,18 @@ inline QString nameOf(const QWidget* widget, const QString& text)
 
 } // namespace contrast_detail
 
-inline std::vector<TextContrast> textContrasts(QWidget* window)
+// Within `area` of the window (its own coordinates) when one is given: only that much is grabbed.
+inline std::vector<TextContrast> textContrasts(QWidget* window, QRect area = {})
 {
+    constexpr int kLeastShownHeight = 16;
     using namespace contrast_detail;
-    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (area.isEmpty()) area = window->rect();
+    const QImage image = window->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
     const double ratio = image.devicePixelRatio();
     const auto onImage = [&](const QWidget* widget, QRect rect) {
-        const QRect inWindow(widget->mapTo(window, rect.topLeft()), rect.size());
-        return QRect(QPoint(int(inWindow.left() * ratio), int(inWindow.top() * ratio)),
+        const QRect inWindow = QRect(widget->mapTo(window, rect.topLeft()), rect.size()).intersected(area);
+        const QPoint corner = inWindow.topLeft() - area.topLeft();
+        return QRect(QPoint(int(corner.x() * ratio), int(corner.y() * ratio)),
                      QSize(int(inWindow.width() * ratio), int(inWindow.height() * ratio)));
     };
     std::vector<TextContrast> found;
@@ -145,6 +171,9 @@ inline std::vector<TextContrast> textContrasts(QWidget* window)
                              std::optional<QColor> colour) {
         const QRect area = onImage(widget, rect);
         if (area.width() < 2 || area.height() < 2) return;
+        // A widget that paints its own texts, partly scrolled out of sight, may show only its
+        // quieter line: its strongest pixel then says nothing of its text.
+        if (!colour && widget->visibleRegion().boundingRect().size() != widget->size()) return;
         // The ground inside the outline: a button's 1-pixel frame around a shaded fill would
         // otherwise be the commonest colour.
         const int inset = std::min(area.width(), area.height()) > 12 ? 2 : 0;
@@ -154,8 +183,9 @@ inline std::vector<TextContrast> textContrasts(QWidget* window)
     };
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || !widget->isEnabled() || widget->window() != window) continue;
+        // A sliver of a widget scrolled nearly out of sight shows its ground, not its text.
         const QRect visible = widget->visibleRegion().boundingRect();
-        if (visible.isEmpty()) continue;
+        if (visible.isEmpty() || visible.height() < std::min(widget->height(), kLeastShownHeight)) continue;
         const QPalette& palette = widget->palette();
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (label->text().trimmed().isEmpty()) continue;
@@ -203,6 +233,32 @@ inline std::vector<TextContrast> textContrasts(QWidget* window)
                 }
             }
         }
+    }
+    return found;
+}
+
+// The contrast of texts a recording of the window painted (support/PaintedTexts.h: in the
+// window's coordinates), each by its own pen over the most common colour just around its glyphs
+// in a grab of `area`: a second, quieter line of a custom-painted widget is measured for itself.
+// Texts cut by their room (scrolled partly out of sight) and those of disabled widgets are left
+// out.
+template <class Painted>
+std::vector<TextContrast> paintedContrasts(QWidget* window, const QRect& area, const std::vector<Painted>& texts)
+{
+    using namespace contrast_detail;
+    const QImage image = window->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
+    const double ratio = image.devicePixelRatio();
+    std::vector<TextContrast> found;
+    for (const Painted& text : texts) {
+        if (!text.widget || !text.widget->isEnabled() || text.isClipped()) continue;
+        const QRect ink = text.ink.toAlignedRect().intersected(area);
+        if (ink.width() < 2 || ink.height() < 2) continue;
+        const QPoint corner = ink.topLeft() - area.topLeft();
+        const QRect onImage(QPoint(int(corner.x() * ratio), int(corner.y() * ratio)),
+                            QSize(int(ink.width() * ratio), int(ink.height() * ratio)));
+        const QColor ground = groundAround(image, onImage, int(std::ceil(2 * ratio)));
+        const QColor shown = over(text.pen, ground);
+        found.push_back({nameOf(text.widget, text.text), shown, ground, contrastRatio(shown, ground)});
     }
     return found;
 }

@@ -99,7 +99,8 @@ QSize LabeledRow::minimumSizeHint() const
 
 QSize LabeledRow::sizeHint() const
 {
-    const int width = m_label->minimumWidth() + kTitleSpacing + std::max(m_content->sizeHint().width(), contentWidthBeside());
+    const int width =
+        m_label->minimumWidth() + kTitleSpacing + std::max(m_content->sizeHint().width(), contentWidthBeside());
     return {width, placement(width).height};
 }
 
