@@ -48,7 +48,6 @@ constexpr appcore::CommandPlaces inMenuBar = CommandPlace::menuBar;
 constexpr appcore::CommandPlaces inPalette = CommandPlace::palette;
 constexpr appcore::CommandPlaces inMenuAndPalette = CommandPlace::menuBar | CommandPlace::palette;
 
-// "撤销“调整边框”": the step's name, unless a text field's own history is meant.
 // The focused text field while it has typing of its own to undo or redo; otherwise the window's
 // history answers, as it does in a window whose fields share its history (a layer dragged on
 // the cover leaves the keyboard in its text, and Ctrl+Z undoes the drag).
@@ -58,6 +57,7 @@ QWidget* typingToTakeBack(ui::TextEdit what)
     return field && ui::canEdit(field, what) ? field : nullptr;
 }
 
+// "撤销“调整边框”": the step's name, unless a text field's own history is meant.
 CommandTitle historyTitle(const QString& plainKey, const QString& namedKey, const QString& stepName, bool inField)
 {
     if (inField || stepName.isEmpty()) return {plainKey, {}};
