@@ -32,6 +32,9 @@ constexpr int kBoxMinimumHeight = 220;
 // The notes' padding inside their box: what the page's style sheet asks of its body, which
 // Qt's rich text does not apply.
 constexpr QMargins kNotesPadding{16, 12, 16, 14};
+// How far a list of the notes stands in: the page's "ul{padding-left:18px}", which Qt's rich
+// text takes from the document's indent instead (40 of its own).
+constexpr int kListIndent = 18;
 
 // Rich text that loads nothing: no remote images or style sheets, and no local files either.
 // The answer must not be a null variant, or the document goes on to read local files itself.
@@ -146,6 +149,7 @@ UpdateNotesWindow::UpdateNotesWindow(const QString& version, const QString& note
     if (page.startsWith(wrappedNotesPrefix())) {
         drawHeadingsAtTheirSize(*m_notes->document());
         drawCanvasTextInTheViewsColour(*m_notes->document());
+        m_notes->document()->setIndentWidth(kListIndent);
     }
     connect(m_notes, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { openWebLink(url); });
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <map>
@@ -156,4 +157,25 @@ TEST(UpdateNotesWindow, TheNotesStandInARoundedBoxWithTheirPadding)
     EXPECT_TRUE(near(image.pixelColor(image.width() / 2, image.height() / 2), fill));
     EXPECT_FALSE(near(image.pixelColor(1, 1), fill)) << "a square corner";
     EXPECT_TRUE(near(image.pixelColor(8, 8), fill));
+}
+
+// A list of the notes stands 18 in from their text, as the page's style asks; Qt's own indent of
+// 40 once set the items far off the heading.
+TEST(UpdateNotesWindow, TheNotesListsStandInAsThePageAsks)
+{
+    UpdateNotesWindow window(
+        "2.0", "<p>Faster export</p><ul><li>Film edges</li></ul>", [](bool) {}, borealith::l10n::AppLanguage::english);
+    window.QDialog::show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTextBrowser* notes = window.notesView();
+    const auto textStart = [&](const QString& text) {
+        for (QTextBlock block = notes->document()->begin(); block.isValid(); block = block.next())
+            if (block.text() == text) {
+                QTextCursor cursor(block);
+                return notes->cursorRect(cursor).left();
+            }
+        ADD_FAILURE() << "no block " << text.toStdString();
+        return 0;
+    };
+    EXPECT_EQ(textStart(QStringLiteral("Film edges")) - textStart(QStringLiteral("Faster export")), 18);
 }
