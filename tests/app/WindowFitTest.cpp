@@ -453,13 +453,18 @@ TEST_P(WindowFitTest, TheMainWindowsInspectorPaneFitsAndReads)
 
 TEST_P(WindowFitTest, EverySettingsPageFitsAndReads)
 {
+    // A newer version on the channel chosen: General says it is there and where to get it.
     updates::ReleaseManifest newer;
+    newer.product = QString::fromLatin1(updates::kManifestProduct);
+    newer.channel = QStringLiteral("stable");
     newer.latestVersion = QStringLiteral("2.0.0");
     newer.releaseNotes = {QStringLiteral("Faster export")};
     updates::VersionStore versions(
         [newer](appcore::UpdateChannel) -> QCoro::Task<updates::ReleaseManifest> { co_return newer; },
         QStringLiteral("1.2.0"));
+    preferences->updateChannel.set(appcore::UpdateChannel::stable);
     borealith::testing::run(versions.check(appcore::UpdateChannel::stable));
+    ASSERT_EQ(versions.state().kind, updates::VersionCheckState::Kind::updateAvailable);
     updates::Updater updater;
     settings::SettingsWindow window(*preferences, versions, *store, updater);
     window.showWindow();
