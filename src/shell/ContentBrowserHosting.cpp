@@ -20,22 +20,13 @@ namespace borealith::shell {
 
 void ContentViewController::applyCollection()
 {
-    // The library browser feeds itself from the model; the pane keeps the shown ids for the
-    // stage and the command context.
+    // The library browser feeds itself from the model; the pane keeps the shown ids for the stage.
     const std::vector<photo::PhotoAsset>& photos = m_model.visiblePhotos();
     QList<QUuid> ids;
     ids.reserve(qsizetype(photos.size()));
     for (const photo::PhotoAsset& photo : photos) ids.push_back(photo.id);
     m_lastPhotoIDs = ids;
     m_model.pruneSelection(QSet<QUuid>(ids.begin(), ids.end()));
-    syncCommandContext(ids.size());
-}
-
-void ContentViewController::applySelection()
-{
-    m_model.selectedIDs();
-    m_model.isSelecting();
-    syncCommandContext(m_lastPhotoIDs.size());
 }
 
 void ContentViewController::setBrowsersCovered(bool covered)

@@ -1,5 +1,5 @@
-// What the content pane publishes to the window's command context, so the menus enable their
-// items and reach the window, and the zoom actions behind them.
+// The actions the content pane installs in the window's command context, which the menus' zoom
+// and fit commands run: the stage's zoom while it is open, else the browser's.
 
 #include "shell/ContentViewController.h"
 
@@ -11,40 +11,16 @@
 
 namespace borealith::shell {
 
-void ContentViewController::syncCommandContext(qsizetype shownPhotos)
+void ContentViewController::installCommandActions()
 {
     appcore::AppCommandContext& context = *m_model.stores().commandContext;
-    const QList<QUuid>& selected = m_model.selectedIDs();
-    context.setCanToggleSelection(shownPhotos > 0 || m_model.isSelecting()); // the mode can always be left
-    context.setCanOpenEditor(!selected.isEmpty());
-    context.setIsSelecting(m_model.isSelecting());
-    context.setSelectedPhotoCount(selected.size());
-    context.setSelectedPhotoIDs(selected);
-    context.setTotalPhotoCount(std::min<qint64>(shownPhotos, browser::LibraryModel::maxSelection));
-
     QPointer self(this);
-    context.setToggleSelection([self] {
-        if (self) self->m_model.toggleSelectionMode();
-    });
-    context.setSelectAll([self] {
-        if (self) self->m_model.selectAll();
-    });
-    context.setClearSelection([self] {
-        if (!self) return;
-        // Empties the selection and keeps selection mode as it was.
-        const bool selecting = self->m_model.isSelecting();
-        self->m_model.setSelection({});
-        if (selecting && !self->m_model.isSelecting()) self->m_model.toggleSelectionMode();
-    });
-    context.setCanZoomIn(true);
-    context.setCanZoomOut(true);
     context.setZoomIn([self] {
         if (self) self->stepZoom(1.25);
     });
     context.setZoomOut([self] {
         if (self) self->stepZoom(0.8);
     });
-    context.setCanFitPhoto(true);
     context.setFitPhoto([self] {
         if (self) self->m_stage->setZoom(1);
     });

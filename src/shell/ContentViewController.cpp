@@ -55,6 +55,7 @@ ContentViewController::ContentViewController(browser::LibraryModel& model, Sessi
     buildView();
     m_stage = std::make_unique<StageController>(m_model, std::move(makeSession), stage, *this, makeStagePane());
     armTokens();
+    installCommandActions();
     installProbeHooks();
 }
 
@@ -176,7 +177,6 @@ void ContentViewController::armTokens()
     m_tokens.emplace_back([this] { applyLanguage(); });
     m_tokens.emplace_back([this] { applySidebarVisibility(); });
     m_tokens.emplace_back([this] { applyCollection(); });
-    m_tokens.emplace_back([this] { applySelection(); });
     m_tokens.emplace_back([this] { applyEmptyStateAndProgress(); });
     m_tokens.emplace_back([this] { applyRoute(); });
     m_tokens.emplace_back([this] { applyImportError(); });

@@ -2,15 +2,15 @@
 
 // The middle pane of the main window and the hub of the library window: it hosts the browser,
 // the empty state and the index progress, and the stage on which one photo is viewed or framed
-// (a StageController, which owns the stage, its editing, its preview and framing mode); it keeps
-// the window's command context in step with the library model (enabling the menus and installing
-// their actions), carries out the routes the menus request, and shows import errors.
+// (a StageController, which owns the stage, its editing, its preview and framing mode); it
+// installs the zoom and fit actions of the window's command context, carries out the routes the
+// menus request, and shows import errors.
 //
 // Its reactions to the models are observation tokens armed when it is made, one per concern.
 // The work is split by topic:
 //   ContentViewController.cpp   layout, tokens, routes, import errors, the stage's pane
 //   ContentBrowserHosting.cpp   browser, empty state, progress
-//   ContentCommandState.cpp     the command context and zoom
+//   ContentCommandState.cpp     the command context's zoom and fit actions
 //   ContentProbeHooks.cpp       the performance probe's hooks
 // Main thread only.
 
@@ -75,9 +75,6 @@ public:
     };
     void setContextMenus(ContextMenus menus);
 
-    // Publishes the model's state to the command context (n = photos shown) and installs the
-    // menus' actions.
-    void syncCommandContext(qsizetype shownPhotos);
     // Zoom of the stage when it is open, else of the browser: ×1.25 in, ×0.8 out.
     void stepZoom(double factor);
 
@@ -115,7 +112,8 @@ private:
 
     // Browser hosting (ContentBrowserHosting.cpp).
     void applyCollection();
-    void applySelection();
+    // The zoom and fit actions of the command context (ContentCommandState.cpp).
+    void installCommandActions();
     void applyEmptyStateAndProgress();
     void setBrowsersCovered(bool covered);
     std::optional<StageHost::CloseTarget> tileOf(const QUuid& photoID);

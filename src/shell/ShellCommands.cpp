@@ -96,12 +96,14 @@ void ShellViewController::declareCommands()
                             return !target.isEmpty() || (content.stage().isOpen() && !model.framing());
                         },
                     .isEnabled =
-                        [&context, &model](const CommandTarget& target) {
-                            return !target.isEmpty() || context.canOpenEditor() || model.stagePhotoID().has_value();
+                        [&model](const CommandTarget& target) {
+                            return !target.isEmpty() || !model.selectedIDs().isEmpty() ||
+                                model.stagePhotoID().has_value();
                         },
-                    .run = [self](const CommandTarget& target) {
-                        if (self) self->frame(target);
-                    }});
+                    .run =
+                        [self](const CommandTarget& target) {
+                            if (self) self->frame(target);
+                        }});
     m_commands.add({.id = QStringLiteral("stage-next"),
                     .titleKey = L10N_KEY("下一张"),
                     .symbol = QStringLiteral("chevron.right"),
@@ -216,14 +218,14 @@ void ShellViewController::declareCommands()
          },
          .isOffered = [](const CommandTarget& target) { return target.size() <= 1; },
          .isEnabled =
-             [&context](const CommandTarget& target) { return !target.isEmpty() || context.canToggleSelection(); },
+             [&model](const CommandTarget& target) { return !target.isEmpty() || model.canToggleSelectionMode(); },
          // The header's filter menu offers it only while there is something to select.
          .omittedWhileDisabledIn = CommandPlace::headerMenu,
          .run =
-             [self, &model, &context](const CommandTarget& target) {
+             [self, &model](const CommandTarget& target) {
                  if (!self) return;
                  if (target.isEmpty())
-                     appcore::AppCommandContext::perform(context.toggleSelection());
+                     model.toggleSelectionMode();
                  else if (!model.selectedIDs().contains(target.first()))
                      model.toggleSelection(target.first()); // selecting starts with it
              }});
@@ -273,7 +275,7 @@ void ShellViewController::declareCommands()
              .keywords = QStringLiteral("sort"),
              .subtitleKey = L10N_KEY("排序"),
              .places = inMenuAndPalette | CommandPlace::footerMenu,
-             .isEnabled = [&context](auto&&) { return context.canToggleSelection(); },
+             .isEnabled = [&model](auto&&) { return model.canToggleSelectionMode(); },
              // While shuffled no order is in force.
              .isChecked = [&model, order] { return model.shuffleRanks().isEmpty() && model.sortOrder() == order; },
              .run = weakly([&model, order] {
@@ -290,7 +292,7 @@ void ShellViewController::declareCommands()
                         .placeTitles = {{.place = CommandPlace::footerMenu,
                                          .identifier = QStringLiteral("mac-density-") + ui::rawValueOf(density)}},
                         .places = inMenuBar | CommandPlace::footerMenu,
-                        .isEnabled = [&context](auto&&) { return context.canToggleSelection(); },
+                        .isEnabled = [&model](auto&&) { return model.canToggleSelectionMode(); },
                         // The size the wall's row height stands for; none between sizes.
                         .isChecked = [&model, density] { return model.gridPreferences().density() == density; },
                         .run = weakly([&model, density] {
@@ -305,26 +307,26 @@ void ShellViewController::declareCommands()
          .titleKey = L10N_KEY("放大"),
          .placeTitles = {{.place = CommandPlace::footerMenu, .titleKey = L10N_KEY("放大照片墙"), .when = onTheWall}},
          .places = inMenuBar | CommandPlace::footerMenu,
-         .isEnabled = [&context](auto&&) { return context.canZoomIn(); },
+         .isEnabled = [&context](auto&&) { return bool(context.zoomIn()); },
          .run = weakly([&context] { appcore::AppCommandContext::perform(context.zoomIn()); })});
     m_commands.add(
         {.id = QStringLiteral("zoom-out"),
          .titleKey = L10N_KEY("缩小"),
          .placeTitles = {{.place = CommandPlace::footerMenu, .titleKey = L10N_KEY("缩小照片墙"), .when = onTheWall}},
          .places = inMenuBar | CommandPlace::footerMenu,
-         .isEnabled = [&context](auto&&) { return context.canZoomOut(); },
+         .isEnabled = [&context](auto&&) { return bool(context.zoomOut()); },
          .run = weakly([&context] { appcore::AppCommandContext::perform(context.zoomOut()); })});
     m_commands.add({.id = QStringLiteral("fit"),
                     .titleKey = L10N_KEY("适合窗口"),
                     .places = inMenuBar,
-                    .isEnabled = [&context](auto&&) { return context.canFitPhoto(); },
+                    .isEnabled = [&context](auto&&) { return bool(context.fitPhoto()); },
                     .run = weakly([&context] { appcore::AppCommandContext::perform(context.fitPhoto()); })});
 
     // File: export and quitting.
     m_commands.add({.id = QStringLiteral("export"),
                     .titleKey = L10N_KEY("导出…"),
                     .places = inMenuBar,
-                    .isEnabled = [&context](auto&&) { return context.isFraming(); },
+                    .isEnabled = [&model](auto&&) { return model.framing() != nullptr; },
                     .run = weakly([&model] {
                         if (const auto& session = model.framing()) session->startExport(false);
                     })});
@@ -382,30 +384,30 @@ void ShellViewController::declareCommands()
     m_commands.add({.id = QStringLiteral("edit-select-all"),
                     .titleKey = L10N_KEY("全选"),
                     .places = inMenuBar,
-                    .isEnabled = [&context, &content](auto&&) {
-                        if (QWidget* field = ui::focusedTextField()) return ui::canEdit(field, ui::TextEdit::selectAll);
-                        return !content.stage().isOpen() && context.totalPhotoCount() != 0;
-                    },
-                    .run = weakly([&context] {
+                    .isEnabled =
+                        [&model, &content](auto&&) {
+                            if (QWidget* field = ui::focusedTextField())
+                                return ui::canEdit(field, ui::TextEdit::selectAll);
+                            return !content.stage().isOpen() && !model.visiblePhotos().empty();
+                        },
+                    .run = weakly([&model] {
                         if (QWidget* field = ui::focusedTextField())
                             ui::edit(field, ui::TextEdit::selectAll);
                         else
-                            appcore::AppCommandContext::perform(context.selectAll());
+                            model.selectAll();
                     })});
 
     // Photos: selection and frame settings.
     m_commands.add({.id = QStringLiteral("select-all"),
                     .titleKey = L10N_KEY("全选照片"),
                     .places = inMenuBar,
-                    .isEnabled = [&context](auto&&) { return context.isSelecting() && context.totalPhotoCount() != 0; },
-                    .run = weakly([&context] { appcore::AppCommandContext::perform(context.selectAll()); })});
+                    .isEnabled = [&model](auto&&) { return model.isSelecting() && !model.visiblePhotos().empty(); },
+                    .run = weakly([&model] { model.selectAll(); })});
     m_commands.add({.id = QStringLiteral("clear-selection"),
                     .titleKey = L10N_KEY("取消选择"),
                     .places = inMenuBar,
-                    .isEnabled = [&context](auto&&) {
-                        return context.isSelecting() && context.selectedPhotoCount() != 0;
-                    },
-                    .run = weakly([&context] { appcore::AppCommandContext::perform(context.clearSelection()); })});
+                    .isEnabled = [&model](auto&&) { return model.isSelecting() && !model.selectedIDs().isEmpty(); },
+                    .run = weakly([&model] { model.clearSelection(); })});
     m_commands.add({.id = QStringLiteral("copy-frame-settings"),
                     .titleKey = L10N_KEY("拷贝边框设置"),
                     .placeTitles = {{CommandPlace::framingMenu, L10N_KEY("拷贝设置")}},
@@ -483,8 +485,9 @@ void ShellViewController::frame(const CommandTarget& target)
         m_content->stage().toggleFraming();
         return;
     }
-    if (context.selectedPhotoCount() < 1) return;
-    context.setRequestedRoute(appcore::AppRoute::batchEditor(context.selectedPhotoIDs()));
+    const QList<QUuid>& selected = m_model->selectedIDs();
+    if (selected.isEmpty()) return;
+    context.setRequestedRoute(appcore::AppRoute::batchEditor(selected));
 }
 
 std::vector<appcore::Command> ShellViewController::templateCommands()

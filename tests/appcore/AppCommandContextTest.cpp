@@ -38,37 +38,14 @@ const QUuid b = QUuid::createUuid();
 TEST(AppCommandContext, StartsEmpty)
 {
     AppCommandContext context;
-    EXPECT_FALSE(context.canToggleSelection());
-    EXPECT_EQ(context.selectedPhotoCount(), 0);
-    EXPECT_TRUE(context.selectedPhotoIDs().isEmpty());
     EXPECT_FALSE(context.requestedRoute().has_value());
     EXPECT_FALSE(AppCommandContext::perform(context.zoomIn()));
+    EXPECT_FALSE(AppCommandContext::perform(context.importDirectory()));
 }
 
-TEST(AppCommandContext, NotifiesOnlyOnChangeExceptForActions)
+TEST(AppCommandContext, ActionsNotifyOnEveryAssignment)
 {
     AppCommandContext context;
-    EXPECT_EQ(notificationsAfter(
-                  context, [](auto& c) { c.isSelecting(); }, [&] { context.setIsSelecting(false); }),
-              0);
-    EXPECT_EQ(notificationsAfter(
-                  context, [](auto& c) { c.isSelecting(); }, [&] { context.setIsSelecting(true); }),
-              1);
-
-    context.setSelectedPhotoIDs({a, b});
-    EXPECT_EQ(notificationsAfter(
-                  context, [](auto& c) { c.selectedPhotoIDs(); },
-                  [&] {
-                      context.setSelectedPhotoIDs({a, b});
-                  }),
-              0);
-    EXPECT_EQ(notificationsAfter(
-                  context, [](auto& c) { c.selectedPhotoIDs(); },
-                  [&] {
-                      context.setSelectedPhotoIDs({b, a});
-                  }),
-              1);
-
     int zooms = 0;
     auto zoom = [&] { ++zooms; };
     EXPECT_EQ(notificationsAfter(

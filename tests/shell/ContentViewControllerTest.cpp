@@ -36,42 +36,17 @@ protected:
 
 } // namespace
 
-TEST_F(ContentTest, CommandContextCountsAndFlags)
-{
-    auto& view = makeContent();
-    view.syncCommandContext(250);
-    EXPECT_EQ(context.totalPhotoCount(), 100); // the selection limit
-    EXPECT_TRUE(context.canToggleSelection());
-    view.syncCommandContext(0);
-    EXPECT_FALSE(context.canToggleSelection());
-    model->toggleSelectionMode();
-    view.syncCommandContext(0);
-    EXPECT_TRUE(context.canToggleSelection()); // selection mode can always be left
-    EXPECT_TRUE(context.isSelecting());
-    EXPECT_FALSE(context.canOpenEditor());
-}
-
-TEST_F(ContentTest, TheContextFollowsTheShownPhotosAndTheSelection)
+// The menus' zoom and fit run the content pane's actions: the browser's zoom while no stage is open.
+TEST_F(ContentTest, TheZoomAndFitActionsAreInstalled)
 {
     makeModel();
     addFolder("Trip", 3);
-    auto& view = makeContent();
-    EXPECT_EQ(view.shownPhotoIDs().size(), 3);
-    EXPECT_EQ(context.totalPhotoCount(), 3);
-    model->toggleSelection(view.shownPhotoIDs()[1]);
-    settle();
-    EXPECT_EQ(context.selectedPhotoIDs(), QList<QUuid>{view.shownPhotoIDs()[1]});
-    EXPECT_TRUE(context.canOpenEditor());
-    EXPECT_TRUE(context.isSelecting());
-
-    // Clearing the selection keeps selection mode.
-    appcore::AppCommandContext::perform(context.clearSelection());
-    settle();
-    EXPECT_TRUE(model->isSelecting());
-    EXPECT_EQ(context.selectedPhotoCount(), 0);
-    appcore::AppCommandContext::perform(context.selectAll());
-    settle();
-    EXPECT_EQ(context.selectedPhotoCount(), 3);
+    makeContent();
+    EXPECT_TRUE(appcore::AppCommandContext::perform(context.zoomIn()));
+    EXPECT_DOUBLE_EQ(model->gridPreferences().rowHeight(), 200 * 1.25);
+    EXPECT_TRUE(appcore::AppCommandContext::perform(context.zoomOut()));
+    EXPECT_DOUBLE_EQ(model->gridPreferences().rowHeight(), 200 * 1.25 * 0.8);
+    EXPECT_TRUE(appcore::AppCommandContext::perform(context.fitPhoto()));
 }
 
 TEST_F(ContentTest, ABatchRouteEndsSelectionModeAndIsCleared)

@@ -270,6 +270,51 @@ TEST_F(WindowCommandsTest, ChoosingASortOrderSortsKeepsAndTicksIt)
               QStringLiteral("filenameDescending"));
 }
 
+// The menu bar's items are enabled, and "选择照片" titled, from the window's library: the photos on
+// show, selection mode, the selection and framing.
+TEST_F(WindowCommandsTest, TheMenuBarFollowsTheLibrarysState)
+{
+    const QStringList ids{"select", "select-all",      "clear-selection",        "stage-frame",
+                          "export", "edit-select-all", "sort-filenameAscending", "density-large"};
+    const auto enabled = [&] {
+        shell->commandActions().refresh(); // as a menu does when it opens
+        QStringList on;
+        for (const QString& id : ids)
+            if (shell->commandActions().action(id)->isEnabled()) on << id;
+        return on;
+    };
+    const auto selectTitle = [&] { return shell->commandActions().action(QStringLiteral("select"))->text(); };
+    EXPECT_EQ(enabled(), (QStringList{"select", "edit-select-all", "sort-filenameAscending", "density-large"}));
+    EXPECT_EQ(selectTitle(), QStringLiteral("选择照片"));
+
+    library().toggleSelectionMode();
+    settle();
+    EXPECT_EQ(enabled(),
+              (QStringList{"select", "select-all", "edit-select-all", "sort-filenameAscending", "density-large"}));
+    EXPECT_EQ(selectTitle(), QStringLiteral("完成选择"));
+    library().toggleSelection(photos[0]);
+    settle();
+    EXPECT_EQ(enabled(),
+              (QStringList{"select", "select-all", "clear-selection", "stage-frame", "edit-select-all",
+                           "sort-filenameAscending", "density-large"}));
+
+    // Nothing on show: selection mode can still be left.
+    library().setQuery(QStringLiteral("nothing"));
+    settle();
+    EXPECT_EQ(enabled(), (QStringList{"select", "sort-filenameAscending", "density-large"}));
+    library().toggleSelectionMode();
+    settle();
+    EXPECT_TRUE(enabled().isEmpty());
+
+    library().setQuery(QString());
+    settle();
+    startFraming();
+    EXPECT_TRUE(enabled().contains(QStringLiteral("export")));
+    content().stage().exitFraming();
+    settle();
+    EXPECT_FALSE(enabled().contains(QStringLiteral("export")));
+}
+
 // A drag of a cover's text layer, like a click, hands the keyboard to the layer's text in the
 // inspector; Ctrl+Z then undoes the drag at once, as the text has nothing of its own to take
 // back, and once something is typed there it undoes the typing first.

@@ -124,8 +124,12 @@ public:
     void extendSelection(const QUuid& id);
     void setSelection(QList<QUuid> ids);
     void selectAll();
+    // Empties the selection and keeps selection mode as it is.
+    void clearSelection() { setSelectedIDs({}); }
     void pruneSelection(const QSet<QUuid>& visibleIDs);
     void toggleSelectionMode();
+    // Selection mode can be entered while photos are on show, and left always.
+    bool canToggleSelectionMode() { return isSelecting() || !visiblePhotos().empty(); }
 
     bool isFixtureRun() const { return m_isFixtureRun; }
 

@@ -4,7 +4,6 @@
 
 #include "shell/stage/StageController.h"
 
-#include "appcore/AppCommandContext.h"
 #include "browser/model/LibraryModel.h"
 #include "framing/FramingSession.h"
 #include "framing/views/FramingWorkspace.h"
@@ -57,7 +56,6 @@ void StageController::enterFraming(const QList<QUuid>& targets, const QUuid& pho
         kLongestWorkspaceWait);
 
     m_model.setFraming(session);
-    m_model.stores().commandContext->setIsFraming(true);
     session->loadSourceImage();
     m_sidebarWasVisibleBeforeFraming = m_model.isSidebarVisible();
     m_inspectorWasVisibleBeforeFraming = m_model.isInspectorVisible();
@@ -152,7 +150,6 @@ void StageController::exitFraming()
     m_previewTask.cancel();
     m_previewKey.reset();
     m_model.setFraming(nullptr);
-    m_model.stores().commandContext->setIsFraming(false);
     m_host->setComparing(false);
     m_host->setComparisonImage(std::nullopt);
     m_host->setOverrideImage(std::nullopt);

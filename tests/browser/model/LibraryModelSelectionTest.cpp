@@ -199,6 +199,26 @@ TEST_F(SelectionTest, LeavingSelectionModeEmptiesTheSelection)
     EXPECT_TRUE(model->isSelecting());
 }
 
+TEST_F(SelectionTest, ClearingTheSelectionKeepsSelectionMode)
+{
+    use(5);
+    model->toggleSelection(id(2));
+    model->clearSelection();
+    EXPECT_TRUE(model->isSelecting());
+    EXPECT_TRUE(model->selectedIDs().isEmpty());
+}
+
+// Selection mode is entered while photos show and can always be left.
+TEST_F(SelectionTest, SelectionModeCanBeEnteredWithPhotosAndLeftAlways)
+{
+    use(3);
+    EXPECT_TRUE(model->canToggleSelectionMode());
+    model->setQuery(QStringLiteral("nothing"));
+    EXPECT_FALSE(model->canToggleSelectionMode());
+    model->toggleSelectionMode();
+    EXPECT_TRUE(model->canToggleSelectionMode());
+}
+
 TEST_F(SelectionTest, ShufflingFewerThanTwoPhotosChangesNothing)
 {
     for (int count : {0, 1}) {

@@ -220,7 +220,6 @@ TEST_F(StageTest, FramingHidesTheSidebarShowsTheInspectorAndGivesThemBack)
     context.setRequestedRoute(appcore::AppRoute::editor(photos[1]));
     settle();
     ASSERT_NE(model->framing(), nullptr);
-    EXPECT_TRUE(context.isFraming());
     EXPECT_TRUE(stage->presented);
     EXPECT_EQ(stage->shown.index, 1);
     EXPECT_TRUE(model->isInspectorVisible());
@@ -240,7 +239,6 @@ TEST_F(StageTest, FramingHidesTheSidebarShowsTheInspectorAndGivesThemBack)
     stage->callbacks.onCloseRequest(); // Escape while framing: framing ends, the stage stays
     EXPECT_EQ(model->framing(), nullptr);
     EXPECT_TRUE(session->hasEnded());
-    EXPECT_FALSE(context.isFraming());
     EXPECT_TRUE(stage->presented);
     EXPECT_FALSE(model->isSidebarVisible());
     EXPECT_FALSE(model->isInspectorVisible());
