@@ -201,11 +201,17 @@ void LibraryBrowserView::applyPhotos()
         platform::detach(m_canvasLayout.loadIfNeeded());
     }
 
+    // Another order of the same photos (a sort order, a shuffle) is shown from its start, as
+    // another collection is.
+    const std::pair<library::PhotoSortOrder, qint64> order{
+        m_model.sortOrder(), m_model.shuffleRanks().isEmpty() ? 0 : m_model.shuffleRevision()};
     const bool modeChanged = m_shownMode != mode;
     const bool collectionChanged = collection != m_shownCollection;
+    const bool orderChanged = order != m_shownOrder;
     const bool photosChanged = signature != m_shownSignature || !m_photos;
     m_shownMode = mode;
     m_shownCollection = collection;
+    m_shownOrder = order;
     m_shownSignature = signature;
     if (photosChanged) {
         m_photos = std::make_shared<const std::vector<photo::PhotoAsset>>(visible);
@@ -215,7 +221,7 @@ void LibraryBrowserView::applyPhotos()
         m_model.pruneSelection(QSet<QUuid>(ids.begin(), ids.end()));
     }
 
-    if (photosChanged || collectionChanged) m_grid->setPhotos(m_photos, collectionChanged);
+    if (photosChanged || collectionChanged) m_grid->setPhotos(m_photos, collectionChanged || orderChanged);
     if (spatial == SpatialBrowserMode::canvas && canvasLoaded) m_canvasLayout.seedMissingCentersSoon(m_photos);
     const SpatialCenters& centers = m_canvasLayout.centers();
     const bool centersChanged = centers != m_spatial->persistedCenters();

@@ -21,6 +21,7 @@
 #include "browser/model/LibraryDisplayMode.h"
 #include "browser/tiles/TileLayer.h"
 #include "l10n/AppLanguage.h"
+#include "library/PhotoSortOrder.h"
 #include "platform/observation/ObservationToken.h"
 #include "platform/tasks/Clock.h"
 
@@ -29,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QMenu;
@@ -123,6 +125,8 @@ private:
     bool m_isCoveredByStage = false;
     std::optional<LibraryDisplayMode> m_shownMode;
     QString m_shownCollection;
+    // The sort order on show, and the shuffle over it (its revision; 0 for none).
+    std::optional<std::pair<library::PhotoSortOrder, qint64>> m_shownOrder;
     std::size_t m_shownSignature = 0;
     // The photos on show, shared with the browser that shows them; replaced when they change.
     std::shared_ptr<const std::vector<photo::PhotoAsset>> m_photos;

@@ -319,6 +319,28 @@ INSTANTIATE_TEST_SUITE_P(
                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Another collection or another order of the photos opens at its first photo; a change within
+// the same list (a favourite marked) keeps the wall where it was.
+TEST_F(LibraryBrowserViewTest, ANewOrderStartsAtTheTopAndAChangeWithinTheListKeepsItsPlace)
+{
+    show(sizedPhotos(400));
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"another sort order", [&] { model->setSortOrder(library::PhotoSortOrder::filenameDescending); }},
+        {"a shuffle", [&] { model->shufflePhotos(); }},
+        {"the order in force again", [&] { model->setShuffleRanks({}); }},
+    };
+    for (const auto& [name, change] : changes) {
+        view->grid()->scrollToY(3000);
+        change();
+        settle();
+        EXPECT_EQ(view->grid()->visibleRect().top(), 0) << name;
+    }
+    view->grid()->scrollToY(3000);
+    store->toggleFavorite(model->visiblePhotos()[10].id);
+    settle();
+    EXPECT_EQ(view->grid()->visibleRect().top(), 3000);
+}
+
 // The footer's menus are the window's (the shell installs them); its layout button is the grid's.
 TEST_F(LibraryBrowserViewTest, TheLayoutButtonShowsOnlyWithTheGrid)
 {

@@ -193,9 +193,11 @@ void GridBrowserView::setPhotos(std::shared_ptr<const std::vector<photo::PhotoAs
 
 void GridBrowserView::showPhotos(std::shared_ptr<const std::vector<photo::PhotoAsset>> list, bool resetScroll)
 {
+    // A wall at its very top stays there as its list grows (a folder whose photos arrive in
+    // batches opens at its first photo); scrolled down, it keeps its first visible photo in place.
     std::optional<QUuid> anchor;
     double offset = 0;
-    if (!resetScroll) {
+    if (!resetScroll && m_offset > 0) {
         const IndexRange range = m_layout.indexRange(visibleRect());
         if (!range.isEmpty()) {
             anchor = photoID(range.lower);

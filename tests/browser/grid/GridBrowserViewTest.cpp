@@ -259,6 +259,23 @@ TEST_F(GridViewTest, ANewListKeepsTheAnchorOrPutsTheFirstPhotoInItsPlace)
     EXPECT_EQ(view->visibleRect().top(), 0);
 }
 
+// A folder whose photos arrive in batches, each sorting some before the ones on show: a wall left
+// at its top shows the first photos, not the one it opened on pushed rows down.
+TEST_F(GridViewTest, AWallAtItsTopStaysThereAsItsListGrows)
+{
+    make();
+    show(400);
+    std::vector<photo::PhotoAsset> arrived(photos.begin() + 200, photos.end());
+    view->setPhotos(arrived, true);
+    ASSERT_EQ(view->visibleRect().top(), 0);
+    for (int batch = 1; batch <= 4; ++batch) {
+        std::vector<photo::PhotoAsset> grown(photos.begin() + 200 - batch * 50, photos.end());
+        view->setPhotos(grown, false);
+        EXPECT_EQ(view->visibleRect().top(), 0) << "batch " << batch;
+    }
+    EXPECT_EQ(view->layout().indexRange(view->visibleRect()).lower, 0);
+}
+
 TEST_F(GridViewTest, TinyScrollsAndWidthChangesDoNotWork)
 {
     make();
