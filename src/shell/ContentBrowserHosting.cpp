@@ -122,8 +122,11 @@ void ContentViewController::applyEmptyStateAndProgress()
             case library::PhotoLibraryFilter::framed: kind = LibraryEmptyState::Kind::framed(); break;
             default: kind = LibraryEmptyState::Kind::filter(); break;
             }
-        } else if (!importing)
+        } else if (!importing && store.directories().empty()) {
+            // Only a library without folders asks for one: with folders, the one on its way in
+            // (shown in place of one just removed, or not reachable) shows its own wall.
             kind = LibraryEmptyState::Kind::library();
+        }
     }
     if (kind) m_emptyState->setKind(*kind, !store.visibleSampleCollections().empty());
     m_emptyState->setVisible(kind.has_value());

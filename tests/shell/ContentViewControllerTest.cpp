@@ -87,6 +87,33 @@ TEST_F(ContentTest, EmptyStateKinds)
     EXPECT_TRUE(view.emptyState()->addButton()->isHidden());
 }
 
+// The empty state that asks for a folder is for a library without one: removing the folder on
+// show, with another listed, never shows it, on the way to the next folder or after.
+TEST_F(ContentTest, OnlyALibraryWithoutFoldersAsksForOne)
+{
+    makeModel();
+    addFolder("Trip", 2);
+    const QUuid home = addFolder("Home", 3);
+    auto& view = makeContent();
+    const auto asks = [&] {
+        return !view.emptyState()->isHidden() && view.emptyState()->kind() == LibraryEmptyState::Kind::library();
+    };
+    bool askedForAFolder = false;
+    model->removeDirectory(home);
+    // Turn by turn, as the window paints them, until the next folder is on show.
+    for (int turn = 0; turn < 500 && view.shownPhotoIDs().size() != 2; ++turn) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        askedForAFolder = askedForAFolder || asks();
+    }
+    waitForLibrary();
+    EXPECT_FALSE(askedForAFolder || asks());
+    EXPECT_EQ(view.shownPhotoIDs().size(), 2);
+
+    model->removeDirectory(store->directories().front().id);
+    waitForLibrary();
+    EXPECT_TRUE(asks());
+}
+
 TEST_F(ContentTest, TheEmptyLibraryNeverDeniesTheSamplesThatShip)
 {
     const auto withSamples = LibraryEmptyState::contentOf(LibraryEmptyState::Kind::library(), true);

@@ -200,8 +200,21 @@ void LibraryModel::removeDirectory(const QUuid& id)
     m_restoringDirectoryID.reset();
     m_directoryTask.cancel();
     const bool wasSelected = m_selection.peek() == SidebarSelection::directory(id);
+    // The folder on show goes: the one that takes its place in the list (else the one before it)
+    // is shown instead, so the library shows photos as long as it has a folder.
+    std::optional<QUuid> next;
+    if (store().selectedDirectoryID() == id) {
+        const std::vector<library::PhotoDirectory>& folders = store().directories();
+        const auto removed =
+            std::find_if(folders.begin(), folders.end(), [&](const auto& folder) { return folder.id == id; });
+        if (removed != folders.end() && std::next(removed) != folders.end())
+            next = std::next(removed)->id;
+        else if (removed != folders.end() && removed != folders.begin())
+            next = std::prev(removed)->id;
+    }
     store().removeDirectory(id);
     if (wasSelected) m_selection.set(SidebarSelection::all());
+    if (next) openDirectoryInTask(*next);
 }
 
 void LibraryModel::revealDirectory(const QUuid& id)

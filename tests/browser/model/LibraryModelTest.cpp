@@ -186,7 +186,37 @@ TEST_F(LibraryModelTest, AllLeavesASampleCollectionForTheLastOrTheFirstFolder)
     }
 }
 
-TEST_F(LibraryModelTest, RemovingTheSelectedFolderSelectsAllAndAnotherLeavesTheSelection)
+// Removing the folder on show selects all photos and shows the folder that takes its place in
+// the list, else the one before it; only the last folder's going leaves the library empty.
+// Removing another folder changes nothing on show.
+TEST_F(LibraryModelTest, RemovingTheFolderOnShowShowsTheNextOne)
+{
+    makeStore();
+    const QUuid a = addFolder("A", 1);
+    const QUuid b = addFolder("B", 2);
+    const QUuid c = addFolder("C", 3);
+    const auto model = makeModel();
+    model->select(SidebarSelection::directory(b));
+    ASSERT_TRUE(spinUntil([&] { return store->selectedDirectoryID() == b && store->photos().size() == 2; }));
+    settle();
+
+    struct Step {
+        QUuid removed;
+        std::optional<QUuid> shown; // then
+        std::size_t photos;
+    };
+    const std::vector<Step> steps = {{b, c, 3}, {c, a, 1}, {a, std::nullopt, 0}};
+    for (const Step& step : steps) {
+        model->removeDirectory(step.removed);
+        EXPECT_EQ(model->selection(), SidebarSelection::all());
+        ASSERT_TRUE(spinUntil(
+            [&] { return store->selectedDirectoryID() == step.shown && store->photos().size() == step.photos; }));
+        settle();
+        EXPECT_EQ(model->selection(), step.shown ? SidebarSelection::directory(*step.shown) : SidebarSelection::all());
+    }
+}
+
+TEST_F(LibraryModelTest, RemovingAnotherFolderLeavesTheOneOnShow)
 {
     makeStore();
     const QUuid other = addFolder("A", 1);
@@ -194,9 +224,9 @@ TEST_F(LibraryModelTest, RemovingTheSelectedFolderSelectsAllAndAnotherLeavesTheS
     const auto model = makeModel();
     settle();
     model->removeDirectory(other);
+    settle();
     EXPECT_EQ(model->selection(), SidebarSelection::directory(shown));
-    model->removeDirectory(shown);
-    EXPECT_EQ(model->selection(), SidebarSelection::all());
+    EXPECT_EQ(store->selectedDirectoryID(), shown);
 }
 
 TEST_F(LibraryModelTest, AnEmptyImportChangesNothing)
