@@ -235,6 +235,9 @@ private:
     bool m_lastScanChangedIndex = true; // the last scan wrote its folder's index
     FolderScanSkips m_lastScanSkips; // what the last scan left out
     QHash<QString, FolderScanSkips> m_toldSkips; // by folder path: what the user was last told
+    // While the current folder's index is rebuilt: the ids its photos had, by file path, which
+    // they keep when read again (a framing session, the stage and the selection refer to them).
+    QHash<QString, QUuid> m_rebuiltPhotoIDs;
 };
 
 // Favourites applied to loaded photos: a photo already marked stays marked; any other is marked

@@ -241,9 +241,12 @@ QCoro::Task<void> PhotoLibraryStore::rebuildCurrentDirectoryIndex()
         co_await std::move(refreshing);
         co_return;
     }
+    for (const photo::PhotoAsset& photo : m_photos.peek())
+        if (photo.fileURL) m_rebuiltPhotoIDs.insert(photo.filePath(), photo.id);
     auto opening = openDirectory(*selected);
     bool opened = co_await std::move(opening);
     if (!self) co_return;
+    m_rebuiltPhotoIDs.clear();
     m_storageActionMessage.set(opened ? QStringLiteral("当前目录索引已重建。")
                                       : QStringLiteral("无法重建当前目录索引。"));
     auto refreshing = refreshStorageStats();

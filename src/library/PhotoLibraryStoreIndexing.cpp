@@ -156,6 +156,11 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
             // However many records came in at once, the schedule counts them in its own steps:
             // progress and publications land on the same counts on any machine.
             for (auto& record : records) {
+                if (!m_rebuiltPhotoIDs.isEmpty()) {
+                    const QString path = folderPath + QLatin1Char('/') + record.fingerprint.relativePath;
+                    if (const auto kept = m_rebuiltPhotoIDs.constFind(path); kept != m_rebuiltPhotoIDs.constEnd())
+                        record.asset.id = *kept;
+                }
                 gathered.push_back(std::move(record));
                 const std::size_t read = gathered.size() - reusableCount;
                 if (read % ScanSchedule::kBatchSize != 0 && gathered.size() < total) continue;

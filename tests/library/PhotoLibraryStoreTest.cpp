@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace borealith::testing;
 using borealith::library::PhotoLibraryFilter;
 
@@ -394,10 +396,17 @@ TEST_F(StoreTest, RebuildingReadsEveryFileAgain)
     auto store = harness.make();
     run(store->addDirectory(temp.path() + "/F"));
     harness.reads->clear();
+    std::map<QString, QUuid> before;
+    for (const borealith::photo::PhotoAsset& photo : store->photos()) before[photo.filePath()] = photo.id;
     run(store->rebuildCurrentDirectoryIndex());
     EXPECT_EQ(store->storageActionMessage(), QStringLiteral("当前目录索引已重建。"));
     EXPECT_EQ(harness.reads->count(), 5);
     EXPECT_EQ(store->indexStorageStats().indexedPhotoCount, 5);
+    // Read again, each photo is still the same photo: what refers to it (a framing session, the
+    // stage, the selection) still finds it.
+    std::map<QString, QUuid> after;
+    for (const borealith::photo::PhotoAsset& photo : store->photos()) after[photo.filePath()] = photo.id;
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(StoreTest, TheFixtureLibraryReplacesTheStoredFolders)

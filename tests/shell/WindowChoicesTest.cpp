@@ -10,10 +10,14 @@
 #include "browser/chrome/ModeSwitcher.h"
 #include "browser/grid/GridBrowserView.h"
 #include "browser/model/GridPreferences.h"
+#include "framing/FramingSession.h"
+#include "framing/inspector/ExportSection.h"
+#include "library/PhotoLibraryStore.h"
 #include "ui/ChromeButton.h"
 #include "ui/CommandActions.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QWheelEvent>
 
@@ -191,4 +195,25 @@ TEST_F(WindowChoicesTest, TheLayoutStyleIsKeptForTheNextLaunch)
     relaunch();
     EXPECT_EQ(shell->content()->browser()->grid()->layout().style, browser::GridLayoutStyle::waterfall);
     EXPECT_EQ(tickedIn(shell->content()->browser()->footer()->layoutButton()), QStringList{"瀑布流"});
+}
+
+// Settings › Library › rebuilding the index of the folder on show reads every photo again; an
+// open framing session still finds its photo, and its export summary keeps the output's size.
+TEST_F(WindowChoicesTest, AnIndexRebuildKeepsTheFramedPhotosOutputSize)
+{
+    QImage preview(1234, 926, QImage::Format_RGB32);
+    preview.fill(Qt::gray);
+    services->renderer.previews[photos[0]] = preview;
+    startFraming();
+    const std::shared_ptr<framing::FramingSession> session = library().framing();
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->outputPixelSize().has_value(); }, 5000));
+    const QString summary = framing::inspector::outputSummary(*session, l10n::AppLanguage::simplifiedChinese);
+    ASSERT_TRUE(summary.contains(QStringLiteral(" px")));
+
+    borealith::testing::run(store->rebuildCurrentDirectoryIndex());
+    waitForLibrary();
+    EXPECT_EQ(store->storageActionMessage(), QStringLiteral("当前目录索引已重建。"));
+    EXPECT_EQ(framing::inspector::outputSummary(*session, l10n::AppLanguage::simplifiedChinese), summary);
+    EXPECT_EQ(library().stagePhotoID(), photos[0]);
 }
