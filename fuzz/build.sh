@@ -15,7 +15,9 @@ mkdir -p "$out" "$here/crashers"
 
 if [ "${1:-}" = state-files ]; then
   shift
-  flags="-O1 -g -fsanitize=fuzzer-no-link,address,undefined"
+  # clang 14 cannot emit the function sanitizer's prologue for a coroutine's split parts
+  # ("Cannot represent a difference across sections"), so that one check stays off.
+  flags="-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function"
   cmake -S "$root" -B "$out/state-files" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DCMAKE_CXX_FLAGS_DEBUG="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
