@@ -10,8 +10,7 @@
 #include "platform/observation/ObservationToken.h"
 #include "ui/Binding.h"
 
-#include <QComboBox>
-#include <QSignalBlocker>
+#include <QString>
 
 #include <utility>
 #include <vector>
@@ -34,23 +33,5 @@ class StepSlider;
 
 // A stepped slider over a number: the user's moves are written, the model's value is shown.
 void bindStepSlider(StepSlider* slider, Binding<double> binding, Tokens& tokens);
-
-// A pop-up menu over `values`, the value of each item in order; a value not among them shows
-// no selection.
-template <class T>
-void bindComboBox(QComboBox* box, std::vector<T> values, Binding<T> binding, Tokens& tokens)
-{
-    QObject::connect(box, &QComboBox::activated, box, [values, set = binding.set](int index) {
-        if (index >= 0 && std::size_t(index) < values.size()) set(values[std::size_t(index)]);
-    });
-    tokens.emplace_back([box, values = std::move(values), get = std::move(binding.get)] {
-        const T current = get();
-        int index = -1;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            if (values[i] == current) index = int(i);
-        const QSignalBlocker quiet(box);
-        box->setCurrentIndex(index);
-    });
-}
 
 } // namespace borealith::ui

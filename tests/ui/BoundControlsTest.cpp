@@ -76,21 +76,3 @@ TEST(BoundControls, LineEditKeepsTheCursorWhileTheModelEchoesTheTyping)
     EXPECT_EQ(field.text(), QStringLiteral("Other"));
     EXPECT_EQ(model.writes.size(), 2u); // one per typed character, none for the change shown
 }
-
-TEST(BoundControls, ComboBoxSelectsTheModelsValueOrNothingAndWritesTheChosenValue)
-{
-    Recorded<int> model(4500);
-    ui::Tokens tokens;
-    QComboBox box;
-    box.addItems({QStringLiteral("3000"), QStringLiteral("4500"), QStringLiteral("6000")});
-    ui::bindComboBox<int>(&box, {3000, 4500, 6000}, model.binding(), tokens);
-    EXPECT_EQ(box.currentIndex(), 1);
-
-    model.value.set(1234); // a value no item stands for
-    settle();
-    EXPECT_EQ(box.currentIndex(), -1);
-    EXPECT_TRUE(model.writes.empty());
-
-    box.activated(2);
-    EXPECT_EQ(model.writes, std::vector<int>{6000});
-}

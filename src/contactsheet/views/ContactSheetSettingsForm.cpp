@@ -2,12 +2,12 @@
 
 #include "l10n/AppL10n.h"
 #include "contactsheet/ContactSheetModel.h"
-#include "contactsheet/views/ContactSheetFontPicker.h"
 #include "ui/BoundControls.h"
+#include "ui/FontPicker.h"
+#include "ui/PopupPicker.h"
 #include "ui/SegmentedPicker.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -97,20 +97,15 @@ QLineEdit* ContactSheetSettingsForm::addTextField(QFormLayout* form, const QStri
     return edit;
 }
 
-QComboBox* ContactSheetSettingsForm::addChoices(QFormLayout* form, const QString& label,
-                                                const std::vector<std::pair<QString, int>>& choices,
-                                                ui::Binding<int> value)
+ui::PopupPicker* ContactSheetSettingsForm::addChoices(QFormLayout* form, const QString& label,
+                                                      const std::vector<ui::ChoiceItem>& choices,
+                                                      ui::Binding<int> value)
 {
-    auto* box = new QComboBox;
-    box->setAccessibleName(text(label));
-    std::vector<int> values;
-    for (const auto& [title, choice] : choices) {
-        box->addItem(title, choice);
-        values.push_back(choice);
-    }
-    ui::bindComboBox(box, std::move(values), std::move(value), m_tokens);
-    form->addRow(text(label), box);
-    return box;
+    auto* picker = new ui::PopupPicker;
+    picker->setAccessibleName(text(label));
+    ui::bindPopupPicker(picker, choices, std::move(value), m_tokens);
+    form->addRow(text(label), picker);
+    return picker;
 }
 
 void ContactSheetSettingsForm::buildFilmSection()
@@ -139,10 +134,8 @@ void ContactSheetSettingsForm::buildFilmSection()
         addSwitch(m_filmForm, L10N_KEY("显示帧号"), field(&ContactSheetConfiguration::showsFrameNumbers));
     m_showsEdgeText = addSwitch(m_filmForm, L10N_KEY("显示边沿印字"), field(&ContactSheetConfiguration::showsEdgeText));
     m_edgeText = addTextField(m_filmForm, L10N_KEY("边沿印字"), field(&ContactSheetConfiguration::edgeText));
-    m_edgeFont = new ContactSheetFontPicker(text(L10N_KEY("印字字体")), m_language);
-    m_edgeFont->onChange = [this](std::optional<framemodel::TextFontFamily> family) {
-        m_model.editConfiguration([family](ContactSheetConfiguration& c) { c.edgeFont = family; });
-    };
+    m_edgeFont = new ui::FontPicker(ui::FontPicker::Look::form);
+    m_edgeFont->picker()->setAccessibleName(text(L10N_KEY("印字字体")));
     m_filmForm->addRow(text(L10N_KEY("印字字体")), m_edgeFont);
     m_pageCountNote = new QLabel;
     m_pageCountNote->setForegroundRole(QPalette::PlaceholderText);
@@ -166,17 +159,15 @@ void ContactSheetSettingsForm::buildTextSection()
                               {text(L10N_KEY("不显示")), int(ContactSheetLogoStyle::none)}},
                              choiceField(&ContactSheetConfiguration::logoStyle));
     m_logoText = addTextField(m_textForm, L10N_KEY("标识文字"), field(&ContactSheetConfiguration::logoText));
-    m_textFont = new ContactSheetFontPicker(text(L10N_KEY("文字字体")), m_language);
-    m_textFont->onChange = [this](std::optional<framemodel::TextFontFamily> family) {
-        m_model.editConfiguration([family](ContactSheetConfiguration& c) { c.textFont = family; });
-    };
+    m_textFont = new ui::FontPicker(ui::FontPicker::Look::form);
+    m_textFont->picker()->setAccessibleName(text(L10N_KEY("文字字体")));
     m_textForm->addRow(text(L10N_KEY("文字字体")), m_textFont);
 }
 
 void ContactSheetSettingsForm::buildExportSection()
 {
-    std::vector<std::pair<QString, int>> sizes;
-    for (qint64 edge : kLongEdges) sizes.emplace_back(QStringLiteral("%1 px").arg(edge), int(edge));
+    std::vector<ui::ChoiceItem> sizes;
+    for (qint64 edge : kLongEdges) sizes.push_back({QStringLiteral("%1 px").arg(edge), int(edge)});
     m_longEdge = addChoices(addSection(L10N_KEY("导出")), L10N_KEY("长边"), sizes,
                             choiceField(&ContactSheetConfiguration::longEdge));
 }
@@ -191,8 +182,8 @@ void ContactSheetSettingsForm::refresh()
     m_framesPerStrip->setSelection(knownStrip ? std::optional(int(c.framesPerStrip)) : std::nullopt);
     m_paper->setSelection(int(c.paper));
     m_edgeText->setPlaceholderText(makerCaps);
-    m_edgeFont->setSelection(c.edgeFont);
-    m_edgeFont->setSampleText((c.edgeText.isEmpty() ? defaults.maker : c.edgeText).toUpper());
+    m_edgeFont->apply(text(L10N_KEY("默认字体")), m_language, field(&ContactSheetConfiguration::edgeFont),
+                      (c.edgeText.isEmpty() ? defaults.maker : c.edgeText).toUpper());
     m_filmForm->setRowVisible(m_edgeText, c.showsEdgeText);
     m_filmForm->setRowVisible(m_edgeFont, c.showsEdgeText);
     const int pages = m_model.pageCount();
@@ -202,8 +193,8 @@ void ContactSheetSettingsForm::refresh()
     m_title->setPlaceholderText(defaults.camera);
     m_logoText->setPlaceholderText(makerCaps);
     m_textForm->setRowVisible(m_logoText, c.logoStyle == ContactSheetLogoStyle::text);
-    m_textFont->setSelection(c.textFont);
-    m_textFont->setSampleText(c.title.isEmpty() ? defaults.camera : c.title);
+    m_textFont->apply(text(L10N_KEY("默认字体")), m_language, field(&ContactSheetConfiguration::textFont),
+                      c.title.isEmpty() ? defaults.camera : c.title);
 }
 
 } // namespace borealith::contactsheet

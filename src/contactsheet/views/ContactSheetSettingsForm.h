@@ -15,19 +15,20 @@
 #include <vector>
 
 class QCheckBox;
-class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
 
 namespace borealith::ui {
+class FontPicker;
+class PopupPicker;
 class SegmentedPicker;
+struct ChoiceItem;
 }
 
 namespace borealith::contactsheet {
 
 class ContactSheetModel;
-class ContactSheetFontPicker;
 struct ContactSheetConfiguration;
 
 class ContactSheetSettingsForm : public QScrollArea {
@@ -47,8 +48,8 @@ private:
     ui::Binding<int> choiceField(T ContactSheetConfiguration::*member) const;
     QCheckBox* addSwitch(QFormLayout* form, const QString& label, ui::Binding<bool> value);
     QLineEdit* addTextField(QFormLayout* form, const QString& label, ui::Binding<QString> value);
-    QComboBox* addChoices(QFormLayout* form, const QString& label, const std::vector<std::pair<QString, int>>& choices,
-                          ui::Binding<int> value);
+    ui::PopupPicker* addChoices(QFormLayout* form, const QString& label, const std::vector<ui::ChoiceItem>& choices,
+                                ui::Binding<int> value);
     void buildFilmSection();
     void buildTextSection();
     void buildExportSection();
@@ -59,13 +60,13 @@ private:
     QWidget* m_content;
 
     ui::SegmentedPicker* m_framesPerStrip = nullptr;
-    QComboBox* m_portraitMode = nullptr;
+    ui::PopupPicker* m_portraitMode = nullptr;
     ui::SegmentedPicker* m_paper = nullptr;
     QCheckBox* m_showsFrameNumbers = nullptr;
     QCheckBox* m_showsEdgeText = nullptr;
     QFormLayout* m_filmForm = nullptr;
     QLineEdit* m_edgeText = nullptr;
-    ContactSheetFontPicker* m_edgeFont = nullptr;
+    ui::FontPicker* m_edgeFont = nullptr;
     QLabel* m_pageCountNote = nullptr;
     QFormLayout* m_textForm = nullptr;
     QLineEdit* m_title = nullptr;
@@ -73,10 +74,10 @@ private:
     QLineEdit* m_author = nullptr;
     QCheckBox* m_showsDate = nullptr;
     QCheckBox* m_showsFrameCount = nullptr;
-    QComboBox* m_logoStyle = nullptr;
+    ui::PopupPicker* m_logoStyle = nullptr;
     QLineEdit* m_logoText = nullptr;
-    ContactSheetFontPicker* m_textFont = nullptr;
-    QComboBox* m_longEdge = nullptr;
+    ui::FontPicker* m_textFont = nullptr;
+    ui::PopupPicker* m_longEdge = nullptr;
     std::vector<platform::ObservationToken> m_tokens;
 };
 

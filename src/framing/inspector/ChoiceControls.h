@@ -1,14 +1,11 @@
 #pragma once
 
-// Choosing one of a few values: the segmented picker of the kit over a binding (a click writes
-// its value even when it is already selected) and the menu picker (a combo box of tagged items
-// with dividers; a value that matches no item shows no item chosen). Values are carried as
-// integers; enumBinding() adapts an enumeration binding.
+// Choosing one of a few values: the kit's segmented picker over a binding (a click writes its
+// value even when it is already selected) and its pop-up picker (ui/PopupPicker.h). Values are
+// carried as integers; enumBinding() adapts an enumeration binding.
 
 #include "ui/Binding.h"
-
-#include <QComboBox>
-#include <QWidget>
+#include "ui/PopupPicker.h"
 
 #include <optional>
 #include <vector>
@@ -19,22 +16,9 @@ class SegmentedPicker;
 
 namespace borealith::framing::inspector {
 
-struct ChoiceItem {
-    QString title; // shown as given
-    int tag = 0;
-    bool separator = false; // a divider before this item's place; title and tag unused
-    bool header = false; // a disabled group title
-};
-
-inline ChoiceItem choiceSeparator()
-{
-    return {QString(), 0, true};
-}
-
-inline ChoiceItem choiceHeader(const QString& title)
-{
-    return {title, 0, false, true};
-}
+using ui::ChoiceItem;
+using ui::choiceHeader;
+using ui::choiceSeparator;
 
 template <class E>
 ui::Binding<int> enumBinding(ui::Binding<E> binding)
@@ -57,18 +41,5 @@ ui::Binding<int> optionalEnumBinding(ui::Binding<std::optional<E>> binding)
 // the segments of `picker` with the bound value chosen. A click writes its tag, and the picker
 // then shows what the binding holds.
 void showSegments(ui::SegmentedPicker& picker, const std::vector<ChoiceItem>& options, ui::Binding<int> binding);
-
-class MenuPicker : public QComboBox {
-public:
-    explicit MenuPicker(QWidget* parent = nullptr);
-
-    // Rebuilds the items only when they changed; shows the bound value.
-    void setOptions(const std::vector<ChoiceItem>& items, ui::Binding<int> binding);
-    std::optional<int> selectedTag() const;
-
-private:
-    std::vector<ChoiceItem> m_items;
-    ui::Binding<int> m_binding;
-};
 
 } // namespace borealith::framing::inspector

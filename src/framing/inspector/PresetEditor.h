@@ -18,9 +18,13 @@
 #include <variant>
 #include <vector>
 
+namespace borealith::ui {
+struct ChoiceItem;
+}
+
 namespace borealith::framing::inspector {
 
-struct ChoiceItem;
+using ui::ChoiceItem;
 struct EditorContext;
 struct ViewSpec;
 

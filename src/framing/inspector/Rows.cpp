@@ -4,7 +4,8 @@
 #include "framing/inspector/FlowLayout.h"
 #include "framing/inspector/InspectorStyle.h"
 #include "framing/inspector/RowWidgets.h"
-#include "framing/inspector/TextFontPicker.h"
+#include "ui/FontPicker.h"
+#include "ui/KeptTextLabel.h"
 #include "ui/SegmentedPicker.h"
 #include "ui/WrappingLabel.h"
 
@@ -55,12 +56,12 @@ ViewSpec pickerRow(const QString& title, std::vector<ChoiceItem> items, ui::Bind
     return labeledRow(
         QStringLiteral("picker:") + title, title,
         [identifier] {
-            auto* picker = new MenuPicker;
+            auto* picker = new ui::PopupPicker;
             picker->setObjectName(identifier);
             return picker;
         },
         [title, items, value, enabled](QWidget* w) {
-            auto* picker = static_cast<MenuPicker*>(w);
+            auto* picker = static_cast<ui::PopupPicker*>(w);
             picker->setAccessibleName(title);
             picker->setOptions(items, value);
             picker->parentWidget()->setEnabled(enabled);
@@ -185,9 +186,21 @@ ViewSpec fontPickerRow(const QString& title, const QString& defaultTitle, const 
                        l10n::AppLanguage language, ui::Binding<std::optional<framemodel::TextFontFamily>> selection,
                        const QString& sampleText)
 {
-    return {QStringLiteral("font:") + identifier, [identifier] { return new TextFontPicker(identifier); },
+    return {QStringLiteral("font:") + identifier,
+            [identifier] {
+                auto* label = new ui::KeptTextLabel;
+                label->setMinimumWidth(style::kLabelMinWidth);
+                style::setTextRole(label, style::TextRole::secondary);
+                auto* picker = new ui::FontPicker(ui::FontPicker::Look::row, label);
+                picker->picker()->setObjectName(identifier);
+                return picker;
+            },
             [=](QWidget* w) {
-                static_cast<TextFontPicker*>(w)->apply(title, defaultTitle, language, selection, sampleText);
+                auto* picker = static_cast<ui::FontPicker*>(w);
+                picker->title()->setText(title);
+                picker->picker()->setAccessibleName(title);
+                picker->setAccessibleName(title);
+                picker->apply(defaultTitle, language, selection, sampleText);
             }};
 }
 

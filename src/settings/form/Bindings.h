@@ -11,8 +11,7 @@
 #include "ui/Switch.h"
 #include "ui/BoundControls.h"
 #include "ui/Fonts.h"
-
-#include <QComboBox>
+#include "ui/PopupPicker.h"
 
 #include <utility>
 #include <vector>
@@ -28,17 +27,11 @@ ui::Switch* addSwitchRow(ui::SectionCard& section, const QString& title, const Q
 // A pop-up menu of `options` (value and shown text, in order); a value not among them shows no
 // selection.
 template <class T>
-QComboBox* boundPicker(const std::vector<std::pair<T, QString>>& options, ui::Binding<T> binding, Tokens& tokens)
+ui::PopupPicker* boundPicker(const std::vector<std::pair<T, QString>>& options, ui::Binding<T> binding, Tokens& tokens)
 {
-    auto* picker = new QComboBox;
-    std::vector<T> values;
-    for (const auto& [value, text] : options) {
-        picker->addItem(text);
-        values.push_back(value);
-    }
+    auto* picker = new ui::PopupPicker;
     picker->setFont(ui::Fonts::system(13));
-    picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ui::bindComboBox(picker, std::move(values), std::move(binding), tokens);
+    ui::bindPopupPicker(picker, options, std::move(binding), tokens);
     return picker;
 }
 
