@@ -167,7 +167,9 @@ PhotoLibraryStore::indexDirectory(QString folderPath, QUuid directoryID, QUuid o
                 auto step = schedule.afterBatch(gathered.size());
                 if (step.publishProgress)
                     m_indexingProgress.set(PhotoIndexProgress{qint64(gathered.size()), qint64(total)});
-                if (!step.publishPhotos) continue;
+                // A rebuild keeps the photos on show until every one is read again: a part of
+                // the list would take from the stage and a framing session the photo they show.
+                if (!step.publishPhotos || !m_rebuiltPhotoIDs.isEmpty()) continue;
                 auto ordering = photosInFilenameOrder(gathered, gathered.size(), token);
                 auto photos = co_await std::move(ordering);
                 if (!photos || !current()) co_return Result();

@@ -390,23 +390,33 @@ TEST_F(StoreTest, AStorageRefreshOvertakenByANewerOneKeepsTheNewerFigures)
     EXPECT_EQ(store->thumbnailCacheStats(), (borealith::imaging::PhotoThumbnailCacheStats{1, 100}));
 }
 
+// A folder large enough that a first scan shows part of it before the rest.
 TEST_F(StoreTest, RebuildingReadsEveryFileAgain)
 {
-    writePhotos(temp.path() + "/F", 5);
+    writePhotos(temp.path() + "/F", 30);
     auto store = harness.make();
     run(store->addDirectory(temp.path() + "/F"));
     harness.reads->clear();
-    std::map<QString, QUuid> before;
-    for (const borealith::photo::PhotoAsset& photo : store->photos()) before[photo.filePath()] = photo.id;
+    const auto photosByPath = [&] {
+        std::map<QString, QUuid> ids;
+        for (const borealith::photo::PhotoAsset& photo : store->photos()) ids[photo.filePath()] = photo.id;
+        return ids;
+    };
+    const std::map<QString, QUuid> before = photosByPath();
+    // How many photos the list holds as they were.
+    ChangeRecorder<std::size_t> kept([&] {
+        std::size_t count = 0;
+        for (const auto& [path, id] : photosByPath()) count += before.count(path) && before.at(path) == id;
+        return count;
+    });
     run(store->rebuildCurrentDirectoryIndex());
     EXPECT_EQ(store->storageActionMessage(), QStringLiteral("当前目录索引已重建。"));
-    EXPECT_EQ(harness.reads->count(), 5);
-    EXPECT_EQ(store->indexStorageStats().indexedPhotoCount, 5);
-    // Read again, each photo is still the same photo: what refers to it (a framing session, the
-    // stage, the selection) still finds it.
-    std::map<QString, QUuid> after;
-    for (const borealith::photo::PhotoAsset& photo : store->photos()) after[photo.filePath()] = photo.id;
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(harness.reads->count(), 30);
+    EXPECT_EQ(store->indexStorageStats().indexedPhotoCount, 30);
+    // Read again, each photo is still the same photo, and none leaves the list on the way: what
+    // refers to it (a framing session, the stage, the selection) still finds it.
+    for (const std::size_t count : kept.values) EXPECT_EQ(count, 30u);
+    EXPECT_EQ(photosByPath(), before);
 }
 
 TEST_F(StoreTest, TheFixtureLibraryReplacesTheStoredFolders)
