@@ -3,6 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "settings/form/ToneLabel.h"
 #include "ui/Colors.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/SymbolIcons.h"
 
@@ -59,6 +60,8 @@ protected:
         painter.setPen(text);
         painter.setFont(ui::Fonts::system(13, selected ? QFont::DemiBold : QFont::Normal));
         painter.drawText(area.adjusted(34, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, this->text());
+        // The sidebar takes the keyboard for its rows: the selected one shows it.
+        if (selected && parentWidget()->hasFocus()) ui::FocusRing::paint(painter, *this, area, 6);
     }
     void enterEvent(QEnterEvent* event) override
     {
@@ -138,6 +141,18 @@ void SettingsSidebar::keyPressEvent(QKeyEvent* event)
         if (onSelect) onSelect(moved);
     }
     event->accept();
+}
+
+void SettingsSidebar::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    m_rows.at(m_selection)->update();
+}
+
+void SettingsSidebar::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    m_rows.at(m_selection)->update();
 }
 
 void SettingsSidebar::paintEvent(QPaintEvent*)

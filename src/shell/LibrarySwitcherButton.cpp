@@ -1,6 +1,7 @@
 #include "shell/LibrarySwitcherButton.h"
 
 #include "ui/Colors.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/MenuItem.h"
 #include "ui/SymbolIcons.h"
@@ -52,10 +53,7 @@ void LibrarySwitcherButton::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), 8, 8);
     painter.fillPath(shape, ui::Colors::hoverFill.resolvedFor(this));
-    if (hasFocus()) {
-        painter.setPen(QPen(ui::Colors::accent.resolvedFor(this), 1.5));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
-    }
+    ui::FocusRing::paintIfFocused(painter, *this, QRectF(rect()), 8);
     const double dpr = devicePixelRatioF();
     const QPixmap books = ui::SymbolIcons::pixmap(QStringLiteral("books.vertical"), 13,
                                                   ui::Colors::secondaryLabel.resolvedFor(this), dpr);

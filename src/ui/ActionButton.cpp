@@ -1,6 +1,7 @@
 #include "ui/ActionButton.h"
 
 #include "ui/Colors.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/UnsplitPainting.h"
 
@@ -76,7 +77,7 @@ void ActionButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
     fillCapsule(painter, bounds, fillColor());
-    paintFocusRing(painter, bounds, bounds.height() / 2);
+    FocusRing::paintIfFocused(painter, *this, bounds, bounds.height() / 2);
     painter.setFont(Fonts::system(13, m_isProminent ? QFont::DemiBold : QFont::Medium));
     painter.setPen(titleColor());
     painter.drawText(bounds, Qt::AlignCenter | Qt::TextDontClip, text());

@@ -1,6 +1,7 @@
 #include "ui/BarTextButton.h"
 
 #include "ui/Colors.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/ShortcutHint.h"
 #include "ui/UnsplitPainting.h"
@@ -95,7 +96,7 @@ void BarTextButton::paintEvent(QPaintEvent*)
     const QRectF bounds = rect();
     const QColor fill = backgroundFill();
     if (fill.alpha() > 0) fillCapsule(painter, bounds, fill);
-    paintFocusRing(painter, bounds, bounds.height() / 2);
+    FocusRing::paintIfFocused(painter, *this, bounds, bounds.height() / 2);
 
     const QFont title = titleFont(m_isActive);
     const QFontMetricsF titleMetrics(title);

@@ -1,6 +1,7 @@
 #include "ui/ChromeButton.h"
 
 #include "ui/Colors.h"
+#include "ui/FocusRing.h"
 #include "ui/MenuItem.h"
 #include "ui/SymbolIcons.h"
 
@@ -125,7 +126,7 @@ void ChromeButton::paintEvent(QPaintEvent*)
         shape.addRoundedRect(bounds, cornerRadius(), cornerRadius());
         painter.fillPath(shape, fill);
     }
-    paintFocusRing(painter, bounds, cornerRadius());
+    FocusRing::paintIfFocused(painter, *this, bounds, cornerRadius());
     QColor tint = (m_glyphTint ? *m_glyphTint : Colors::label).resolvedFor(this);
     if (!isEnabled()) tint.setAlphaF(tint.alphaF() * 0.4f);
     const QPixmap glyph = SymbolIcons::pixmap(m_currentSymbol, m_pointSize, tint, devicePixelRatioF());

@@ -1,9 +1,11 @@
 #include "ui/ColorSwatch.h"
 
 #include "ui/ChosenState.h"
+#include "ui/FocusRing.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace borealith::ui {
@@ -65,12 +67,18 @@ void ColorSwatch::paintEvent(QPaintEvent*)
     painter.setPen(QPen(outline, 1));
     painter.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
 
-    if (isChecked() || hasFocus()) {
-        const bool chosen = isChecked();
-        const double offset = m_geometry.ringOffset;
-        painter.setPen(QPen((chosen ? m_ring : Colors::accent).resolvedFor(this), m_geometry.ringWidth,
-                            chosen ? Qt::SolidLine : Qt::DotLine));
+    const double offset = m_geometry.ringOffset;
+    if (isChecked()) {
+        painter.setPen(QPen(m_ring.resolvedFor(this), m_geometry.ringWidth));
         painter.drawEllipse(circle.adjusted(-offset, -offset, offset, offset));
+    }
+    if (hasFocus()) {
+        // Just outside the chosen ring where the square leaves room, so chosen and focused read
+        // apart; on it where it does not.
+        const double room = std::min(width(), height()) / 2.0;
+        const double radius = std::min(disc / 2 + offset + m_geometry.ringWidth / 2 + FocusRing::width, room);
+        FocusRing::paintEllipse(painter, *this,
+                                QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
     }
 }
 

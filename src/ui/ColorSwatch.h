@@ -1,8 +1,8 @@
 #pragma once
 
 // A round colour swatch: a disc of its colour with a faint outline and, while it is the chosen
-// one, a ring around it. Keyboard focus on a swatch not chosen shows the ring dotted in the
-// accent colour (dotted: a ring in the accent colour may mean chosen). It reads as a radio button of its choice of colours (ui::showChosen); its owner names
+// one, a ring around it; keyboard focus adds the focus ring (ui::FocusRing) around that. It
+// reads as a radio button of its choice of colours (ui::showChosen); its owner names
 // it, sizes it and decides what a click does. The geometry is the caller's, so a 13-pixel swatch
 // of a tool bar and a 26-pixel one of an inspector are the same control.
 //

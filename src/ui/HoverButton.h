@@ -1,11 +1,9 @@
 #pragma once
 
 // The base of the chrome's self-drawn buttons: it tracks whether the pointer is over the
-// button (repainting when that changes) and draws the keyboard focus ring they share.
+// button, repainting when that changes. (Their focus ring is ui::FocusRing's.)
 
 #include <QAbstractButton>
-
-class QPainter;
 
 namespace borealith::ui {
 
@@ -19,8 +17,6 @@ public:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    // The focus ring along `bounds`, inset by one pixel, while the button has keyboard focus.
-    void paintFocusRing(QPainter& painter, const QRectF& bounds, double cornerRadius) const;
 
 private:
     bool m_isHovering = false;

@@ -1,6 +1,7 @@
 #include "ui/InkButton.h"
 
 #include "ui/Colors.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 
 #include <QFontMetricsF>
@@ -57,7 +58,7 @@ void InkButton::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
     painter.fillPath(shape, (isEnabled() ? Colors::ink : Colors::quaternaryLabel).resolvedFor(this));
-    paintFocusRing(painter, QRectF(rect()), kRadius);
+    FocusRing::paintIfFocused(painter, *this, QRectF(rect()), kRadius);
     painter.setFont(labelFont());
     painter.setPen((isEnabled() ? Colors::onInk : Colors::faintLabel).resolvedFor(this));
     painter.drawText(rect(), Qt::AlignCenter, text());

@@ -2,6 +2,7 @@
 
 #include "ui/ChosenState.h"
 #include "ui/Colors.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/UnsplitPainting.h"
 
@@ -68,11 +69,6 @@ protected:
                 painter.setBrush((chosen ? Colors::ink : Colors::hoverFill).resolvedFor(this));
                 painter.drawRoundedRect(box, kSegmentRadius, kSegmentRadius);
             }
-            if (hasFocus()) {
-                painter.setPen(QPen(Colors::accent.resolvedFor(this), 2));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), kSegmentRadius - 1, kSegmentRadius - 1);
-            }
         });
         const QFont font = titleFont(chosen);
         painter.setOpacity(isDown() ? 0.75 : 1);
@@ -80,6 +76,8 @@ protected:
         painter.setPen((chosen ? Colors::onInk : Colors::label).resolvedFor(this));
         painter.drawText(rect(), Qt::AlignCenter,
                          QFontMetrics(font).elidedText(text(), Qt::ElideRight, width() - kElisionMargin));
+        painter.setOpacity(1);
+        FocusRing::paintIfFocused(painter, *this, box, kSegmentRadius);
     }
 };
 

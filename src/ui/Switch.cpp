@@ -1,6 +1,7 @@
 #include "ui/Switch.h"
 
 #include "ui/Colors.h"
+#include "ui/FocusRing.h"
 
 #include <QPainter>
 
@@ -59,11 +60,7 @@ void Switch::paintMini(QPainter& painter, const QRectF& track)
     const double x = isChecked() ? track.right() - knob - 1.5 : track.left() + 1.5;
     painter.setBrush(isChecked() ? Colors::onInk.resolvedFor(this) : QColor(Qt::white));
     painter.drawEllipse(QRectF(x, track.top() + 1.5, knob, knob));
-    if (hasFocus()) {
-        painter.setPen(QPen(withAlpha(ink, 0.4f), 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(track, radius, radius);
-    }
+    FocusRing::paintIfFocused(painter, *this, QRectF(rect()), rect().height() / 2.0);
 }
 
 void Switch::paintRegular(QPainter& painter, const QRectF& track)
@@ -80,11 +77,7 @@ void Switch::paintRegular(QPainter& painter, const QRectF& track)
     painter.setBrush(QColor(255, 255, 255));
     painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
 
-    if (hasFocus()) {
-        painter.setPen(QPen(Colors::accent.resolvedFor(this), 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius - 1, radius - 1);
-    }
+    FocusRing::paintIfFocused(painter, *this, QRectF(rect()), radius);
 }
 
 } // namespace borealith::ui

@@ -2,6 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "ui/Colors.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/UnsplitPainting.h"
 
@@ -56,6 +57,7 @@ void ModeSegmentButton::paintEvent(QPaintEvent*)
     painter.setFont(ui::Fonts::system(13, m_isSelectedSegment ? QFont::DemiBold : QFont::Normal));
     painter.setPen((m_isSelectedSegment ? ui::Colors::onInk : ui::Colors::secondaryLabel).resolvedFor(this));
     painter.drawText(rect(), Qt::AlignCenter, text());
+    ui::FocusRing::paintIfFocused(painter, *this, QRectF(rect()), height() / 2.0);
 }
 
 } // namespace borealith::browser

@@ -2,6 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "ui/Colors.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/UnsplitPainting.h"
 
@@ -63,14 +64,9 @@ protected:
             selected ? ui::Colors::onInk : (isEnabled() ? ui::Colors::label : ui::Colors::faintLabel);
         painter.setPen(colour.resolvedFor(this));
         painter.drawText(rect(), Qt::AlignCenter, text());
-        if (hasFocus()) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(ui::Colors::accent.resolvedFor(this), 2));
-            const QRectF ring = QRectF(rect()).adjusted(2, 2, -2, -2);
-            ui::paintInBands(
-                painter, QRectF(rect()), [&] { painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2); },
-                kCapsuleBandRows);
-        }
+        // Around the capsule a chosen segment shows.
+        const QRectF capsule = QRectF(rect()).adjusted(1, 1, -1, -1);
+        ui::FocusRing::paintIfFocused(painter, *this, capsule, capsule.height() / 2);
     }
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };

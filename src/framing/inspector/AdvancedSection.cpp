@@ -1,6 +1,7 @@
 #include "framing/inspector/FrameSections.h"
 
 #include "framing/inspector/InspectorStyle.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 
 #include <QAbstractButton>
@@ -53,6 +54,7 @@ protected:
         painter.setFont(ui::Fonts::system(11));
         painter.setPen(style::textColor(this, style::TextRole::tertiary));
         painter.drawText(area.adjusted(0, 0, -20, 0), Qt::AlignRight | Qt::AlignVCenter, m_hint);
+        ui::FocusRing::paintIfFocused(painter, *this, area, 6);
     }
 
 private:

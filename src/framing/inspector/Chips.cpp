@@ -1,6 +1,7 @@
 #include "framing/inspector/Chips.h"
 
 #include "framing/inspector/InspectorStyle.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/UnsplitPainting.h"
 
@@ -60,6 +61,7 @@ void ChipToggle::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(style::textColor(this, on ? style::TextRole::primary : style::TextRole::tertiary));
     painter.drawText(rect(), Qt::AlignCenter, text());
+    ui::FocusRing::paintIfFocused(painter, *this, QRectF(rect()), height() / 2.0);
 }
 
 ChipButton::ChipButton(const QString& title, const QString& help, QWidget* parent) : QAbstractButton(parent)
@@ -82,6 +84,7 @@ void ChipButton::paintEvent(QPaintEvent*)
     paintCapsule(painter, rect(), style::primaryFill(this, isDown() ? 0.14 : 0.07), QColor());
     painter.setPen(style::textColor(this, style::TextRole::secondary));
     painter.drawText(rect(), Qt::AlignCenter, text());
+    ui::FocusRing::paintIfFocused(painter, *this, QRectF(rect()), height() / 2.0);
 }
 
 } // namespace borealith::framing::inspector

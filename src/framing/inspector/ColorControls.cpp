@@ -3,6 +3,7 @@
 #include "composition/ColorHex.h"
 #include "framing/inspector/InspectorStyle.h"
 #include "ui/ColorSwatch.h"
+#include "ui/FocusRing.h"
 
 #include <QColorDialog>
 #include <QPainter>
@@ -79,6 +80,7 @@ void ColorWell::paintEvent(QPaintEvent*)
     painter.setPen(QPen(style::primaryFill(this, 0.25), 1));
     painter.setBrush(m_color);
     painter.drawRoundedRect(well, 3, 3);
+    ui::FocusRing::paintIfFocused(painter, *this, well.adjusted(-2.5, -2.5, 2.5, 2.5), 5);
 }
 
 void ColorWell::pick()

@@ -2,6 +2,7 @@
 
 #include "framemodel/ExportFormat.h"
 #include "framing/inspector/InspectorStyle.h"
+#include "ui/FocusRing.h"
 #include "ui/FollowAppearance.h"
 #include "ui/Fonts.h"
 #include "ui/InkButton.h"
@@ -92,12 +93,7 @@ protected:
         painter.setPen(style::textColor(this, style::TextRole::primary));
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
                          fontMetrics().elidedText(text(), Qt::ElideRight, int(textRect.width())));
-        if (hasFocus()) {
-            painter.setPen(QPen(style::primaryFill(this, 0.4), 1));
-            painter.setBrush(Qt::NoBrush);
-            ui::paintInBands(painter, bounds,
-                             [&] { painter.drawRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), 7, 7); });
-        }
+        ui::FocusRing::paintIfFocused(painter, *this, bounds, 7);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "l10n/AppLanguage.h"
 #include "platform/tasks/Detach.h"
 #include "ui/Colors.h"
+#include "ui/FocusRing.h"
 #include "ui/FollowAppearance.h"
 #include "ui/KeptTextLabel.h"
 
@@ -287,10 +288,10 @@ void FramingFilmstripView::paintEvent(QPaintEvent*)
             painter.drawImage(frame, image, sourceRect);
         }
         painter.restore();
-        if (index == m_currentIndex) {
-            const bool focused = hasFocus();
-            painter.setPen(QPen((focused ? ui::Colors::accent : ui::Colors::selectionStroke).resolvedFor(this),
-                                focused ? 2.0 : 1.5));
+        if (index == m_currentIndex && hasFocus()) {
+            ui::FocusRing::paint(painter, *this, frame.adjusted(-3.5, -3.5, 3.5, 3.5), 4);
+        } else if (index == m_currentIndex) {
+            painter.setPen(QPen(ui::Colors::selectionStroke.resolvedFor(this), 1.5));
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(frame.adjusted(-2.5, -2.5, 2.5, 2.5), 3, 3);
         }

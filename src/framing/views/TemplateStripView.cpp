@@ -9,6 +9,7 @@
 #include "platform/tasks/Sleep.h"
 #include "render/YieldToEventLoop.h"
 #include "ui/Colors.h"
+#include "ui/FocusRing.h"
 #include "ui/FollowAppearance.h"
 #include "ui/KeptTextLabel.h"
 #include "ui/UnsplitPainting.h"
@@ -90,6 +91,7 @@ protected:
         painter.setFont(chipFont);
         painter.setPen((isChecked() ? ui::Colors::onInk : ui::Colors::secondaryLabel).resolvedFor(this));
         painter.drawText(rect(), Qt::AlignCenter, text());
+        ui::FocusRing::paintIfFocused(painter, *this, QRectF(rect()), height() / 2.0);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "magazine/inspector/FontPairChip.h"
 
 #include "magazine/inspector/TextFontGrid.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 
 #include <QPainter>
@@ -81,7 +82,7 @@ void FontPairChip::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QColor fill = m_background.resolvedFor(this);
     if (isDown()) fill.setAlphaF(std::min(1.0f, fill.alphaF() * 2));
-    painter.setPen(hasFocus() ? QPen(palette().color(QPalette::Highlight), 1) : Qt::NoPen);
+    painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawRoundedRect(box, kRadius, kRadius);
 
@@ -101,6 +102,7 @@ void FontPairChip::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(inner.left(), top + titleHeight + 2, inner.width(), subtitleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(m_subtitle, Qt::ElideRight, int(inner.width())));
+    ui::FocusRing::paintIfFocused(painter, *this, QRectF(rect()), kRadius + 0.5);
 }
 
 } // namespace borealith::magazine

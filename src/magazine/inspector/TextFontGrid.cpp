@@ -2,6 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "framemodel/TextFontPickerModel.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/KeptTextLabel.h"
 
@@ -84,11 +85,7 @@ protected:
         painter.setFont(m_nameFont);
         painter.drawText(QRect(left, top + sample.height() + kLineSpacing, width, name.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, text());
-        if (hasFocus()) {
-            painter.setPen(QPen(tint, 1, Qt::DotLine));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(box, kChipRadius, kChipRadius);
-        }
+        ui::FocusRing::paintIfFocused(painter, *this, QRectF(rect()), kChipRadius + 1);
     }
 
 private:

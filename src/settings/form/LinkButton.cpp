@@ -1,6 +1,7 @@
 #include "settings/form/LinkButton.h"
 
 #include "ui/Colors.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/SymbolIcons.h"
 #include "updates/WebLink.h"
@@ -55,11 +56,7 @@ void LinkButton::paintEvent(QPaintEvent*)
     painter.setPen(tint);
     const QRect textArea = rect().adjusted(kSymbolSize + kSymbolGap, 0, 0, 0);
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, text());
-    if (hasFocus()) {
-        painter.setPen(QPen(tint, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    }
+    ui::FocusRing::paintIfFocused(painter, *this, QRectF(rect()), 4);
 }
 
 } // namespace borealith::settings

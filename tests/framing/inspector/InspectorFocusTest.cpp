@@ -11,9 +11,13 @@
 #include "framing/views/MetadataOverridePanel.h"
 #include "framing/views/RecipePanel.h"
 #include "support/AnswerWhenShown.h"
+#include "support/FocusRingProbe.h"
 #include "ui/ApplicationBehaviours.h"
+#include "ui/Colors.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QContextMenuEvent>
@@ -114,6 +118,29 @@ protected:
         EXPECT_EQ(undone, before + 1);
     }
 };
+
+// Chips, wells, swatches, pickers and switches, whichever the template shows: each one the
+// keyboard reaches draws the focus ring (Qt's own push buttons, boxes and fields draw their own).
+TEST_F(InspectorFocusTest, EverySelfDrawnControlTheKeyboardReachesShowsTheFocusRing)
+{
+    for (const FramePreset preset : {FramePreset::info, FramePreset::border, FramePreset::filmEdge}) {
+        open(preset);
+        int tried = 0;
+        for (QAbstractButton* control : inspector->findChildren<QAbstractButton*>()) {
+            if (!control->isVisibleTo(inspector.get()) || !(control->focusPolicy() & Qt::TabFocus)) continue;
+            if (qobject_cast<QPushButton*>(control) || qobject_cast<QToolButton*>(control) ||
+                qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))
+                continue;
+            SCOPED_TRACE(std::string(control->metaObject()->className()) + " " + control->objectName().toStdString() +
+                         " " + control->accessibleName().toStdString());
+            inspector->scrollArea()->ensureWidgetVisible(control);
+            EXPECT_GE(borealith::testing::focusRingPixels(*control, ui::Colors::accent.resolvedFor(control)),
+                      borealith::testing::minimumRingPixels(*control) / 2);
+            ++tried;
+        }
+        EXPECT_GT(tried, 5) << "the template's self-drawn controls";
+    }
+}
 
 TEST_F(InspectorFocusTest, ConfirmingOrCancellingTheResetGivesTheKeyboardBackToItsButton)
 {
