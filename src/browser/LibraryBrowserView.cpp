@@ -97,6 +97,11 @@ LibraryBrowserView::LibraryBrowserView(LibraryModel& model, QWidget* parent, Lib
     m_tokens.emplace_back([this] { applyChromeVisibility(); });
     m_tokens.emplace_back([this] { applyHeader(); });
     m_tokens.emplace_back([this] { applyLanguage(); });
+    m_tokens.emplace_back([this] {
+        const std::optional<QUuid>& current = m_model.currentPhotoID();
+        m_grid->setCurrentPhoto(current);
+        m_spatial->setCurrentPhoto(current);
+    });
 }
 
 LibraryBrowserView::~LibraryBrowserView()
@@ -128,6 +133,8 @@ void LibraryBrowserView::setActions(BrowserActions actions)
         actions.photo = [model](const QUuid& id) { return model->stores().library->photo(id); };
     if (actions.language.target_type() == defaults.language.target_type())
         actions.language = [model] { return model->language(); };
+    if (actions.setCurrentPhoto.target_type() == defaults.setCurrentPhoto.target_type())
+        actions.setCurrentPhoto = [model](const QUuid& id) { model->setCurrentPhotoID(id); };
     m_actions = actions;
     m_grid->setActions(actions);
     m_spatial->setActions(std::move(actions));

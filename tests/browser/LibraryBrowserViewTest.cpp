@@ -16,6 +16,7 @@
 #include "ui/PillView.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -169,6 +170,38 @@ TEST_F(LibraryBrowserViewTest, SelectingShowsTheBatchBarAndFramesTheSelection)
     settle();
     EXPECT_FALSE(model->isSelecting());
     EXPECT_FALSE(view->footer()->batchBar()->isVisible());
+}
+
+// The current photo is the library's: the keyboard moves it in the browser on show, the stage's
+// photo becomes it, and every browser shows it, whichever mode the keyboard left it in.
+TEST_F(LibraryBrowserViewTest, TheCurrentPhotoIsTheLibrarysAndEveryBrowserFollowsIt)
+{
+    show(sizedPhotos(40));
+    QApplication::setActiveWindow(view.get());
+    view->grid()->clearFocus();
+    view->grid()->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(model->currentPhotoID(), visibleIDs()[0]) << "tabbing in lands on the first photo";
+    QTest::keyClick(view->grid(), Qt::Key_Right);
+    settle();
+    EXPECT_EQ(model->currentPhotoID(), visibleIDs()[1]);
+
+    // The stage steps to a photo far down; closing it finds the grid on that photo, in view.
+    model->setStagePhotoID(visibleIDs()[37]);
+    model->setStagePhotoID(std::nullopt);
+    settle();
+    EXPECT_EQ(model->currentPhotoID(), visibleIDs()[37]);
+    EXPECT_EQ(view->grid()->currentPhoto(), visibleIDs()[37]);
+    ASSERT_TRUE(view->grid()->currentFrame());
+    EXPECT_TRUE(view->grid()->visibleRect().contains(*view->grid()->currentFrame()));
+    EXPECT_EQ(view->spatial()->currentPhoto(), visibleIDs()[37]);
+
+    switchTo(LibraryDisplayMode::canvas);
+    view->spatial()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view->spatial(), Qt::Key_Home);
+    settle();
+    EXPECT_EQ(model->currentPhotoID(), visibleIDs()[0]);
+    EXPECT_EQ(view->grid()->currentPhoto(), visibleIDs()[0]);
 }
 
 TEST_F(LibraryBrowserViewTest, SearchNarrowsThePhotosOnShow)

@@ -14,9 +14,15 @@ namespace borealith::browser {
 bool GridBrowserView::viewportEvent(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // The pointer is in use: the wall no longer draws the keyboard's focus.
+        if (m_cue.isShown()) {
+            m_cue.pointerPressed();
+            m_canvas->update();
+        }
+        return false;
     // The canvas handles its own painting, pointer and menus.
     case QEvent::Paint:
-    case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
@@ -80,7 +86,10 @@ bool GridBrowserView::photoExists(QPointF point) const
 
 void GridBrowserView::beginSelection(QPointF point)
 {
-    if (TileLayer* tile = tileAt(point)) m_actions.beginSelection(tile->photo()->id);
+    TileLayer* tile = tileAt(point);
+    if (!tile) return;
+    if (const std::optional<int> index = indexOf(tile->photo()->id)) makeCurrent(*index, false);
+    m_actions.beginSelection(tile->photo()->id);
 }
 
 void GridBrowserView::handleClick(QPointF point, Qt::KeyboardModifiers modifiers)
@@ -88,6 +97,7 @@ void GridBrowserView::handleClick(QPointF point, Qt::KeyboardModifiers modifiers
     TileLayer* tile = tileAt(point);
     if (!tile) return;
     const QUuid id = tile->photo()->id;
+    if (const std::optional<int> index = indexOf(id)) makeCurrent(*index, false);
     if (modifiers & Qt::ShiftModifier) {
         m_actions.extendSelection(id);
     } else if (modifiers & Qt::ControlModifier) {

@@ -9,15 +9,21 @@
 // the tile under the pointer; and turns clicks, long presses and the context menu into library
 // actions through its BrowserActions (the window's copy command copies the selection).
 //
+// The keyboard moves a current photo (the library's, so the stage and the grid agree), drawn
+// with the focus ring and announced to assistive technologies, and kept in view.
+//
 // The window shell creates it, installs its actions, feeds it photos and the selection, zooms it
 // and covers it with the stage. Layout, scrolling and passes live in GridBrowserView.cpp; pointer,
-// menus and accessibility presses in GridBrowserInput.cpp. Main thread only.
+// menus and accessibility presses in GridBrowserInput.cpp; keys in GridKeyboard.cpp. Main thread
+// only.
 
 #include "browser/tiles/BrowserActions.h"
 #include "browser/grid/GridLayout.h"
 #include "browser/grid/GridSettings.h"
 #include "browser/model/GridPreferences.h"
 #include "browser/tiles/TileHost.h"
+#include "browser/tiles/TileKeyboard.h"
+#include "ui/KeyboardCue.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/observation/ObservationToken.h"
 
@@ -107,6 +113,14 @@ public:
     // Opens the photo on the stage as a click on its tile does; false when the grid lacks it.
     bool openPhoto(const QUuid& id);
 
+    // The photo the keyboard is on (GridKeyboard.cpp). Set from outside (the stage stepped), it
+    // is scrolled into view.
+    void setCurrentPhoto(const std::optional<QUuid>& id);
+    const std::optional<QUuid>& currentPhoto() const { return m_currentID; }
+    // Its frame in wall coordinates while the grid shows it, and whether its focus ring shows.
+    std::optional<QRectF> currentFrame() const;
+    bool showsKeyboardFocus() const { return hasFocus() && m_cue.isShown(); }
+
 protected:
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -114,6 +128,11 @@ protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // GridKeyboard.cpp
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct PendingPhotos {
@@ -139,6 +158,15 @@ private:
     std::optional<QUuid> photoID(int index) const;
     std::optional<int> indexOf(const QUuid& id) const;
     TileLayer* tileAt(QPointF viewportPoint) const;
+    // GridKeyboard.cpp
+    std::optional<int> currentIndex() const;
+    std::optional<int> firstVisibleIndex() const;
+    std::optional<int> keyTarget(TileKey key, int from) const;
+    // Makes the photo at `index` current and tells the library; the keyboard's moves reveal it.
+    void makeCurrent(int index, bool reveal);
+    void currentChanged();
+    void revealFrame(const QRectF& frame);
+    void showMenuAtCurrent();
 
     std::unique_ptr<GridPreferences> m_ownPreferences; // when the window gave none
     GridPreferences& m_preferences;
@@ -163,6 +191,8 @@ private:
     double m_lastRefreshOrigin;
     bool m_isZooming = false;
     std::optional<QPointF> m_pointer;
+    std::optional<QUuid> m_currentID;
+    ui::KeyboardCue m_cue;
     std::optional<platform::ObservationToken> m_preferencesToken;
 };
 

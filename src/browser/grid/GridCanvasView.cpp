@@ -14,8 +14,6 @@
 
 namespace borealith::browser {
 
-namespace {} // namespace
-
 GridCanvasView::GridCanvasView(GridBrowserView* grid, platform::Clock& clock)
     : TileAccessibleWidget(grid),
       m_grid(grid),
@@ -33,6 +31,11 @@ GridCanvasView::GridCanvasView(GridBrowserView* grid, platform::Clock& clock)
 GridBrowserView* GridCanvasView::grid() const
 {
     return m_grid.data();
+}
+
+bool GridCanvasView::tilesHaveKeyboard() const
+{
+    return m_grid && m_grid->hasFocus();
 }
 
 const std::vector<std::shared_ptr<TileAccessibilityElement>>& GridCanvasView::accessibilityChildren()
@@ -60,6 +63,8 @@ void GridCanvasView::paintEvent(QPaintEvent* event)
     const auto now = m_clock.now();
     const bool animating = paintTiles(painter, m_grid->host().container(),
                                       QRectF(event->rect()).translated(visible.topLeft()), visible.topLeft(), now);
+    if (const std::optional<QRectF> current = m_grid->currentFrame(); current && m_grid->showsKeyboardFocus())
+        paintTileFocus(painter, *this, current->translated(-visible.topLeft()), GridMetrics::cornerRadius);
     if (animating) requestAnimationFrame(this, m_animationFrameQueued);
 }
 

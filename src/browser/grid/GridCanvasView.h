@@ -29,6 +29,8 @@ public:
     // dropAccessibilityCache(); none while the stage covers the grid.
     const std::vector<std::shared_ptr<TileAccessibilityElement>>& accessibilityChildren() override;
     void dropAccessibilityCache() { m_cachedAccessibility.reset(); }
+    // The grid around this canvas takes the keyboard for it.
+    bool tilesHaveKeyboard() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

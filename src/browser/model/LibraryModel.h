@@ -87,7 +87,15 @@ public:
     bool isSelecting() const { return m_isSelecting.get(); }
     const QList<QUuid>& selectedIDs() const { return m_selectedIDs.get(); }
     const std::optional<QUuid>& stagePhotoID() const { return m_stagePhotoID.get(); }
-    void setStagePhotoID(std::optional<QUuid> id) { m_stagePhotoID.set(id); }
+    // The stage's photo becomes the current one too: the browser closes back onto it.
+    void setStagePhotoID(std::optional<QUuid> id)
+    {
+        if (id) m_currentPhotoID.set(id);
+        m_stagePhotoID.set(id);
+    }
+    // The photo the keyboard is on in the browsers (and the one a click last landed on).
+    const std::optional<QUuid>& currentPhotoID() const { return m_currentPhotoID.get(); }
+    void setCurrentPhotoID(std::optional<QUuid> id) { m_currentPhotoID.set(id); }
     double stageZoom() const { return m_stageZoom.get(); }
     void setStageZoom(double zoom) { m_stageZoom.set(zoom); }
     // The framing session of the stage; the model owns it. Every assignment notifies.
@@ -166,6 +174,7 @@ private:
     platform::Observable<bool> m_isSelecting{false};
     platform::Observable<QList<QUuid>> m_selectedIDs;
     platform::Observable<std::optional<QUuid>> m_stagePhotoID;
+    platform::Observable<std::optional<QUuid>> m_currentPhotoID;
     platform::Observable<double> m_stageZoom{1.0};
     platform::AlwaysNotifying<std::shared_ptr<framing::FramingSession>> m_framing;
     platform::Observable<qint64> m_stageExitRequest{0};

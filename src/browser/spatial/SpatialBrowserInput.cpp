@@ -66,6 +66,11 @@ bool SpatialBrowserView::event(QEvent* event)
 void SpatialBrowserView::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
+    // The pointer is in use: the view no longer draws the keyboard's focus.
+    if (m_cue.isShown()) {
+        m_cue.pointerPressed();
+        update();
+    }
     if (event->button() != Qt::LeftButton) return;
     const QPointF point = event->position();
     m_dragStart = m_dragLast = point;
@@ -79,8 +84,10 @@ void SpatialBrowserView::mousePressEvent(QMouseEvent* event)
     const std::optional<QUuid> photoID = tile && tile->photo() ? std::optional(tile->photo()->id) : std::nullopt;
     if (photoID && !hasSelectionModifier(event->modifiers())) {
         QPointer<SpatialBrowserView> self(this);
-        m_longPress.begin(point, [self, id = *photoID] {
-            if (self) self->m_actions.beginSelection(id);
+        m_longPress.begin(point, [self, id = *photoID, key = tile->key(), frame = tile->frame()] {
+            if (!self) return;
+            self->makeCurrent({key, id, frame}, false);
+            self->m_actions.beginSelection(id);
         });
     }
     if (mode() == SpatialBrowserMode::infinity) return;
@@ -223,6 +230,7 @@ void SpatialBrowserView::click(Qt::KeyboardModifiers modifiers)
 {
     if (!m_dragTile || !m_dragTile->photo()) return;
     const QUuid id = m_dragTile->photo()->id;
+    makeCurrent({m_dragTile->key(), id, m_dragTile->frame()}, false);
     if (modifiers & Qt::ShiftModifier)
         m_actions.extendSelection(id);
     else if ((modifiers & (Qt::ControlModifier | Qt::MetaModifier)) || m_actions.isSelecting())
@@ -249,6 +257,10 @@ void SpatialBrowserView::endDrag()
 
 void SpatialBrowserView::contextMenuEvent(QContextMenuEvent* event)
 {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        showMenuAtCurrent();
+        return;
+    }
     std::unique_ptr<QMenu> shown = menu(event->pos());
     if (shown) shown->exec(event->globalPos());
 }

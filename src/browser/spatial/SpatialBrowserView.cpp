@@ -262,6 +262,7 @@ void SpatialBrowserView::spatialPass(bool deferTierChanges)
     pass.ringWidth = kRingWidth / now.scale;
     pass.deferTierChanges = deferTierChanges;
     m_host.applyPass(std::move(pass));
+    followCurrentPhoto();
     m_cachedAccessibility.reset();
 }
 
@@ -339,6 +340,8 @@ void SpatialBrowserView::paintEvent(QPaintEvent* event)
     const bool animating =
         !exposed.isEmpty() && paintTiles(painter, m_host.container(), exposed, QPointF(0, 0), m_clock.now());
     painter.restore();
+    if (const std::optional<QRectF> current = currentFrame(); current && showsKeyboardFocus())
+        paintTileFocus(painter, *this, planeRectToView(*current), kCornerRadius);
     if (m_marquee) {
         const QColor accent = ui::Colors::accent.resolvedFor(this);
         QColor fill = accent;

@@ -8,11 +8,14 @@
 // (reporting their new centres), draw a marquee and open or select photos through its
 // BrowserActions. Its visible tiles are accessible buttons, as in the grid.
 //
+// The keyboard moves a current photo (the library's): to the next photo in the direction of an
+// arrow, drawn with the focus ring, announced to assistive technologies, and brought into view.
+//
 // The window shell creates one and reuses it for both modes: it assigns the stored centres,
 // calls setMode with the display mode and the collection's key, then setPhotos; it installs the
 // actions and onCentersChanged, the selection, and covers it with the stage. View logic lives in
-// SpatialBrowserView.cpp; pointer, wheel, pinch and menus in SpatialBrowserInput.cpp.
-// Main thread only.
+// SpatialBrowserView.cpp; pointer, wheel, pinch and menus in SpatialBrowserInput.cpp; keys in
+// SpatialKeyboard.cpp. Main thread only.
 
 #include "browser/tiles/BrowserActions.h"
 #include "browser/tiles/LongPressTracker.h"
@@ -21,6 +24,8 @@
 #include "browser/spatial/SpatialPhotoIndex.h"
 #include "browser/tiles/TileAccessibleWidget.h"
 #include "browser/tiles/TileHost.h"
+#include "browser/tiles/TileKeyboard.h"
+#include "ui/KeyboardCue.h"
 
 #include <QSet>
 #include <QUuid>
@@ -108,6 +113,14 @@ public:
 
     const std::vector<std::shared_ptr<TileAccessibilityElement>>& accessibilityChildren() override;
 
+    // The photo the keyboard is on (SpatialKeyboard.cpp); on the wall, one of the cells showing
+    // it. Set from outside (the stage stepped), the camera brings it into view.
+    void setCurrentPhoto(const std::optional<QUuid>& id);
+    const std::optional<QUuid>& currentPhoto() const { return m_currentID; }
+    // Its frame on the plane while it has a tile or a place, and whether its focus ring shows.
+    std::optional<QRectF> currentFrame() const;
+    bool showsKeyboardFocus() const { return hasFocus() && m_cue.isShown(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -121,6 +134,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // SpatialKeyboard.cpp
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void relayout();
@@ -137,6 +154,21 @@ private:
     void endDrag();
     void click(Qt::KeyboardModifiers modifiers);
     std::unique_ptr<QMenu> menu(QPointF viewPoint);
+    // SpatialKeyboard.cpp
+    struct TileRef {
+        QString key;
+        QUuid photoID;
+        QRectF frame; // on the plane
+    };
+    std::vector<TileRef> visibleTiles() const;
+    std::optional<TileRef> keyTarget(TileKey key, const TileRef& from) const;
+    std::optional<TileRef> currentTile() const;
+    void makeCurrent(const TileRef& tile, bool reveal);
+    std::optional<QString> keyForPhoto(const QUuid& id) const;
+    void followCurrentPhoto();
+    void currentChanged();
+    void revealPlaneRect(const QRectF& frame);
+    void showMenuAtCurrent();
 
     // Libraries this large get their canvas laid out on a worker when only the centres change.
     static constexpr std::size_t kAsyncLayoutPhotoCount = 2000;
@@ -170,6 +202,9 @@ private:
     std::vector<int> m_groupDragIndices;
     std::optional<int> m_dragIndex;
     bool m_isDragging = false;
+
+    std::optional<QUuid> m_currentID;
+    ui::KeyboardCue m_cue;
 
     // Last: it writes the pending camera through the members above when the view goes.
     SpatialCameraState m_camera;

@@ -48,6 +48,8 @@ struct BrowserActions {
     std::function<std::optional<photo::PhotoAsset>(const QUuid&)> photo = [](const QUuid&) {
         return std::optional<photo::PhotoAsset>();
     };
+    // The keyboard moved to (or a click landed on) this photo: the library's current photo.
+    std::function<void(const QUuid&)> setCurrentPhoto = [](const QUuid&) {};
     // The context menu of these photos (the window's photo commands), made for `parent`.
     std::function<std::unique_ptr<QMenu>(const QList<QUuid>&, QWidget* parent)> photoMenu = [](auto&&...) {
         return std::unique_ptr<QMenu>();

@@ -54,7 +54,8 @@ public:
         // A tile of a hidden browser is no longer on show, whatever its element still says.
         state.invisible = !m_canvas || !m_canvas->isVisible();
         state.offscreen = state.invisible;
-        state.focusable = false;
+        state.focusable = true;
+        state.focused = element->isCurrent && m_canvas && m_canvas->tilesHaveKeyboard();
         state.selectable = true;
         state.selected = element->isSelected;
         state.checkable = element->isChoosing;
@@ -145,6 +146,30 @@ public:
         return nullptr;
     }
 
+    QAccessibleInterface* focusChild() const override
+    {
+        if (!canvas()->tilesHaveKeyboard()) return nullptr;
+        for (const auto& element : elements())
+            if (element->isCurrent) return interfaceFor(element);
+        return nullptr;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        // The scroll area around a grid holds the keyboard for it.
+        state.focused = canvas()->tilesHaveKeyboard() && !focusChild();
+        return state;
+    }
+
+    int currentIndex() const
+    {
+        const auto& elements = this->elements();
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            if (elements[i]->isCurrent) return int(i);
+        return -1;
+    }
+
 private:
     TileAccessibleWidget* canvas() const { return static_cast<TileAccessibleWidget*>(widget()); }
 
@@ -209,6 +234,15 @@ void TileAccessibleWidget::announceLayoutChange()
 {
     QAccessibleEvent event(this, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&event);
+}
+
+void TileAccessibleWidget::announceCurrentTile()
+{
+    if (!QAccessible::isActive() || !tilesHaveKeyboard() || !isVisible()) return;
+    auto* canvas = dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(this));
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    if (const int index = canvas ? canvas->currentIndex() : -1; index >= 0) focus.setChild(index);
+    QAccessible::updateAccessibility(&focus);
 }
 
 } // namespace borealith::browser

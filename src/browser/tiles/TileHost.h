@@ -66,6 +66,9 @@ public:
 
     void setHoveredKey(const std::optional<QString>& key);
     const std::optional<QString>& hoveredKey() const { return m_hoveredKey; }
+    // The tile the keyboard is on: its accessibility element is the one that takes the focus.
+    void setCurrentKey(std::optional<QString> key) { m_currentKey = std::move(key); }
+    const std::optional<QString>& currentKey() const { return m_currentKey; }
 
     void setSelectedIDs(QSet<QUuid> ids) { m_selectedIDs = std::move(ids); }
     const QSet<QUuid>& selectedIDs() const { return m_selectedIDs; }
@@ -114,6 +117,7 @@ private:
     QColor m_placeholderColor = Qt::gray;
     QColor m_accentColor = QColor(38, 110, 220);
     std::optional<QString> m_hoveredKey;
+    std::optional<QString> m_currentKey;
     QHash<QString, std::shared_ptr<TileAccessibilityElement>> m_accessibilityCache;
     QSet<QUuid> m_selectedIDs;
     bool m_showsSelectionChecks = false;

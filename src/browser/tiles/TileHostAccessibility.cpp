@@ -43,6 +43,11 @@ TileHost::accessibilityElements(const std::function<void(const QUuid&)>& press, 
         return a->frame().left() < b->frame().left();
     });
 
+    QHash<QString, int> placedAt;
+    for (const TilePlacement& placement : m_lastPass->placements) placedAt.insert(placement.key, placement.index);
+    const qint64 count = qint64(m_photos->size());
+    const QString separator = l10n::AppL10n::string(QStringLiteral("，"), language);
+
     QHash<QString, std::shared_ptr<TileAccessibilityElement>> built;
     std::vector<std::shared_ptr<TileAccessibilityElement>> elements;
     elements.reserve(tiles.size());
@@ -58,7 +63,8 @@ TileHost::accessibilityElements(const std::function<void(const QUuid&)>& press, 
         element->identifier = QStringLiteral("photo-card-") + photo.filename;
         element->help = helpText(photo, language);
         const QString state = loadState(*tile, language);
-        const QString separator = l10n::AppL10n::string(QStringLiteral("，"), language);
+        element->position = l10n::AppL10n::format(QStringLiteral("第 %lld 张，共 %lld 张"), language,
+                                                  qint64(placedAt.value(tile->key())) + 1, count);
         if (m_showsSelectionChecks) {
             const QString mark = selected ? l10n::AppL10n::string(QStringLiteral("已选择"), language)
                                           : l10n::AppL10n::string(QStringLiteral("未选择"), language);
@@ -66,11 +72,12 @@ TileHost::accessibilityElements(const std::function<void(const QUuid&)>& press, 
         } else {
             element->value = state;
         }
-        element->description = element->value + separator + element->help;
+        element->description = element->position + separator + element->value + separator + element->help;
         element->isSelected = selected;
         element->isChoosing = m_showsSelectionChecks;
         element->isLoading = tile->loadedTier() < 1 && !tile->failed();
         element->hasFailed = tile->loadedTier() < 1 && tile->failed();
+        element->isCurrent = m_currentKey == tile->key();
         built.insert(tile->key(), element);
         elements.push_back(std::move(element));
     }

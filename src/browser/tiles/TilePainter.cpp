@@ -3,6 +3,7 @@
 #include "browser/tiles/TileContainer.h"
 #include "browser/tiles/TileFace.h"
 #include "browser/tiles/TileLayer.h"
+#include "ui/FocusRing.h"
 #include "ui/SymbolIcons.h"
 
 #include <QHash>
@@ -222,6 +223,13 @@ void requestAnimationFrame(QWidget* widget, bool& queued)
         queued = false;
         widget->update();
     });
+}
+
+void paintTileFocus(QPainter& painter, const QWidget& browser, const QRectF& frame, double cornerRadius)
+{
+    // The selection ring reaches 4 points out; a point of gap, then the focus ring.
+    constexpr double outset = 5 + ui::FocusRing::width;
+    ui::FocusRing::paint(painter, browser, frame.adjusted(-outset, -outset, outset, outset), cornerRadius + outset);
 }
 
 } // namespace borealith::browser

@@ -19,6 +19,10 @@ class TileContainer;
 
 // Paints the tiles meeting `exposed` (container coordinates), with the container's `origin`
 // at the painter's (0, 0). Returns true while some painted tile is animating.
+// The keyboard's focus around the current tile, outside its selection ring: `frame` is the
+// tile's frame where the painter draws, `cornerRadius` its corners'.
+void paintTileFocus(QPainter& painter, const QWidget& browser, const QRectF& frame, double cornerRadius);
+
 bool paintTiles(QPainter& painter, const TileContainer& container, const QRectF& exposed, QPointF origin,
                 platform::Clock::TimePoint now);
 

@@ -21,6 +21,7 @@ struct ActionLog {
     bool selecting = false;
     std::map<QUuid, photo::PhotoAsset> photos;
     std::vector<QList<QUuid>> menuTargets; // the photos of each context menu asked for
+    std::vector<QUuid> current; // each photo the browser made the current one
 
     browser::BrowserActions actions()
     {
@@ -47,6 +48,7 @@ struct ActionLog {
             menuTargets.push_back(ids);
             return std::make_unique<QMenu>(parent);
         };
+        a.setCurrentPhoto = [this](const QUuid& id) { current.push_back(id); };
         return a;
     }
 };

@@ -89,8 +89,10 @@ TEST_F(TileAccessibilityTest, NameValueHelpAndPress)
     EXPECT_TRUE(list[0]->isSelected);
     EXPECT_EQ(list[1]->value, "Not selected, Failed to load");
     EXPECT_EQ(list[2]->value, "Not selected, Loading");
-    // The states a reader announces, and the description it reads after the name.
-    EXPECT_EQ(list[0]->description, "Selected, Loaded, JPEG, 4000 × 3000, Favorite, Framed");
+    // The states a reader announces, and the description it reads after the name: its place
+    // among the photos first.
+    EXPECT_EQ(list[0]->position, "1 of 3");
+    EXPECT_EQ(list[0]->description, "1 of 3, Selected, Loaded, JPEG, 4000 × 3000, Favorite, Framed");
     const auto flags = [](const TileAccessibilityElement& e) {
         return std::array{e.isChoosing, e.isLoading, e.hasFailed};
     };
