@@ -163,7 +163,7 @@ bool ShellViewController::focusNextPrevChild(bool next)
     QWidget* from = QApplication::focusWidget();
     if (!from || !isAncestorOf(from)) from = focusWidget();
     if (QWidget* target = ui::TabOrder::nextInLayout(panes, from, next)) {
-        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        ui::TabOrder::focusFromTab(target, next);
         return true;
     }
     return QWidget::focusNextPrevChild(next);

@@ -1,6 +1,8 @@
 #include "ui/TabOrder.h"
 
+#include <QAbstractButton>
 #include <QList>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -67,6 +69,41 @@ void sortByLayout(QList<Placed>& placed)
     }
 }
 
+// A button that is one of a choice of values (a radio button, a swatch, a segment).
+const QAbstractButton* exclusiveChoice(const QWidget* widget)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return button && button->autoExclusive() && button->isCheckable() ? button : nullptr;
+}
+
+// A choice is one stop, as a radio group is: entered at its chosen value (its first without
+// one), or at the one the keyboard is on.
+QList<QWidget*> oneStopPerChoice(const QList<QWidget*>& order, const QWidget* from)
+{
+    QList<QWidget*> kept;
+    for (QWidget* widget : order) {
+        const QAbstractButton* button = exclusiveChoice(widget);
+        if (!button || widget == from) {
+            kept.append(widget);
+            continue;
+        }
+        const QWidget* group = widget->parentWidget();
+        const auto sameGroup = [group](const QWidget* other) {
+            return other->parentWidget() == group && exclusiveChoice(other);
+        };
+        if (from && sameGroup(from)) continue;
+        bool anyChecked = false;
+        QWidget* first = nullptr;
+        for (QWidget* other : order) {
+            if (!sameGroup(other)) continue;
+            if (!first) first = other;
+            anyChecked = anyChecked || exclusiveChoice(other)->isChecked();
+        }
+        if (anyChecked ? button->isChecked() : widget == first) kept.append(widget);
+    }
+    return kept;
+}
+
 // The shown stops of `pane` in reading order, with `extra` (also inside it) placed among them.
 QList<QWidget*> paneOrder(QWidget* pane, QWidget* extra = nullptr)
 {
@@ -80,7 +117,7 @@ QList<QWidget*> paneOrder(QWidget* pane, QWidget* extra = nullptr)
     sortByLayout(placed);
     QList<QWidget*> order;
     for (const Placed& entry : std::as_const(placed)) order.append(entry.widget);
-    return order;
+    return oneStopPerChoice(order, extra);
 }
 
 } // namespace
@@ -116,6 +153,13 @@ QWidget* nextInLayout(const QList<QWidget*>& panes, QWidget* from, bool forward)
     }
     if (order.isEmpty()) return nullptr;
     return order[(at % order.size() + order.size()) % order.size()];
+}
+
+void focusFromTab(QWidget* target, bool forward)
+{
+    target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    for (QWidget* parent = target->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(parent)) area->ensureWidgetVisible(target, 8, 8);
 }
 
 void followTree(QWidget* container)

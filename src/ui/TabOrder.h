@@ -13,7 +13,9 @@
 // A window whose parts are made and shown at different times (a pane, an overlay) asks
 // nextInLayout() for the control Tab goes to instead: pane by pane, and inside a pane in the
 // order the controls stand on screen, rows top to bottom and left to right within a row, skipping
-// what is hidden or disabled.
+// what is hidden or disabled. The buttons of one choice (radio buttons, swatches, segments: the
+// auto-exclusive ones of one parent) are one stop, entered at the chosen one; the arrows move
+// within it.
 //
 //   bool focusNextPrevChild(bool next) override   // in the window's root widget
 //   {
@@ -33,5 +35,8 @@ QList<QWidget*> layoutOrder(const QList<QWidget*>& panes);
 // The control after (or before) `from` in that order, wrapping around; the first (or last) one
 // when `from` is in none of the panes; null when there is none.
 QWidget* nextInLayout(const QList<QWidget*>& panes, QWidget* from, bool forward);
+// Gives `target` the focus as Tab (or Shift+Tab) does, scrolling every scroll area it lies in
+// to show it: an area whose Tab the window handles does not follow the focus by itself.
+void focusFromTab(QWidget* target, bool forward);
 
 } // namespace borealith::ui::TabOrder

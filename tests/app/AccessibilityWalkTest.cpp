@@ -16,9 +16,11 @@
 #include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FramingInspector.h"
 #include "framing/inspector/TemplateHeader.h"
+#include "framing/views/FramingCanvasBar.h"
 #include "framing/views/FramingFilmstripView.h"
 #include "framing/views/FramingWorkspace.h"
 #include "framing/views/StageHeaderView.h"
+#include "framing/views/TemplateStripView.h"
 #include "magazine/MagazineCompositionView.h"
 #include "settings/SettingsWindow.h"
 #include "shell/ContentViewController.h"
@@ -33,7 +35,9 @@
 #include "updates/Updater.h"
 #include "updates/VersionStore.h"
 
+#include <QAbstractButton>
 #include <QAccessibleValueInterface>
+#include <QScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -150,9 +154,10 @@ TEST_F(AccessibilityWalkTest, EveryLibraryModeReadsCleanAndTilesTellTheirStates)
             EXPECT_TRUE(photos.contains(QUuid(id))) << id.toStdString();
             EXPECT_EQ(tile->object()->objectName(), QStringLiteral("photo-card-") + tile->text(QAccessible::Name));
             EXPECT_FALSE(tile->state().checkable);
-            // Loading or loaded, the state and the description agree.
+            // Its place among the photos, then the state: loading or loaded, state and words agree.
             const QString description = tile->text(QAccessible::Description);
-            EXPECT_EQ(tile->state().busy, description.startsWith(QStringLiteral("正在加载"))) << description.toStdString();
+            EXPECT_TRUE(description.contains(QStringLiteral(" 张，共 5 张"))) << description.toStdString();
+            EXPECT_EQ(tile->state().busy, description.contains(QStringLiteral("，正在加载"))) << description.toStdString();
         }
     }
 
@@ -169,7 +174,7 @@ TEST_F(AccessibilityWalkTest, EveryLibraryModeReadsCleanAndTilesTellTheirStates)
         EXPECT_TRUE(tile->state().checkable);
         EXPECT_EQ(tile->state().checked, chosen);
         EXPECT_EQ(tile->state().selected, chosen);
-        EXPECT_EQ(tile->text(QAccessible::Description).startsWith(QStringLiteral("已选择")), chosen);
+        EXPECT_EQ(tile->text(QAccessible::Description).contains(QStringLiteral("，已选择，")), chosen);
         checked += chosen;
     }
     EXPECT_EQ(checked, 1);
@@ -414,6 +419,9 @@ TEST_F(AccessibilityWalkTest, TabFollowsThePanesAsTheyStand)
     EXPECT_LT(search, grid);
 
     startFraming(1);
+    // A template with lines of text, whose token chips follow them.
+    library().framing()->editConfiguration([](auto& c) { c.preset = framemodel::FramePreset::info; });
+    settle();
     content().stage().workspace()->header()->setFocus(Qt::TabFocusReason);
     round = tabRound();
     ASSERT_GT(round.size(), 5);
@@ -428,4 +436,34 @@ TEST_F(AccessibilityWalkTest, TabFollowsThePanesAsTheyStand)
         sawFilmstrip |= widget == content().stage().workspace()->filmstrip();
     }
     EXPECT_TRUE(sawFilmstrip);
+
+    // In the framing window's order: the header, the stage, the canvas bar, the categories, the
+    // templates, the filmstrip, then the inspector. No scroll area is a stop of its own, a choice
+    // of values is one stop at its chosen value, and the inspector's token chips are reached.
+    framing::FramingWorkspace* workspace = content().stage().workspace();
+    const auto firstIn = [&](QWidget* part) {
+        for (int i = 0; i < round.size(); ++i)
+            if (round[i] == part || part->isAncestorOf(round[i])) return i;
+        return -1;
+    };
+    const QList<QWidget*> parts{workspace->header(),    content().stage().host().widget(),
+                                workspace->canvasBar(), workspace->templateStrip(),
+                                workspace->filmstrip(), shell->splitter()->widget(2)};
+    for (int i = 1; i < parts.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GE(firstIn(parts[i - 1]), 0);
+        EXPECT_LT(firstIn(parts[i - 1]), firstIn(parts[i]));
+    }
+    bool sawToken = false;
+    for (QWidget* widget : round) {
+        EXPECT_FALSE(qobject_cast<QScrollArea*>(widget)) << widget->objectName().toStdString();
+        sawToken |= widget->objectName().startsWith("template-token-");
+        const auto* choice = qobject_cast<QAbstractButton*>(widget);
+        if (!choice || !choice->autoExclusive()) continue;
+        bool anyChecked = false;
+        for (auto* sibling : widget->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            anyChecked |= sibling->autoExclusive() && sibling->isChecked();
+        EXPECT_TRUE(choice->isChecked() || !anyChecked) << widget->accessibleName().toStdString();
+    }
+    EXPECT_TRUE(sawToken);
 }

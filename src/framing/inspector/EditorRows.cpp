@@ -139,8 +139,8 @@ public:
             auto* chip = new ChipButton(context.tr(chipTitle(token)), placeholder(token), chips);
             chip->setObjectName(QStringLiteral("template-token-") + rawValue(token));
             flow->addWidget(chip);
-            // The chip takes no focus, so the line being edited keeps it.
-            chip->setFocusPolicy(Qt::NoFocus);
+            // Tab reaches the chip; a click leaves the focus on the line being edited.
+            chip->setFocusPolicy(Qt::TabFocus);
             connect(chip, &QAbstractButton::clicked, this, [this, token] {
                 if (auto owner = editor.lock()) owner->insertToken(token);
             });
@@ -174,6 +174,8 @@ ViewSpec templateTextRow(const EditorContext& context, const QString& titleKey, 
             field->editor = editor;
             field->setAccessibleName(title);
             field->setPlaceholder(prompt);
+            // A reader says a line edit's prompt after its name; a text box's it does not find.
+            field->setAccessibleDescription(prompt);
             field->showText(wrapped);
         });
 }

@@ -107,6 +107,8 @@ FramingInspector::FramingInspector(std::shared_ptr<FramingSession> session, Hook
     m_scroll->setWidget(content);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The column scrolls to the control the keyboard is on; the area itself is no stop of Tab.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->verticalScrollBar()->installEventFilter(this);
     column->addWidget(m_scroll, 1);

@@ -3,6 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "ui/Colors.h"
+#include "ui/FocusRing.h"
 #include "ui/FollowAppearance.h"
 #include "ui/KeptTextLabel.h"
 #include "ui/Motion.h"
@@ -20,6 +21,7 @@
 #include <QToolTip>
 
 #include <mutex>
+#include <utility>
 
 namespace borealith::framing {
 
@@ -54,6 +56,8 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.selectable = true;
         s.selected = cell()->isSelected();
+        s.focusable = true;
+        s.focused = cell()->hasKeyboard();
         return s;
     }
 
@@ -238,6 +242,22 @@ void TemplateCell::toggleFavorite()
     if (m_onToggleFavorite) m_onToggleFavorite();
 }
 
+void TemplateCell::setHasKeyboard(bool has, bool drawn)
+{
+    if (std::exchange(m_drawsFocus, has && drawn) != m_drawsFocus) update();
+    if (has == m_hasKeyboard) return;
+    m_hasKeyboard = has;
+    if (!QAccessible::isActive()) return;
+    QAccessible::State changed;
+    changed.focused = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+    if (has) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void TemplateCell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -261,7 +281,9 @@ void TemplateCell::paintEvent(QPaintEvent*)
         }
         painter.restore();
     });
-    if (m_isSelected) {
+    if (m_drawsFocus) {
+        ui::FocusRing::paint(painter, *this, ringRect(), 6);
+    } else if (m_isSelected) {
         painter.setPen(QPen(ui::Colors::selectionStroke.resolvedFor(this), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(ringRect().adjusted(1, 1, -1, -1), 6, 6);

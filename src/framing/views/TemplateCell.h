@@ -39,6 +39,11 @@ public:
 
     void setSelected(bool selected);
     bool isSelected() const { return m_isSelected; }
+    // The strip's keyboard is on this cell: a reader hears it take the focus, and while the
+    // keyboard is in use (`drawn`) its ring shows the focus.
+    void setHasKeyboard(bool has, bool drawn);
+    bool hasKeyboard() const { return m_hasKeyboard; }
+    bool drawsFocus() const { return m_drawsFocus; }
     void setFavorite(bool favorite);
     bool isFavorite() const { return m_isFavorite; }
     bool showsStar() const;
@@ -85,6 +90,8 @@ private:
     std::function<void()> m_onClick;
     std::function<void()> m_onToggleFavorite;
     bool m_isSelected = false;
+    bool m_hasKeyboard = false;
+    bool m_drawsFocus = false;
     bool m_isFavorite = false;
     bool m_isHovering = false;
     bool m_showsPlaceholder = false;

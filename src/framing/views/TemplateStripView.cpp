@@ -8,13 +8,18 @@
 #include "framing/views/TemplateCell.h"
 #include "platform/tasks/Sleep.h"
 #include "render/YieldToEventLoop.h"
+#include "ui/AccessibleFactoryTarget.h"
+#include "ui/ChosenState.h"
 #include "ui/Colors.h"
 #include "ui/FocusRing.h"
 #include "ui/FollowAppearance.h"
+#include "ui/GroupAccessibility.h"
 #include "ui/KeptTextLabel.h"
 #include "ui/UnsplitPainting.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +30,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <mutex>
 
 namespace borealith::framing {
 
@@ -62,7 +68,7 @@ public:
     CategoryChip(const QString& title, QWidget* parent) : QAbstractButton(parent)
     {
         setText(title);
-        setCheckable(true);
+        ui::showChosen(this, false);
         setCursor(Qt::PointingHandCursor);
         QFont chipFont = font();
         chipFont.setPixelSize(12);
@@ -97,6 +103,32 @@ protected:
 
 } // namespace
 
+// The strip as assistive technologies see it: a group whose focused child, while the strip has
+// the keyboard, is the cell of the selected item (the strip itself keeps the widget focus).
+class StripAccessible final : public QAccessibleWidget {
+public:
+    explicit StripAccessible(TemplateStripView* strip) : QAccessibleWidget(strip, QAccessible::Grouping) {}
+
+    QAccessibleInterface* focusChild() const override
+    {
+        for (TemplateCell* cell : widget()->findChildren<TemplateCell*>())
+            if (cell->hasKeyboard()) return QAccessible::queryAccessibleInterface(cell);
+        return QAccessibleWidget::focusChild();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (state.focused) state.focused = focusChild() == nullptr;
+        return state;
+    }
+};
+
+QAccessibleInterface* stripFactory(const QString& className, QObject* object)
+{
+    auto* strip = ui::accessibleFactoryTarget<TemplateStripView>(className, object);
+    return strip ? new StripAccessible(strip) : nullptr;
+}
+
 // Paints the strip's background over the last 28 points of a side beyond which cells are hidden,
 // fading to clear, so the row dissolves into the edge instead of being cut.
 class EdgeFade final : public QWidget {
@@ -128,6 +160,8 @@ protected:
 
 TemplateStripView::TemplateStripView(QWidget* parent) : QWidget(parent), m_previewRenderer(renderTemplatePreview)
 {
+    static std::once_flag accessibility;
+    std::call_once(accessibility, [] { QAccessible::installFactory(stripFactory); });
     setObjectName(QStringLiteral("mac-template-strip"));
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(kHeight);
@@ -135,22 +169,31 @@ TemplateStripView::TemplateStripView(QWidget* parent) : QWidget(parent), m_previ
     auto* chipRow = new QHBoxLayout;
     chipRow->setContentsMargins(kInset, 9, kInset, 0);
     chipRow->setSpacing(4);
+    // One of the categories is chosen at a time: a group of radio buttons that the arrows move
+    // through and Tab enters at the chosen one.
+    m_chipGroup = new QWidget(this);
+    m_chipGroup->setObjectName(QStringLiteral("template-categories"));
+    ui::readAsGroup(m_chipGroup);
+    auto* chips = new QHBoxLayout(m_chipGroup);
+    chips->setContentsMargins(0, 0, 0, 0);
+    chips->setSpacing(4);
     const auto& order = TemplateCategory::stripOrder();
     for (size_t i = 0; i < order.size(); ++i) {
         const TemplateCategory& category = order[i];
         if (i == 3) {
-            chipRow->addSpacing(4);
-            chipRow->addWidget(new SeparatorLine(this), 0, Qt::AlignVCenter);
-            chipRow->addSpacing(4);
+            chips->addSpacing(4);
+            chips->addWidget(new SeparatorLine(m_chipGroup), 0, Qt::AlignVCenter);
+            chips->addSpacing(4);
         }
-        auto* chip = new CategoryChip(QString(), this);
+        auto* chip = new CategoryChip(QString(), m_chipGroup);
         chip->setObjectName(QStringLiteral("template-category-") + category.id());
         connect(chip, &QAbstractButton::clicked, this, [this, category] {
             if (m_onSelectCategory) m_onSelectCategory(category);
         });
-        chipRow->addWidget(chip);
+        chips->addWidget(chip);
         m_chips.emplace_back(category, chip);
     }
+    chipRow->addWidget(m_chipGroup);
     chipRow->addStretch(1);
     m_clearRecents = new QPushButton(this);
     m_clearRecents->setObjectName(QStringLiteral("template-clear-recents"));
@@ -199,6 +242,7 @@ TemplateStripView::TemplateStripView(QWidget* parent) : QWidget(parent), m_previ
 void TemplateStripView::applyLanguage()
 {
     setAccessibleName(text(L10N_KEY("边框模板")));
+    m_chipGroup->setAccessibleName(text(L10N_KEY("模板分类")));
     for (const auto& [category, chip] : m_chips) {
         chip->setText(text(chipTitleKey(category)));
         chip->setAccessibleName(chip->text());
@@ -243,7 +287,7 @@ int TemplateStripView::cellWidth(int stripWidth, int count)
 void TemplateStripView::reload(FramingSession& session)
 {
     const TemplateCategory category = session.category();
-    for (const auto& [chipCategory, button] : m_chips) button->setChecked(chipCategory == category);
+    for (const auto& [chipCategory, button] : m_chips) ui::showChosen(button, chipCategory == category);
     const l10n::AppLanguage language = session.stores().preferences.language();
     const bool languageChanged = language != m_language;
     if (languageChanged) {
@@ -283,6 +327,7 @@ void TemplateStripView::reload(FramingSession& session)
         }
         cell->setVariantTitle(variantTitle);
     }
+    applyKeyboard();
     schedulePreviews(session);
 }
 
@@ -296,6 +341,7 @@ void TemplateStripView::rebuildCells(const std::vector<TemplateItem>& items)
         auto* cell = new TemplateCell(item, m_language, m_row);
         cell->setOnClick([self, item] {
             if (!self) return;
+            self->m_cue.pointerPressed();
             self->setFocus(Qt::MouseFocusReason);
             if (self->m_onSelectItem) self->m_onSelectItem(item);
         });
@@ -472,10 +518,37 @@ void TemplateStripView::moveSelection(int step)
 
 void TemplateStripView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Right) return moveSelection(1);
-    if (event->key() == Qt::Key_Left) return moveSelection(-1);
+    if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) {
+        m_cue.keyPressed();
+        moveSelection(event->key() == Qt::Key_Right ? 1 : -1);
+        applyKeyboard();
+        return;
+    }
     if (m_onUnhandledKey && m_onUnhandledKey(event)) return;
     QWidget::keyPressEvent(event);
+}
+
+void TemplateStripView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    m_cue.focusIn(event->reason());
+    applyKeyboard();
+}
+
+void TemplateStripView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    applyKeyboard();
+}
+
+void TemplateStripView::applyKeyboard()
+{
+    const bool focused = hasFocus();
+    // Off first, so a reader hears only the cell that takes the focus.
+    for (TemplateCell* cell : m_cells)
+        if (!(focused && cell->isSelected())) cell->setHasKeyboard(false, false);
+    for (TemplateCell* cell : m_cells)
+        if (focused && cell->isSelected()) cell->setHasKeyboard(true, m_cue.isShown());
 }
 
 void TemplateStripView::keyReleaseEvent(QKeyEvent* event)

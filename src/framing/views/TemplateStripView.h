@@ -19,6 +19,7 @@
 #include "framing/views/TemplatePreviews.h"
 #include "l10n/AppLanguage.h"
 #include "platform/tasks/CancellationToken.h"
+#include "ui/KeyboardCue.h"
 
 #include <QHash>
 #include <QSet>
@@ -88,9 +89,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void applyLanguage();
+    // The selected cell carries the strip's keyboard focus while the strip has it.
+    void applyKeyboard();
     QString text(const QString& key) const;
     void rebuildCells(const std::vector<TemplateItem>& items);
     void updateCellWidths();
@@ -111,6 +116,7 @@ private:
     std::function<void(QKeyEvent*)> m_onUnhandledKeyUp;
     PreviewRenderer m_previewRenderer;
 
+    QWidget* m_chipGroup;
     std::vector<std::pair<TemplateCategory, QAbstractButton*>> m_chips;
     QPushButton* m_clearRecents;
     QLabel* m_emptyHint;
@@ -130,6 +136,7 @@ private:
     QSet<quint64> m_inFlightKeys;
     platform::CancellationToken m_renderToken;
     bool m_renderRunning = false;
+    ui::KeyboardCue m_cue;
     int m_previewsRendered = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

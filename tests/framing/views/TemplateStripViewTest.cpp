@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -276,6 +277,83 @@ TEST_F(StripTest, ArrowKeysStepThroughTheItemsWithoutWrapping)
     EXPECT_EQ(chosen.size(), 1u);
     strip.moveSelection(1);
     EXPECT_EQ(chosen.back(), items.at(1));
+}
+
+// The arrows move the selection and the keyboard with it: the selected cell is the strip's
+// focused child, a reader hears it take the focus, and its ring shows the focus (not after a
+// click, which leaves the strip as the pointer always saw it).
+TEST_F(StripTest, TheKeyboardIsOnTheSelectedCellAndAReaderHearsItMove)
+{
+    session->setCategory(TemplateCategory::group(FrameTemplateGroup::minimal));
+    strip.setOnSelectItem([&](const TemplateItem& item) {
+        session->selectItem(item);
+        strip.reload(*session);
+    });
+    strip.show();
+    strip.reload(*session);
+    processEvents();
+    QApplication::setActiveWindow(&strip);
+    strip.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(strip.hasFocus());
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(&strip);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    const auto focusedName = [&] {
+        QAccessibleInterface* focused = group->focusChild();
+        return focused ? focused->text(QAccessible::Name) : QString();
+    };
+    const auto selected = [&]() -> TemplateCell* {
+        for (const TemplateItem& item : strip.currentItems())
+            if (strip.cell(item)->isSelected()) return strip.cell(item);
+        return nullptr;
+    };
+    for (int step = 0; step < 2; ++step) {
+        QTest::keyClick(&strip, Qt::Key_Right);
+        TemplateCell* cell = selected();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(focusedName(), cell->labelText());
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(cell)->state().focused);
+        EXPECT_TRUE(cell->drawsFocus());
+        for (const TemplateItem& item : strip.currentItems())
+            EXPECT_EQ(strip.cell(item)->hasKeyboard(), strip.cell(item) == cell);
+    }
+    TemplateCell* clicked = strip.cell(strip.currentItems().front());
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(40, 40));
+    ASSERT_TRUE(clicked->isSelected());
+    EXPECT_TRUE(clicked->hasKeyboard());
+    EXPECT_FALSE(clicked->drawsFocus());
+    strip.clearFocus();
+    EXPECT_FALSE(clicked->hasKeyboard());
+    EXPECT_EQ(group->focusChild(), nullptr);
+}
+
+// The categories exclude one another: radio buttons of one named group, which the arrows move
+// through, choosing as they go.
+TEST_F(StripTest, TheCategoryChipsAreOneChoiceOfRadioButtons)
+{
+    std::vector<TemplateCategory> chosen;
+    strip.setOnSelectCategory([&](const TemplateCategory& category) {
+        chosen.push_back(category);
+        session->setCategory(category);
+        strip.reload(*session);
+    });
+    session->setCategory(TemplateCategory::group(FrameTemplateGroup::minimal));
+    strip.show();
+    strip.reload(*session);
+    QAbstractButton* minimal = strip.chip(TemplateCategory::group(FrameTemplateGroup::minimal));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(minimal);
+    EXPECT_EQ(read->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(read->state().checked);
+    EXPECT_EQ(read->parent()->role(), QAccessible::Grouping);
+    EXPECT_EQ(read->parent()->text(QAccessible::Name), QStringLiteral("模板分类"));
+    QApplication::setActiveWindow(&strip);
+    minimal->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(minimal, Qt::Key_Right);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen.back(), TemplateCategory::group(FrameTemplateGroup::infoBar));
+    QAbstractButton* infoBar = strip.chip(TemplateCategory::group(FrameTemplateGroup::infoBar));
+    EXPECT_TRUE(infoBar->hasFocus());
+    EXPECT_TRUE(infoBar->isChecked());
+    EXPECT_FALSE(minimal->isChecked());
 }
 
 TEST_F(StripTest, TheRowFadesOnlyWhereCellsAreScrolledOutOfSight)
