@@ -48,6 +48,7 @@ public:
     }
     void layoutPhoto(bool) override {}
     bool handleKeyDown(QKeyEvent*) override { return true; }
+    void handleKeyUp(QKeyEvent*) override {}
     void updateBackdropColor() override {}
     void setLanguage(l10n::AppLanguage value) override { language = value; }
     void setComparisonImage(std::optional<QImage> image) override { comparison = std::move(image); }

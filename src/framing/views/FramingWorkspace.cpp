@@ -1,7 +1,6 @@
 #include "framing/views/FramingWorkspace.h"
 
 #include "appcore/AppPreferences.h"
-#include "appcore/commands/CommandShortcuts.h"
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "framing/FramingSession.h"
@@ -109,7 +108,7 @@ void FramingWorkspace::wireBars(StageView::ImageLoader thumbnails)
     m_canvasBar->compareButton()->setOnHold([this, call](bool held) { call(m_actions.compare, held); });
     m_canvasBar->setOnBackdropChange([this, call] { call(m_actions.backdropChanged); });
 
-    m_header->backButton()->setOnClick([this, call] { call(m_actions.done); });
+    m_header->backButton()->setOnClick([this, call] { call(m_actions.library); });
     connect(m_header->frameButton(), &QAbstractButton::clicked, this, [this, call] { call(m_actions.done); });
     m_header->previousButton()->setOnClick([this, call] { call(m_actions.step, -1); });
     m_header->nextButton()->setOnClick([this, call] { call(m_actions.step, 1); });
@@ -122,13 +121,10 @@ void FramingWorkspace::wireBars(StageView::ImageLoader thumbnails)
         m_session->stores().recipes.toggleFavorite(family.id);
     });
     m_strip->setOnClearRecents([this] { m_session->stores().recipes.clearRecentTemplates(); });
-    // Both strips hand the stage's keys on, and end a compare held from them.
+    // Both strips hand the stage's keys on, the releases too: a compare held from them ends as
+    // held on the stage.
     const auto unhandledKey = [this](QKeyEvent* event) { return m_actions.key && m_actions.key(event); };
-    const auto unhandledKeyUp = [this, call](QKeyEvent* event) {
-        const bool compareKey =
-            appcore::isCommandKey(Qt::Key(event->key()), QStringLiteral("stage-compare"), appcore::KeyScope::stage);
-        if (compareKey && !event->isAutoRepeat()) call(m_actions.compare, false);
-    };
+    const auto unhandledKeyUp = [this, call](QKeyEvent* event) { call(m_actions.keyUp, event); };
     m_strip->setOnUnhandledKey(unhandledKey);
     m_strip->setOnUnhandledKeyUp(unhandledKeyUp);
     m_filmstrip->setOnUnhandledKey(unhandledKey);

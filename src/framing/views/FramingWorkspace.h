@@ -44,7 +44,9 @@ public:
         std::function<void(bool)> compare; // held
         std::function<void()> backdropChanged;
         std::function<bool(QKeyEvent*)> key; // keys the strip did not take
-        std::function<void()> done; // "完成", the back button
+        std::function<void(QKeyEvent*)> keyUp; // every key the strips let go of
+        std::function<void()> done; // "完成": back to viewing the photo
+        std::function<void()> library; // "返回图库": framing ends and the stage closes
         std::function<void()> info; // the inspector button
     };
 

@@ -151,6 +151,9 @@ StageView::StageView(QWidget* parent) : QWidget(parent)
         m_animatedRect.reset();
         update();
     });
+    m_compareRelease.setSingleShot(true);
+    m_compareRelease.setInterval(kCompareReleaseMilliseconds);
+    connect(&m_compareRelease, &QTimer::timeout, this, [this] { setComparing(false); });
     m_copyRelease.setSingleShot(true);
     m_copyRelease.setInterval(kCopyKeepingMilliseconds);
     connect(&m_copyRelease, &QTimer::timeout, this, [this] {
@@ -653,7 +656,10 @@ bool StageView::handleKeyDown(QKeyEvent* event)
     } else if (*command == QLatin1String("stage-zoom")) {
         if (!repeat) toggleZoom();
     } else if (*command == QLatin1String("stage-compare")) {
-        if (!repeat) setComparing(true);
+        // A press right after a release is the key still held, repeating.
+        const bool held = m_compareRelease.isActive();
+        m_compareRelease.stop();
+        if (!repeat && !held) setComparing(true);
     } else if (*command == QLatin1String("stage-close")) {
         if (m_callbacks.onCloseRequest) m_callbacks.onCloseRequest();
     } else if (*command == QLatin1String("stage-previous")) {
@@ -673,15 +679,18 @@ void StageView::keyPressEvent(QKeyEvent* event)
 
 void StageView::keyReleaseEvent(QKeyEvent* event)
 {
-    // X11 auto-repeat sends a release before every repeated press: only the real release ends
-    // the hold.
+    handleKeyUp(event);
+    if (!event->isAccepted()) QWidget::keyReleaseEvent(event);
+}
+
+void StageView::handleKeyUp(QKeyEvent* event)
+{
     const bool compareKey =
         appcore::isCommandKey(Qt::Key(event->key()), QStringLiteral("stage-compare"), appcore::KeyScope::stage);
-    if (compareKey && !event->isAutoRepeat()) {
-        setComparing(false);
-        return;
-    }
-    QWidget::keyReleaseEvent(event);
+    event->setAccepted(compareKey);
+    // X11 auto-repeat sends a release before every repeated press: only the real release ends
+    // the hold, and the press that may still follow it tells.
+    if (compareKey && !event->isAutoRepeat() && m_isComparing) m_compareRelease.start();
 }
 
 // ---- Pointer -----------------------------------------------------------------------------------

@@ -147,6 +147,8 @@ public:
     void toggleZoom();
     void layoutPhoto(bool animated);
     bool handleKeyDown(QKeyEvent* event);
+    // A key let go: the compare key's release ends the comparison it holds.
+    void handleKeyUp(QKeyEvent* event);
     void updateBackdropColor() { update(); }
     // The language of the zoom it reports to assistive technology (Simplified Chinese until set).
     void setLanguage(l10n::AppLanguage language);
@@ -254,6 +256,11 @@ private:
     // Lets their buffers and the underlay's go once the stage has stayed closed this long.
     static constexpr int kCopyKeepingMilliseconds = 30'000;
     QTimer m_copyRelease;
+    // The compare key's release ends the comparison this long after it, unless a press of the
+    // key comes first: the X server sends each repeat of a held key as a release and a press, and
+    // a release read before its press is not always known for a repeat.
+    static constexpr int kCompareReleaseMilliseconds = 60;
+    QTimer m_compareRelease;
 
     std::optional<QPointF> m_pressPoint;
     QPointF m_lastDragPoint;

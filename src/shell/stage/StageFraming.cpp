@@ -95,8 +95,14 @@ void StageController::showWorkspace(const std::shared_ptr<framing::FramingSessio
         StageHost* host = stage();
         return host && host->handleKeyDown(event);
     };
+    actions.keyUp = [stage](QKeyEvent* event) {
+        if (StageHost* host = stage()) host->handleKeyUp(event);
+    };
     actions.done = [self] {
         if (self) self->exitFraming();
+    };
+    actions.library = [self] {
+        if (self) self->leave();
     };
     actions.info = [self] {
         if (self) self->toggleInspectorFromStage();

@@ -55,6 +55,7 @@ public:
     virtual void setZoom(double zoom, std::optional<QPointF> anchor, bool animated) = 0;
     virtual void layoutPhoto(bool animated) = 0;
     virtual bool handleKeyDown(QKeyEvent* event) = 0;
+    virtual void handleKeyUp(QKeyEvent* event) = 0;
     virtual void updateBackdropColor() = 0;
 
     // Framing: the original while comparing, the rendered preview in place of the photo, and

@@ -38,6 +38,7 @@ public:
     }
     void layoutPhoto(bool animated) override { m_view->layoutPhoto(animated); }
     bool handleKeyDown(QKeyEvent* event) override { return m_view->handleKeyDown(event); }
+    void handleKeyUp(QKeyEvent* event) override { m_view->handleKeyUp(event); }
     void updateBackdropColor() override { m_view->updateBackdropColor(); }
     void setLanguage(l10n::AppLanguage language) override { m_view->setLanguage(language); }
     void setComparisonImage(std::optional<QImage> image) override { m_view->setComparisonImage(std::move(image)); }

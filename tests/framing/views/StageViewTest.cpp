@@ -67,12 +67,19 @@ TEST_F(StageViewTest, HoldingBackslashComparesUntilItsRealReleaseAndTheOutlinesC
     ASSERT_TRUE(stage.isComparing());
     EXPECT_TRUE(stage.outlines().isSuppressed);
     EXPECT_EQ(stage.displayedImage().pixelColor(0, 0), QColor(Qt::blue));
-    // X11 auto-repeat: a release and a press for every repeat; neither ends the hold.
+    // X11 auto-repeat: a release and a press for every repeat; neither ends the hold, also when
+    // the release was not known for a repeat as it came.
     key(QEvent::KeyRelease, Qt::Key_Backslash, true);
     key(QEvent::KeyPress, Qt::Key_Backslash, true);
     EXPECT_TRUE(stage.isComparing());
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        key(QEvent::KeyRelease, Qt::Key_Backslash);
+        key(QEvent::KeyPress, Qt::Key_Backslash);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(stage.isComparing());
+    }
     key(QEvent::KeyRelease, Qt::Key_Backslash);
-    EXPECT_FALSE(stage.isComparing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !stage.isComparing(); }, 2000)) << "the real release ends it";
     EXPECT_FALSE(stage.outlines().isSuppressed);
     EXPECT_TRUE(stage.outlines().showsSelected());
     EXPECT_EQ(compares, (std::vector<bool>{true, false}));

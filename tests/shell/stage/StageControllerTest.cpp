@@ -489,6 +489,28 @@ TEST_F(StageTest, OneStageHeaderAboveTheStageInEveryMode)
     EXPECT_TRUE(shownHeaders().isEmpty());
 }
 
+// "Back to Library" says where it goes: from framing too it ends framing and closes the stage,
+// while "Done" goes back to viewing the photo.
+TEST_F(StageTest, BackToLibraryInFramingClosesTheStage)
+{
+    content->resize(1000, 700);
+    content->show();
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "back to library" : "done");
+        controller->open(photos[1], std::nullopt, std::nullopt);
+        controller->toggleFraming();
+        settle();
+        ASSERT_NE(content->stage().workspace(), nullptr);
+        framing::StageHeaderView* framingHeader = content->stage().workspace()->header();
+        (back ? static_cast<QAbstractButton*>(framingHeader->backButton()) : framingHeader->frameButton())->click();
+        settle();
+        EXPECT_EQ(model->framing(), nullptr);
+        EXPECT_EQ(stage->presented, !back);
+        if (stage->presented) controller->leave();
+        settle();
+    }
+}
+
 // Leaving framing writes the draft once the stage is still; framing again before that opens the
 // draft just left, not the one before it.
 TEST_F(StageTest, FramingAgainWhileTheStageStillMovesOpensTheDraftJustLeft)
