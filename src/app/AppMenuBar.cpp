@@ -4,6 +4,7 @@
 #include "l10n/AppL10n.h"
 #include "shell/MenuLayouts.h"
 #include "ui/CommandActions.h"
+#include "ui/Mnemonic.h"
 
 #include <QMenu>
 
@@ -12,6 +13,19 @@ namespace borealith::app {
 namespace {
 
 const char* const kTitleKey = "borealithTitleKey";
+const char* const kMnemonic = "borealithMnemonic";
+
+// The access key of each menu, by identifier: Alt and the letter open it.
+char mnemonicOf(const QString& identifier)
+{
+    static const std::pair<const char*, char> keys[] = {
+        {"menu-file", 'F'}, {"menu-edit", 'E'}, {"menu-view", 'V'}, {"menu-photos", 'P'},
+        {"menu-help", 'H'}, {"menu-sort", 'S'}, {"menu-density", 'T'},
+    };
+    for (const auto& [name, letter] : keys)
+        if (identifier == QLatin1String(name)) return letter;
+    return 0;
+}
 
 } // namespace
 
@@ -51,6 +65,7 @@ QMenu* AppMenuBar::addCommandMenu(QWidget* parent, const QString& identifier, co
     auto* menu = new QMenu(titleKey, parent);
     menu->setObjectName(identifier);
     menu->setProperty(kTitleKey, titleKey);
+    if (const char letter = mnemonicOf(identifier)) menu->setProperty(kMnemonic, QString(QLatin1Char(letter)));
     for (const QString& id : commandIDs) {
         if (id == QLatin1String(ui::CommandActions::separator)) {
             menu->addSeparator();
@@ -83,9 +98,13 @@ QMenu* AppMenuBar::menu(const QString& identifier) const
 void AppMenuBar::applyTitles()
 {
     const l10n::AppLanguage language = m_preferences.language();
+    setAccessibleName(l10n::AppL10n::string(QStringLiteral("菜单栏"), language));
     for (QMenu* menu : findChildren<QMenu*>()) {
         const QVariant key = menu->property(kTitleKey);
-        if (key.isValid()) menu->setTitle(l10n::AppL10n::string(key.toString(), language));
+        if (!key.isValid()) continue;
+        const QString title = l10n::AppL10n::string(key.toString(), language);
+        const QVariant letter = menu->property(kMnemonic);
+        menu->setTitle(letter.isValid() ? ui::withMnemonic(title, letter.toString().at(0).toLatin1()) : title);
     }
 }
 

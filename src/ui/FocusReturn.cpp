@@ -20,6 +20,7 @@ namespace {
 struct Origin {
     QPointer<QWidget> window;
     std::vector<QPointer<QWidget>> chain;
+    QPointer<QWidget> focused; // the widget that had the focus, which may hold it for the first of the chain
 };
 
 bool opensOver(const QWidget* widget)
@@ -46,16 +47,39 @@ QWidget* firstFocusable(QWidget* container)
     return nullptr;
 }
 
-Origin originOf(QWidget* opened)
+// A control that lost the keyboard because it was disabled, and the control Qt handed it to.
+struct Lent {
+    QPointer<QWidget> owner;
+    QPointer<QWidget> holder;
+};
+
+// The focused widget, or the disabled control it holds the keyboard for.
+QWidget* ownerOf(QWidget* focus, const std::vector<Lent>& lent)
+{
+    for (const Lent& loan : lent)
+        if (loan.owner && loan.holder == focus && loan.owner->isVisible() && loan.owner->window() == focus->window())
+            return loan.owner;
+    return focus;
+}
+
+Origin originOf(QWidget* opened, const std::vector<Lent>& lent)
 {
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus->window() == opened) focus = nullptr;
+    // A popup that took the keyboard as it opened leaves the window's focus where it was: that
+    // one counts when it only holds the keyboard for a disabled control.
+    if (QWidget* below = !focus && opened->parentWidget() ? opened->parentWidget()->window()->focusWidget() : nullptr;
+        below && ownerOf(below, lent) != below)
+        focus = below;
+    QWidget* const focused = focus;
+    if (focus) focus = ownerOf(focus, lent);
     QWidget* start = focus ? focus : opened->parentWidget();
     Origin origin;
     origin.window = start ? start->window() : QApplication::activeWindow();
     if (!origin.window || origin.window == opened) return {};
     for (QWidget* widget = start; widget && widget != origin.window; widget = widget->parentWidget())
         origin.chain.emplace_back(widget);
+    origin.focused = focused;
     return origin;
 }
 
@@ -75,8 +99,10 @@ void giveBack(const Origin& origin)
     QWidget* first = origin.chain.empty() ? nullptr : origin.chain.front().data();
     QWidget* target = nullptr;
     if (usable(first, window)) {
-        // A focus the closing action moved elsewhere on purpose stays there.
-        if (!currentUsable || current == first) target = takesFocus(first) ? first : firstFocusable(first);
+        // A focus the closing action moved elsewhere on purpose stays there; one that only held
+        // the keyboard for the first goes back to it.
+        if (!currentUsable || current == first || current == origin.focused)
+            target = takesFocus(first) ? first : firstFocusable(first);
     } else if (!currentUsable) {
         for (const QPointer<QWidget>& container : origin.chain)
             if (usable(container, window) && (target = firstFocusable(container))) break;
@@ -84,15 +110,15 @@ void giveBack(const Origin& origin)
     if (target && !target->hasFocus()) target->setFocus(Qt::PopupFocusReason);
 }
 
-// A control that lost the keyboard because it was disabled, and the control Qt handed it to.
-struct Lent {
-    QPointer<QWidget> owner;
-    QPointer<QWidget> holder;
-};
-
 class Filter : public QObject {
 public:
     using QObject::QObject;
+
+    QWidget* keyboardOwner(QWidget* window) const
+    {
+        QWidget* focus = window ? window->focusWidget() : nullptr;
+        return focus ? ownerOf(focus, m_lent) : nullptr;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -111,7 +137,7 @@ protected:
         if (type == QEvent::Show) {
             if (!m_open.contains(widget))
                 connect(widget, &QObject::destroyed, this, [this, widget] { m_open.erase(widget); });
-            m_open[widget] = originOf(widget);
+            m_open[widget] = originOf(widget, m_lent);
         } else if (auto it = m_open.find(widget); it != m_open.end()) {
             // After the dialog's or menu's own action, which runs once it is hidden.
             QTimer::singleShot(0, this, [origin = it->second] { giveBack(origin); });
@@ -148,14 +174,27 @@ private:
     std::vector<Lent> m_lent;
 };
 
+QPointer<Filter>& installed()
+{
+    static QPointer<Filter> filter;
+    return filter;
+}
+
 } // namespace
 
 void install()
 {
-    static QPointer<Filter> filter;
+    QPointer<Filter>& filter = installed();
     if (filter || !qApp) return;
     filter = new Filter(qApp);
     qApp->installEventFilter(filter);
+}
+
+QWidget* keyboardOwner(QWidget* window)
+{
+    const QPointer<Filter>& filter = installed();
+    if (filter) return filter->keyboardOwner(window);
+    return window ? window->focusWidget() : nullptr;
 }
 
 } // namespace borealith::ui::FocusReturn

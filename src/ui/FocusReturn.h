@@ -11,12 +11,21 @@
 // may open a save dialog) hands it to the next control as Qt does, and takes it back once it is
 // enabled again, unless the keyboard moved on meanwhile.
 //
+// A dialog or popup opened while the keyboard is on loan that way (a share menu that its
+// button's export opens) gives it back to the control it was lent from.
+//
 // One filter on the application serves every window; installing it again does nothing.
 //
 //   FocusReturn::install(); // once the QApplication exists
 
+class QWidget;
+
 namespace borealith::ui::FocusReturn {
 
 void install();
+
+// The control the keyboard belongs to in `window`: the focused one, or the control that lent
+// the focus while it is disabled. Null when nothing in the window has the focus.
+QWidget* keyboardOwner(QWidget* window);
 
 } // namespace borealith::ui::FocusReturn

@@ -15,6 +15,7 @@
 #include "framing/FramingSession.h"
 #include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FramingInspector.h"
+#include "framing/inspector/SliderRow.h"
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/views/FramingCanvasBar.h"
 #include "framing/views/FramingFilmstripView.h"
@@ -276,8 +277,8 @@ TEST_F(AccessibilityWalkTest, TheInspectorsMenusReadCleanWhileOpen)
     ASSERT_NE(inspector, nullptr);
     QSlider* slider = nullptr;
     const auto findSlider = [&] {
-        for (QSlider* candidate : inspector->findChildren<QSlider*>())
-            if (candidate->isVisible() && !candidate->actions().isEmpty()) slider = candidate;
+        for (auto* row : inspector->findChildren<framing::inspector::SliderRow*>())
+            if (row->isVisible() && row->resetMenu()) slider = row->slider();
         return slider != nullptr;
     };
     ASSERT_TRUE(QTest::qWaitFor(findSlider, 5000)) << "a slider with its reset menu";

@@ -12,6 +12,7 @@
 #include "ui/CommandActions.h"
 #include "ui/DesktopSettings.h"
 
+#include <QAccessible>
 #include <QMenu>
 
 using namespace borealith;
@@ -70,7 +71,9 @@ TEST_F(AppMenuBarTest, EveryItemIsAWindowCommandAndEveryMenuCommandHasItsItem)
 {
     QStringList titles;
     for (QAction* menu : menuBar->actions()) titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"文件", "编辑", "显示", "照片", "帮助"}));
+    // Alt and the letter open each menu.
+    EXPECT_EQ(titles, (QStringList{"文件(&F)", "编辑(&E)", "显示(&V)", "照片(&P)", "帮助(&H)"}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(menuBar)->text(QAccessible::Name), "菜单栏");
 
     QSet<QString> shown;
     for (QAction* item : items(menuBar->actions())) {
@@ -127,6 +130,8 @@ TEST_F(AppMenuBarTest, SortingFromTheMenuSortsTheLibrary)
     // Titles follow the language the user chose.
     preferences->language.set(l10n::AppLanguage::english);
     settle();
-    EXPECT_EQ(menuBar->menu(QStringLiteral("menu-edit"))->title(), QStringLiteral("Edit"));
+    EXPECT_EQ(menuBar->menu(QStringLiteral("menu-edit"))->title(), QStringLiteral("&Edit"));
+    EXPECT_EQ(menuBar->menu(QStringLiteral("menu-density"))->title(), QStringLiteral("&Thumbnail Size"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(menuBar)->text(QAccessible::Name), "Menu Bar");
     EXPECT_EQ(menuBar->action(QStringLiteral("sidebar"))->text(), QStringLiteral("Show/Hide Sidebar"));
 }

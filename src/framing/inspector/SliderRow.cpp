@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 
 #include <cmath>
 
@@ -123,14 +124,18 @@ void SliderRow::apply(const SliderSpec& spec, ui::Binding<double> binding)
     m_number->field()->setAccessibleName(spec.title);
     m_number->setRange(spec.lower, spec.upper);
     if (spec.resetValue && !m_reset) {
-        m_reset = new QAction(this);
-        addAction(m_reset);
-        m_slider->addAction(m_reset);
-        setContextMenuPolicy(Qt::ActionsContextMenu);
-        m_slider->setContextMenuPolicy(Qt::ActionsContextMenu);
+        // One menu kept for the row: a menu made afresh for each opening leaves its item's
+        // accessible interface with the first one, and a reader finds it empty the next time.
+        m_resetMenu = new QMenu(this);
+        m_reset = m_resetMenu->addAction(QString());
         connect(m_reset, &QAction::triggered, this, [this] {
             if (m_binding.set && m_spec.resetValue) m_binding.set(*m_spec.resetValue);
         });
+        for (QWidget* target : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_slider)}) {
+            target->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(target, &QWidget::customContextMenuRequested, this,
+                    [this, target](const QPoint& at) { m_resetMenu->popup(target->mapToGlobal(at)); });
+        }
     }
     if (m_reset) m_reset->setText(spec.resetTitle);
     m_slider->setSteps(spec.lower, spec.upper, spec.step);

@@ -15,6 +15,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QSlider;
 
 namespace borealith::ui {
@@ -71,6 +72,8 @@ public:
     QSlider* slider() const;
     NumberField* numberField() const { return m_number; }
     QString title() const;
+    // The row's context menu ("重置"), while it has a reset value.
+    QMenu* resetMenu() const { return m_resetMenu; }
 
 private:
     QLabel* m_label;
@@ -78,6 +81,7 @@ private:
     NumberField* m_number;
     SliderSpec m_spec;
     ui::Binding<double> m_binding;
+    QMenu* m_resetMenu = nullptr;
     QAction* m_reset = nullptr;
 };
 

@@ -2,7 +2,9 @@
 
 #include "l10n/AppL10n.h"
 #include "platform/desktop/FileManager.h"
+#include "ui/FocusReturn.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -67,7 +69,11 @@ bool SharePickerMenu::show(std::shared_ptr<render::ShareSession> session)
             if (!*chosen) session->pickerClosedWithoutChoice();
         });
     });
-    menu->popup(window->mapToGlobal(QPoint(std::max(0, window->width() - 52), 44)));
+    QWidget* asker = ui::FocusReturn::keyboardOwner(window);
+    if (qobject_cast<QAbstractButton*>(asker) && asker->isVisible())
+        menu->popup(asker->mapToGlobal(QPoint(0, asker->height())));
+    else
+        menu->popup(window->mapToGlobal(QPoint(std::max(0, window->width() - 52), 44)));
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
-// The share picker on Linux: a menu over the window's top-right corner offering to reveal the
-// shared files in the file manager, open them with the default application, or copy their paths.
+// The share picker on Linux: a menu offering to reveal the shared files in the file manager, open
+// them with the default application, or copy their paths. It opens under the button that asked
+// for it (the one the keyboard belongs to, disabled while the files are written), else over the
+// window's top-right corner; when it closes the keyboard goes back to that button.
 
 #include "l10n/AppLanguage.h"
 #include "render/SharePresenter.h"

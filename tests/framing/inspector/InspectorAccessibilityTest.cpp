@@ -9,6 +9,7 @@
 #include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FramingInspector.h"
 #include "framing/inspector/InspectorStack.h"
+#include "framing/inspector/SliderRow.h"
 #include "framing/inspector/TemplateHeader.h"
 #include "support/AnswerWhenShown.h"
 #include "ui/ApplicationBehaviours.h"
@@ -124,8 +125,8 @@ TEST_F(InspectorAccessibilityTest, OpenMenusAreInTheWindowsTree)
     QToolButton* exportMenu = inspector->exportSection()->menuButton();
     QToolButton* more = inspector->header()->moreButton();
     QSlider* position = nullptr;
-    for (QSlider* slider : inspector->findChildren<QSlider*>())
-        if (!slider->actions().isEmpty()) position = slider;
+    for (auto* row : inspector->findChildren<inspector::SliderRow*>())
+        if (row->resetMenu()) position = row->slider();
     ASSERT_NE(position, nullptr);
 
     whileMenuIsOpen([&] { QTest::mouseClick(exportMenu, Qt::LeftButton); },
@@ -139,13 +140,15 @@ TEST_F(InspectorAccessibilityTest, OpenMenusAreInTheWindowsTree)
                     [&](QMenu* menu) {
                         EXPECT_EQ(itemsFoundFrom(inspector.get(), menu), QStringList({"拷贝设置", "粘贴设置"}));
                     });
-    whileMenuIsOpen(
-        [&] {
-            QContextMenuEvent click(QContextMenuEvent::Mouse, position->rect().center(),
-                                    position->mapToGlobal(position->rect().center()));
-            QApplication::sendEvent(position, &click);
-        },
-        [&](QMenu* menu) { EXPECT_EQ(itemsFoundFrom(inspector.get(), menu), QStringList({"重置"})); });
+    // Every time it opens, not only the first.
+    for (int opening = 0; opening < 3; ++opening)
+        whileMenuIsOpen(
+            [&] {
+                QContextMenuEvent click(QContextMenuEvent::Mouse, position->rect().center(),
+                                        position->mapToGlobal(position->rect().center()));
+                QApplication::sendEvent(position, &click);
+            },
+            [&](QMenu* menu) { EXPECT_EQ(itemsFoundFrom(inspector.get(), menu), QStringList({"重置"})) << opening; });
     // Closed, they leave the tree.
     EXPECT_TRUE(itemsFoundFrom(inspector.get(), inspector->exportSection()->menu()).isEmpty());
 }

@@ -6,6 +6,7 @@
 
 #include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FramingInspector.h"
+#include "framing/inspector/SliderRow.h"
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/views/ExportSaveDialog.h"
 #include "framing/views/MetadataOverridePanel.h"
@@ -236,8 +237,8 @@ TEST_F(InspectorFocusTest, ChoosingInAMenuGivesTheKeyboardBackToItsOpener)
     QToolButton* exportMenu = inspector->exportSection()->menuButton();
     QToolButton* more = inspector->header()->moreButton();
     QSlider* position = nullptr;
-    for (QSlider* slider : inspector->findChildren<QSlider*>())
-        if (!slider->actions().isEmpty()) position = slider;
+    for (auto* row : inspector->findChildren<inspector::SliderRow*>())
+        if (row->resetMenu()) position = row->slider();
     ASSERT_NE(position, nullptr) << "a slider with a reset item";
     const Case cases[] = {
         {"export", exportMenu, [&] { QTest::keyClick(exportMenu, Qt::Key_Space); }, QStringLiteral("屏幕 4K")},

@@ -2,6 +2,7 @@
 
 #include "render/ShareFileWriter.h"
 #include "support/TempFolder.h"
+#include "ui/FocusReturn.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -66,6 +68,38 @@ TEST_F(SharePickerMenuTest, CopyingThePathsCompletesTheShare)
     EXPECT_EQ(results[0].kind, render::ShareActivityResult::Kind::completed);
     EXPECT_EQ(QApplication::clipboard()->text(), payload.urls.join('\n'));
     EXPECT_EQ(QApplication::clipboard()->mimeData()->urls().size(), 2);
+}
+
+// The share button that asked is disabled while its files are written, so the keyboard is
+// lent to the next control: the menu still opens under the button, and the keyboard goes back to
+// the button when the menu closes, whether the button is enabled again before or after that.
+TEST_F(SharePickerMenuTest, OpensUnderItsButtonAndGivesTheKeyboardBackToIt)
+{
+    ui::FocusReturn::install();
+    auto* share = new QPushButton(QStringLiteral("分享"), &window);
+    share->setGeometry(200, 150, 60, 30);
+    auto* next = new QPushButton(QStringLiteral("返回图库"), &window);
+    next->setGeometry(20, 20, 80, 30);
+    share->show();
+    next->show();
+    for (const bool enabledWhileOpen : {true, false}) {
+        SCOPED_TRACE(enabledWhileOpen ? "enabled while the menu is open" : "enabled after it closed");
+        results.clear();
+        QApplication::setActiveWindow(&window);
+        share->setFocus(Qt::TabFocusReason);
+        share->setEnabled(false); // the export runs
+        ASSERT_FALSE(share->hasFocus());
+        QMenu* menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        const QPoint under = share->mapToGlobal(QPoint(0, share->height()));
+        EXPECT_LE((menu->pos() - under).manhattanLength(), 2);
+        if (enabledWhileOpen) share->setEnabled(true);
+        menu->close();
+        waitForResult();
+        share->setEnabled(true);
+        QApplication::processEvents();
+        EXPECT_EQ(window.focusWidget(), share);
+    }
 }
 
 TEST_F(SharePickerMenuTest, SpeaksTheInterfaceLanguageOfTheMomentItOpens)
