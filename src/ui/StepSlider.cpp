@@ -1,15 +1,61 @@
 #include "ui/StepSlider.h"
 
+#include "ui/AccessibleFactoryTarget.h"
+
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QLocale>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace borealith::ui {
 
 namespace {
 
 constexpr int kFreeSteps = 1000;
+
+class StepSliderAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit StepSliderAccessible(StepSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value) return QLocale().toString(slider()->steppedValue());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return slider()->steppedValue(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (ok && std::isfinite(number) && slider()->isEnabled()) slider()->moveTo(number);
+    }
+    QVariant maximumValue() const override { return slider()->upper(); }
+    QVariant minimumValue() const override { return slider()->lower(); }
+    QVariant minimumStepSize() const override
+    {
+        const double span = slider()->upper() - slider()->lower();
+        return slider()->step() > 0 ? slider()->step() : span / kFreeSteps;
+    }
+
+private:
+    StepSlider* slider() const { return static_cast<StepSlider*>(widget()); }
+};
+
+QAccessibleInterface* sliderInterface(const QString& className, QObject* object)
+{
+    auto* slider = accessibleFactoryTarget<StepSlider>(className, object);
+    return slider ? new StepSliderAccessible(slider) : nullptr;
+}
 
 } // namespace
 
@@ -20,6 +66,8 @@ double snappedToStep(double v, double step)
 
 StepSlider::StepSlider(double lower, double upper, double step, QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
+    static std::once_flag accessibility;
+    std::call_once(accessibility, [] { QAccessible::installFactory(sliderInterface); });
     setSteps(lower, upper, step);
     connect(this, &QSlider::valueChanged, this, [this](int position) {
         if (onChange) onChange(valueAt(position));
@@ -44,13 +92,26 @@ int StepSlider::stepCount() const
     return std::max(1, int(std::lround(span / m_step)));
 }
 
+int StepSlider::positionOf(double value) const
+{
+    const double span = m_upper - m_lower;
+    const double fraction = span > 0 && std::isfinite(value) ? std::clamp((value - m_lower) / span, 0.0, 1.0) : 0;
+    return int(std::lround(fraction * stepCount()));
+}
+
 void StepSlider::showValue(double value)
 {
     if (isSliderDown()) return;
-    const double span = m_upper - m_lower;
-    const double fraction = span > 0 && std::isfinite(value) ? std::clamp((value - m_lower) / span, 0.0, 1.0) : 0;
     const QSignalBlocker quiet(this); // showing a value is not a change
-    setValue(int(std::lround(fraction * stepCount())));
+    setValue(positionOf(value));
+}
+
+void StepSlider::moveTo(double value)
+{
+    const int position = positionOf(value);
+    // The same step again is still the user's choice (a value typed that snaps to the handle's).
+    if (position == this->value() && onChange) onChange(valueAt(position));
+    setValue(position);
 }
 
 double StepSlider::steppedValue() const

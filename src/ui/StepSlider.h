@@ -5,6 +5,8 @@
 // anything, and leaves the handle alone while the user drags it; only a change the user makes, by
 // mouse or keyboard, reaches onChange, snapped to the step. So a stored value outside the range
 // shows at the end of the track and stays stored as it was until the user moves the slider.
+// Assistive technologies read and set the number the slider stands for, within its range, not
+// the position of its handle.
 //
 //   auto* slider = new StepSlider(1, 4, 0.01, this);
 //   slider->setAccessibleName(AppL10n::string(QStringLiteral("照片缩放"), language));
@@ -30,12 +32,18 @@ public:
     void showValue(double value);
     // The value at the handle.
     double steppedValue() const;
+    double lower() const { return m_lower; }
+    double upper() const { return m_upper; }
+    double step() const { return m_step; }
+    // Moves the handle to the step nearest `value` as the user would, reporting it.
+    void moveTo(double value);
 
     std::function<void(double)> onChange;
 
 private:
     int stepCount() const;
     double valueAt(int position) const;
+    int positionOf(double value) const;
 
     double m_lower = 0;
     double m_upper = 1;

@@ -3,6 +3,8 @@
 
 #include "ui/StepSlider.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,42 @@ TEST(StepSlider, AShownValueLeavesTheHandleAloneWhileTheUserDragsIt)
     slider.setSliderDown(false);
     slider.showValue(80);
     EXPECT_EQ(slider.value(), 80);
+}
+
+// A reader reads the number the row shows, in the row's range, and a number it sets is the number
+// written (a font size of 28 … 180 shown as 120 is 120, not the handle's 92nd step).
+TEST(StepSlider, AssistiveTechnologiesReadAndSetTheNumberNotTheStep)
+{
+    struct Case {
+        double lower, upper, step, shown;
+        double read; // what the reader hears
+        double set, written;
+    };
+    const Case cases[] = {
+        {28, 180, 1, 120, 120, 50, 50},
+        {0.5, 2, 0.05, 1, 1, 1.23, 1.25},
+        {-10, 10, 0, 2.5, 2.5, 300, 10}, // free steps; a number past the end writes the end
+        {0, 100, 1, 400, 100, 100, 100}, // a stored value out of range reads at the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        StepSlider slider(c.lower, c.upper, c.step);
+        std::vector<double> written;
+        slider.onChange = [&](double v) { written.push_back(v); };
+        slider.showValue(c.shown);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&slider);
+        ASSERT_NE(read, nullptr);
+        QAccessibleValueInterface* value = read->valueInterface();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(read->role(), QAccessible::Slider);
+        EXPECT_NEAR(value->currentValue().toDouble(), c.read, 1e-9);
+        EXPECT_EQ(value->minimumValue().toDouble(), c.lower);
+        EXPECT_EQ(value->maximumValue().toDouble(), c.upper);
+        value->setCurrentValue(c.set);
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_NEAR(written[0], c.written, 1e-9);
+        EXPECT_NEAR(value->currentValue().toDouble(), c.written, 1e-9);
+    }
 }
 
 } // namespace
