@@ -10,9 +10,12 @@
 #include "settings/LibrarySettingsPage.h"
 #include "settings/SettingsSidebar.h"
 #include "settings/form/ToneLabel.h"
+#include "ui/AccessibleRole.h"
 #include "ui/AppearanceBinding.h"
 #include "updates/VersionStore.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -60,6 +63,13 @@ SettingsWindow::SettingsWindow(appcore::AppPreferences& preferences, updates::Ve
       m_language(preferences.language())
 {
     setObjectName(QStringLiteral("settings-window"));
+    // A window of its own, named "设置" whichever page it shows; Escape and Ctrl+W close it.
+    ui::readAs(this, QAccessible::Window);
+    auto* closing = new QAction(this);
+    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ControlModifier | Qt::Key_W)});
+    closing->setShortcutContext(Qt::WindowShortcut);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
     setMinimumSize(kMinimumSize);
     resize(kIdealSize);
     m_appearance = new ui::AppearanceBinding(this, ui::AppearanceBinding::Scope::window);
@@ -129,6 +139,9 @@ void SettingsWindow::setRevealInFileManager(std::function<void(const QList<QStri
 void SettingsWindow::retranslate()
 {
     m_language = m_context.preferences.language();
+    const QString title = l10n::AppL10n::string(QStringLiteral("设置"), m_language);
+    setWindowTitle(title);
+    setAccessibleName(title);
     m_sidebar->retranslate(m_language, m_context.versionStore.currentVersion());
     rebuildPage();
 }
@@ -139,7 +152,9 @@ void SettingsWindow::rebuildPage()
     m_header->setText(title);
     m_header->setAccessibleName(title);
     m_scroll->setAccessibleName(title); // the page it scrolls, which takes the keyboard
-    setWindowTitle(title);
+    // The control the keyboard was on comes back in the page made anew (a language chosen there).
+    QWidget* focused = QApplication::focusWidget();
+    const QString kept = m_page && focused && m_page->isAncestorOf(focused) ? focused->objectName() : QString();
 
     QWidget* page = nullptr;
     switch (m_selection) {
@@ -155,6 +170,10 @@ void SettingsWindow::rebuildPage()
     if (QWidget* old = m_scroll->takeWidget()) old->deleteLater();
     m_scroll->setWidget(page);
     m_page = page;
+    if (QWidget* again = kept.isEmpty() ? nullptr : page->findChild<QWidget*>(kept)) {
+        again->setFocus(Qt::OtherFocusReason);
+        m_scroll->ensureWidgetVisible(again);
+    }
 }
 
 void SettingsWindow::showEvent(QShowEvent* event)

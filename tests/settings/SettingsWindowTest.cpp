@@ -6,6 +6,7 @@
 #include "ui/ColumnWheelPolicy.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoroTimer>
 #include <QScrollArea>
 
@@ -19,7 +20,7 @@ TEST_F(SettingsFixture, OpensOnTheGeneralPageWithItsRowSelected)
     EXPECT_EQ(window->selection(), SettingsDestination::general);
     EXPECT_TRUE(window->sidebar()->row(SettingsDestination::general)->isChecked());
     EXPECT_EQ(headerText(), "通用");
-    EXPECT_EQ(window->windowTitle(), "通用");
+    EXPECT_EQ(window->windowTitle(), "设置"); // the window's, whichever page it shows
     EXPECT_GE(window->width(), 720);
     EXPECT_GE(window->height(), 500);
     EXPECT_EQ(window->findChild<QLabel*>("settings-version-footer")->text(), "Borealith · 1.2.0");
@@ -75,6 +76,39 @@ TEST_F(SettingsFixture, ChoosingALanguageRetranslatesTheWindowAtOnce)
     preferences->language.set(l10n::AppLanguage::simplifiedChinese);
     settle();
     EXPECT_EQ(headerText(), "通用");
+}
+
+// The window reads as a window named "设置" (or "Settings") whatever page it shows, Escape and
+// Ctrl+W close it, and a language chosen from the keyboard leaves the keyboard on the picker.
+TEST_F(SettingsFixture, IsAWindowNamedSettingsThatTheKeyboardClosesAndKeepsItsPlaceIn)
+{
+    open();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window.get());
+    EXPECT_EQ(read->role(), QAccessible::Window);
+    EXPECT_EQ(read->text(QAccessible::Name), "设置");
+    EXPECT_EQ(window->windowTitle(), "设置");
+    window->select(SettingsDestination::about);
+    EXPECT_EQ(read->text(QAccessible::Name), "设置");
+
+    window->select(SettingsDestination::general);
+    QApplication::setActiveWindow(window.get());
+    auto* language = find<QComboBox>("app-language");
+    ASSERT_NE(language, nullptr);
+    language->setFocus(Qt::TabFocusReason);
+    choose(language, "English");
+    EXPECT_EQ(window->windowTitle(), "Settings");
+    EXPECT_EQ(read->text(QAccessible::Name), "Settings");
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "app-language");
+    EXPECT_EQ(QApplication::focusWidget(), find<QComboBox>("app-language"));
+
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), Qt::ControlModifier | Qt::Key_W}) {
+        window->showWindow();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(window->isVisible());
+        QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(window->isVisible()) << key.toCombined();
+    }
 }
 
 TEST_F(SettingsFixture, TheAppearanceChoiceDrawsTheWindowLightOrDark)

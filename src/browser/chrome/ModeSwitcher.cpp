@@ -4,7 +4,7 @@
 #include "ui/Colors.h"
 #include "ui/FocusRing.h"
 #include "ui/Fonts.h"
-#include "ui/GroupAccessibility.h"
+#include "ui/AccessibleRole.h"
 #include "ui/UnsplitPainting.h"
 
 #include <QButtonGroup>
@@ -75,7 +75,7 @@ protected:
 ModeSwitcher::ModeSwitcher(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("mac-library-mode-picker"));
-    ui::readAsGroup(this);
+    ui::readAs(this, QAccessible::Grouping);
     setFixedSize(sizeHint());
     auto* group = new QButtonGroup(this);
     for (std::size_t i = 0; i < m_segments.size(); ++i) {

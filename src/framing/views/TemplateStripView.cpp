@@ -13,7 +13,7 @@
 #include "ui/Colors.h"
 #include "ui/FocusRing.h"
 #include "ui/FollowAppearance.h"
-#include "ui/GroupAccessibility.h"
+#include "ui/AccessibleRole.h"
 #include "ui/KeptTextLabel.h"
 #include "ui/UnsplitPainting.h"
 
@@ -173,7 +173,7 @@ TemplateStripView::TemplateStripView(QWidget* parent) : QWidget(parent), m_previ
     // through and Tab enters at the chosen one.
     m_chipGroup = new QWidget(this);
     m_chipGroup->setObjectName(QStringLiteral("template-categories"));
-    ui::readAsGroup(m_chipGroup);
+    ui::readAs(m_chipGroup, QAccessible::Grouping);
     auto* chips = new QHBoxLayout(m_chipGroup);
     chips->setContentsMargins(0, 0, 0, 0);
     chips->setSpacing(4);
