@@ -14,12 +14,14 @@ bool isTrimmed(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
 }
 
-// 3 for a title beginning with the query, 2 for a word of it doing so, 1 for containing it.
+// 4 for a title with the query as one of its words, 3 for one beginning with it, 2 for a word
+// of it doing so, 1 for containing it.
 std::optional<int> titleScore(const QString& q, const QString& text)
 {
     const QString title = text.toLower();
-    if (title.startsWith(q)) return 3;
     const QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.contains(q)) return 4;
+    if (title.startsWith(q)) return 3;
     if (std::any_of(words.begin(), words.end(), [&](const QString& word) { return word.startsWith(q); })) return 2;
     if (title.contains(q)) return 1;
     return std::nullopt;

@@ -325,7 +325,10 @@ void ShellViewController::declareCommands()
     // File: export and quitting.
     m_commands.add({.id = QStringLiteral("export"),
                     .titleKey = L10N_KEY("导出…"),
-                    .places = inMenuBar,
+                    .symbol = QStringLiteral("square.and.arrow.up"),
+                    .keywords = QStringLiteral("export save write"),
+                    .places = inMenuAndPalette,
+                    .isOffered = [&model](auto&&) { return model.framing() != nullptr; },
                     .isEnabled = [&model](auto&&) { return model.framing() != nullptr; },
                     .run = weakly([&model] {
                         if (const auto& session = model.framing()) session->startExport(false);

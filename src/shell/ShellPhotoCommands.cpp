@@ -138,13 +138,26 @@ void ShellViewController::declarePhotoCommands()
                     .run = [self](const CommandTarget& target) {
                         if (self && !target.isEmpty()) self->m_content->browser()->reloadThumbnail(target.first());
                     }});
+    // From the palette: the library's current photo, the one the keyboard is on.
+    const auto current = [this]() -> std::optional<QUuid> {
+        const std::optional<QUuid>& id = m_model->currentPhotoID();
+        if (!id || m_content->stage().isOpen()) return std::nullopt;
+        for (const photo::PhotoAsset& photo : m_model->visiblePhotos())
+            if (photo.id == *id) return id;
+        return std::nullopt;
+    };
     m_commands.add({.id = QStringLiteral("open"),
                     .titleKey = L10N_KEY("打开"),
-                    .places = CommandPlace::photoMenu,
-                    .isOffered = single,
-                    .run = [self](const CommandTarget& target) {
-                        if (self && !target.isEmpty())
-                            self->m_content->stage().open(target.first(), std::nullopt, std::nullopt);
+                    .symbol = QStringLiteral("photo"),
+                    .keywords = QStringLiteral("open photo view show"),
+                    .places = CommandPlace::photoMenu | CommandPlace::palette,
+                    .isOffered = [single, current](const CommandTarget& target) {
+                        return single(target) || (target.isEmpty() && current());
+                    },
+                    .run = [self, current](const CommandTarget& target) {
+                        if (!self) return;
+                        const std::optional<QUuid> id = target.isEmpty() ? current() : std::optional(target.first());
+                        if (id) self->m_content->stage().open(*id, std::nullopt, std::nullopt);
                     }});
     m_commands.add({.id = QStringLiteral("copy-path"),
                     .titleKey = L10N_KEY("拷贝文件路径"),

@@ -41,6 +41,19 @@ TEST(PaletteRanking, ScoresByWhereTheQueryStands)
     for (const Case& c : cases) EXPECT_EQ(matchScore("pho", c.command), c.score) << c.command.id.toStdString();
 }
 
+// Typing a whole word finds the command that says it before one whose word only begins so:
+// "frame" is Add Frame, not the Framed collection, whichever the window lists first.
+TEST(PaletteRanking, AWordThatIsTheQueryComesFirst)
+{
+    const std::vector<PaletteCommand> commands = {command("go-framed", "Framed", "Go to"),
+                                                  command("stage-frame", "Add Frame")};
+    EXPECT_EQ(matchScore("frame", commands[1]), 4);
+    EXPECT_EQ(matchScore("Frame ", commands[1]), 4);
+    EXPECT_EQ(matchScore("frame", commands[0]), 3);
+    EXPECT_EQ(idsOf(rankedCommands(commands, "frame")), (QStringList{"stage-frame", "go-framed"}));
+    EXPECT_EQ(idsOf(rankedCommands(commands, "fram")), (QStringList{"go-framed", "stage-frame"}));
+}
+
 TEST(PaletteRanking, QueryIsTrimmedOfSpacesAndTabsAndLowerCased)
 {
     const PaletteCommand photo = command("a", "Photo library");
@@ -57,7 +70,9 @@ TEST(PaletteRanking, BestFirstAndTiesInListOrder)
         command("sub", "Other", "photo"), command("word", "All photos"),  command("prefix", "Photos"),
         command("none", "Grid"),          command("word2", "Edit photo"), command("prefix2", "photo wall"),
     };
-    EXPECT_EQ(idsOf(rankedCommands(commands, "photo")), (QStringList{"prefix", "prefix2", "word", "word2", "sub"}));
+    // A title with the whole word first, then one beginning with it, then a word beginning with it.
+    EXPECT_EQ(idsOf(rankedCommands(commands, "photo")), (QStringList{"word2", "prefix2", "prefix", "word", "sub"}));
+    EXPECT_EQ(idsOf(rankedCommands(commands, "pho")), (QStringList{"prefix", "prefix2", "word", "word2", "sub"}));
     // An empty or blank query lists everything in its order.
     EXPECT_EQ(idsOf(rankedCommands(commands, "  ")),
               (QStringList{"sub", "word", "prefix", "none", "word2", "prefix2"}));

@@ -10,10 +10,12 @@
 #include "browser/model/LibraryModel.h"
 #include "browser/chrome/ModeSwitcher.h"
 #include "framing/FramingSession.h"
+#include "l10n/AppL10n.h"
 #include "magazine/MagazineCompositionView.h"
 #include "platform/defaults/UserDefaults.h"
 #include "shell/CommandPaletteController.h"
 #include "shell/CommandPaletteView.h"
+#include "shell/PaletteRanking.h"
 #include "shell/ContentViewController.h"
 #include "shell/ShellViewController.h"
 #include "ui/CommandActions.h"
@@ -122,6 +124,8 @@ TEST_F(WindowCommandsTest, ThePaletteListsTheWindowsCommandsAndNothingElse)
         }
     };
     check("library");
+    library().setCurrentPhotoID(photos[1]); // the keyboard moved to a photo
+    check("library with a current photo");
     openStage();
     check("stage");
     content().stage().toggleFraming();
@@ -152,6 +156,38 @@ TEST_F(WindowCommandsTest, TheStageAddsItsCommandsToThePalette)
     content().stage().toggleInspectorFromStage();
     runPaletteCommand(QStringLiteral("stage-close"));
     EXPECT_FALSE(stage->presented);
+}
+
+// From the keyboard alone the palette opens the photo the keyboard is on, and exports what is
+// framed: "export" (or "导出") finds File › Export…, "frame" Add Frame before the Framed
+// collection.
+TEST_F(WindowCommandsTest, ThePaletteOpensTheCurrentPhotoExportsAndFindsAddFrameFirst)
+{
+    const auto ranked = [&](const QString& query) {
+        const l10n::AppLanguage english = l10n::AppLanguage::english;
+        QStringList ids;
+        for (const PaletteCommand& command :
+             shell::rankedCommands(shell->makePaletteCommands(), query,
+                                   [english](const QString& title) { return l10n::AppL10n::string(title, english); }))
+            ids << command.id;
+        return ids;
+    };
+    EXPECT_FALSE(paletteIDs().contains("open")) << "no photo is current yet";
+    library().setCurrentPhotoID(photos[2]);
+    EXPECT_EQ(ranked("open").value(0), "open");
+    runPaletteCommand("open");
+    settle();
+    EXPECT_TRUE(stage->presented);
+    EXPECT_EQ(library().stagePhotoID(), photos[2]);
+    EXPECT_FALSE(paletteIDs().contains("open")) << "the stage shows it already";
+    EXPECT_FALSE(paletteIDs().contains("export"));
+
+    EXPECT_EQ(ranked("frame").value(0), "stage-frame");
+    EXPECT_LT(ranked("frame").indexOf("stage-frame"), ranked("frame").indexOf("go-framed"));
+    content().stage().toggleFraming();
+    settle();
+    EXPECT_EQ(ranked("export").value(0), "export");
+    EXPECT_EQ(ranked(QStringLiteral("导出")).value(0), "export");
 }
 
 // Ctrl+Z undoes the last step, and both Ctrl+Shift+Z and Ctrl+Y redo it; the Edit menu names it.
