@@ -15,17 +15,25 @@ namespace borealith::framing {
 
 namespace {
 
-// One thumbnail, known by its photo so that it stays the same item while the strip moves.
+// One thumbnail, known by its photo so that it stays the same item while the strip moves. Its
+// object carries the identifier "filmstrip-photo-" and the file name, and the photo's id, so that
+// a tool tells one thumbnail from another across moves.
 class ThumbnailAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    ThumbnailAccessible(FramingFilmstripView* strip, const QUuid& photoID) : m_strip(strip), m_photoID(photoID) {}
+    ThumbnailAccessible(FramingFilmstripView* strip, const QUuid& photoID) : m_strip(strip), m_photoID(photoID)
+    {
+        const auto photo = strip->photoAt(int(strip->photoIDs().indexOf(photoID)));
+        m_identity.setObjectName(QStringLiteral("filmstrip-photo-") + (photo ? photo->filename : QString()));
+        m_identity.setProperty("photoID", photoID.toString(QUuid::WithoutBraces).toUpper());
+    }
 
     const QUuid& photoID() const { return m_photoID; }
     int index() const { return m_strip ? int(m_strip->photoIDs().indexOf(m_photoID)) : -1; }
     bool isPlaced() const { return m_strip && m_strip->thumbFrames().count(index()) > 0; }
 
     bool isValid() const override { return index() >= 0; }
-    QObject* object() const override { return nullptr; }
+    // Asked while the strip goes away too: it only hands out what it holds.
+    QObject* object() const override { return &m_identity; }
     QWindow* window() const override { return m_strip ? m_strip->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_strip.data()); }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -82,6 +90,7 @@ public:
 private:
     QPointer<FramingFilmstripView> m_strip;
     QUuid m_photoID;
+    mutable QObject m_identity; // not a widget: it only names the thumbnail
 };
 
 // The strip: a list of its placed thumbnails, then its own child widgets (the status text).

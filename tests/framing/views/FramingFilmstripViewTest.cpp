@@ -155,6 +155,10 @@ TEST_F(FilmstripTest, AReaderFindsAListOfThePlacedPhotosWithTheirPlaceAndTheCurr
         EXPECT_EQ(item->state().selected, expected == 5) << expected;
         EXPECT_FALSE(item->state().invisible);
         EXPECT_EQ(item->rect(), strip.thumbScreenRect(expected));
+        // A name a tool finds it by, and its photo's id.
+        ASSERT_NE(item->object(), nullptr);
+        EXPECT_EQ(item->object()->objectName(), QStringLiteral("filmstrip-photo-p%1.jpg").arg(expected));
+        EXPECT_FALSE(item->object()->property("photoID").toString().isEmpty());
         if (expected == 5) current = item;
     }
     ASSERT_NE(current, nullptr);
