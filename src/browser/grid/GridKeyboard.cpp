@@ -164,7 +164,7 @@ void GridBrowserView::setCurrentPhoto(const std::optional<QUuid>& id)
 {
     if (id == m_currentID) return;
     m_currentID = id;
-    if (const std::optional<QRectF> frame = currentFrame()) revealFrame(*frame);
+    if (const std::optional<QRectF> frame = currentFrame(); frame && isVisible()) revealFrame(*frame);
     currentChanged();
 }
 

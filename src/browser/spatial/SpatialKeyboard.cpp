@@ -212,7 +212,8 @@ void SpatialBrowserView::setCurrentPhoto(const std::optional<QUuid>& id)
     if (id == m_currentID) return;
     m_currentID = id;
     m_host.setCurrentKey(id ? keyForPhoto(*id) : std::nullopt);
-    if (const std::optional<QRectF> frame = currentFrame()) revealPlaneRect(*frame);
+    // A browser out of sight keeps its camera: the other mode's clicks are not moves of its own.
+    if (const std::optional<QRectF> frame = currentFrame(); frame && isVisible()) revealPlaneRect(*frame);
     currentChanged();
 }
 

@@ -136,6 +136,12 @@ TEST_F(HeaderTest, EverySegmentPressOrToggleReportsItsModeAlsoTheSelectedOne)
     ASSERT_TRUE(infinity);
     EXPECT_EQ(infinity->role(), QAccessible::RadioButton);
     EXPECT_EQ(infinity->text(QAccessible::Name), zh("无限"));
+    // Three radio buttons of one named group, not of a nameless filler.
+    QAccessibleInterface* group = infinity->parent();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->text(QAccessible::Name), zh("显示模式"));
+    EXPECT_EQ(group->childCount(), 3);
     infinity->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // An assistive press clicks after a short animation.
     ASSERT_TRUE(QTest::qWaitFor([&] { return picked.size() == 3; }, 2000));
