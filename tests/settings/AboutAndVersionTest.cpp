@@ -4,6 +4,8 @@
 #include "settings/UpdateSettingsSection.h"
 #include "settings/VersionStatusView.h"
 #include "settings/form/LinkButton.h"
+#include "support/FocusRingProbe.h"
+#include "ui/Colors.h"
 #include "updates/UpdateFramework.h"
 #include "updates/WebLink.h"
 
@@ -57,6 +59,13 @@ TEST_F(SettingsFixture, TheAboutPageShowsTheVersionAndOpensEveryLinkInTheBrowser
     EXPECT_EQ(opened, expected);
     for (const QUrl& url : opened) EXPECT_EQ(url.scheme(), "https");
     updates::setWebLinkOpenerForTesting(nullptr);
+
+    // The links and the sidebar's selected page show the keyboard's focus with the kit's ring.
+    for (QWidget* control : {static_cast<QWidget*>(links.first()), static_cast<QWidget*>(window->sidebar())}) {
+        SCOPED_TRACE(control->metaObject()->className());
+        EXPECT_GE(borealith::testing::focusRingPixels(*control, ui::Colors::accent.resolvedFor(control)),
+                  control == window->sidebar() ? 100 : borealith::testing::minimumRingPixels(*control) / 2);
+    }
 }
 
 TEST_F(SettingsFixture, ARunningFrameworkGetsItsOwnSectionInsteadOfTheManifestCheck)

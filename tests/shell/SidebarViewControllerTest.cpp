@@ -1,9 +1,13 @@
 #include "shell/ShellFixture.h"
 
+#include "shell/LibrarySwitcherButton.h"
 #include "shell/SidebarOutlineView.h"
 #include "shell/SidebarTreeModel.h"
 #include "shell/SidebarViewController.h"
 #include "support/DropUrls.h"
+#include "support/FocusRingProbe.h"
+#include "ui/ChromeButton.h"
+#include "ui/Colors.h"
 #include "ui/FileDrops.h"
 #include "updates/UpdateIndicator.h"
 #include "updates/Updater.h"
@@ -67,6 +71,24 @@ TEST_F(SidebarTest, PickingARowSelectsItsEntryAndHeadersAreNotSelectable)
     EXPECT_EQ(SidebarTreeModel::rowHeight(*view.tree().roots()[0]), 6);
     EXPECT_EQ(SidebarTreeModel::rowHeight(*view.tree().roots()[1]), 30);
     EXPECT_EQ(SidebarTreeModel::rowHeight(*SidebarTreeModel::nodeAt(placeholder)), 33);
+}
+
+// The library switcher and the sidebar's buttons show the keyboard's focus with the kit's ring.
+TEST_F(SidebarTest, ItsSelfDrawnButtonsShowTheFocusRing)
+{
+    makeSidebar();
+    sidebar->resize(240, 600);
+    sidebar->show();
+    QList<QAbstractButton*> buttons{sidebar->findChild<LibrarySwitcherButton*>()};
+    for (auto* button : sidebar->findChildren<ui::ChromeButton*>())
+        if (button->isVisible()) buttons.append(button);
+    ASSERT_GT(buttons.size(), 2);
+    for (QAbstractButton* button : buttons) {
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_GE(borealith::testing::focusRingPixels(*button, ui::Colors::accent.resolvedFor(button)),
+                  borealith::testing::minimumRingPixels(*button) / 2);
+    }
 }
 
 TEST_F(SidebarTest, HideOnlyHides)

@@ -6,6 +6,8 @@
 #include "magazine/inspector/FontPairChip.h"
 #include "magazine/inspector/MagazineInspectorView.h"
 #include "magazine/inspector/TextFontGrid.h"
+#include "support/FocusRingProbe.h"
+#include "ui/Colors.h"
 #include "ui/ColorSwatch.h"
 #include "ui/SegmentedPicker.h"
 #include "ui/StepSlider.h"
@@ -204,6 +206,26 @@ TEST_F(MagazineStyleTabTest, TheFontLibraryDrawsEverySampleAndNameWhole)
         EXPECT_GT(grid->chip(TextFontFamily::dinAlternate)->y(), grid->chip(TextFontFamily::barlow)->y());
     }
     EXPECT_EQ(tab->fontGrid()->chip(TextFontFamily::hiraginoSans)->text(), QStringLiteral("冬青黑体"));
+}
+
+// The pairing chips and the font library's chips show the keyboard's focus with the kit's ring.
+TEST_F(MagazineStyleTabTest, ItsChipsShowTheFocusRing)
+{
+    ASSERT_NO_FATAL_FAILURE(open(MagazineConfiguration(MagazineTemplate::sunday78)));
+    view->resize(292, 900);
+    view->show();
+    testing::settle();
+    QList<QAbstractButton*> chips;
+    for (QAbstractButton* button : view->findChildren<QAbstractButton*>())
+        if ((dynamic_cast<FontPairChip*>(button) || dynamic_cast<TextFontGrid*>(button->parentWidget())) &&
+            button->isVisible())
+            chips.append(button);
+    ASSERT_GT(chips.size(), 3);
+    for (QAbstractButton* chip : chips.mid(0, 6)) {
+        SCOPED_TRACE(chip->text().toStdString());
+        EXPECT_GE(borealith::testing::focusRingPixels(*chip, ui::Colors::accent.resolvedFor(chip)),
+                  borealith::testing::minimumRingPixels(*chip) / 2);
+    }
 }
 
 } // namespace
