@@ -26,6 +26,8 @@ namespace {
 
 // The quality moves by whole percents.
 constexpr double kQualityStep = 0.01;
+// The row shows the quality as a percentage.
+constexpr double kPercent = 100;
 
 } // namespace
 
@@ -130,6 +132,7 @@ QWidget* ExportSettingsPage::qualityControl()
     slider->setObjectName(QStringLiteral("export-quality"));
     slider->setAccessibleName(text(L10N_KEY("默认图像导出质量")));
     slider->setPageStep(5);
+    slider->setShownScale(kPercent);
     ui::bindStepSlider(slider, ui::bindingOf(preferences.exportQuality), m_tokens);
     auto* percent = new ToneLabel(QString(), ToneLabel::Tone::secondary, 13);
     percent->setFont(ui::Fonts::monospacedDigits(13));
@@ -137,7 +140,7 @@ QWidget* ExportSettingsPage::qualityControl()
     percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const QLocale locale = l10n::AppL10n::locale(m_language);
     m_tokens.emplace_back([percent, locale, &preferences] {
-        const int value = int(std::lround(preferences.exportQuality() * 100));
+        const int value = int(std::lround(preferences.exportQuality() * kPercent));
         percent->setText(locale.toString(value) + locale.percent());
     });
 

@@ -28,27 +28,29 @@ public:
     }
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Value) return QLocale().toString(slider()->steppedValue());
+        if (kind == QAccessible::Value) return QLocale().toString(shown(slider()->steppedValue()));
         return QAccessibleWidget::text(kind);
     }
 
-    QVariant currentValue() const override { return slider()->steppedValue(); }
+    QVariant currentValue() const override { return shown(slider()->steppedValue()); }
     void setCurrentValue(const QVariant& value) override
     {
         bool ok = false;
         const double number = value.toDouble(&ok);
-        if (ok && std::isfinite(number) && slider()->isEnabled()) slider()->moveTo(number);
+        if (ok && std::isfinite(number) && slider()->isEnabled()) slider()->moveTo(number / slider()->shownScale());
     }
-    QVariant maximumValue() const override { return slider()->upper(); }
-    QVariant minimumValue() const override { return slider()->lower(); }
+    QVariant maximumValue() const override { return shown(slider()->upper()); }
+    QVariant minimumValue() const override { return shown(slider()->lower()); }
     QVariant minimumStepSize() const override
     {
         const double span = slider()->upper() - slider()->lower();
-        return slider()->step() > 0 ? slider()->step() : span / kFreeSteps;
+        return shown(slider()->step() > 0 ? slider()->step() : span / kFreeSteps);
     }
 
 private:
     StepSlider* slider() const { return static_cast<StepSlider*>(widget()); }
+    // Rounded to a millionth so that a quality of 0.93 reads 93, not 93.00000000000001.
+    double shown(double value) const { return std::round(value * slider()->shownScale() * 1e6) / 1e6; }
 };
 
 QAccessibleInterface* sliderInterface(const QString& className, QObject* object)
@@ -112,6 +114,11 @@ void StepSlider::moveTo(double value)
     // The same step again is still the user's choice (a value typed that snaps to the handle's).
     if (position == this->value() && onChange) onChange(valueAt(position));
     setValue(position);
+}
+
+void StepSlider::setShownScale(double scale)
+{
+    if (std::isfinite(scale) && scale > 0) m_shownScale = scale;
 }
 
 double StepSlider::steppedValue() const

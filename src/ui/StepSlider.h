@@ -37,6 +37,10 @@ public:
     double step() const { return m_step; }
     // Moves the handle to the step nearest `value` as the user would, reporting it.
     void moveTo(double value);
+    // The row shows the value times `scale` (a quality of 0.92 as "92%"): assistive technologies
+    // read and set that number.
+    void setShownScale(double scale);
+    double shownScale() const { return m_shownScale; }
 
     std::function<void(double)> onChange;
 
@@ -48,6 +52,7 @@ private:
     double m_lower = 0;
     double m_upper = 1;
     double m_step = 0;
+    double m_shownScale = 1;
 };
 
 } // namespace borealith::ui

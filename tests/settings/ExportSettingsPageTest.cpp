@@ -3,6 +3,8 @@
 #include "l10n/AppL10n.h"
 #include "ui/StepSlider.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QLineEdit>
 
 using namespace borealith;
@@ -126,6 +128,24 @@ TEST_F(ExportPage, TheQualitySliderMovesInWholePercentsBetween72And100)
     QTest::keyClick(slider, Qt::Key_Home);
     settle();
     EXPECT_DOUBLE_EQ(preferences->exportQuality(), 0.72);
+}
+
+// A reader hears the percentage the row shows, and a percentage it sets is the quality stored.
+TEST_F(ExportPage, TheQualitySliderReadsThePercentageItsRowShows)
+{
+    auto* slider = find<ui::StepSlider>("export-quality");
+    ASSERT_NE(slider, nullptr);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(slider);
+    ASSERT_NE(read, nullptr);
+    QAccessibleValueInterface* value = read->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 92);
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), 72);
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 100);
+    value->setCurrentValue(85);
+    settle();
+    EXPECT_DOUBLE_EQ(preferences->exportQuality(), 0.85);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 85);
 }
 
 TEST_F(ExportPage, TheLastFrameSwitchFollowsThePreferenceBothWays)

@@ -81,18 +81,21 @@ TEST(StepSlider, AssistiveTechnologiesReadAndSetTheNumberNotTheStep)
 {
     struct Case {
         double lower, upper, step, shown;
-        double read; // what the reader hears
+        double scale; // what the row multiplies the value by
+        double read;  // what the reader hears
         double set, written;
     };
     const Case cases[] = {
-        {28, 180, 1, 120, 120, 50, 50},
-        {0.5, 2, 0.05, 1, 1, 1.23, 1.25},
-        {-10, 10, 0, 2.5, 2.5, 300, 10}, // free steps; a number past the end writes the end
-        {0, 100, 1, 400, 100, 100, 100}, // a stored value out of range reads at the end
+        {28, 180, 1, 120, 1, 120, 50, 50},
+        {0.5, 2, 0.05, 1, 1, 1, 1.23, 1.25},
+        {-10, 10, 0, 2.5, 1, 2.5, 300, 10}, // free steps; a number past the end writes the end
+        {0, 100, 1, 400, 1, 100, 100, 100}, // a stored value out of range reads at the end
+        {0.72, 1, 0.01, 0.93, 100, 93, 80, 0.8}, // a quality shown as a percentage
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         StepSlider slider(c.lower, c.upper, c.step);
+        slider.setShownScale(c.scale);
         std::vector<double> written;
         slider.onChange = [&](double v) { written.push_back(v); };
         slider.showValue(c.shown);
@@ -102,12 +105,12 @@ TEST(StepSlider, AssistiveTechnologiesReadAndSetTheNumberNotTheStep)
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(read->role(), QAccessible::Slider);
         EXPECT_NEAR(value->currentValue().toDouble(), c.read, 1e-9);
-        EXPECT_EQ(value->minimumValue().toDouble(), c.lower);
-        EXPECT_EQ(value->maximumValue().toDouble(), c.upper);
+        EXPECT_NEAR(value->minimumValue().toDouble(), c.lower * c.scale, 1e-9);
+        EXPECT_NEAR(value->maximumValue().toDouble(), c.upper * c.scale, 1e-9);
         value->setCurrentValue(c.set);
         ASSERT_EQ(written.size(), 1u);
         EXPECT_NEAR(written[0], c.written, 1e-9);
-        EXPECT_NEAR(value->currentValue().toDouble(), c.written, 1e-9);
+        EXPECT_NEAR(value->currentValue().toDouble(), c.written * c.scale, 1e-9);
     }
 }
 
