@@ -1,10 +1,15 @@
 #pragma once
 
-// Prepares the photos of an export ahead of the one being written: up to `inFlight` photos
-// (the one awaited by next() included) load their metadata, decode, render and encode at once,
-// and come out one by one in target order. Writing, progress and framed marks stay strictly in order, so a batch writes the same
-// files under the same names as one prepared photo at a time would, while decoding, rendering
-// and encoding of different photos overlap.
+// Prepares the photos of an export ahead of the one being written: photos load their metadata,
+// decode, render and encode at once, and come out one by one in target order. Writing, progress
+// and framed marks stay strictly in order, so a batch writes the same files under the same names
+// as one prepared photo at a time would, while decoding, rendering and encoding of different
+// photos overlap.
+//
+// How many are prepared at once is set by memory: the next photo starts while what the photos in
+// flight hold (each at least what it is reckoned to hold at its peak until it is prepared, then
+// its files until they are written) and what the next is reckoned to hold fit the budget, and
+// never more than `maxInFlight` are in flight. The first always starts, however large.
 //
 // A photo's failure comes out in its turn (the photos before it come out first); the photos
 // after it are cancelled by finish(), which waits for them, so nothing of them is written.
@@ -12,8 +17,11 @@
 
 #include "framing/ExportPlan.h"
 #include "framing/FramingLibrary.h"
+#include "render/ExportFootprint.h"
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace borealith::framing {
@@ -22,12 +30,16 @@ namespace borealith::framing {
 struct PreparedPhoto {
     std::optional<photo::PhotoAsset> photo;
     QList<render::RenderedExport> outputs;
+    render::ExportFootprint::Held files; // the outputs' bytes, until they are written
 };
 
 class ExportLookahead {
 public:
+    // Reckons the bytes a photo holds at its peak.
+    using PhotoBytes = std::function<qint64(const std::optional<photo::PhotoAsset>& photo)>;
+
     ExportLookahead(FramingLibrary& library, FramingRenderer& renderer, std::shared_ptr<const ExportPlan> plan,
-                    int inFlight, platform::CancellationToken token);
+                    int maxInFlight, qint64 budget, PhotoBytes photoBytes, platform::CancellationToken token);
     ~ExportLookahead();
     ExportLookahead(const ExportLookahead&) = delete;
     ExportLookahead& operator=(const ExportLookahead&) = delete;
@@ -38,15 +50,31 @@ public:
     QCoro::Task<void> finish();
 
 private:
+    struct Slot;
+    struct Running {
+        QCoro::Task<PreparedPhoto> task;
+        std::shared_ptr<Slot> slot;
+    };
+
     void startMore();
+    // The photos being prepared, the one next() waits for included.
+    int inFlight() const;
+    qint64 heldBytes() const;
 
     FramingLibrary& m_library;
     FramingRenderer& m_renderer;
     std::shared_ptr<const ExportPlan> m_plan;
-    int m_inFlight;
+    int m_maxInFlight;
+    qint64 m_budget;
+    PhotoBytes m_photoBytes;
     platform::CancellationToken m_token;
     qsizetype m_nextToStart = 0;
-    std::deque<QCoro::Task<PreparedPhoto>> m_running;
+    std::deque<Running> m_running;
+    std::shared_ptr<Slot> m_lastSlot; // the photo next() gave last, until the next call
+    bool m_starting = false;
+    bool m_startAgain = false;
+    // Called as each photo is prepared; gone with the lookahead.
+    std::shared_ptr<std::function<void()>> m_onPrepared;
 };
 
 } // namespace borealith::framing

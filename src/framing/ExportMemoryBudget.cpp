@@ -1,43 +1,61 @@
 #include "framing/ExportMemoryBudget.h"
 
-#include "framing/FramingLibrary.h"
+#include <QSize>
+#include <QThread>
 
 #include <algorithm>
+#include <cmath>
 
 namespace borealith::framing {
 
 namespace {
 
-constexpr qint64 kFixedPhotoBytes = qint64(64) << 20;
-constexpr qint64 kBytesPerOutputPixel = 8;
-constexpr qint64 kUnknownPhotoLongEdge = 6000;
+constexpr QSize kUnknownPhoto{6000, 4000};
+// What does not grow with the pixels: the allocator's spare blocks, the file's metadata, the
+// layout.
+constexpr qint64 kFixedPhotoBytes = qint64(12) << 20;
+// A frame adds borders and bars around the photo; the canvas is reckoned this much larger.
+constexpr double kCanvasPerPhotoPixel = 1.25;
+// The decoder's buffers, per pixel of one row of the photo as stored: a few dozen rows of it at
+// three bytes a pixel, in the decoder and in the resize after it.
+constexpr qint64 kDecoderBytesPerSourceColumn = 3 * 160;
+// The band being painted (96 rows of 4 bytes) and the encoder's two strips (128 rows of 3 bytes).
+constexpr qint64 kBandBytesPerCanvasColumn = 96 * 4 + 2 * 128 * 3;
+constexpr qint64 kFileBytesPerCanvasPixel = 1;
+// x265 keeps several copies of the frame in its own formats.
+constexpr qint64 kHeicEncoderBytesPerCanvasPixel = 8;
 
 } // namespace
 
-qint64 preparedPhotoBytes(qint64 longEdge)
+qint64 preparedPhotoBytes(const framemodel::ExportConfiguration& settings,
+                          const std::optional<photo::PhotoAsset>& asset, bool wholeCanvas)
 {
-    const qint64 edge = std::max<qint64>(longEdge, 1);
-    return kFixedPhotoBytes + kBytesPerOutputPixel * edge * (edge * 2 / 3);
+    const QSize known = asset ? QSize(int(asset->metadata.pixelWidth), int(asset->metadata.pixelHeight)) : QSize();
+    const QSize photo = known.isEmpty() ? kUnknownPhoto : known;
+    const bool jpeg =
+        !asset || asset->format == photo::PhotoFormat::jpeg || asset->format == photo::PhotoFormat::unknown;
+    const double photoLongEdge = std::max(photo.width(), photo.height());
+    const double longEdge = double(settings.resolvedLongEdge(qint64(photoLongEdge)));
+    // Drawn at the output's size, and never decoded larger than the photo is.
+    const double drawnScale = std::min(1.0, longEdge / photoLongEdge);
+    const double drawnPixels = double(photo.width()) * double(photo.height()) * drawnScale * drawnScale;
+    const double canvasPixels = std::max(drawnPixels, longEdge * longEdge * (2.0 / 3.0)) * kCanvasPerPhotoPixel;
+    const double canvasWidth = longEdge;
+
+    double bytes = double(kFixedPhotoBytes);
+    // A JPEG decoded whole comes in three bytes a pixel, one decoded smaller in four.
+    bytes += (jpeg && drawnScale >= 1 ? 3 : 4) * drawnPixels;
+    bytes += double(kDecoderBytesPerSourceColumn) * photoLongEdge;
+    bytes += double(kBandBytesPerCanvasColumn) * canvasWidth + double(kFileBytesPerCanvasPixel) * canvasPixels;
+    if (wholeCanvas) bytes += 4 * canvasPixels;
+    if (settings.format == framemodel::ExportFormat::heic) bytes += kHeicEncoderBytesPerCanvasPixel * canvasPixels;
+    return qint64(std::ceil(bytes));
 }
 
-qint64 largestOutputLongEdge(const framemodel::ExportConfiguration& settings, const QList<QUuid>& targets,
-                             const FramingLibrary& library)
+int photosInFlightFor(int cores)
 {
-    if (settings.longEdge != framemodel::ExportConfiguration::kPhotoSizeLongEdge) return settings.resolvedLongEdge(0);
-    qint64 largest = 0;
-    for (const QUuid& id : targets) {
-        const std::optional<photo::PhotoAsset> photo = library.photo(id);
-        const qint64 edge = photo ? std::max(photo->metadata.pixelWidth, photo->metadata.pixelHeight) : 0;
-        largest = std::max(largest, edge > 0 ? edge : kUnknownPhotoLongEdge);
-    }
-    return settings.resolvedLongEdge(largest);
-}
-
-int photosWithinBudget(const framemodel::ExportConfiguration& settings, const QList<QUuid>& targets,
-                       const FramingLibrary& library, int cap)
-{
-    const qint64 fitting = kBatchMemoryBudget / preparedPhotoBytes(largestOutputLongEdge(settings, targets, library));
-    return int(std::clamp<qint64>(fitting, 1, std::max(cap, 1)));
+    if (cores <= 0) cores = QThread::idealThreadCount();
+    return std::max(cores, 1);
 }
 
 } // namespace borealith::framing

@@ -1,40 +1,40 @@
 #pragma once
 
-// How many photos of a batch are prepared at once, so that the batch stays within its memory on
-// a machine of any size. At its peak a photo being decoded, framed and encoded holds its decoded
-// and framed pixels and the encoder's buffers, about 8 bytes an output pixel, beside some 64 MB
-// that do not grow with the output (libvips' buffers while it decodes, some 50 MB, and what the
-// allocator keeps of the photos before): 85 MB for a 2048-pixel export of a 24-megapixel photo,
-// 145 MB at 3840 pixels and 220 MB at its own size, measured with every photo decoding at once.
-// A smaller reckoning would fit a sixth such photo at 3840 pixels, but on a loaded machine the
-// window then waits behind the batch. Without a bound a batch keeps as many photos in memory as
-// the machine has cores.
+// How much a batch prepares at once, so that it stays within its memory on a machine of any
+// size and keeps every core busy: photos are admitted one by one while what they are reckoned to
+// hold at their peak fits the budget, at most one a core. What a photo holds follows from its own
+// size and the output's:
+// - its photo, decoded at the size it is drawn at (4 bytes a pixel; 3 for a JPEG decoded whole),
+//   and the decoder's buffers;
+// - the band of the canvas being painted and the encoder's strips and file (a JPEG of about a
+//   byte a pixel at most);
+// - the whole canvas besides, where it cannot be painted a band at a time (HEIC, and compositions
+//   that paint through offscreen layers), and the HEIC encoder's own frame.
+// Measured with the export benchmark (24-megapixel JPEGs, strap, JPEG 0.92, 11 and 5 in flight):
+// at 3840 pixels a photo held 55 MB of its own at its peak and the process grew by 68 MB a photo
+// in flight (reckoned 72 MB); at the photos' own size 106 and 128 MB (reckoned 124 MB).
 
 #include "framemodel/ExportConfiguration.h"
+#include "photo/PhotoAsset.h"
 
-#include <QList>
-#include <QUuid>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace borealith::framing {
 
-class FramingLibrary;
+// What the photos being prepared may hold together (the process itself takes another 100 MB).
+inline constexpr qint64 kBatchMemoryBudget = qint64(800) << 20;
 
-// What the photos being prepared may hold together.
-inline constexpr qint64 kBatchMemoryBudget = qint64(768) << 20;
+// The bytes `photo` holds at its peak while it is prepared for `settings` (a photo whose size or
+// format is not known yet, or none, counts as a 24-megapixel JPEG); `wholeCanvas` when its canvas
+// is painted whole.
+qint64 preparedPhotoBytes(const framemodel::ExportConfiguration& settings,
+                          const std::optional<photo::PhotoAsset>& photo, bool wholeCanvas);
 
-// The bytes one photo prepared for an output of `longEdge` pixels holds at its peak (the short
-// edge taken as two thirds of the long one, the usual photo).
-qint64 preparedPhotoBytes(qint64 longEdge);
-
-// The long edge of the largest output of a batch of `targets`. For an export at the photos' own
-// size, a photo whose size the library does not know yet counts as 24 megapixels.
-qint64 largestOutputLongEdge(const framemodel::ExportConfiguration& settings, const QList<QUuid>& targets,
-                             const FramingLibrary& library);
-
-// As many photos as fit the budget at the batch's largest output, at least 1, at most `cap` (what
-// the machine's cores keep busy).
-int photosWithinBudget(const framemodel::ExportConfiguration& settings, const QList<QUuid>& targets,
-                       const FramingLibrary& library, int cap);
+// The most photos a batch keeps in flight on a machine of `cores` processors (0: this one's):
+// one a core. Each photo decodes on one thread and paints and encodes on two that take turns,
+// so that many keep every core busy while some wait for a processor or the disk.
+int photosInFlightFor(int cores = 0);
 
 } // namespace borealith::framing

@@ -17,7 +17,8 @@ framemodel::FrameConfiguration ExportPlan::configurationFor(const QUuid& photoID
 
 QCoro::Task<QList<render::RenderedExport>> renderExports(FramingRenderer& renderer,
                                                          std::shared_ptr<const ExportPlan> plan,
-                                                         photo::PhotoAsset photo, platform::CancellationToken token)
+                                                         photo::PhotoAsset photo, platform::CancellationToken token,
+                                                         std::shared_ptr<render::ExportFootprint> footprint)
 {
     framemodel::FrameConfiguration configuration = plan->configurationFor(photo.id);
     if (plan->mode == framemodel::EditorMode::magazine) {
@@ -32,7 +33,8 @@ QCoro::Task<QList<render::RenderedExport>> renderExports(FramingRenderer& render
         QList<render::RenderedExport> cards = co_await std::move(job);
         co_return cards;
     }
-    auto job = renderer.renderFramed(std::move(photo), std::move(configuration), plan->exportSettings, token);
+    auto job = renderer.renderFramed(std::move(photo), std::move(configuration), plan->exportSettings, token,
+                                     std::move(footprint));
     render::RenderedExport framed = co_await std::move(job);
     co_return QList<render::RenderedExport>{std::move(framed)};
 }

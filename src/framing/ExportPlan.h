@@ -37,9 +37,11 @@ struct ExportPlan {
 };
 
 // The outputs of one photo in the plan's mode: a magazine cover, the sequence's cards, or the
-// framed photo. Throws what the renderer throws.
+// framed photo. Throws what the renderer throws. `footprint` (optional) hears what the framed
+// photo holds as it is prepared.
 QCoro::Task<QList<render::RenderedExport>> renderExports(FramingRenderer& renderer,
                                                          std::shared_ptr<const ExportPlan> plan,
-                                                         photo::PhotoAsset photo, platform::CancellationToken token);
+                                                         photo::PhotoAsset photo, platform::CancellationToken token,
+                                                         std::shared_ptr<render::ExportFootprint> footprint = {});
 
 } // namespace borealith::framing

@@ -10,10 +10,13 @@
 
 namespace borealith::framing {
 
-int ExportSourceDecoder::slotsFor(int cores)
+imaging::PhotoImageLoader::Decoders ExportSourceDecoder::exportDecoders()
 {
-    if (cores <= 0) cores = QThread::idealThreadCount();
-    return std::max(cores / 2, 1);
+    imaging::PhotoImageLoader::Decoders decoders = imaging::PhotoImageLoader::Decoders::standard();
+    decoders.primary = [](const QString& path, int maxPixelSize, const std::function<bool()>& cancelled) {
+        return platform::ImageSource::exportThumbnail(path, maxPixelSize, cancelled);
+    };
+    return decoders;
 }
 
 ExportSourceDecoder::ExportSourceDecoder(int slots, imaging::PhotoImageLoader::Decoders decoders,

@@ -1,10 +1,10 @@
 #pragma once
 
-// Decodes the sources of an export, several photos at once. A batch export keeps a few photos
-// in flight so that one decodes while another renders and a third encodes; decoding a large
-// photo takes longer than rendering or encoding it, so a batch needs more than the image
-// loader's single export slot to keep every core busy. The slots bound how many full-size
-// sources exist at once (and so the memory a batch takes).
+// Decodes the sources of an export, several photos at once. A batch export keeps many photos in
+// flight so that some decode while others render and encode; decoding a large photo takes
+// longer than rendering or encoding it, so a batch needs more than the image loader's single
+// export slot to keep every core busy. A batch gives every photo it keeps in flight a slot: its
+// memory budget already bounds what they hold.
 //
 // Each photo of an export is decoded exactly once, so nothing is shared or cached here: the
 // decoders are the image loader's own (libvips or LibRaw first, the fallback reader second). A
@@ -26,16 +26,13 @@ public:
         const QString& path, const platform::ImageSource::DrawnSizeFor& drawnSize,
         const platform::ImageSource::CancelCheck& cancelled, int threads)>;
 
-    // Decodes running at once for a machine with `cores` processors: half of them, at least one.
-    // Each decode spreads over the cores left free, and the photos rendering and encoding beside
-    // them keep the rest busy: more decodes take no less time but hold another full-size source
-    // each (on 8 cores, 6 decodes took as long as 4 and peaked about 150 MB higher).
-    static int slotsFor(int cores);
+    // The image loader's decoders, an opaque JPEG in three bytes a pixel where it decodes as it
+    // is stored (ImageSource::exportThumbnail): an export holds its photo while it paints.
+    static imaging::PhotoImageLoader::Decoders exportDecoders();
 
-    explicit ExportSourceDecoder(
-        int slots = slotsFor(0),
-        imaging::PhotoImageLoader::Decoders decoders = imaging::PhotoImageLoader::Decoders::standard(),
-        DrawnDecoder drawnDecoder = platform::ImageSource::drawnThumbnail);
+    // Each decode spreads over the cores the other decodes running leave it.
+    explicit ExportSourceDecoder(int slots, imaging::PhotoImageLoader::Decoders decoders = exportDecoders(),
+                                 DrawnDecoder drawnDecoder = platform::ImageSource::drawnThumbnail);
 
     // The loaders the export renders call; they keep this decoder alive while in use.
     static render::ExportSourceLoader loader(std::shared_ptr<ExportSourceDecoder> decoder);

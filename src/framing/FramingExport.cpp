@@ -13,6 +13,7 @@
 #include "render/ExportFileWriter.h"
 #include "render/ExportWriteFailure.h"
 #include "render/FrameRenderError.h"
+#include "render/FramedRenderContent.h"
 #include "render/SavedExportWriter.h"
 #include "render/ShareFileWriter.h"
 #include "render/YieldToEventLoop.h"
@@ -71,7 +72,8 @@ private:
     QCoro::Task<void> execute()
     {
         const platform::LargeImageRecycling pageMemory; // the batch's pages reuse one another's memory
-        ExportLookahead lookahead(services().library, services().renderer, m_plan, photosInFlight(), m_token);
+        ExportLookahead lookahead(services().library, services().renderer, m_plan, mostPhotosInFlight(),
+                                  kBatchMemoryBudget, photoBytes(), m_token);
         std::optional<QString> failure;
         try {
             auto written = writeEveryPhoto(lookahead);
@@ -121,11 +123,29 @@ private:
 
     // A batch prepares several photos at once, as many as the machine's cores keep busy and the
     // batch's memory holds; one output through the save panel is prepared alone.
-    int photosInFlight() const
+    int mostPhotosInFlight() const
     {
         if (!m_share && m_plan->total() <= 1) return 1;
-        return photosWithinBudget(m_plan->exportSettings, m_plan->targetIDs, services().library,
-                                  services().renderer.photosInFlight());
+        return services().renderer.photosInFlight();
+    }
+
+    // What each photo is reckoned to hold at its peak. A framed photo is painted a band at a time
+    // unless its format or composition needs the whole canvas; sequence cards and magazine covers
+    // are painted whole.
+    ExportLookahead::PhotoBytes photoBytes() const
+    {
+        const framemodel::ExportConfiguration settings = m_plan->exportSettings;
+        bool wholeCanvas = m_plan->mode == framemodel::EditorMode::magazine ||
+            m_plan->sequence.outputMode == framemodel::SequenceOutputMode::sequence ||
+            settings.format == framemodel::ExportFormat::heic;
+        if (!wholeCanvas && !m_plan->targetIDs.isEmpty()) {
+            const QUuid first = m_plan->targetIDs.front();
+            const photo::PhotoAsset stand = services().library.photo(first).value_or(photo::PhotoAsset{});
+            wholeCanvas = !render::framedCanvasPaintsInBands(stand, m_plan->configurationFor(first));
+        }
+        return [settings, wholeCanvas](const std::optional<photo::PhotoAsset>& photo) {
+            return preparedPhotoBytes(settings, photo, wholeCanvas);
+        };
     }
 
     // Writes every target's outputs in order; false when the user cancelled the save panel.

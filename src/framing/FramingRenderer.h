@@ -13,6 +13,7 @@
 #include "framemodel/SequenceConfiguration.h"
 #include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
+#include "render/ExportFootprint.h"
 #include "render/ExportSourceLoader.h"
 #include "render/RenderedExport.h"
 
@@ -35,10 +36,12 @@ public:
     virtual QCoro::Task<std::optional<QImage>> previewImage(photo::PhotoAsset photo, int pixelSize,
                                                             platform::CancellationToken token) = 0;
 
+    // `footprint` (may be null) hears what the photo holds as it is prepared.
     virtual QCoro::Task<render::RenderedExport> renderFramed(photo::PhotoAsset photo,
                                                              framemodel::FrameConfiguration configuration,
                                                              framemodel::ExportConfiguration exportSettings,
-                                                             platform::CancellationToken token) = 0;
+                                                             platform::CancellationToken token,
+                                                             std::shared_ptr<render::ExportFootprint> footprint) = 0;
     virtual QCoro::Task<QList<render::RenderedExport>> renderSequence(photo::PhotoAsset photo,
                                                                       framemodel::FrameConfiguration configuration,
                                                                       framemodel::SequenceConfiguration sequence,
@@ -56,19 +59,16 @@ public:
                                                            const framemodel::FrameConfiguration& configuration,
                                                            QSizeF sourceSize) = 0;
 
-    // How many photos of a batch export are prepared (decoded, rendered, encoded) at once.
+    // The most photos of a batch export prepared (decoded, rendered, encoded) at once; memory
+    // may hold fewer (ExportMemoryBudget.h).
     virtual int photosInFlight() const { return 1; }
 };
 
-// The app's renders. Export sources are decoded `decodeSlots` photos at a time (see
-// ExportSourceDecoder.h; 0 picks a number for the machine), and a batch keeps `photosInFlight`
-// photos in flight (0: two more than it decodes at once, one painting and one encoding; 1: one
-// photo at a time).
+// The app's renders. A batch keeps at most `photosInFlight` photos in flight (0: one a core, see
+// ExportMemoryBudget.h; 1: one photo at a time), each decoding as soon as it starts.
 class StandardFramingRenderer final : public FramingRenderer {
 public:
-    static constexpr int kPhotosBeyondDecodes = 2;
-
-    explicit StandardFramingRenderer(int decodeSlots = 0, int photosInFlight = 0);
+    explicit StandardFramingRenderer(int photosInFlight = 0);
 
     static StandardFramingRenderer& shared();
 
@@ -77,7 +77,8 @@ public:
     QCoro::Task<render::RenderedExport> renderFramed(photo::PhotoAsset photo,
                                                      framemodel::FrameConfiguration configuration,
                                                      framemodel::ExportConfiguration exportSettings,
-                                                     platform::CancellationToken token) override;
+                                                     platform::CancellationToken token,
+                                                     std::shared_ptr<render::ExportFootprint> footprint) override;
     QCoro::Task<QList<render::RenderedExport>> renderSequence(photo::PhotoAsset photo,
                                                               framemodel::FrameConfiguration configuration,
                                                               framemodel::SequenceConfiguration sequence,

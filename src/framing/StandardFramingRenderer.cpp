@@ -1,3 +1,4 @@
+#include "framing/ExportMemoryBudget.h"
 #include "framing/ExportSourceDecoder.h"
 #include "framing/FramingRenderer.h"
 
@@ -7,11 +8,10 @@
 
 namespace borealith::framing {
 
-StandardFramingRenderer::StandardFramingRenderer(int decodeSlots, int photosInFlight)
+StandardFramingRenderer::StandardFramingRenderer(int photosInFlight)
 {
-    auto decoder =
-        std::make_shared<ExportSourceDecoder>(decodeSlots > 0 ? decodeSlots : ExportSourceDecoder::slotsFor(0));
-    m_photosInFlight = photosInFlight > 0 ? photosInFlight : decoder->slots() + kPhotosBeyondDecodes;
+    m_photosInFlight = photosInFlight > 0 ? photosInFlight : photosInFlightFor();
+    auto decoder = std::make_shared<ExportSourceDecoder>(m_photosInFlight);
     m_loadSource = ExportSourceDecoder::loader(decoder);
     m_loadDrawnSource = ExportSourceDecoder::drawnLoader(std::move(decoder));
 }
@@ -34,10 +34,11 @@ QCoro::Task<std::optional<QImage>> StandardFramingRenderer::previewImage(photo::
 
 QCoro::Task<render::RenderedExport>
 StandardFramingRenderer::renderFramed(photo::PhotoAsset photo, framemodel::FrameConfiguration configuration,
-                                      framemodel::ExportConfiguration exportSettings, platform::CancellationToken token)
+                                      framemodel::ExportConfiguration exportSettings, platform::CancellationToken token,
+                                      std::shared_ptr<render::ExportFootprint> footprint)
 {
     auto job = render::renderFramedExport(std::move(photo), std::move(configuration), exportSettings, token,
-                                          m_loadSource, m_loadDrawnSource);
+                                          m_loadSource, m_loadDrawnSource, std::move(footprint));
     render::RenderedExport file = co_await std::move(job);
     co_return file;
 }

@@ -76,7 +76,7 @@ std::optional<platform::imageio::MetadataStamp> FrameImageEncoder::destinationSt
     if (request.metadataPolicy == framemodel::MetadataExportPolicy::removeAll) return std::nullopt;
     const framemodel::ResolvedFrameMetadata& m = request.metadata;
     platform::imageio::MetadataStamp stamp;
-    stamp.pixelSize = request.outputImage.size();
+    stamp.pixelSize = request.outputSize();
     stamp.make = m.overriddenMaker;
     stamp.model = m.overriddenCameraModel;
     stamp.software = QStringLiteral("Borealith");
@@ -93,6 +93,7 @@ QByteArray FrameImageEncoder::encodeNow(const FrameEncodingRequest& request)
 {
     platform::imageio::ImageDestinationRequest destination;
     destination.image = request.outputImage;
+    destination.rows = request.outputRows;
     destination.type = fileTypeOf(request.format);
     destination.quality = request.quality;
     if (auto stamp = destinationStamp(request)) {

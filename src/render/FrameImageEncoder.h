@@ -10,6 +10,7 @@
 #include "framemodel/ResolvedFrameMetadata.h"
 #include "photo/PhotoAsset.h"
 #include "platform/imageio/ImageDestinationMetadata.h"
+#include "platform/imageio/ImageRowSource.h"
 #include "platform/tasks/CancellationToken.h"
 
 #include <QByteArray>
@@ -17,6 +18,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -35,11 +37,16 @@ using FrameSourceMetadata = std::variant<FrameSourceFile, QByteArray>;
 
 struct FrameEncodingRequest {
     QImage outputImage; // always upright
+    // Without an output image, its rows as the encoder reads them (JPEG, PNG and TIFF never hold
+    // the whole image then).
+    std::shared_ptr<platform::imageio::ImageRowSource> outputRows;
     framemodel::ExportFormat format = framemodel::ExportFormat::jpeg;
     double quality = 0.92;
     framemodel::MetadataExportPolicy metadataPolicy = framemodel::MetadataExportPolicy::removeLocation;
     std::optional<FrameSourceProperties> sourceProperties; // none under removeAll or when unreadable
     framemodel::ResolvedFrameMetadata metadata;
+
+    QSize outputSize() const { return outputImage.isNull() && outputRows ? outputRows->size() : outputImage.size(); }
 };
 
 class FrameImageEncoder {

@@ -3,11 +3,16 @@
 #include "platform/signpost/Signposter.h"
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/BatchPool.h"
+#include "platform/tasks/CancellationError.h"
+#include "render/CanvasRows.h"
 #include "render/ExportFileNaming.h"
 #include "render/ExportSizing.h"
 #include "render/ExportSteps.h"
+#include "render/FrameRenderError.h"
 #include "render/FramedRenderContent.h"
 #include "render/OffscreenRender.h"
+
+#include <exception>
 
 namespace borealith::render {
 
@@ -32,20 +37,63 @@ loadDrawnSource(const photo::PhotoAsset& photo, const framemodel::FrameConfigura
     co_return drawn;
 }
 
-// Lays the frame out and paints it; any thread.
-QImage paintFramed(const QImage& image, QSize sourceSize, const photo::PhotoAsset& photo,
-                   const framemodel::FrameConfiguration& configuration,
-                   const framemodel::ExportConfiguration& exportSettings, const platform::CancellationToken& token)
+// What the framed canvas is made of, laid out and sized on the painting thread.
+struct FramedCanvas {
+    view::Node content;
+    QSize size;
+};
+
+FramedCanvas framedCanvasOf(const QImage& image, QSize sourceSize, const photo::PhotoAsset& photo,
+                            const framemodel::FrameConfiguration& configuration,
+                            const framemodel::ExportConfiguration& exportSettings)
 {
     std::optional<qint64> nativeEdge;
     if (exportSettings.longEdge == framemodel::ExportConfiguration::kPhotoSizeLongEdge)
         nativeEdge = nativeResolutionLongEdge(image, photo, configuration, QSizeF(sourceSize));
     const qint64 longEdge = exportCanvasLongEdge(exportSettings, sourceSize, nativeEdge);
     const QSize canvas = canvasSize(sourceSize, photo, configuration, longEdge);
-    const view::Node content = framedCanvas(makeFramedRenderView(image, photo, configuration), canvas);
+    return {framedCanvas(makeFramedRenderView(image, photo, configuration), canvas), canvas};
+}
+
+// What the encoder reads while it writes a file a band of rows at a time: two strips of 128 rows
+// of three bytes a pixel, and the file growing to about a byte a pixel.
+qint64 bandedEncoderBytes(QSize canvas)
+{
+    return qint64(canvas.width()) * (2 * 128 * 3) + qint64(canvas.width()) * canvas.height();
+}
+
+// Paints the framed canvas and encodes it; any thread. JPEG, PNG and TIFF are painted a band of
+// rows at a time as the encoder reads them, so the whole canvas never exists; HEIC needs it whole.
+QByteArray paintAndEncode(QImage image, QSize sourceSize, const photo::PhotoAsset& photo,
+                          const framemodel::FrameConfiguration& configuration,
+                          const framemodel::ExportConfiguration& exportSettings, FrameEncodingRequest request,
+                          const platform::CancellationToken& token, const std::shared_ptr<ExportFootprint>& footprint)
+{
+    ExportFootprint::Held source(footprint, ExportFootprint::Part::source, image.sizeInBytes());
+    FramedCanvas canvas = framedCanvasOf(image, sourceSize, photo, configuration, exportSettings);
+    image = QImage(); // the content holds the photo now
     token.throwIfCancelled();
-    if (rendersInTiles(canvas)) return renderTiledNow(content, QSizeF(canvas), kExportTileSize, token);
-    return renderContent(content, canvas);
+    if (exportSettings.format == framemodel::ExportFormat::heic) {
+        request.outputImage = rendersInTiles(canvas.size)
+            ? renderTiledNow(canvas.content, QSizeF(canvas.size), kExportTileSize, token)
+            : renderContent(canvas.content, canvas.size);
+        canvas.content = view::Node();
+        source.reset();
+        const ExportFootprint::Held painted(footprint, ExportFootprint::Part::canvas,
+                                            request.outputImage.sizeInBytes());
+        return FrameImageEncoder::encodeNow(request);
+    }
+    auto rows = std::make_shared<CanvasRows>(std::move(canvas.content), canvas.size, token, footprint);
+    rows->holdWithContent(std::move(source));
+    request.outputRows = rows;
+    const ExportFootprint::Held encoder(footprint, ExportFootprint::Part::encoder, bandedEncoderBytes(canvas.size));
+    try {
+        return FrameImageEncoder::encodeNow(request);
+    } catch (const FrameRenderError&) {
+        // The rows stop at a cancel, which fails the encode.
+        token.throwIfCancelled();
+        throw;
+    }
 }
 
 } // namespace
@@ -53,39 +101,51 @@ QImage paintFramed(const QImage& image, QSize sourceSize, const photo::PhotoAsse
 QCoro::Task<RenderedExport> renderFramedExport(photo::PhotoAsset photo, framemodel::FrameConfiguration configuration,
                                                framemodel::ExportConfiguration exportSettings,
                                                platform::CancellationToken token, ExportSourceLoader loadSource,
-                                               DrawnExportSourceLoader loadDrawn)
+                                               DrawnExportSourceLoader loadDrawn,
+                                               std::shared_ptr<ExportFootprint> footprint)
 {
     const platform::SignpostScope interval = platform::Signposter::library().scoped("ExportRender");
+    // Read while the photo decodes, and awaited whatever the load gives.
+    auto read = sourceProperties(photo, exportSettings.metadataPolicy);
     QImage image;
     QSize sourceSize;
-    auto loadAtDrawnSize = loadDrawnSource(photo, configuration, exportSettings, token, loadDrawn);
-    std::optional<platform::ImageSource::DrawnImage> drawn = co_await std::move(loadAtDrawnSize);
-    if (drawn) {
-        image = std::move(drawn->image);
-        sourceSize = drawn->sourceSize;
-        drawn.reset();
-    } else {
-        auto load = loadExportSource(photo, exportSettings, token, std::move(loadSource));
-        image = co_await std::move(load);
-        sourceSize = image.size();
+    std::exception_ptr loadFailure;
+    try {
+        auto loadAtDrawnSize = loadDrawnSource(photo, configuration, exportSettings, token, loadDrawn);
+        std::optional<platform::ImageSource::DrawnImage> drawn = co_await std::move(loadAtDrawnSize);
+        if (drawn) {
+            image = std::move(drawn->image);
+            sourceSize = drawn->sourceSize;
+            drawn.reset();
+        } else {
+            auto load = loadExportSource(photo, exportSettings, token, std::move(loadSource));
+            image = co_await std::move(load);
+            sourceSize = image.size();
+        }
+    } catch (...) {
+        loadFailure = std::current_exception();
     }
+    std::optional<FrameSourceProperties> properties = co_await std::move(read);
+    if (loadFailure) std::rethrow_exception(loadFailure);
     token.throwIfCancelled();
 
-    auto read = sourceProperties(photo, exportSettings.metadataPolicy);
-    // Painted on a batch thread, so the window stays responsive while several photos render; the
-    // decoded source goes with the job and is gone before the file is encoded.
-    auto paint = [image = std::move(image), sourceSize, photo, configuration, exportSettings, token] {
-        return paintFramed(image, sourceSize, photo, configuration, exportSettings, token);
+    FrameEncodingRequest request;
+    request.format = exportSettings.format;
+    request.quality = exportSettings.quality;
+    request.metadataPolicy = exportSettings.metadataPolicy;
+    request.sourceProperties = std::move(properties);
+    request.metadata = configuration.resolvedMetadata(photo);
+    // Painted and encoded on a batch thread, so the window stays responsive while several photos
+    // render; the decoded source goes with the job and is gone once the last row is painted.
+    auto job = [image = std::move(image), sourceSize, photo, configuration, exportSettings,
+                request = std::move(request), token, footprint]() mutable {
+        return paintAndEncode(std::move(image), sourceSize, photo, configuration, exportSettings, std::move(request),
+                              token, footprint);
     };
-    auto painting = platform::awaitJob(platform::BatchPool::shared(), paint, token);
-    QImage rendered = co_await std::move(painting);
-    std::optional<FrameSourceProperties> properties = co_await std::move(read);
-
-    auto encode =
-        encodeExport(std::move(rendered), exportSettings, std::move(properties), configuration.resolvedMetadata(photo),
-                     framedExportFilename(photo.filename, photo.id, exportSettings.format), token);
-    RenderedExport file = co_await std::move(encode);
-    co_return file;
+    auto painting = platform::awaitJob(platform::BatchPool::shared(), job, token);
+    QByteArray data = co_await std::move(painting);
+    co_return RenderedExport{std::move(data), exportContentType(exportSettings.format),
+                             framedExportFilename(photo.filename, photo.id, exportSettings.format)};
 }
 
 } // namespace borealith::render

@@ -15,6 +15,7 @@
 #include "framemodel/SequenceConfiguration.h"
 #include "photo/PhotoAsset.h"
 #include "platform/tasks/CancellationToken.h"
+#include "render/ExportFootprint.h"
 #include "render/ExportSourceLoader.h"
 #include "render/RenderedExport.h"
 
@@ -24,16 +25,18 @@
 
 namespace borealith::render {
 
-// The framed photo: "<stem>_framed.<format>", painted on a worker thread. Canvases of 8000
-// pixels or more on their longer side are rendered in tiles of 4096. With `loadDrawn`, a canvas
-// of a set long edge first asks for the photo decoded straight at the size it is drawn at (the
-// canvas then measured from the photo's whole size), and loads it at the decode size only when
-// that is declined.
+// The framed photo: "<stem>_framed.<format>", painted on a worker thread. JPEG, PNG and TIFF are
+// painted a band of rows at a time as the encoder writes them; a HEIC canvas of 8000 pixels or
+// more on its longer side is rendered in tiles of 4096. With `loadDrawn`, a canvas of a set long
+// edge first asks for the photo decoded straight at the size it is drawn at (the canvas then
+// measured from the photo's whole size), and loads it at the decode size only when that is
+// declined. `footprint` (optional) hears what the photo holds as it goes.
 QCoro::Task<RenderedExport> renderFramedExport(photo::PhotoAsset photo, framemodel::FrameConfiguration configuration,
                                                framemodel::ExportConfiguration exportSettings,
                                                platform::CancellationToken token = {},
                                                ExportSourceLoader loadSource = standardExportSourceLoader(),
-                                               DrawnExportSourceLoader loadDrawn = {});
+                                               DrawnExportSourceLoader loadDrawn = {},
+                                               std::shared_ptr<ExportFootprint> footprint = {});
 
 // The cards of a sequence, "<stem>_01.<format>" onwards, all or none; the single output mode
 // gives the framed photo. A cancel while the source loads ends quietly too.

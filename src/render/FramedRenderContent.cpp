@@ -5,6 +5,7 @@
 #include "render/ExportSizing.h"
 #include "render/FrameCanvasSize.h"
 #include "view/Layout.h"
+#include "view/Render.h"
 
 #include <cmath>
 #include <numeric>
@@ -78,6 +79,16 @@ std::optional<QSize> drawnPhotoPixels(QSize sourceSize, const photo::PhotoAsset&
     const QSize pixels(int(std::lround(drawn.width())), int(std::lround(drawn.height())));
     if (pixels.isEmpty()) return std::nullopt;
     return pixels;
+}
+
+bool framedCanvasPaintsInBands(const photo::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration)
+{
+    constexpr qint64 kLongEdge = 1024;
+    const QSize photoPixels(int(photo.metadata.pixelWidth), int(photo.metadata.pixelHeight));
+    const QImage image = standIn(photoPixels.isEmpty() ? QSize(3, 2) : photoPixels);
+    const QSize canvas = canvasSize(image.size(), photo, configuration, kLongEdge);
+    const view::Node content = framedCanvas(makeFramedRenderView(image, photo, configuration), canvas);
+    return view::paintsWithoutLayers(view::layout(content, QSizeF(canvas)));
 }
 
 std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const photo::PhotoAsset& photo,

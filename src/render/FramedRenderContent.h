@@ -43,4 +43,9 @@ std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const photo:
 std::optional<QSize> drawnPhotoPixels(QSize sourceSize, const photo::PhotoAsset& photo,
                                       const framemodel::FrameConfiguration& configuration, QSize canvas);
 
+// Whether the framed canvas paints straight onto the canvas, none of it through an offscreen
+// layer, so that an export can paint it a band of rows at a time: the composition laid out
+// around a small stand-in of the photo. Any thread.
+bool framedCanvasPaintsInBands(const photo::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration);
+
 } // namespace borealith::render

@@ -9,8 +9,10 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace borealith::view {
 
@@ -31,7 +33,19 @@ void paintLayout(const LayoutResult& layout, QPainter& painter, QRect deviceRect
     p.paint(layout.root);
 }
 
+bool paintsWithoutLayers(const LayoutBox& box)
+{
+    if (box.node && (box.node->paintsThroughLayer() || std::string_view(box.node->kind()) == "shadow")) return false;
+    return std::all_of(box.children.begin(), box.children.end(),
+                       [](const LayoutBox& child) { return paintsWithoutLayers(child); });
+}
+
 } // namespace
+
+bool paintsWithoutLayers(const LayoutResult& layout)
+{
+    return paintsWithoutLayers(layout.root);
+}
 
 void paintLayout(const LayoutResult& layout, QPainter& painter, QRect deviceRect)
 {

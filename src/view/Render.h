@@ -27,4 +27,10 @@ QImage renderLayout(const LayoutResult& layout, const RenderOptions& options = {
 // device; `deviceRect` is the device's pixel rectangle.
 void paintLayout(const LayoutResult& layout, QPainter& painter, QRect deviceRect);
 
+// Whether every node of the layout paints straight onto the device, none through an offscreen
+// layer (compositing groups, blurs, masks, antialiased clips, shadows). Such a layout can be
+// painted a band of rows at a time, each band clipped to its rows, with the pixels of one pass:
+// a layer spans the whole device whatever part of it is painted.
+bool paintsWithoutLayers(const LayoutResult& layout);
+
 } // namespace borealith::view

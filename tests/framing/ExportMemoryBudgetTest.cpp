@@ -1,93 +1,186 @@
-// How many photos a batch prepares at once: as many as its memory holds at its largest output,
-// within what the cores keep busy.
+// How much a batch prepares at once: photos admitted one by one while what they are reckoned to
+// hold fits the budget, each reckoned by its own size, at most one a core.
 
 #include "FramingFakes.h"
 
+#include "framing/ExportLookahead.h"
 #include "framing/ExportMemoryBudget.h"
+#include "render/FramedRenderContent.h"
+#include "support/AwaitTask.h"
+
+#include <algorithm>
 
 namespace borealith::framing::testing {
 namespace {
 
 using framemodel::ExportConfiguration;
+using framemodel::ExportFormat;
 
-TEST(ExportMemoryBudget, PhotosInFlightFollowTheLargestOutput)
+ExportConfiguration edge(qint64 longEdge, ExportFormat format = ExportFormat::jpeg)
 {
-    struct Case {
+    ExportConfiguration settings;
+    settings.longEdge = longEdge;
+    settings.format = format;
+    return settings;
+}
+
+TEST(ExportMemoryBudget, APhotoIsReckonedByItsOwnSizeAndTheOutputs)
+{
+    const photo::PhotoAsset photo24 = makePhoto(QStringLiteral("a.jpg"), 6000, 4000);
+    const photo::PhotoAsset photo6 = makePhoto(QStringLiteral("b.jpg"), 3000, 2000);
+    photo::PhotoAsset heic24 = photo24;
+    heic24.format = photo::PhotoFormat::heic;
+    const qint64 at3840 = preparedPhotoBytes(edge(3840), photo24, false);
+    const qint64 ownSize = preparedPhotoBytes(edge(ExportConfiguration::kPhotoSizeLongEdge), photo24, false);
+    // The decoded photo is most of it: four bytes a pixel decoded smaller, three decoded whole.
+    EXPECT_GT(at3840, 4 * 3840 * 2560);
+    EXPECT_LT(at3840, 2 * 4 * 3840 * 2560);
+    EXPECT_GT(ownSize, 3 * 6000 * 4000);
+    EXPECT_LT(ownSize, 2 * 3 * 6000 * 4000);
+
+    struct Row {
         const char* what;
-        qint64 longEdge;
-        qint64 customLongEdge;
-        QSize photoSize; // of every photo; empty: not known yet
-        int cap;
-        int expected;
+        qint64 smaller, larger;
     };
-    const Case cases[] = {
-        {"3840 px", 3840, 5000, {}, 9, 5},
-        {"2048 px: the cores decide", 2048, 5000, {}, 8, 8},
-        {"custom 15000 px: one at a time", ExportConfiguration::kCustomLongEdge, 15000, {}, 9, 1},
-        {"own size of 24 MP photos", ExportConfiguration::kPhotoSizeLongEdge, 5000, {6000, 4000}, 9, 3},
-        {"own size not known yet counts as 24 MP", ExportConfiguration::kPhotoSizeLongEdge, 5000, {}, 9, 3},
-        {"own size of 6 MP photos", ExportConfiguration::kPhotoSizeLongEdge, 5000, {2000, 3000}, 9, 6},
-        {"a cap of 1 stays 1", 2048, 5000, {}, 1, 1},
-        {"no cap still prepares one", 3840, 5000, {}, 0, 1},
+    const Row rows[] = {
+        {"a smaller output", preparedPhotoBytes(edge(2048), photo24, false), at3840},
+        {"a smaller photo at its own size",
+         preparedPhotoBytes(edge(ExportConfiguration::kPhotoSizeLongEdge), photo6, false), ownSize},
+        {"a photo not enlarged past its size", preparedPhotoBytes(edge(3840), photo6, false),
+         preparedPhotoBytes(edge(6000), photo24, false)},
+        {"the whole canvas", at3840, preparedPhotoBytes(edge(3840), photo24, true)},
+        {"the HEIC encoder", at3840, preparedPhotoBytes(edge(3840, ExportFormat::heic), photo24, false)},
+        {"a photo other than a JPEG decoded whole", ownSize,
+         preparedPhotoBytes(edge(ExportConfiguration::kPhotoSizeLongEdge), heic24, false)},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        FakeLibrary library;
-        QList<QUuid> targets;
-        for (const char* name : {"a.jpg", "b.jpg"}) {
-            photo::PhotoAsset photo = makePhoto(QString::fromLatin1(name));
-            photo.metadata.pixelWidth = c.photoSize.width() > 0 ? c.photoSize.width() : 0;
-            photo.metadata.pixelHeight = c.photoSize.height() > 0 ? c.photoSize.height() : 0;
+    for (const Row& row : rows) EXPECT_LT(row.smaller, row.larger) << row.what;
+    EXPECT_EQ(preparedPhotoBytes(edge(ExportConfiguration::kPhotoSizeLongEdge), std::nullopt, false), ownSize)
+        << "a photo not known yet counts as a 24-megapixel JPEG";
+    EXPECT_EQ(preparedPhotoBytes(edge(ExportConfiguration::kPhotoSizeLongEdge),
+                                 makePhoto(QStringLiteral("c.jpg"), 0, 0), false),
+              ownSize)
+        << "a size not known yet counts as 24 megapixels";
+}
+
+TEST(ExportMemoryBudget, OneAtATimeOnEveryCore)
+{
+    EXPECT_EQ(photosInFlightFor(15), 15);
+    EXPECT_EQ(photosInFlightFor(1), 1);
+    EXPECT_GE(photosInFlightFor(0), 1);
+}
+
+class ExportAdmissionTest : public FramingTest {
+protected:
+    // Photos named by what they are reckoned to hold; each render takes 10 s of the test clock.
+    std::shared_ptr<ExportPlan> planOf(const std::vector<qint64>& reckonings)
+    {
+        auto plan = std::make_shared<ExportPlan>();
+        for (const qint64 bytes : reckonings) {
+            photo::PhotoAsset photo = makePhoto(QStringLiteral("%1.jpg").arg(bytes));
             library.add(photo);
-            targets.append(photo.id);
+            reckoned[photo.id] = bytes;
+            renderer.renderDelays[photo.id] = 10;
+            plan->targetIDs.append(photo.id);
         }
-        ExportConfiguration settings;
-        settings.longEdge = c.longEdge;
-        settings.customLongEdge = c.customLongEdge;
-        EXPECT_EQ(photosWithinBudget(settings, targets, library, c.cap), c.expected);
+        return plan;
     }
-}
-
-TEST(ExportMemoryBudget, ThePhotosInFlightFitTheBudget)
-{
-    for (const qint64 edge : {512, 2048, 3840, 6000, 15000}) {
-        SCOPED_TRACE(edge);
-        ExportConfiguration settings;
-        settings.longEdge = edge;
-        const int photos = photosWithinBudget(settings, {}, FakeLibrary(), 100);
-        EXPECT_LE(photos * preparedPhotoBytes(edge), std::max(kBatchMemoryBudget, preparedPhotoBytes(edge)));
-        EXPECT_GT((photos + 1) * preparedPhotoBytes(edge), kBatchMemoryBudget);
+    ExportLookahead::PhotoBytes reckoning()
+    {
+        return [this](const std::optional<photo::PhotoAsset>& photo) { return photo ? reckoned.at(photo->id) : 0; };
     }
-}
+    std::map<QUuid, qint64> reckoned;
+};
 
-class BudgetedExportTest : public FramingTest {};
-
-TEST_F(BudgetedExportTest, ABatchOfLargeOutputsPreparesFewerPhotosAtOnce)
+TEST_F(ExportAdmissionTest, PhotosStartWhileWhatTheyAreReckonedToHoldFitsTheBudget)
 {
-    struct Case {
-        qint64 customLongEdge;
-        std::size_t preparedAtOnce;
+    struct Row {
+        const char* what;
+        std::vector<qint64> reckonings;
+        int maxInFlight;
+        std::size_t startedAtOnce;
     };
-    for (const Case c : {Case{3840, 3}, Case{15000, 1}}) {
-        SCOPED_TRACE(c.customLongEdge);
+    const Row rows[] = {
+        {"two of forty in a hundred", {40, 40, 40, 40}, 10, 2},
+        {"small ones beside a large one", {60, 30, 10, 10}, 10, 3},
+        {"the first however large", {150, 10, 10}, 10, 1},
+        {"no more than the cores", {10, 10, 10, 10, 10}, 3, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        renderer.calls.clear();
+        const auto plan = planOf(row.reckonings);
+        ExportLookahead lookahead(library, renderer, plan, row.maxInFlight, 100, reckoning(), {});
+        auto first = lookahead.next();
+        processEvents();
+        EXPECT_EQ(renderer.calls.size(), row.startedAtOnce);
+
+        // As photos are prepared, their memory goes to the next: every photo comes out, in order.
+        QList<QUuid> out;
+        for (qsizetype index = 0; index < plan->targetIDs.size(); ++index) {
+            auto next = index == 0 ? std::move(first) : lookahead.next();
+            while (!next.isReady()) {
+                clock.advance(platform::seconds(10));
+                processEvents();
+            }
+            PreparedPhoto prepared = borealith::testing::awaitTask(std::move(next));
+            ASSERT_TRUE(prepared.photo);
+            out.append(prepared.photo->id);
+        }
+        EXPECT_EQ(out, plan->targetIDs);
+        auto finishing = lookahead.finish();
+        borealith::testing::awaitTask(std::move(finishing));
+    }
+}
+
+// A photo that has been prepared holds only its files until they are written: the next starts
+// as soon as it is prepared, while an earlier photo is still being prepared.
+TEST_F(ExportAdmissionTest, APreparedPhotoGivesItsMemoryToTheNext)
+{
+    const auto plan = planOf({50, 50, 50});
+    renderer.renderDelays[plan->targetIDs[0]] = 30; // the first takes longest
+    ExportLookahead lookahead(library, renderer, plan, 10, 110, reckoning(), {});
+    auto first = lookahead.next();
+    processEvents();
+    ASSERT_EQ(renderer.calls.size(), 2u);
+    clock.advance(platform::seconds(10)); // the second is prepared, the first is not
+    processEvents();
+    EXPECT_EQ(renderer.calls.size(), 3u);
+    while (!first.isReady()) {
+        clock.advance(platform::seconds(10));
+        processEvents();
+    }
+    (void)borealith::testing::awaitTask(std::move(first));
+    auto finishing = lookahead.finish();
+    borealith::testing::awaitTask(std::move(finishing));
+}
+
+// A batch through the session reckons each photo by its size: a large output prepares fewer
+// photos at once, and the batch still writes every photo.
+TEST_F(FramingTest, ABatchOfLargeOutputsPreparesFewerPhotosAtOnce)
+{
+    for (const qint64 customLongEdge : {2048, 15000}) {
+        SCOPED_TRACE(customLongEdge);
         renderer.calls.clear();
         library.framed.clear();
         renderer.inFlight = 3;
         for (const photo::PhotoAsset& photo : photos) renderer.renderDelays[photo.id] = 5;
-        const QString folder = scratch.file(QStringLiteral("Exports-%1").arg(c.customLongEdge));
+        const QString folder = scratch.file(QStringLiteral("Exports-%1").arg(customLongEdge));
         QDir().mkpath(folder);
         folderChooser.answer = folder;
         auto session = makeBatchSession();
         ExportConfiguration settings = session->exportSettings();
         settings.longEdge = ExportConfiguration::kCustomLongEdge;
-        settings.customLongEdge = c.customLongEdge;
+        settings.customLongEdge = customLongEdge;
         session->setExportSettings(settings);
+        const bool whole = !render::framedCanvasPaintsInBands(photos[0], session->configuration());
+        const qint64 fitting = kBatchMemoryBudget / preparedPhotoBytes(settings, photos[0], whole);
+        const std::size_t expected = std::size_t(std::clamp<qint64>(fitting, 1, 3));
         session->startExport(false);
         ASSERT_TRUE(waitUntil([&] { return !renderer.calls.empty(); }));
         processEvents();
-        EXPECT_EQ(renderer.calls.size(), c.preparedAtOnce);
+        EXPECT_EQ(renderer.calls.size(), expected);
+        EXPECT_EQ(expected < 3u, customLongEdge == 15000);
 
-        // The rest follow as the first are written: the batch still writes every photo.
         while (session->isExporting()) {
             clock.advance(platform::seconds(5));
             processEvents();

@@ -100,7 +100,8 @@ public:
     QCoro::Task<render::RenderedExport> renderFramed(photo::PhotoAsset photo,
                                                      framemodel::FrameConfiguration configuration,
                                                      framemodel::ExportConfiguration exportSettings,
-                                                     platform::CancellationToken token) override
+                                                     platform::CancellationToken token,
+                                                     std::shared_ptr<render::ExportFootprint>) override
     {
         auto checked = check(photo, configuration, exportSettings, token);
         co_await std::move(checked);

@@ -8,7 +8,9 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -285,9 +287,67 @@ TEST(ImageDestination, Rgb32PixelsEncodeAsTheSameRgbxPixelsDo)
     }
 }
 
+// Rows handed out of a bitmap as the encoder asks for them; `failAt` stops the encode there.
+class BitmapRows final : public ImageRowSource {
+public:
+    explicit BitmapRows(QImage image, int failAt = -1) : m_image(std::move(image)), m_failAt(failAt) {}
+    QSize size() const override { return m_image.size(); }
+    bool readRows(int first, int count, uchar* into, qsizetype stride) override
+    {
+        if (first < m_next || (m_failAt >= 0 && first + count > m_failAt)) return false;
+        for (int row = 0; row < count; ++row)
+            std::memcpy(into + row * stride, m_image.constScanLine(first + row), size_t(m_image.width()) * 4);
+        m_next = first + count;
+        ++reads;
+        return true;
+    }
+    int reads = 0;
+
+private:
+    QImage m_image;
+    int m_failAt;
+    int m_next = 0;
+};
+
+// A file written from rows as the encoder reads them is the file of the whole bitmap, in every
+// format and with its metadata; JPEG, PNG and TIFF read the rows in strips, top to bottom.
+TEST(ImageDestination, RowsMadeAsTheEncoderReadsThemGiveTheBitmapsFile)
+{
+    const QImage picture = testing::exportFixturePicture(701, 523).convertToFormat(QImage::Format_RGB32);
+    MetadataStamp stamp;
+    stamp.pixelSize = picture.size();
+    stamp.software = QStringLiteral("Borealith");
+    stamp.isoSpeed = 400;
+    const DestinationMetadata metadata = DestinationMetadata::build(std::nullopt, false, stamp);
+    for (const ImageFileType type :
+         {ImageFileType::jpeg, ImageFileType::png, ImageFileType::tiff, ImageFileType::heic}) {
+        SCOPED_TRACE(int(type));
+        const QByteArray whole = encodeImage({picture, type, 0.9, metadata});
+        auto rows = std::make_shared<BitmapRows>(picture);
+        EXPECT_EQ(encodeImage({QImage(), type, 0.9, metadata, rows}), whole);
+        if (type != ImageFileType::heic) {
+            EXPECT_GT(rows->reads, 1);
+        }
+    }
+}
+
+TEST(ImageDestination, RowsThatCannotBeMadeFailTheEncode)
+{
+    const QImage picture = testing::exportFixturePicture(300, 400).convertToFormat(QImage::Format_RGB32);
+    for (const ImageFileType type :
+         {ImageFileType::jpeg, ImageFileType::png, ImageFileType::tiff, ImageFileType::heic}) {
+        SCOPED_TRACE(int(type));
+        EXPECT_THROW(encodeImage({QImage(), type, 0.9, std::nullopt, std::make_shared<BitmapRows>(picture, 200)}),
+                     ImageDestinationError);
+    }
+}
+
 TEST(ImageDestination, AnEmptyImageIsAnError)
 {
     EXPECT_THROW(encodeImage(ImageDestinationRequest{}), ImageDestinationError);
+    EXPECT_THROW(encodeImage({QImage(), ImageFileType::jpeg, 0.9, std::nullopt,
+                              std::make_shared<BitmapRows>(QImage(0, 10, QImage::Format_RGB32))}),
+                 ImageDestinationError);
 }
 
 // The places cameras keep in their own notes go with "remove location" in every format, read by

@@ -400,6 +400,30 @@ TEST_F(ImageSourceTest, AJpegIsWholeWhereverItsEndMarkerSits)
     }
 }
 
+// An export holds its decoded photo while it paints: a JPEG decoded as it is stored comes in three
+// bytes a pixel, with the pixels thumbnail() gives; a shrunk or turned one as thumbnail() gives it.
+TEST_F(ImageSourceTest, AnExportsWholeJpegTakesThreeBytesAPixel)
+{
+    struct Row {
+        const char* file;
+        int maxPixelSize;
+        QImage::Format format;
+    };
+    const Row rows[] = {
+        {"plain.jpg", 600, QImage::Format_RGB888},   {"plain.jpg", 4000, QImage::Format_RGB888},
+        {"plain.jpg", 250, QImage::Format_RGBX8888}, {"rotated.jpg", 600, QImage::Format_RGBX8888},
+        {"plain.png", 600, QImage::Format_RGBX8888}, {"p3.jpg", 64, QImage::Format_RGBX8888},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.file << " at " << row.maxPixelSize);
+        const std::optional<QImage> compact = ImageSource::exportThumbnail(path(row.file), row.maxPixelSize);
+        const std::optional<QImage> plain = ImageSource::thumbnail(path(row.file), row.maxPixelSize);
+        ASSERT_TRUE(compact && plain);
+        EXPECT_EQ(compact->format(), row.format);
+        EXPECT_EQ(compact->convertToFormat(QImage::Format_RGBX8888), *plain);
+    }
+}
+
 TEST_F(ImageSourceTest, RawFileNamesAreRecognisedByExtension)
 {
     EXPECT_TRUE(isRawFileName("/a/IMG_1.CR3"));

@@ -392,6 +392,38 @@ TEST(RenderFramedExport, LargeExportsAreTiledWithoutSeams)
     EXPECT_EQ(differingRows, 0);
 }
 
+// JPEG, PNG and TIFF are painted a band at a time as the encoder reads them; every template gives
+// the file its canvas painted in one pass gives, whether it paints in bands or through layers.
+TEST(RenderFramedExport, EveryTemplatePaintedAsItIsEncodedGivesTheFileOfOnePass)
+{
+    const QImage picture = testing::exportFixturePicture(1500, 1000);
+    const photo::PhotoAsset photo = photoNamed("IMG_5.jpg", 1500, 1000);
+    int banded = 0;
+    for (const FramePreset preset : framemodel::kAllFramePresets) {
+        framemodel::FrameConfiguration configuration = frame(preset);
+        configuration.signature = QStringLiteral("Bands meet without seams");
+        for (const ExportFormat format : {ExportFormat::png, ExportFormat::jpeg}) {
+            SCOPED_TRACE(::testing::Message() << framemodel::englishTitle(preset).toStdString() << " " << int(format));
+            const framemodel::ExportConfiguration s = settings(format, 1100);
+            const QSize canvas = canvasSize(picture.size(), photo, configuration, 1100);
+            FrameEncodingRequest request;
+            request.outputImage =
+                renderContent(framedCanvas(makeFramedRenderView(picture, photo, configuration), canvas), canvas);
+            request.format = s.format;
+            request.quality = s.quality;
+            request.metadataPolicy = s.metadataPolicy;
+            const QByteArray onePass = FrameImageEncoder::encodeNow(request);
+
+            FakeSource source{picture};
+            auto job = renderFramedExport(photo, configuration, s, {}, source.loader());
+            EXPECT_EQ(testing::awaitTask(std::move(job)).data, onePass);
+        }
+        banded += framedCanvasPaintsInBands(photo, configuration);
+    }
+    // Most templates paint straight onto the canvas.
+    EXPECT_GT(banded, int(framemodel::kAllFramePresets.size()) / 2);
+}
+
 // Decoding the photo straight at the size it is drawn at gives the file decoding it whole does:
 // the same name and canvas, and the same pixels but for resampling noise.
 TEST(RenderFramedExport, ThePhotoDecodedAtItsDrawnSizeGivesTheSameFile)

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <vector>
 
 namespace borealith::platform::imageio {
 
@@ -69,19 +71,87 @@ VImage rgbOfLittleEndianRgb32(const QImage& pixels)
     return xrgb.extract_band(1, VImage::option()->set("n", 3));
 }
 
+// Three bands of 8-bit sRGB at 72 pixels per inch (one pixel per point).
+VImage asRenderedSrgb(const VImage& rgb)
+{
+    constexpr double pixelsPerMillimetre = 72.0 / 25.4;
+    return rgb.copy(VImage::option()
+                        ->set("interpretation", VIPS_INTERPRETATION_sRGB)
+                        ->set("xres", pixelsPerMillimetre)
+                        ->set("yres", pixelsPerMillimetre));
+}
+
 // `pixels` from encodablePixels, which must outlive the image returned.
 VImage vipsImageOf(const QImage& pixels)
 {
-    constexpr double pixelsPerMillimetre = 72.0 / 25.4;
     const VImage rgb = isLittleEndianRgb32(pixels)
         ? rgbOfLittleEndianRgb32(pixels)
         : VImage::new_from_memory(const_cast<uchar*>(pixels.constBits()), size_t(pixels.sizeInBytes()), pixels.width(),
                                   pixels.height(), 4, VIPS_FORMAT_UCHAR)
               .extract_band(0, VImage::option()->set("n", 3));
-    return forSink(rgb.copy(VImage::option()
-                                ->set("interpretation", VIPS_INTERPRETATION_sRGB)
-                                ->set("xres", pixelsPerMillimetre)
-                                ->set("yres", pixelsPerMillimetre)));
+    return forSink(asRenderedSrgb(rgb));
+}
+
+// What the pixels of a row source are read through: one band of rows at a time, into a buffer
+// reused from band to band.
+struct RowReading {
+    std::shared_ptr<ImageRowSource> source;
+    std::mutex mutex;
+    std::vector<QRgb> rows;
+};
+
+// vips asks for full-width strips, in order; each is made by the source as RGB32 and handed on
+// as the R, G, B bytes the old path got by swapping the words of a whole bitmap.
+int generateRows(VipsRegion* out, void*, void* a, void*, gboolean*)
+{
+    auto* reading = static_cast<RowReading*>(a);
+    const VipsRect& r = out->valid;
+    const int width = reading->source->size().width();
+    std::lock_guard lock(reading->mutex);
+    reading->rows.resize(size_t(width) * size_t(r.height));
+    if (!reading->source->readRows(r.top, r.height, reinterpret_cast<uchar*>(reading->rows.data()),
+                                   qsizetype(width) * 4)) {
+        vips_error("borealith", "%s", "the image's rows could not be made");
+        return -1;
+    }
+    for (int row = 0; row < r.height; ++row) {
+        const QRgb* from = reading->rows.data() + size_t(row) * size_t(width) + size_t(r.left);
+        auto* to = static_cast<uchar*>(static_cast<void*>(VIPS_REGION_ADDR(out, r.left, r.top + row)));
+        for (int x = 0; x < r.width; ++x, to += 3) {
+            to[0] = uchar(qRed(from[x]));
+            to[1] = uchar(qGreen(from[x]));
+            to[2] = uchar(qBlue(from[x]));
+        }
+    }
+    return 0;
+}
+
+// The source's rows as a vips image computed by one worker: the source makes a band at a time
+// under a lock, so more workers would only wait for it.
+VImage vipsImageOf(std::shared_ptr<ImageRowSource> source)
+{
+    const QSize size = source->size();
+    VipsImage* image = vips_image_new();
+    vips_image_init_fields(image, size.width(), size.height(), 3, VIPS_FORMAT_UCHAR, VIPS_CODING_NONE,
+                           VIPS_INTERPRETATION_sRGB, 1.0, 1.0);
+    auto* reading = new RowReading{std::move(source), {}, {}};
+    g_object_set_data_full(G_OBJECT(image), "borealith-row-source", reading,
+                           [](gpointer data) { delete static_cast<RowReading*>(data); });
+    VImage rows(image); // takes the reference, and frees the image should the next steps fail
+    if (vips_image_pipelinev(image, VIPS_DEMAND_STYLE_THINSTRIP, nullptr) != 0 ||
+        vips_image_generate(image, nullptr, generateRows, nullptr, reading, nullptr) != 0)
+        throw vips::VError();
+    return forSink(asRenderedSrgb(rows), 1);
+}
+
+// Every row of the source in one bitmap (for the encoders that need the whole image).
+QImage collectRows(ImageRowSource& source)
+{
+    QImage image(source.size(), QImage::Format_RGB32);
+    if (image.isNull()) throw ImageDestinationError("out of memory collecting the image's rows");
+    if (!source.readRows(0, image.height(), image.bits(), image.bytesPerLine()))
+        throw ImageDestinationError("the image's rows could not be made");
+    return image;
 }
 
 // vips rebuilds EXIF on save from its own exif-ifd* fields as well as from exif-data: only the
@@ -109,9 +179,8 @@ void attachMetadata(VImage& image, const DestinationMetadata* metadata, bool wit
     }
 }
 
-QByteArray saveJpeg(const QImage& pixels, double quality, const DestinationMetadata* metadata)
+QByteArray saveJpeg(VImage image, double quality, const DestinationMetadata* metadata)
 {
-    VImage image = vipsImageOf(pixels);
     attachMetadata(image, metadata, true);
     // Without metadata vips would still write an EXIF block of its own (orientation, sizes).
     return takeBlob(
@@ -140,22 +209,20 @@ QByteArray writeWithExiv2(const QByteArray& encoded, const DestinationMetadata& 
     }
 }
 
-QByteArray savePng(const QImage& pixels, const DestinationMetadata* metadata)
+QByteArray savePng(VImage image, const DestinationMetadata* metadata)
 {
     // vips (and Exiv2) would carry the EXIF as a legacy "Raw profile type exif" text that most
     // readers ignore: the image is saved bare, Exiv2 adds the IPTC, and the EXIF block built by
     // Exiv2 goes into the standard eXIf chunk ahead of the image data.
-    VImage image = vipsImageOf(pixels);
     attachMetadata(image, nullptr, false);
     const QByteArray png = takeBlob(image.pngsave_buffer(VImage::option()->set("compression", 6)->set("strip", true)));
     if (!metadata) return png;
     return detail::withExifChunk(writeWithExiv2(png, *metadata, false), detail::exifTiffBlock(metadata->data().exif));
 }
 
-QByteArray saveTiff(const QImage& pixels, const DestinationMetadata* metadata)
+QByteArray saveTiff(VImage image, const DestinationMetadata* metadata)
 {
     // vips' TIFF save writes no EXIF: Exiv2 writes it and the IPTC into the saved file.
-    VImage image = vipsImageOf(pixels);
     attachMetadata(image, nullptr, false);
     const QByteArray tiff =
         takeBlob(image.tiffsave_buffer(VImage::option()
@@ -169,27 +236,30 @@ QByteArray saveTiff(const QImage& pixels, const DestinationMetadata* metadata)
 
 QByteArray encodeImage(const ImageDestinationRequest& request)
 {
-    if (request.image.isNull() || request.image.width() <= 0 || request.image.height() <= 0)
-        throw ImageDestinationError("empty image");
+    const bool fromRows = request.image.isNull() && request.rows;
+    const QSize size = fromRows ? request.rows->size() : request.image.size();
+    if (size.width() <= 0 || size.height() <= 0) throw ImageDestinationError("empty image");
     if (!ensureVipsStarted()) throw ImageDestinationError("libvips could not start");
     ensureExiv2Ready();
     const DestinationMetadata* metadata = request.metadata ? &*request.metadata : nullptr;
-    const QImage pixels = request.type == ImageFileType::heic ? QImage() : encodablePixels(request.image);
-    if (request.type != ImageFileType::heic && pixels.isNull())
-        throw ImageDestinationError("out of memory converting the image");
+    if (request.type == ImageFileType::heic) {
+        const QImage rgbx = opaqueRgbx(fromRows ? collectRows(*request.rows) : request.image);
+        if (rgbx.isNull()) throw ImageDestinationError("out of memory converting the image");
+        // HEIF has no IPTC block: its IPTC travels as the XMP of the IPTC Core.
+        const QByteArray exif = metadata ? detail::exifTiffBlock(metadata->data().exif) : QByteArray();
+        const QByteArray xmp = metadata ? detail::iptcXmpPacket(metadata->data().iptc) : QByteArray();
+        return detail::encodeHeic(rgbx, clampedQuality(request.quality), exif, xmp);
+    }
+    // The bitmap's pixels must outlive the vips image that reads them.
+    const QImage pixels = fromRows ? QImage() : encodablePixels(request.image);
+    if (!fromRows && pixels.isNull()) throw ImageDestinationError("out of memory converting the image");
     try {
+        VImage image = fromRows ? vipsImageOf(request.rows) : vipsImageOf(pixels);
         switch (request.type) {
-        case ImageFileType::jpeg: return saveJpeg(pixels, request.quality, metadata);
-        case ImageFileType::png: return savePng(pixels, metadata);
-        case ImageFileType::tiff: return saveTiff(pixels, metadata);
-        case ImageFileType::heic: {
-            const QImage rgbx = opaqueRgbx(request.image);
-            if (rgbx.isNull()) throw ImageDestinationError("out of memory converting the image");
-            // HEIF has no IPTC block: its IPTC travels as the XMP of the IPTC Core.
-            const QByteArray exif = metadata ? detail::exifTiffBlock(metadata->data().exif) : QByteArray();
-            const QByteArray xmp = metadata ? detail::iptcXmpPacket(metadata->data().iptc) : QByteArray();
-            return detail::encodeHeic(rgbx, clampedQuality(request.quality), exif, xmp);
-        }
+        case ImageFileType::jpeg: return saveJpeg(std::move(image), request.quality, metadata);
+        case ImageFileType::png: return savePng(std::move(image), metadata);
+        case ImageFileType::tiff: return saveTiff(std::move(image), metadata);
+        case ImageFileType::heic: break;
         }
     } catch (const vips::VError& error) {
         throw ImageDestinationError(error.what());

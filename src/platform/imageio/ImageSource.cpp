@@ -291,8 +291,10 @@ std::optional<DrawnImage> drawnThumbnail(const QString& path, const DrawnSizeFor
                                   cancelled, threads);
 }
 
-std::optional<QImage> thumbnailFromData(const QByteArray& bytes, int maxPixelSize, const QString& fileName,
-                                        const CancelCheck& cancelled)
+namespace {
+
+std::optional<QImage> fromData(const QByteArray& bytes, int maxPixelSize, const QString& fileName,
+                               const CancelCheck& cancelled, bool compact)
 {
     if (maxPixelSize < 1 || bytes.isEmpty()) return std::nullopt;
     // vips would open a DNG as its small embedded preview and knows no other RAW format.
@@ -301,14 +303,14 @@ std::optional<QImage> thumbnailFromData(const QByteArray& bytes, int maxPixelSiz
     const std::optional<QByteArray> completed = detail::completedJpeg(bytes);
     const QByteArray& source = completed ? *completed : bytes;
     bool handled = false;
-    std::optional<QImage> jpeg = detail::turboJpegThumbnail(source, maxPixelSize, cancelled, &handled);
+    std::optional<QImage> jpeg = detail::turboJpegThumbnail(source, maxPixelSize, cancelled, &handled, compact);
     if (handled) return jpeg;
     if (!completed) return detail::vipsThumbnail(bytes, maxPixelSize, cancelled);
     if (!ensureVipsStarted()) return std::nullopt;
     return detail::vipsThumbnail(detail::VipsReadSource::fromCompletedJpeg(*completed), maxPixelSize, cancelled);
 }
 
-std::optional<QImage> thumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled)
+std::optional<QImage> fromFile(const QString& path, int maxPixelSize, const CancelCheck& cancelled, bool compact)
 {
     if (maxPixelSize < 1) return std::nullopt;
     const std::optional<files::RegularFile> file = files::RegularFile::open(path);
@@ -318,13 +320,31 @@ std::optional<QImage> thumbnail(const QString& path, int maxPixelSize, const Can
     if (isRawFileName(path)) return detail::rawThumbnail(*file, maxPixelSize, cancelled);
     if (file->size() > largestSourceReadWhole && ensureVipsStarted()) {
         if (const std::optional<QByteArray> completed = detail::completedJpeg(*file))
-            return thumbnailFromData(*completed, maxPixelSize, path, cancelled);
+            return fromData(*completed, maxPixelSize, path, cancelled, compact);
         return detail::vipsThumbnail(detail::VipsReadSource::fromFile(*file, std::nullopt, cancelled), maxPixelSize,
                                      cancelled);
     }
     const std::optional<QByteArray> bytes = detail::readSource(*file);
     if (!bytes || (cancelled && cancelled())) return std::nullopt;
-    return thumbnailFromData(*bytes, maxPixelSize, path, cancelled);
+    return fromData(*bytes, maxPixelSize, path, cancelled, compact);
+}
+
+} // namespace
+
+std::optional<QImage> thumbnailFromData(const QByteArray& bytes, int maxPixelSize, const QString& fileName,
+                                        const CancelCheck& cancelled)
+{
+    return fromData(bytes, maxPixelSize, fileName, cancelled, false);
+}
+
+std::optional<QImage> thumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled)
+{
+    return fromFile(path, maxPixelSize, cancelled, false);
+}
+
+std::optional<QImage> exportThumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled)
+{
+    return fromFile(path, maxPixelSize, cancelled, true);
 }
 
 } // namespace borealith::platform::ImageSource

@@ -37,6 +37,11 @@ inline constexpr qint64 maximumSourceBytes = qint64(1) << 30;
 // lost only its end marker and a part of its last row of blocks is shown, as common decoders do.
 std::optional<QImage> thumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled = {});
 
+// thumbnail() for an export, which holds its photo for as long as it paints: an opaque JPEG
+// that libjpeg-turbo decodes as it is stored (no shrink, no turn) comes in three bytes a pixel
+// (Format_RGB888) instead of four; everything else as thumbnail() gives it.
+std::optional<QImage> exportThumbnail(const QString& path, int maxPixelSize, const CancelCheck& cancelled = {});
+
 // The same from bytes already in memory; `fileName` (optional) only helps to recognise RAW files.
 std::optional<QImage> thumbnailFromData(const QByteArray& bytes, int maxPixelSize, const QString& fileName = {},
                                         const CancelCheck& cancelled = {});

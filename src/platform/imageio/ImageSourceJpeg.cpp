@@ -124,7 +124,7 @@ std::optional<qsizetype> jpegImageDataOffset(const QByteArray& head)
 }
 
 std::optional<QImage> turboJpegThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled,
-                                         bool* handled)
+                                         bool* handled, bool compact)
 {
     *handled = false;
     const std::optional<JpegMarkers> markers = readMarkers(bytes);
@@ -143,10 +143,16 @@ std::optional<QImage> turboJpegThumbnail(const QByteArray& bytes, int maxPixelSi
     }
 
     const tjscalingfactor scale = chooseScale(width, height, maxPixelSize);
-    QImage scaled(TJSCALED(width, scale), TJSCALED(height, scale), QImage::Format_RGBX8888);
+    const int longEdge = std::max(width, height);
+    const QSize scaledSize(TJSCALED(width, scale), TJSCALED(height, scale));
+    const bool shrink = std::max(scaledSize.width(), scaledSize.height()) > maxPixelSize;
+    // As it is stored, the picture needs nothing of vips: three bytes a pixel then, if asked.
+    const bool threeBytes = compact && !shrink && markers->orientation == 1;
+    QImage scaled(scaledSize, threeBytes ? QImage::Format_RGB888 : QImage::Format_RGBX8888);
     if (scaled.isNull()) return std::nullopt;
     if (tjDecompress2(decoder.get(), data, (unsigned long)bytes.size(), scaled.bits(), scaled.width(),
-                      int(scaled.bytesPerLine()), scaled.height(), TJPF_RGBX, TJFLAG_FASTDCT) != 0) {
+                      int(scaled.bytesPerLine()), scaled.height(), threeBytes ? TJPF_RGB : TJPF_RGBX,
+                      TJFLAG_FASTDCT) != 0) {
         // Recoverable warnings (stray bytes between markers) still give the picture; a file that
         // ends early does not.
         // A file that ends early is broken (and vips would say so too); other errors (a 12-bit
@@ -161,8 +167,6 @@ std::optional<QImage> turboJpegThumbnail(const QByteArray& bytes, int maxPixelSi
     *handled = true;
     if (cancelled && cancelled()) return std::nullopt;
 
-    const int longEdge = std::max(width, height);
-    const bool shrink = std::max(scaled.width(), scaled.height()) > maxPixelSize;
     if (!shrink && markers->orientation == 1) return scaled;
     if (!ensureVipsStarted()) return std::nullopt;
     return guarded([&]() -> std::optional<QImage> {

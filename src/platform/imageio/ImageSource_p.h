@@ -40,9 +40,10 @@ bool vipsRecognises(const QByteArray& bytes);
 bool vipsRecognises(const VipsReadSource& read);
 
 // libjpeg-turbo with DCT scaling for plain JPEGs (no colour profile, not CMYK). `handled` says
-// whether this path gave the verdict; when false the caller decodes with vips instead.
+// whether this path gave the verdict; when false the caller decodes with vips instead. With
+// `compact`, a picture decoded as it is stored comes in Format_RGB888.
 std::optional<QImage> turboJpegThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled,
-                                         bool* handled);
+                                         bool* handled, bool compact = false);
 
 // Where a JPEG's image data (its first scan) begins, read from the bytes before it; the head's
 // size when its markers run past it; nothing when the head is not a JPEG's.

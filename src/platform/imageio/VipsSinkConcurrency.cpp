@@ -28,13 +28,18 @@ std::optional<vips::VImage> privateCopy(const vips::VImage& image)
 vips::VImage forSink(const vips::VImage& image)
 {
     if (!BatchPool::isBatchThread()) return image;
+    return forSink(image, kBatchPipelineWorkers);
+}
+
+vips::VImage forSink(const vips::VImage& image, int workers)
+{
     std::optional<vips::VImage> marked = privateCopy(image);
     if (!marked) {
         // Unmarked, the pipeline still computes the same pixels, on more workers.
         vips_error_clear();
         return image;
     }
-    vips_image_set_int(marked->get_image(), VIPS_META_CONCURRENCY, kBatchPipelineWorkers);
+    vips_image_set_int(marked->get_image(), VIPS_META_CONCURRENCY, workers);
     return *marked;
 }
 

@@ -18,5 +18,7 @@ inline constexpr int kBatchPipelineWorkers = 2;
 // thread a private copy of `image` marked for kBatchPipelineWorkers workers, which the marked
 // image's own downstream operations inherit; elsewhere `image` itself.
 vips::VImage forSink(const vips::VImage& image);
+// The same marked for `workers` workers on any thread.
+vips::VImage forSink(const vips::VImage& image, int workers);
 
 } // namespace borealith::platform

@@ -95,6 +95,17 @@ bool BatchPool::isBatchThread()
     return tBatchThread;
 }
 
+BatchPool::WorkScope::WorkScope() : m_wasBatchThread(tBatchThread)
+{
+    tBatchThread = true;
+    lowerThisThreadOnce();
+}
+
+BatchPool::WorkScope::~WorkScope()
+{
+    tBatchThread = m_wasBatchThread;
+}
+
 void BatchPool::start(std::function<void()> job, int priority)
 {
     threads().start(

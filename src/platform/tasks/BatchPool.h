@@ -30,6 +30,20 @@ public:
     // only take processors the batch's other jobs are using.
     static bool isBatchThread();
 
+    // Batch work on a thread that is not the pool's own (a library's worker computing pixels a
+    // batch job asked for): while it lives, the thread counts as a batch thread, and it is
+    // lowered to the batch's priority, for good, like the pool's threads.
+    class WorkScope {
+    public:
+        WorkScope();
+        ~WorkScope();
+        WorkScope(const WorkScope&) = delete;
+        WorkScope& operator=(const WorkScope&) = delete;
+
+    private:
+        bool m_wasBatchThread;
+    };
+
 private:
     BatchPool();
 };
