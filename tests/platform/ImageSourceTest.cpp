@@ -5,11 +5,14 @@
 #include "imaging/ImageFixtures.h"
 #include "support/TempFolder.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -397,6 +400,70 @@ TEST_F(ImageSourceTest, AJpegIsWholeWhereverItsEndMarkerSits)
     for (const Row& row : rows) {
         ASSERT_TRUE(fixtures::writeBytes(path(row.file), row.bytes));
         EXPECT_EQ(ImageSource::drawnThumbnail(path(row.file), half).has_value(), row.whole) << row.file;
+    }
+}
+
+// A JPEG drawn smaller is decoded at the smallest n/8 of its size that covers the drawn size and
+// resized from there: where no DCT scale serves, it has the very pixels of vips' own thumbnail of
+// the whole frame; where one does, nearly them (fine detail above what the drawn size can show is
+// what differs). Turned photos, profiles and grey ones go the same way.
+TEST_F(ImageSourceTest, AScaledJpegDecodeGivesVipsThumbnailsPixels)
+{
+    // A photograph, so that the detail is a photograph's.
+    const QString photo = QStringLiteral(BOREALITH_SOURCE_DIR "/resources/SampleCollections/nature/Storm.jpg");
+    ASSERT_TRUE(QFile::copy(photo, path("storm.jpg")));
+    ASSERT_TRUE(QFile::copy(photo, path("storm-turned.jpg")));
+    QFile::setPermissions(path("storm-turned.jpg"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(fixtures::setOrientation(path("storm-turned.jpg"), 6));
+    struct Row {
+        const char* file;
+        QSize wanted; // upright; the photo is 1920 x 1280
+        double leastPsnr; // 0: the same pixels
+    };
+    const Row rows[] = {
+        {"storm.jpg", {1700, 1133}, 0}, // 7/8 is 1680: decoded whole
+        {"storm.jpg", {1200, 800}, 40}, // at 5/8 exactly, nothing left to resize
+        {"storm.jpg", {1000, 667}, 40}, // at 5/8, then resized
+        {"storm.jpg", {450, 300}, 40}, // at 2/8
+        {"storm-turned.jpg", {1200, 1800}, 0}, // decoded whole, then turned
+        {"storm-turned.jpg", {600, 900}, 40}, // at 4/8, then turned
+        {"p3.jpg", {20, 20}, 40}, // with its profile converted
+        {"grey.jpg", {300, 200}, 40},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.file << " at " << row.wanted.width() << "x" << row.wanted.height());
+        const auto drawn =
+            ImageSource::drawnThumbnail(path(row.file), [&](QSize) { return std::optional(row.wanted); });
+        ASSERT_TRUE(drawn);
+        const QString reference = path(QStringLiteral("vips-%1x%2-%3.png")
+                                           .arg(row.wanted.width())
+                                           .arg(row.wanted.height())
+                                           .arg(QString::fromLatin1(row.file)));
+        QStringList arguments{QStringLiteral("thumbnail"),
+                              path(row.file),
+                              reference,
+                              QString::number(row.wanted.width()),
+                              QStringLiteral("--height"),
+                              QString::number(row.wanted.height()),
+                              QStringLiteral("--size"),
+                              QStringLiteral("force")};
+        if (QString::fromLatin1(row.file) == QStringLiteral("p3.jpg"))
+            arguments << QStringLiteral("--export-profile") << QStringLiteral("srgb");
+        ASSERT_TRUE(fixtures::run(QStringLiteral("vips"), arguments));
+        const QImage vips = QImage(reference).convertToFormat(QImage::Format_RGBX8888);
+        ASSERT_EQ(vips.size(), drawn->image.size());
+        double squares = 0;
+        for (int y = 0; y < vips.height(); ++y)
+            for (int x = 0; x < vips.width() * 4; ++x)
+                if (x % 4 != 3)
+                    squares += std::pow(double(vips.constScanLine(y)[x]) - drawn->image.constScanLine(y)[x], 2);
+        if (row.leastPsnr == 0) {
+            EXPECT_EQ(squares, 0);
+        } else {
+            const double psnr =
+                10 * std::log10(255.0 * 255.0 * 3 * vips.width() * vips.height() / std::max(squares, 1.0));
+            EXPECT_GE(psnr, row.leastPsnr);
+        }
     }
 }
 

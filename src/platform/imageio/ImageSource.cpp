@@ -285,6 +285,9 @@ std::optional<DrawnImage> drawnThumbnail(const QString& path, const DrawnSizeFor
     if (const std::optional<QByteArray> completed = detail::completedJpeg(*file))
         return detail::drawnThumbnail(detail::VipsReadSource::fromCompletedJpeg(*completed), drawnSize, cancelled,
                                       threads);
+    bool handled = false;
+    std::optional<DrawnImage> jpeg = detail::scaledJpegThumbnail(*file, drawnSize, cancelled, threads, &handled);
+    if (handled) return jpeg;
     // Read as it decodes, whatever its size: a batch keeps several photos decoding at once, and
     // each would otherwise hold its whole file beside the pixels.
     return detail::drawnThumbnail(detail::VipsReadSource::fromFile(*file, std::nullopt, cancelled), drawnSize,

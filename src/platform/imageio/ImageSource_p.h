@@ -45,6 +45,12 @@ bool vipsRecognises(const VipsReadSource& read);
 std::optional<QImage> turboJpegThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled,
                                          bool* handled, bool compact = false);
 
+// A JPEG drawn smaller than it is, decoded at the smallest n/8 DCT scale that covers the size
+// `drawnSize` answers and resized from there, its rows read from `file` as they are decoded.
+// `handled` is false for what this path leaves to vips (not a JPEG, CMYK); then nothing.
+std::optional<DrawnImage> scaledJpegThumbnail(const files::RegularFile& file, const DrawnSizeFor& drawnSize,
+                                              const CancelCheck& cancelled, int threads, bool* handled);
+
 // Where a JPEG's image data (its first scan) begins, read from the bytes before it; the head's
 // size when its markers run past it; nothing when the head is not a JPEG's.
 std::optional<qsizetype> jpegImageDataOffset(const QByteArray& head);
