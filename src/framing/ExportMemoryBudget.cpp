@@ -21,7 +21,10 @@ constexpr double kCanvasPerPhotoPixel = 1.25;
 constexpr qint64 kDecoderBytesPerSourceColumn = 3 * 160;
 // The band being painted (96 rows of 4 bytes) and the encoder's two strips (128 rows of 3 bytes).
 constexpr qint64 kBandBytesPerCanvasColumn = 96 * 4 + 2 * 128 * 3;
-constexpr qint64 kFileBytesPerCanvasPixel = 1;
+// The encoded file, held twice while the encoder hands it over: a JPEG of at most about half a byte
+// a pixel, a lossless PNG or TIFF of up to two and a half (a photo's grain hardly compresses).
+constexpr double kJpegFileBytesPerCanvasPixel = 1;
+constexpr double kLosslessFileBytesPerCanvasPixel = 5;
 // x265 keeps several copies of the frame in its own formats.
 constexpr qint64 kHeicEncoderBytesPerCanvasPixel = 8;
 
@@ -46,7 +49,9 @@ qint64 preparedPhotoBytes(const framemodel::ExportConfiguration& settings,
     // A JPEG decoded whole comes in three bytes a pixel, one decoded smaller in four.
     bytes += (jpeg && drawnScale >= 1 ? 3 : 4) * drawnPixels;
     bytes += double(kDecoderBytesPerSourceColumn) * photoLongEdge;
-    bytes += double(kBandBytesPerCanvasColumn) * canvasWidth + double(kFileBytesPerCanvasPixel) * canvasPixels;
+    const bool lossless = settings.format == framemodel::ExportFormat::png || settings.format == framemodel::ExportFormat::tiff;
+    bytes += double(kBandBytesPerCanvasColumn) * canvasWidth +
+        (lossless ? kLosslessFileBytesPerCanvasPixel : kJpegFileBytesPerCanvasPixel) * canvasPixels;
     if (wholeCanvas) bytes += 4 * canvasPixels;
     if (settings.format == framemodel::ExportFormat::heic) bytes += kHeicEncoderBytesPerCanvasPixel * canvasPixels;
     return qint64(std::ceil(bytes));

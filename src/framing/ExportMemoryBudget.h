@@ -6,13 +6,15 @@
 // size and the output's:
 // - its photo, decoded at the size it is drawn at (4 bytes a pixel; 3 for a JPEG decoded whole),
 //   and the decoder's buffers;
-// - the band of the canvas being painted and the encoder's strips and file (a JPEG of about a
-//   byte a pixel at most);
+// - the band of the canvas being painted and the encoder's strips and file (held twice while it
+//   is handed over: a JPEG's of about half a byte a pixel at most, a PNG's or TIFF's up to two
+//   and a half);
 // - the whole canvas besides, where it cannot be painted a band at a time (HEIC, and compositions
 //   that paint through offscreen layers), and the HEIC encoder's own frame.
 // Measured with the export benchmark (24-megapixel JPEGs, strap, JPEG 0.92, 11 and 5 in flight):
 // at 3840 pixels a photo held 55 MB of its own at its peak and the process grew by 68 MB a photo
-// in flight (reckoned 72 MB); at the photos' own size 106 and 128 MB (reckoned 124 MB).
+// in flight (reckoned 72 MB); at the photos' own size 106 and 128 MB (reckoned 124 MB). As PNG at
+// 3840 pixels the process grew by 102 MB a photo in flight, as TIFF by 109 MB (reckoned 119 MB).
 
 #include "framemodel/ExportConfiguration.h"
 #include "photo/PhotoAsset.h"

@@ -50,6 +50,8 @@ TEST(ExportMemoryBudget, APhotoIsReckonedByItsOwnSizeAndTheOutputs)
          preparedPhotoBytes(edge(6000), photo24, false)},
         {"the whole canvas", at3840, preparedPhotoBytes(edge(3840), photo24, true)},
         {"the HEIC encoder", at3840, preparedPhotoBytes(edge(3840, ExportFormat::heic), photo24, false)},
+        {"a PNG file", at3840, preparedPhotoBytes(edge(3840, ExportFormat::png), photo24, false)},
+        {"a TIFF file", at3840, preparedPhotoBytes(edge(3840, ExportFormat::tiff), photo24, false)},
         {"a photo other than a JPEG decoded whole", ownSize,
          preparedPhotoBytes(edge(ExportConfiguration::kPhotoSizeLongEdge), heic24, false)},
     };
