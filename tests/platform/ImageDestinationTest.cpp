@@ -391,7 +391,7 @@ TEST_P(ImageDestinationMakerNotes, RemovingTheLocationTakesTheMakersPlacesToo)
         EXPECT_EQ(bytes.contains(place.toUtf8()), located) << place.toStdString();
         bool read = false;
         for (const QString& key : tags.keys()) read = read || tags.value(key).toVariant().toString().contains(place);
-        EXPECT_TRUE(located || !read) << place.toStdString();
+        EXPECT_EQ(read, located) << place.toStdString();
     }
     static const QStringList placeTags = {"MakerNotes:Location",    "MakerNotes:CountryCode", "MakerNotes:POILevel",
                                           "MakerNotes:Country",     "MakerNotes:State",       "MakerNotes:City",

@@ -154,9 +154,10 @@ QImage collectRows(ImageRowSource& source)
     return image;
 }
 
-// vips rebuilds EXIF on save from its own exif-ifd* fields as well as from exif-data: only the
-// block built by Exiv2 may reach the file, so those fields go.
-void attachMetadata(VImage& image, const DestinationMetadata* metadata, bool withIptc)
+// vips rebuilds EXIF on save from its own exif-ifd* fields as well as from exif-data, and writes
+// the IPTC, XMP and orientation it carries: none of it may reach the file, which gets only what
+// Exiv2 writes.
+void dropVipsMetadata(VImage& image)
 {
     gchar** fields = vips_image_get_fields(image.get_image());
     for (gchar** field = fields; *field; ++field) {
@@ -166,28 +167,9 @@ void attachMetadata(VImage& image, const DestinationMetadata* metadata, bool wit
             vips_image_remove(image.get_image(), *field);
     }
     g_strfreev(fields);
-    if (!metadata) return;
-    const QByteArray tiff = detail::exifTiffBlock(metadata->data().exif);
-    if (!tiff.isEmpty()) {
-        const QByteArray block = QByteArray("Exif\0\0", 6) + tiff;
-        vips_image_set_blob_copy(image.get_image(), VIPS_META_EXIF_NAME, block.constData(), size_t(block.size()));
-    }
-    if (withIptc) {
-        const QByteArray iptc = detail::iptcPhotoshopSegment(metadata->data().iptc);
-        if (!iptc.isEmpty())
-            vips_image_set_blob_copy(image.get_image(), VIPS_META_IPTC_NAME, iptc.constData(), size_t(iptc.size()));
-    }
 }
 
-QByteArray saveJpeg(VImage image, double quality, const DestinationMetadata* metadata)
-{
-    attachMetadata(image, metadata, true);
-    // Without metadata vips would still write an EXIF block of its own (orientation, sizes).
-    return takeBlob(
-        image.jpegsave_buffer(VImage::option()->set("Q", vipsQuality(quality))->set("strip", metadata == nullptr)));
-}
-
-// Writes the IPTC records (and, for TIFF, the EXIF) into an already encoded file with Exiv2.
+// Writes the IPTC records (and, for JPEG and TIFF, the EXIF) into an already encoded file with Exiv2.
 QByteArray writeWithExiv2(const QByteArray& encoded, const DestinationMetadata& metadata, bool withExif)
 {
     if (metadata.data().iptc.empty() && (!withExif || metadata.data().exif.empty())) return encoded;
@@ -209,12 +191,23 @@ QByteArray writeWithExiv2(const QByteArray& encoded, const DestinationMetadata& 
     }
 }
 
+QByteArray saveJpeg(VImage image, double quality, const DestinationMetadata* metadata)
+{
+    // vips passes an attached EXIF block through libexif, which moves a maker note it cannot read
+    // without mending the offsets inside it (a Panasonic note then points at the wrong bytes): the
+    // file is saved bare, and Exiv2 writes the EXIF and IPTC into it as it does for TIFF.
+    dropVipsMetadata(image);
+    const QByteArray jpeg =
+        takeBlob(image.jpegsave_buffer(VImage::option()->set("Q", vipsQuality(quality))->set("strip", true)));
+    return metadata ? writeWithExiv2(jpeg, *metadata, true) : jpeg;
+}
+
 QByteArray savePng(VImage image, const DestinationMetadata* metadata)
 {
     // vips (and Exiv2) would carry the EXIF as a legacy "Raw profile type exif" text that most
     // readers ignore: the image is saved bare, Exiv2 adds the IPTC, and the EXIF block built by
     // Exiv2 goes into the standard eXIf chunk ahead of the image data.
-    attachMetadata(image, nullptr, false);
+    dropVipsMetadata(image);
     const QByteArray png = takeBlob(image.pngsave_buffer(VImage::option()->set("compression", 6)->set("strip", true)));
     if (!metadata) return png;
     return detail::withExifChunk(writeWithExiv2(png, *metadata, false), detail::exifTiffBlock(metadata->data().exif));
@@ -223,7 +216,7 @@ QByteArray savePng(VImage image, const DestinationMetadata* metadata)
 QByteArray saveTiff(VImage image, const DestinationMetadata* metadata)
 {
     // vips' TIFF save writes no EXIF: Exiv2 writes it and the IPTC into the saved file.
-    attachMetadata(image, nullptr, false);
+    dropVipsMetadata(image);
     const QByteArray tiff =
         takeBlob(image.tiffsave_buffer(VImage::option()
                                            ->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)

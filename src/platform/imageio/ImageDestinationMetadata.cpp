@@ -155,16 +155,6 @@ QByteArray exifTiffBlock(const Exiv2::ExifData& exif)
     return QByteArray(reinterpret_cast<const char*>(blob->data()), qsizetype(blob->size()));
 }
 
-QByteArray iptcPhotoshopSegment(const Exiv2::IptcData& iptc)
-{
-    if (iptc.empty()) return {};
-    auto irb = guarded([&] { return Exiv2::Photoshop::setIptcIrb(nullptr, 0, iptc); });
-    if (!irb || irb->size_ == 0) return {};
-    QByteArray segment("Photoshop 3.0", 14); // the signature includes its terminating zero
-    segment.append(reinterpret_cast<const char*>(irb->pData_), qsizetype(irb->size_));
-    return segment;
-}
-
 QByteArray iptcXmpPacket(const Exiv2::IptcData& iptc)
 {
     if (iptc.empty()) return {};

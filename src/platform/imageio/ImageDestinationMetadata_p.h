@@ -25,10 +25,6 @@ namespace detail {
 // when there is nothing to write. `jpegSized` lets Exiv2 drop large tags to fit one APP1 segment.
 QByteArray exifTiffBlock(const Exiv2::ExifData& exif);
 
-// The IPTC records wrapped in a Photoshop resource block, as a JPEG APP13 segment carries it
-// (including the "Photoshop 3.0" signature); empty when there is no IPTC.
-QByteArray iptcPhotoshopSegment(const Exiv2::IptcData& iptc);
-
 // The IPTC records as an XMP packet of the IPTC Core properties (keywords as dc:subject, the city
 // as photoshop:City, the content location as Iptc4xmpExt:LocationShown, …): the form in which
 // HEIF files carry IPTC, having no IIM block of their own. Empty when there is no IPTC.
