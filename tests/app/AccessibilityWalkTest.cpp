@@ -15,7 +15,7 @@
 #include "framing/FramingSession.h"
 #include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FramingInspector.h"
-#include "framing/inspector/SliderRow.h"
+#include "ui/SliderRow.h"
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/views/FramingCanvasBar.h"
 #include "framing/views/FramingFilmstripView.h"
@@ -277,7 +277,7 @@ TEST_F(AccessibilityWalkTest, TheInspectorsMenusReadCleanWhileOpen)
     ASSERT_NE(inspector, nullptr);
     QSlider* slider = nullptr;
     const auto findSlider = [&] {
-        for (auto* row : inspector->findChildren<framing::inspector::SliderRow*>())
+        for (auto* row : inspector->findChildren<ui::SliderRow*>())
             if (row->isVisible() && row->resetMenu()) slider = row->slider();
         return slider != nullptr;
     };

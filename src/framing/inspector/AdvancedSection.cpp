@@ -1,6 +1,6 @@
 #include "framing/inspector/FrameSections.h"
 
-#include "framing/inspector/InspectorStyle.h"
+#include "ui/InspectorStyle.h"
 #include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 
@@ -39,20 +39,20 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF area = rect();
         painter.setFont(ui::Fonts::system(12, QFont::Medium));
-        painter.setPen(style::textColor(this, style::TextRole::primary));
+        painter.setPen(ui::InspectorStyle::textColor(this, ui::InspectorStyle::TextRole::primary));
         painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, m_title);
 
         const QRectF chevron(area.right() - 12, area.center().y() - 5, 10, 10);
         painter.save();
         painter.translate(chevron.center());
         if (isChecked()) painter.rotate(90);
-        painter.setPen(
-            QPen(style::textColor(this, style::TextRole::secondary), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(ui::InspectorStyle::textColor(this, ui::InspectorStyle::TextRole::secondary), 1.5,
+                            Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(QPolygonF({QPointF(-2, -4), QPointF(2, 0), QPointF(-2, 4)}));
         painter.restore();
 
         painter.setFont(ui::Fonts::system(11));
-        painter.setPen(style::textColor(this, style::TextRole::tertiary));
+        painter.setPen(ui::InspectorStyle::textColor(this, ui::InspectorStyle::TextRole::tertiary));
         painter.drawText(area.adjusted(0, 0, -20, 0), Qt::AlignRight | Qt::AlignVCenter, m_hint);
         ui::FocusRing::paintIfFocused(painter, *this, area, 6);
     }

@@ -1,6 +1,6 @@
 #include "framing/inspector/Chips.h"
 
-#include "framing/inspector/InspectorStyle.h"
+#include "ui/InspectorStyle.h"
 #include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/UnsplitPainting.h"
@@ -56,10 +56,11 @@ void ChipToggle::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const bool on = isChecked();
-    paintCapsule(painter, rect(), style::primaryFill(this, on ? 0.14 : 0.05),
-                 on ? QColor() : style::primaryFill(this, 0.08));
+    paintCapsule(painter, rect(), ui::InspectorStyle::primaryFill(this, on ? 0.14 : 0.05),
+                 on ? QColor() : ui::InspectorStyle::primaryFill(this, 0.08));
     painter.setFont(font());
-    painter.setPen(style::textColor(this, on ? style::TextRole::primary : style::TextRole::tertiary));
+    painter.setPen(ui::InspectorStyle::textColor(
+        this, on ? ui::InspectorStyle::TextRole::primary : ui::InspectorStyle::TextRole::tertiary));
     painter.drawText(rect(), Qt::AlignCenter, text());
     ui::FocusRing::paintIfFocused(painter, *this, QRectF(rect()), height() / 2.0);
 }
@@ -81,8 +82,8 @@ QSize ChipButton::sizeHint() const
 void ChipButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintCapsule(painter, rect(), style::primaryFill(this, isDown() ? 0.14 : 0.07), QColor());
-    painter.setPen(style::textColor(this, style::TextRole::secondary));
+    paintCapsule(painter, rect(), ui::InspectorStyle::primaryFill(this, isDown() ? 0.14 : 0.07), QColor());
+    painter.setPen(ui::InspectorStyle::textColor(this, ui::InspectorStyle::TextRole::secondary));
     painter.drawText(rect(), Qt::AlignCenter, text());
     ui::FocusRing::paintIfFocused(painter, *this, QRectF(rect()), height() / 2.0);
 }

@@ -1,7 +1,7 @@
 #include "framing/inspector/ColorControls.h"
 
 #include "composition/ColorHex.h"
-#include "framing/inspector/InspectorStyle.h"
+#include "ui/InspectorStyle.h"
 #include "ui/ColorSwatch.h"
 #include "ui/FocusRing.h"
 
@@ -77,7 +77,7 @@ void ColorWell::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF well = QRectF(rect()).adjusted(4.5, 2.5, -4.5, -2.5);
-    painter.setPen(QPen(style::primaryFill(this, 0.25), 1));
+    painter.setPen(QPen(ui::InspectorStyle::primaryFill(this, 0.25), 1));
     painter.setBrush(m_color);
     painter.drawRoundedRect(well, 3, 3);
     ui::FocusRing::paintIfFocused(painter, *this, well.adjusted(-2.5, -2.5, 2.5, 2.5), 5);
@@ -123,7 +123,7 @@ void ColorCodeField::typed(const QString& code)
 void ColorCodeField::showInvalid(bool invalid)
 {
     m_invalid = invalid;
-    style::setFieldInvalid(this, invalid);
+    ui::InspectorStyle::setFieldInvalid(this, invalid);
     setAccessibleDescription(invalid ? m_invalidNote : QString());
 }
 

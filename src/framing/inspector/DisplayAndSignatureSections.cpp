@@ -1,7 +1,7 @@
 #include "framing/inspector/FrameSections.h"
 
 #include "framemodel/FrameTemplateTraits.h"
-#include "framing/inspector/RowWidgets.h"
+#include "ui/InspectorRows.h"
 #include "framing/inspector/Rows.h"
 #include "framing/inspector/SessionBindings.h"
 #include "framing/inspector/TemplateOptionsRules.h"
@@ -117,12 +117,12 @@ std::optional<SectionSpec> signatureSection(const InspectorContext& context)
     section.rows.push_back(labeledRow(
         QStringLiteral("signature"), title,
         [] {
-            auto* field = new BoundLineEdit;
+            auto* field = new ui::BoundLineEdit;
             field->setObjectName(QStringLiteral("recipe-signature"));
             return field;
         },
         [session, fallback, title](QWidget* w) {
-            auto* field = static_cast<BoundLineEdit*>(w);
+            auto* field = static_cast<ui::BoundLineEdit*>(w);
             field->setAccessibleName(title);
             field->setPlaceholderText(fallback.isEmpty() ? QStringLiteral("@photographer") : fallback);
             field->setBinding(signatureBinding(session));

@@ -53,7 +53,7 @@ struct RowBuilder {
     }
     void operator()(const control::Slider& slider) const
     {
-        SliderSpec spec{c.tr(title), slider.lower, slider.upper, slider.step, 0, slider.suffix, QString()};
+        ui::SliderSpec spec{c.tr(title), slider.lower, slider.upper, slider.step, 0, slider.suffix, QString()};
         if (slider.reset) {
             spec.resetValue = slider.reset;
             spec.resetTitle = c.tr(L10N_KEY("重置"));

@@ -4,9 +4,9 @@
 #include "framing/inspector/Chips.h"
 #include "framing/inspector/ColorControls.h"
 #include "framing/inspector/FlowLayout.h"
-#include "framing/inspector/GrowingTextField.h"
-#include "framing/inspector/InspectorStyle.h"
-#include "framing/inspector/RowWidgets.h"
+#include "ui/GrowingTextField.h"
+#include "ui/InspectorStyle.h"
+#include "ui/InspectorRows.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
 #include "ui/ColorSwatch.h"
 #include "ui/WrappingLabel.h"
@@ -38,7 +38,7 @@ bool EditorContext::showsSignature() const
 namespace {
 
 // A template text line: monospaced while it holds a token; tells the editor when it has focus.
-class TemplateTextField : public GrowingTextField {
+class TemplateTextField : public ui::GrowingTextField {
 public:
     std::weak_ptr<TemplateOptionsEditor> editor;
     QString focusKey;
@@ -47,19 +47,19 @@ public:
     {
         setBinding(binding);
         const bool token = text().contains(QLatin1Char('{'));
-        const QFont font = token ? style::monospacedFont(11) : style::rowFont();
+        const QFont font = token ? ui::InspectorStyle::monospacedFont(11) : ui::InspectorStyle::rowFont();
         if (font != this->font()) setFont(font);
     }
 
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
-        GrowingTextField::focusInEvent(event);
+        ui::GrowingTextField::focusInEvent(event);
         if (auto owner = editor.lock()) owner->setFocusedTextField(focusKey);
     }
     void focusOutEvent(QFocusEvent* event) override
     {
-        GrowingTextField::focusOutEvent(event);
+        ui::GrowingTextField::focusOutEvent(event);
         if (auto owner = editor.lock()) owner->setFocusedTextField(std::nullopt);
     }
 };
@@ -90,11 +90,11 @@ public:
         m_well->raise();
         m_code->raise();
         m_code->setPlaceholderText(QStringLiteral("#RRGGBB"));
-        m_code->setFont(style::monospacedFont(10.5));
+        m_code->setFont(ui::InspectorStyle::monospacedFont(10.5));
         // The whole code in sight: a row too narrow for it puts the field under its title.
         m_code->setFixedWidth(kCodeWidth);
         m_code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        style::applyFieldChrome(m_code, 2);
+        ui::InspectorStyle::applyFieldChrome(m_code, 2);
         row->addWidget(m_code);
     }
 
@@ -130,8 +130,8 @@ public:
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(5);
         auto* label = new ui::WrappingLabel(hint, this);
-        label->setFont(style::footerFont());
-        style::setTextRole(label, style::TextRole::tertiary);
+        label->setFont(ui::InspectorStyle::footerFont());
+        ui::InspectorStyle::setTextRole(label, ui::InspectorStyle::TextRole::tertiary);
         column->addWidget(label);
         auto* chips = new QWidget(this);
         auto* flow = new FlowLayout(chips, 4);

@@ -1,7 +1,7 @@
 #include "framing/inspector/ExportSection.h"
 
 #include "framemodel/ExportFormat.h"
-#include "framing/inspector/InspectorStyle.h"
+#include "ui/InspectorStyle.h"
 #include "ui/FocusRing.h"
 #include "ui/FollowAppearance.h"
 #include "ui/Fonts.h"
@@ -33,12 +33,12 @@ const QString kJoin = QStringLiteral(" · ");
 // The menu button's chevron and the share button's symbol.
 ui::SymbolUse menuChevron()
 {
-    return {QStringLiteral("chevron.up.chevron.down"), 9, style::textToken(style::TextRole::tertiary)};
+    return {QStringLiteral("chevron.up.chevron.down"), 9, ui::InspectorStyle::textToken(ui::InspectorStyle::TextRole::tertiary)};
 }
 
 ui::SymbolUse shareSymbol()
 {
-    return {QStringLiteral("square.and.arrow.up"), 13, style::textToken(style::TextRole::primary),
+    return {QStringLiteral("square.and.arrow.up"), 13, ui::InspectorStyle::textToken(ui::InspectorStyle::TextRole::primary),
             ui::SymbolUse::Form::icon};
 }
 
@@ -80,7 +80,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(style::primaryFill(this, isDown() ? 0.12 : 0.07));
+        painter.setBrush(ui::InspectorStyle::primaryFill(this, isDown() ? 0.12 : 0.07));
         const QRectF bounds(rect());
         ui::paintInBands(painter, bounds, [&] { painter.drawRoundedRect(bounds, 7, 7); });
         const QPixmap chevron = ui::pixmapFor(menuChevron(), this);
@@ -90,7 +90,7 @@ protected:
         painter.drawPixmap(chevronRect, chevron, QRectF(chevron.rect()));
         const QRectF textRect(9, 0, chevronRect.left() - 6 - 9, height());
         painter.setFont(font());
-        painter.setPen(style::textColor(this, style::TextRole::primary));
+        painter.setPen(ui::InspectorStyle::textColor(this, ui::InspectorStyle::TextRole::primary));
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
                          fontMetrics().elidedText(text(), Qt::ElideRight, int(textRect.width())));
         ui::FocusRing::paintIfFocused(painter, *this, bounds, 7);
@@ -174,9 +174,9 @@ ExportSection::ExportSection(QWidget* parent)
     column->addWidget(m_menuButton);
 
     m_summary->setObjectName(QStringLiteral("export-output-summary"));
-    m_summary->setFont(style::monospacedFont(10.5));
+    m_summary->setFont(ui::InspectorStyle::monospacedFont(10.5));
     m_summary->setMaximumHeight(m_summary->fontMetrics().lineSpacing() * 2 + 2);
-    style::setTextRole(m_summary, style::TextRole::secondary);
+    ui::InspectorStyle::setTextRole(m_summary, ui::InspectorStyle::TextRole::secondary);
     column->addWidget(m_summary);
 
     auto* progressLayout = new QHBoxLayout(m_progressRow);
@@ -194,7 +194,7 @@ ExportSection::ExportSection(QWidget* parent)
     m_share->setFixedSize(36, 32);
     m_share->setFlat(true);
     ui::followAppearance(m_share, [share = m_share] {
-        const QColor fill = style::primaryFill(share, 0.08);
+        const QColor fill = ui::InspectorStyle::primaryFill(share, 0.08);
         ui::setStyleSheetIfChanged(share,
                                    QStringLiteral("QPushButton { background: rgba(%1,%2,%3,%4); border: none;"
                                                   " border-radius: 8px; }")

@@ -4,7 +4,7 @@
 #include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FrameSections.h"
 #include "framing/inspector/InspectorStack.h"
-#include "framing/inspector/InspectorStyle.h"
+#include "ui/InspectorStyle.h"
 #include "framing/inspector/SessionBindings.h"
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
@@ -53,7 +53,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(QRectF(0, m_lineOnTop ? 0 : height() - 1, width(), 1), style::separatorColor(this));
+        painter.fillRect(QRectF(0, m_lineOnTop ? 0 : height() - 1, width(), 1), ui::InspectorStyle::separatorColor(this));
     }
 
 private:
@@ -179,12 +179,12 @@ QList<ui::SymbolUse> FramingInspector::symbols()
 QList<QFont> FramingInspector::fonts()
 {
     using ui::Fonts::system;
-    QList<QFont> list{style::rowFont(),
-                      style::footerFont(),
-                      style::titleFont(),
-                      style::monospacedFont(10),
-                      style::monospacedFont(10.5),
-                      style::monospacedFont(11),
+    QList<QFont> list{ui::InspectorStyle::rowFont(),
+                      ui::InspectorStyle::footerFont(),
+                      ui::InspectorStyle::titleFont(),
+                      ui::InspectorStyle::monospacedFont(10),
+                      ui::InspectorStyle::monospacedFont(10.5),
+                      ui::InspectorStyle::monospacedFont(11),
                       system(9, QFont::DemiBold), // the header's "more" button
                       system(11), // chip buttons, the advanced row's summary
                       system(11.5), // chips, the recipes button

@@ -1,6 +1,6 @@
 #include "framing/inspector/InspectorStack.h"
 
-#include "framing/inspector/InspectorStyle.h"
+#include "ui/InspectorStyle.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -34,8 +34,8 @@ void InspectorSection::apply(const SectionSpec& spec, CreationBudget* budget)
             // Only a row lower than the row height gets it as its minimum: a set minimum replaces
             // the widget's own, and a tall row (the magazine inspector, whose height changes
             // with its tab) would then be squeezed into the scroll column instead of scrolling.
-            if (widget->minimumSizeHint().height() < style::kRowMinHeight)
-                widget->setMinimumHeight(std::max(widget->minimumHeight(), style::kRowMinHeight));
+            if (widget->minimumSizeHint().height() < ui::InspectorStyle::kRowMinHeight)
+                widget->setMinimumHeight(std::max(widget->minimumHeight(), ui::InspectorStyle::kRowMinHeight));
             return widget;
         };
         rows.push_back(std::move(framed));
@@ -59,7 +59,7 @@ InspectorStack::InspectorStack(QWidget* parent) : QWidget(parent), m_column(new 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_column);
-    setFont(style::rowFont());
+    setFont(ui::InspectorStyle::rowFont());
 }
 
 void InspectorStack::reconcile(const std::vector<SectionSpec>& sections, CreationBudget* budget)

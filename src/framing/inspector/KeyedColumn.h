@@ -6,7 +6,7 @@
 // leave the list are destroyed, new keys create their widget; under a budget, only the new keys it
 // grants (the first ones in order) are made now, and a later reconcile makes the others.
 //
-//   column->reconcile({{"fit", [] { return new ToggleRow; }, [=](QWidget* w) { ... }}});
+//   column->reconcile({{"fit", [] { return new ui::ToggleRow; }, [=](QWidget* w) { ... }}});
 //
 // Main thread only.
 

@@ -3,7 +3,7 @@
 #include "framemodel/FramePaperSwatch.h"
 #include "framemodel/FrameTemplateTraits.h"
 #include "framing/inspector/ColorControls.h"
-#include "framing/inspector/InspectorStyle.h"
+#include "ui/InspectorStyle.h"
 #include "framing/inspector/Rows.h"
 #include "ui/ColorSwatch.h"
 
@@ -41,11 +41,11 @@ public:
         m_row->setSpacing(4);
         m_row->addWidget(m_well);
         m_row->addWidget(m_code);
-        m_code->setFont(style::monospacedFont(10.5));
+        m_code->setFont(ui::InspectorStyle::monospacedFont(10.5));
         // The whole code in sight: a row too narrow for it puts the swatches under its title.
         m_code->setFixedWidth(kCodeWidth);
         m_code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        style::setTextRole(m_code, style::TextRole::secondary);
+        ui::InspectorStyle::setTextRole(m_code, ui::InspectorStyle::TextRole::secondary);
     }
 
     void apply(const InspectorContext& context)
@@ -100,13 +100,13 @@ std::optional<SectionSpec> pictureSection(const InspectorContext& context)
     SectionSpec section{QStringLiteral("picture"), context.tr(L10N_KEY("画面"))};
     if (kind != FrameWidthControl::none) {
         const bool bar = kind == FrameWidthControl::bottomBar;
-        const SliderSpec spec{bar ? context.tr(L10N_KEY("底栏高度")) : context.tr(L10N_KEY("边框宽度")),
-                              bar ? 2.0 : 0.0,
-                              bar ? 22.0 : 18.0,
-                              1,
-                              0,
-                              QStringLiteral("%"),
-                              QStringLiteral("frame-width-slider")};
+        const ui::SliderSpec spec{bar ? context.tr(L10N_KEY("底栏高度")) : context.tr(L10N_KEY("边框宽度")),
+                                  bar ? 2.0 : 0.0,
+                                  bar ? 22.0 : 18.0,
+                                  1,
+                                  0,
+                                  QStringLiteral("%"),
+                                  QStringLiteral("frame-width-slider")};
         ui::Binding<double> width{[session] { return session->frameWidthPercent(); },
                                   [session](double percent) {
                                       if (percent != session->frameWidthPercent())

@@ -2,8 +2,8 @@
 
 #include "framemodel/AspectRatioOption.h"
 #include "framemodel/FrameTemplateTraits.h"
-#include "framing/inspector/InspectorStyle.h"
-#include "framing/inspector/RowWidgets.h"
+#include "ui/InspectorStyle.h"
+#include "ui/InspectorRows.h"
 #include "framing/inspector/Rows.h"
 #include "framing/inspector/SessionBindings.h"
 #include "ui/KeptTextLabel.h"
@@ -57,15 +57,15 @@ bool isPrintRatio(AspectRatioOption ratio)
 class CustomRatioFields : public QWidget {
 public:
     CustomRatioFields()
-        : m_width(new NumberField(0.1, 100, 2, QString(), 56, this)),
-          m_height(new NumberField(0.1, 100, 2, QString(), 56, this))
+        : m_width(new ui::NumberField(0.1, 100, 2, QString(), 56, this)),
+          m_height(new ui::NumberField(0.1, 100, 2, QString(), 56, this))
     {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
-        for (NumberField* field : {m_width, m_height}) {
-            style::applyFieldChrome(field->field());
-            field->field()->setFont(style::rowFont());
+        for (ui::NumberField* field : {m_width, m_height}) {
+            ui::InspectorStyle::applyFieldChrome(field->field());
+            field->field()->setFont(ui::InspectorStyle::rowFont());
         }
         row->addWidget(m_width);
         row->addWidget(new ui::KeptTextLabel(QStringLiteral(":"), this));
@@ -81,8 +81,8 @@ public:
     }
 
 private:
-    NumberField* m_width;
-    NumberField* m_height;
+    ui::NumberField* m_width;
+    ui::NumberField* m_height;
 };
 
 } // namespace
@@ -188,9 +188,9 @@ std::optional<SectionSpec> sequenceSection(const InspectorContext& context)
         for (int index = 0; index < sequence.cardCount(); ++index) {
             const QString title = l10n::AppL10n::format(L10N_KEY("第 %lld 张说明"), context.language, index + 1);
             rows.push_back(labeledRow(
-                QStringLiteral("caption:%1").arg(index), title, [] { return new BoundLineEdit; },
+                QStringLiteral("caption:%1").arg(index), title, [] { return new ui::BoundLineEdit; },
                 [session, index, prompt, title](QWidget* w) {
-                    auto* field = static_cast<BoundLineEdit*>(w);
+                    auto* field = static_cast<ui::BoundLineEdit*>(w);
                     field->setAccessibleName(title);
                     field->setPlaceholderText(prompt);
                     field->setBinding(captionBinding(session, index));

@@ -2,8 +2,8 @@
 
 #include "framing/inspector/Chips.h"
 #include "framing/inspector/FlowLayout.h"
-#include "framing/inspector/InspectorStyle.h"
-#include "framing/inspector/RowWidgets.h"
+#include "ui/InspectorStyle.h"
+#include "ui/InspectorRows.h"
 #include "ui/FontPicker.h"
 #include "ui/KeptTextLabel.h"
 #include "ui/SegmentedPicker.h"
@@ -19,9 +19,9 @@ namespace {
 
 // A titled row of segments: beside the title only where the segments' own titles all fit whole,
 // so a long title ("Perforations & Background") never cuts them.
-class SegmentsRow : public LabeledRow {
+class SegmentsRow : public ui::LabeledRow {
 public:
-    SegmentsRow(const QString& title, ui::SegmentedPicker* picker) : LabeledRow(title, picker), m_picker(picker) {}
+    SegmentsRow(const QString& title, ui::SegmentedPicker* picker) : ui::LabeledRow(title, picker), m_picker(picker) {}
 
     ui::SegmentedPicker* picker() const { return m_picker; }
 
@@ -34,17 +34,17 @@ private:
 
 } // namespace
 
-ViewSpec sliderRow(const SliderSpec& spec, ui::Binding<double> value)
+ViewSpec sliderRow(const ui::SliderSpec& spec, ui::Binding<double> value)
 {
-    return {QStringLiteral("slider:") + spec.title, [spec] { return new SliderRow(spec); },
-            [spec, value](QWidget* w) { static_cast<SliderRow*>(w)->apply(spec, value); }};
+    return {QStringLiteral("slider:") + spec.title, [spec] { return new ui::SliderRow(spec); },
+            [spec, value](QWidget* w) { static_cast<ui::SliderRow*>(w)->apply(spec, value); }};
 }
 
 ViewSpec toggleRow(const QString& title, ui::Binding<bool> value, const QString& identifier)
 {
-    return {QStringLiteral("toggle:") + title, [title, identifier] { return new ToggleRow(title, identifier); },
+    return {QStringLiteral("toggle:") + title, [title, identifier] { return new ui::ToggleRow(title, identifier); },
             [title, value](QWidget* w) {
-                auto* row = static_cast<ToggleRow*>(w);
+                auto* row = static_cast<ui::ToggleRow*>(w);
                 row->setTitle(title);
                 row->setBinding(value);
             }};
@@ -98,7 +98,7 @@ ViewSpec buttonRow(const QString& title, const QString& buttonTitle, const QStri
             auto* button = new QPushButton;
             button->setObjectName(identifier);
             button->setToolTip(help);
-            button->setFont(style::rowFont());
+            button->setFont(ui::InspectorStyle::rowFont());
             return button;
         },
         [buttonTitle, action](QWidget* w) {
@@ -115,7 +115,7 @@ ViewSpec noteRow(const QString& key, const QString& text)
     return {QStringLiteral("note:") + key,
             [] {
                 auto* label = new ui::WrappingLabel;
-                style::setTextRole(label, style::TextRole::secondary);
+                ui::InspectorStyle::setTextRole(label, ui::InspectorStyle::TextRole::secondary);
                 return label;
             },
             [text](QWidget* w) {
@@ -134,8 +134,8 @@ ViewSpec notesView(const QString& key, const QStringList& notes)
                 column->setSpacing(4);
                 for (qsizetype i = 0; i < count; ++i) {
                     auto* label = new ui::WrappingLabel(stack);
-                    label->setFont(style::footerFont());
-                    style::setTextRole(label, style::TextRole::tertiary);
+                    label->setFont(ui::InspectorStyle::footerFont());
+                    ui::InspectorStyle::setTextRole(label, ui::InspectorStyle::TextRole::tertiary);
                     column->addWidget(label);
                 }
                 return stack;
@@ -189,8 +189,8 @@ ViewSpec fontPickerRow(const QString& title, const QString& defaultTitle, const 
     return {QStringLiteral("font:") + identifier,
             [identifier] {
                 auto* label = new ui::KeptTextLabel;
-                label->setMinimumWidth(style::kLabelMinWidth);
-                style::setTextRole(label, style::TextRole::secondary);
+                label->setMinimumWidth(ui::InspectorStyle::kLabelMinWidth);
+                ui::InspectorStyle::setTextRole(label, ui::InspectorStyle::TextRole::secondary);
                 auto* picker = new ui::FontPicker(ui::FontPicker::Look::row, label);
                 picker->picker()->setObjectName(identifier);
                 return picker;
@@ -207,9 +207,9 @@ ViewSpec fontPickerRow(const QString& title, const QString& defaultTitle, const 
 ViewSpec labeledRow(const QString& key, const QString& title, std::function<QWidget*()> createContent,
                     std::function<void(QWidget*)> updateContent)
 {
-    return {key, [title, createContent] { return new LabeledRow(title, createContent()); },
+    return {key, [title, createContent] { return new ui::LabeledRow(title, createContent()); },
             [title, updateContent](QWidget* w) {
-                auto* row = static_cast<LabeledRow*>(w);
+                auto* row = static_cast<ui::LabeledRow*>(w);
                 row->setTitle(title);
                 if (updateContent) updateContent(row->content());
             }};

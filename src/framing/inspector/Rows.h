@@ -10,7 +10,7 @@
 #include "ui/Binding.h"
 #include "framing/inspector/ChoiceControls.h"
 #include "framing/inspector/KeyedColumn.h"
-#include "framing/inspector/SliderRow.h"
+#include "ui/SliderRow.h"
 
 #include <functional>
 #include <optional>
@@ -18,7 +18,7 @@
 
 namespace borealith::framing::inspector {
 
-ViewSpec sliderRow(const SliderSpec& spec, ui::Binding<double> value);
+ViewSpec sliderRow(const ui::SliderSpec& spec, ui::Binding<double> value);
 ViewSpec toggleRow(const QString& title, ui::Binding<bool> value, const QString& identifier = {});
 // A labelled menu picker.
 ViewSpec pickerRow(const QString& title, std::vector<ChoiceItem> items, ui::Binding<int> value,

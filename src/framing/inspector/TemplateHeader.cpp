@@ -2,7 +2,7 @@
 
 #include "framemodel/FrameTemplateFamily.h"
 #include "framing/inspector/ChoiceControls.h"
-#include "framing/inspector/InspectorStyle.h"
+#include "ui/InspectorStyle.h"
 #include "ui/FollowAppearance.h"
 #include "ui/Fonts.h"
 #include "ui/KeptTextLabel.h"
@@ -24,7 +24,7 @@ namespace {
 // The recipes button's rounded fill, with its text `padding` in from either side.
 QString chipStyle(const QWidget* widget, int padding = 8)
 {
-    const QColor fill = style::primaryFill(widget, 0.07);
+    const QColor fill = ui::InspectorStyle::primaryFill(widget, 0.07);
     return QStringLiteral("background: rgba(%1,%2,%3,%4); border: none; border-radius: 6px; padding: 0 %5px;")
         .arg(fill.red())
         .arg(fill.green())
@@ -55,9 +55,9 @@ TemplateHeader::TemplateHeader(QWidget* parent)
     auto* titleColumn = new QVBoxLayout(titleBlock);
     titleColumn->setContentsMargins(0, 0, 0, 0);
     titleColumn->setSpacing(1);
-    m_title->setFont(style::titleFont());
+    m_title->setFont(ui::InspectorStyle::titleFont());
     m_subtitle->setFont(ui::Fonts::system(10.5));
-    style::setTextRole(m_subtitle, style::TextRole::secondary);
+    ui::InspectorStyle::setTextRole(m_subtitle, ui::InspectorStyle::TextRole::secondary);
     titleColumn->addWidget(m_title);
     titleColumn->addWidget(m_subtitle);
     titleRow->addWidget(titleBlock, 1);

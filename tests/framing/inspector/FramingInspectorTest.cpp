@@ -9,7 +9,7 @@
 #include "framing/inspector/FrameSections.h"
 #include "framing/inspector/FramingInspector.h"
 #include "framing/inspector/InspectorStack.h"
-#include "framing/inspector/SliderRow.h"
+#include "ui/SliderRow.h"
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
 #include "support/FontsInUse.h"
@@ -233,7 +233,7 @@ TEST_F(InspectorTest, WidthsShowInPercentOfTheCanvasInTheAdvancedEditor)
     settle();
     auto* margins = inspector->stack()->section("advanced-editor/advanced-margins");
     ASSERT_NE(margins, nullptr);
-    auto rows = margins->findChildren<inspector::SliderRow*>();
+    auto rows = margins->findChildren<ui::SliderRow*>();
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0]->numberField()->field()->text(), "5");
     EXPECT_EQ(rows[1]->numberField()->field()->text(), "30");

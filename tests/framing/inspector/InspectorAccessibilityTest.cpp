@@ -9,7 +9,7 @@
 #include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FramingInspector.h"
 #include "framing/inspector/InspectorStack.h"
-#include "framing/inspector/SliderRow.h"
+#include "ui/SliderRow.h"
 #include "framing/inspector/TemplateHeader.h"
 #include "support/AnswerWhenShown.h"
 #include "ui/ApplicationBehaviours.h"
@@ -125,7 +125,7 @@ TEST_F(InspectorAccessibilityTest, OpenMenusAreInTheWindowsTree)
     QToolButton* exportMenu = inspector->exportSection()->menuButton();
     QToolButton* more = inspector->header()->moreButton();
     QSlider* position = nullptr;
-    for (auto* row : inspector->findChildren<inspector::SliderRow*>())
+    for (auto* row : inspector->findChildren<ui::SliderRow*>())
         if (row->resetMenu()) position = row->slider();
     ASSERT_NE(position, nullptr);
 

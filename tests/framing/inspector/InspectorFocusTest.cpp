@@ -6,7 +6,7 @@
 
 #include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FramingInspector.h"
-#include "framing/inspector/SliderRow.h"
+#include "ui/SliderRow.h"
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/views/ExportSaveDialog.h"
 #include "framing/views/MetadataOverridePanel.h"
@@ -237,7 +237,7 @@ TEST_F(InspectorFocusTest, ChoosingInAMenuGivesTheKeyboardBackToItsOpener)
     QToolButton* exportMenu = inspector->exportSection()->menuButton();
     QToolButton* more = inspector->header()->moreButton();
     QSlider* position = nullptr;
-    for (auto* row : inspector->findChildren<inspector::SliderRow*>())
+    for (auto* row : inspector->findChildren<ui::SliderRow*>())
         if (row->resetMenu()) position = row->slider();
     ASSERT_NE(position, nullptr) << "a slider with a reset item";
     const Case cases[] = {

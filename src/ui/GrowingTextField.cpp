@@ -1,6 +1,6 @@
-#include "framing/inspector/GrowingTextField.h"
+#include "ui/GrowingTextField.h"
 
-#include "framing/inspector/InspectorStyle.h"
+#include "ui/InspectorStyle.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -10,7 +10,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-namespace borealith::framing::inspector {
+namespace borealith::ui {
 
 namespace {
 
@@ -27,7 +27,7 @@ QString withoutLineBreaks(QString text)
 
 GrowingTextField::GrowingTextField(QWidget* parent) : QPlainTextEdit(parent)
 {
-    style::applyFieldChrome(this);
+    InspectorStyle::applyFieldChrome(this);
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -44,7 +44,7 @@ GrowingTextField::GrowingTextField(QWidget* parent) : QPlainTextEdit(parent)
     fitHeight();
 }
 
-void GrowingTextField::setBinding(ui::Binding<QString> binding)
+void GrowingTextField::setBinding(Binding<QString> binding)
 {
     m_binding = std::move(binding);
     const QString value = m_binding.get ? m_binding.get() : QString();
@@ -153,4 +153,4 @@ void GrowingTextField::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange) fitHeight();
 }
 
-} // namespace borealith::framing::inspector
+} // namespace borealith::ui

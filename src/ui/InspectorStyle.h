@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace borealith::framing::inspector::style {
+namespace borealith::ui::InspectorStyle {
 
 inline constexpr int kRowMinHeight = 26;
 inline constexpr int kLabelMinWidth = 64;
@@ -28,7 +28,7 @@ enum class TextRole { primary, secondary, tertiary };
 // Gives the widget's text that colour of the label hierarchy.
 void setTextRole(QWidget* widget, TextRole role);
 QColor textColor(const QWidget* widget, TextRole role);
-ui::DynamicColor textToken(TextRole role);
+DynamicColor textToken(TextRole role);
 
 // The primary colour at `opacity` (fills of chips, buttons and fields).
 QColor primaryFill(const QWidget* widget, double opacity);
@@ -52,4 +52,4 @@ void applyFieldChrome(QWidget* field, int horizontalPadding = 5);
 // is kept but not taken.
 void setFieldInvalid(QWidget* field, bool invalid);
 
-} // namespace borealith::framing::inspector::style
+} // namespace borealith::ui::InspectorStyle

@@ -1,6 +1,6 @@
-#include "framing/inspector/RowWidgets.h"
+#include "ui/InspectorRows.h"
 
-#include "framing/inspector/InspectorStyle.h"
+#include "ui/InspectorStyle.h"
 #include "ui/KeptTextLabel.h"
 #include "ui/WrappingLabel.h"
 
@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-namespace borealith::framing::inspector {
+namespace borealith::ui {
 
 namespace {
 constexpr int kTitleSpacing = 8;
@@ -36,11 +36,11 @@ int heightAt(const QWidget* widget, int width)
 
 LabeledRow::LabeledRow(const QString& title, QWidget* content, QWidget* parent)
     : QWidget(parent),
-      m_label(new ui::KeptTextLabel(this)),
+      m_label(new KeptTextLabel(this)),
       m_content(content)
 {
     content->setParent(this);
-    style::styleRowLabel(m_label);
+    InspectorStyle::styleRowLabel(m_label);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -52,7 +52,7 @@ LabeledRow::LabeledRow(const QString& title, QWidget* content, QWidget* parent)
 void LabeledRow::setTitle(const QString& title)
 {
     m_title = title;
-    style::setRowTitle(m_label, title);
+    InspectorStyle::setRowTitle(m_label, title);
     setAccessibleName(title);
     if (m_content->accessibleName().isEmpty()) m_content->setAccessibleName(title);
     updateGeometry();
@@ -136,13 +136,13 @@ void LabeledRow::place()
 
 ToggleRow::ToggleRow(const QString& title, const QString& identifier, QWidget* parent)
     : QWidget(parent),
-      m_label(new ui::WrappingLabel(this)),
-      m_switch(new ui::Switch(ui::Switch::Size::mini, this))
+      m_label(new WrappingLabel(this)),
+      m_switch(new Switch(Switch::Size::mini, this))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    style::setTextRole(m_label, style::TextRole::secondary);
+    InspectorStyle::setTextRole(m_label, InspectorStyle::TextRole::secondary);
     row->addWidget(m_label, 1);
     row->addSpacing(8);
     row->addWidget(m_switch, 0, Qt::AlignVCenter);
@@ -167,7 +167,7 @@ QString ToggleRow::title() const
     return m_label->text();
 }
 
-void ToggleRow::setBinding(ui::Binding<bool> binding)
+void ToggleRow::setBinding(Binding<bool> binding)
 {
     m_binding = std::move(binding);
     const QSignalBlocker blocker(m_switch);
@@ -177,13 +177,13 @@ void ToggleRow::setBinding(ui::Binding<bool> binding)
 
 BoundLineEdit::BoundLineEdit(QWidget* parent) : QLineEdit(parent)
 {
-    style::applyFieldChrome(this);
+    InspectorStyle::applyFieldChrome(this);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (m_binding.set) m_binding.set(text);
     });
 }
 
-void BoundLineEdit::setBinding(ui::Binding<QString> binding)
+void BoundLineEdit::setBinding(Binding<QString> binding)
 {
     m_binding = std::move(binding);
     const QString value = m_binding.get();
@@ -192,4 +192,4 @@ void BoundLineEdit::setBinding(ui::Binding<QString> binding)
     setText(value);
 }
 
-} // namespace borealith::framing::inspector
+} // namespace borealith::ui

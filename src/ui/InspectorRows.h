@@ -14,7 +14,7 @@
 
 class QLabel;
 
-namespace borealith::framing::inspector {
+namespace borealith::ui {
 
 // The control stands beside its title where both fit whole, and under it, still at the trailing
 // edge, where they do not: a long title ("Exposure Line Colour") beside a wide control (swatches,
@@ -63,15 +63,15 @@ class ToggleRow : public QWidget {
 public:
     ToggleRow(const QString& title, const QString& identifier, QWidget* parent = nullptr);
 
-    void setBinding(ui::Binding<bool> binding);
+    void setBinding(Binding<bool> binding);
     void setTitle(const QString& title);
-    ui::Switch* toggle() const { return m_switch; }
+    Switch* toggle() const { return m_switch; }
     QString title() const;
 
 private:
     QLabel* m_label;
-    ui::Switch* m_switch;
-    ui::Binding<bool> m_binding;
+    Switch* m_switch;
+    Binding<bool> m_binding;
 };
 
 // A line edit over a text binding. Every edit is written at once; a model change is shown
@@ -80,10 +80,10 @@ class BoundLineEdit : public QLineEdit {
 public:
     explicit BoundLineEdit(QWidget* parent = nullptr);
 
-    void setBinding(ui::Binding<QString> binding);
+    void setBinding(Binding<QString> binding);
 
 private:
-    ui::Binding<QString> m_binding;
+    Binding<QString> m_binding;
 };
 
-} // namespace borealith::framing::inspector
+} // namespace borealith::ui

@@ -22,7 +22,7 @@ namespace borealith::ui {
 class StepSlider;
 }
 
-namespace borealith::framing::inspector {
+namespace borealith::ui {
 
 struct SliderSpec {
     QString title;
@@ -47,7 +47,7 @@ public:
     NumberField(double lower, double upper, int fractionDigits, const QString& suffix, int width,
                 QWidget* parent = nullptr);
 
-    void setBinding(ui::Binding<double> binding);
+    void setBinding(Binding<double> binding);
     void setRange(double lower, double upper);
     QLineEdit* field() const { return m_field; }
 
@@ -60,7 +60,7 @@ private:
     double m_lower;
     double m_upper;
     int m_fractionDigits;
-    ui::Binding<double> m_binding;
+    Binding<double> m_binding;
 };
 
 class SliderRow : public QWidget {
@@ -68,7 +68,7 @@ class SliderRow : public QWidget {
 public:
     explicit SliderRow(const SliderSpec& spec, QWidget* parent = nullptr);
 
-    void apply(const SliderSpec& spec, ui::Binding<double> binding);
+    void apply(const SliderSpec& spec, Binding<double> binding);
     QSlider* slider() const;
     NumberField* numberField() const { return m_number; }
     QString title() const;
@@ -77,12 +77,12 @@ public:
 
 private:
     QLabel* m_label;
-    ui::StepSlider* m_slider;
+    StepSlider* m_slider;
     NumberField* m_number;
     SliderSpec m_spec;
-    ui::Binding<double> m_binding;
+    Binding<double> m_binding;
     QMenu* m_resetMenu = nullptr;
     QAction* m_reset = nullptr;
 };
 
-} // namespace borealith::framing::inspector
+} // namespace borealith::ui

@@ -1,6 +1,6 @@
-#include "framing/inspector/SliderRow.h"
+#include "ui/SliderRow.h"
 
-#include "framing/inspector/InspectorStyle.h"
+#include "ui/InspectorStyle.h"
 #include "ui/KeptTextLabel.h"
 #include "ui/StepSlider.h"
 
@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace borealith::framing::inspector {
+namespace borealith::ui {
 
 double clampedTo(double v, double lower, double upper)
 {
@@ -44,17 +44,17 @@ NumberField::NumberField(double lower, double upper, int fractionDigits, const Q
     row->setSpacing(0);
     m_field->setFrame(false);
     m_field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_field->setFont(style::monospacedFont(11));
+    m_field->setFont(InspectorStyle::monospacedFont(11));
     m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
-    style::setTextRole(m_field, style::TextRole::secondary);
+    InspectorStyle::setTextRole(m_field, InspectorStyle::TextRole::secondary);
     row->addWidget(m_field);
     if (!suffix.isEmpty()) {
         // The suffix takes 10 of the width, so a field with a suffix is as wide as one without.
         m_field->setFixedWidth(width - 10);
-        m_suffix = new ui::KeptTextLabel(suffix, this);
-        m_suffix->setFont(style::monospacedFont(10));
+        m_suffix = new KeptTextLabel(suffix, this);
+        m_suffix->setFont(InspectorStyle::monospacedFont(10));
         m_suffix->setFixedWidth(10);
-        style::setTextRole(m_suffix, style::TextRole::tertiary);
+        InspectorStyle::setTextRole(m_suffix, InspectorStyle::TextRole::tertiary);
         row->addWidget(m_suffix);
     } else {
         m_field->setFixedWidth(width);
@@ -68,7 +68,7 @@ void NumberField::setRange(double lower, double upper)
     m_upper = upper;
 }
 
-void NumberField::setBinding(ui::Binding<double> binding)
+void NumberField::setBinding(Binding<double> binding)
 {
     m_binding = std::move(binding);
     if (!m_field->hasFocus() || !m_field->isModified()) show(m_binding.get());
@@ -92,12 +92,12 @@ void NumberField::commit()
 
 SliderRow::SliderRow(const SliderSpec& spec, QWidget* parent)
     : QWidget(parent),
-      m_label(new ui::KeptTextLabel(this)),
-      m_slider(new ui::StepSlider(spec.lower, spec.upper, spec.step, this)),
+      m_label(new KeptTextLabel(this)),
+      m_slider(new StepSlider(spec.lower, spec.upper, spec.step, this)),
       m_number(new NumberField(spec.lower, spec.upper, spec.fractionDigits, spec.suffix, 40, this)),
       m_spec(spec)
 {
-    QHBoxLayout* row = style::rowLayout(this, m_label);
+    QHBoxLayout* row = InspectorStyle::rowLayout(this, m_label);
     m_slider->setMinimumWidth(60);
     row->addWidget(m_slider, 1);
     row->addWidget(m_number);
@@ -113,11 +113,11 @@ QSlider* SliderRow::slider() const
     return m_slider;
 }
 
-void SliderRow::apply(const SliderSpec& spec, ui::Binding<double> binding)
+void SliderRow::apply(const SliderSpec& spec, Binding<double> binding)
 {
     m_spec = spec;
     m_binding = std::move(binding);
-    style::setRowTitle(m_label, spec.title);
+    InspectorStyle::setRowTitle(m_label, spec.title);
     setAccessibleName(spec.title);
     m_slider->setAccessibleName(spec.title);
     m_slider->setObjectName(spec.identifier);
@@ -149,4 +149,4 @@ QString SliderRow::title() const
     return m_spec.title;
 }
 
-} // namespace borealith::framing::inspector
+} // namespace borealith::ui

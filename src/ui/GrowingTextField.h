@@ -11,7 +11,7 @@
 
 #include <QPlainTextEdit>
 
-namespace borealith::framing::inspector {
+namespace borealith::ui {
 
 class GrowingTextField : public QPlainTextEdit {
 public:
@@ -19,7 +19,7 @@ public:
 
     explicit GrowingTextField(QWidget* parent = nullptr);
 
-    void setBinding(ui::Binding<QString> binding);
+    void setBinding(Binding<QString> binding);
     // Shows `text` while the field is empty, wrapped as the field's width needs, never cut.
     void setPlaceholder(const QString& text);
     QString text() const { return toPlainText(); }
@@ -41,9 +41,9 @@ private:
     int heightFor(int lines) const;
     double lineHeight() const;
 
-    ui::Binding<QString> m_binding;
+    Binding<QString> m_binding;
     bool m_showingModel = false;
     int m_shownLines = 1;
 };
 
-} // namespace borealith::framing::inspector
+} // namespace borealith::ui

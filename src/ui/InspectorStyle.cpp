@@ -1,4 +1,4 @@
-#include "framing/inspector/InspectorStyle.h"
+#include "ui/InspectorStyle.h"
 
 #include "ui/Colors.h"
 #include "ui/FollowAppearance.h"
@@ -12,36 +12,36 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
-namespace borealith::framing::inspector::style {
+namespace borealith::ui::InspectorStyle {
 
 QFont rowFont()
 {
-    return ui::Fonts::system(12);
+    return Fonts::system(12);
 }
 
 QFont footerFont()
 {
-    return ui::Fonts::system(10.5);
+    return Fonts::system(10.5);
 }
 
 QFont titleFont()
 {
-    return ui::Fonts::system(13, QFont::DemiBold);
+    return Fonts::system(13, QFont::DemiBold);
 }
 
 QFont monospacedFont(double size)
 {
-    return ui::Fonts::monospaced(size);
+    return Fonts::monospaced(size);
 }
 
-ui::DynamicColor textToken(TextRole role)
+DynamicColor textToken(TextRole role)
 {
     switch (role) {
-    case TextRole::primary: return ui::Colors::label;
-    case TextRole::secondary: return ui::Colors::secondaryLabel;
-    case TextRole::tertiary: return ui::Colors::tertiaryLabel;
+    case TextRole::primary: return Colors::label;
+    case TextRole::secondary: return Colors::secondaryLabel;
+    case TextRole::tertiary: return Colors::tertiaryLabel;
     }
-    return ui::Colors::label;
+    return Colors::label;
 }
 
 QColor textColor(const QWidget* widget, TextRole role)
@@ -51,31 +51,31 @@ QColor textColor(const QWidget* widget, TextRole role)
 
 void setTextRole(QWidget* widget, TextRole role)
 {
-    ui::tintText(widget, textToken(role));
+    tintText(widget, textToken(role));
 }
 
 QColor primaryFill(const QWidget* widget, double opacity)
 {
-    QColor color = ui::Colors::ink.resolvedFor(widget);
+    QColor color = Colors::ink.resolvedFor(widget);
     color.setAlphaF(float(opacity));
     return color;
 }
 
 QColor separatorColor(const QWidget* widget)
 {
-    QColor color = ui::Colors::separator.resolvedFor(widget);
+    QColor color = Colors::separator.resolvedFor(widget);
     color.setAlphaF(color.alphaF() * 0.6f);
     return color;
 }
 
 QColor inkColor(const QWidget* widget)
 {
-    return ui::Colors::ink.resolvedFor(widget);
+    return Colors::ink.resolvedFor(widget);
 }
 
 QColor inkTextColor(const QWidget* widget)
 {
-    return ui::Colors::onInk.resolvedFor(widget);
+    return Colors::onInk.resolvedFor(widget);
 }
 
 void styleRowLabel(QLabel* label)
@@ -97,7 +97,7 @@ QHBoxLayout* rowLayout(QWidget* row, QLabel* label)
 
 void setRowTitle(QLabel* label, const QString& title)
 {
-    label->setText(ui::literalLabelText(title));
+    label->setText(literalLabelText(title));
     label->setMinimumWidth(std::max(kLabelMinWidth, label->sizeHint().width()));
 }
 
@@ -123,18 +123,18 @@ void applyFieldChrome(QWidget* field, int horizontalPadding)
     const bool following = field->property(kPadding).isValid();
     field->setProperty(kPadding, horizontalPadding);
     auto apply = [field, type, rgba] {
-        const QColor outline = field->property(kInvalid).toBool() ? ui::Colors::destructiveLabel.resolvedFor(field)
-                                                                  : primaryFill(field, 0.10);
-        ui::setStyleSheetIfChanged(field,
-                                   QStringLiteral("%1 { background: %2; border: 1px solid %3; border-radius: 5px;"
-                                                  " padding: 2px %4px; }")
-                                       .arg(type, rgba(primaryFill(field, 0.06)), rgba(outline))
-                                       .arg(field->property(kPadding).toInt()));
+        const QColor outline =
+            field->property(kInvalid).toBool() ? Colors::destructiveLabel.resolvedFor(field) : primaryFill(field, 0.10);
+        setStyleSheetIfChanged(field,
+                               QStringLiteral("%1 { background: %2; border: 1px solid %3; border-radius: 5px;"
+                                              " padding: 2px %4px; }")
+                                   .arg(type, rgba(primaryFill(field, 0.06)), rgba(outline))
+                                   .arg(field->property(kPadding).toInt()));
     };
     if (following)
         apply();
     else
-        ui::followAppearance(field, apply);
+        followAppearance(field, apply);
 }
 
 void setFieldInvalid(QWidget* field, bool invalid)
@@ -144,4 +144,4 @@ void setFieldInvalid(QWidget* field, bool invalid)
     applyFieldChrome(field, field->property(kPadding).isValid() ? field->property(kPadding).toInt() : 5);
 }
 
-} // namespace borealith::framing::inspector::style
+} // namespace borealith::ui::InspectorStyle
