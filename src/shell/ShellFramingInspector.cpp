@@ -20,7 +20,6 @@
 #include "shell/SlidingPane.h"
 #include "shell/stage/StageController.h"
 #include "shell/stage/StageHost.h"
-#include "ui/CommandActions.h"
 #include "ui/FontWarmUp.h"
 #include "ui/SymbolWarmUp.h"
 
@@ -89,7 +88,7 @@ void ShellViewController::installFramingInspector()
                                                        magazine::MagazineInspectorView::Filling::overTurns);
         };
         hooks.fillCommandMenu = [self](QMenu* menu, const QStringList& ids) {
-            if (self && self->m_actions) self->m_actions->fillMenu(menu, appcore::CommandPlace::framingMenu, ids);
+            if (self && self->m_windowCommands) self->m_windowCommands->fillFramingMenu(menu, ids);
         };
         // Opening framing builds the stage's workspace and this inspector at once: the column's
         // rows come a few milliseconds' worth a turn, the top ones first, so that no turn keeps

@@ -2,12 +2,12 @@
 
 #include "appcore/AppCommandContext.h"
 #include "appcore/AppPreferences.h"
-#include "appcore/commands/CommandShortcuts.h"
 #include "browser/model/LibraryModel.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/LaunchArguments.h"
 #include "platform/tasks/Detach.h"
 #include "shell/CommandPaletteController.h"
+#include "shell/CommandWindow.h"
 #include "shell/ContentViewController.h"
 #include "shell/InspectorViewController.h"
 #include "perf/PerfHUDView.h"
@@ -17,7 +17,6 @@
 #include "ui/AppearanceBinding.h"
 #include "ui/LeastWindowSize.h"
 #include "ui/RevealInFileManager.h"
-#include "ui/CommandActions.h"
 #include "ui/TabOrder.h"
 #include "ui/WindowDefaults.h"
 
@@ -66,9 +65,10 @@ ShellViewController::ShellViewController(browser::AppStores stores, ShellOptions
     m_inspector = new InspectorViewController(*m_model);
     installFramingInspector();
     buildSplitView();
-    declareCommands();
-    m_actions = new ui::CommandActions(m_commands, this,
-                                       [preferences = stores.preferences] { return preferences->language(); });
+    m_commandWindow = makeCommandWindow();
+    m_windowCommands = std::make_unique<WindowCommands>(
+        *m_commandWindow, *m_model, m_undoManager,
+        WindowCommands::Updates{m_options.updater, m_options.checkForUpdates});
     installContextMenus();
     installLibraryMenus();
 
@@ -103,9 +103,9 @@ ShellViewController::~ShellViewController()
 {
     m_tokens.clear();
     if (m_widthsWrite) m_widthsWrite->flush();
-    // The actions read the panes and the commands: they go first.
-    delete m_actions;
-    m_actions = nullptr;
+    // The commands and their actions read the panes: they go first.
+    m_windowCommands.reset();
+    m_commandWindow.reset();
     // The panes go before the model they observe, and nothing moves them meanwhile.
     m_paneAnimation->stop();
     m_paneMotions.clear();
@@ -143,12 +143,9 @@ void ShellViewController::showEvent(QShowEvent* event)
 void ShellViewController::keyPressEvent(QKeyEvent* event)
 {
     // A key that nothing in the window took.
-    if (const auto id = appcore::commandForKey(event->keyCombination(), appcore::KeyScope::unhandled)) {
-        if (const appcore::Command* command = m_commands.fixed(*id); command && command->enabledFor()) {
-            command->perform();
-            event->accept();
-            return;
-        }
+    if (m_windowCommands && m_windowCommands->runUnhandledKey(event->keyCombination())) {
+        event->accept();
+        return;
     }
     QWidget::keyPressEvent(event);
 }
@@ -172,16 +169,6 @@ bool ShellViewController::focusNextPrevChild(bool next)
 void ShellViewController::openSettings()
 {
     if (m_openSettings) m_openSettings();
-}
-
-void ShellViewController::toggleSidebar()
-{
-    m_model->setSidebarVisible(!m_model->isSidebarVisible());
-}
-
-void ShellViewController::toggleInspector()
-{
-    m_model->setInspectorVisible(!m_model->isInspectorVisible());
 }
 
 void ShellViewController::setDisplayMode(browser::LibraryDisplayMode mode)

@@ -4,9 +4,8 @@
 // window's library model and the three panes. It keeps each pane's collapsed state in step with
 // the model's visibility flags (animated, 0.2 s; ShellPanes.cpp), remembers the pane widths under
 // "borealith.mac.shell.v3", applies the chosen appearance to its window, answers Escape and the
-// toggle commands, declares the window's commands (ShellCommands.cpp, ShellPhotoCommands.cpp)
-// and their actions, builds the command palette's list and the context menus from them and
-// opens the palette.
+// toggle commands, and holds the window's commands (WindowCommands, which sees the window through
+// ShellCommandWindow.cpp), handing their menus to its panes and opening their palette.
 //
 //   auto* shell = new ShellViewController(stores, {chooseImportPaths});
 //   window->setCentralWidget(shell);
@@ -15,13 +14,12 @@
 // The menus reach the most recently made shell through current(). Main thread only.
 
 #include "appcore/SidebarSelection.h"
-#include "appcore/commands/CommandRegistry.h"
 #include "browser/model/AppStores.h"
 #include "browser/model/LibraryDisplayMode.h"
-#include "photo/PhotoAsset.h"
 #include "platform/observation/ObservationToken.h"
 #include "platform/observation/SettledWrite.h"
 #include "shell/PaletteCommand.h"
+#include "shell/WindowCommands.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -59,6 +57,7 @@ class Updater;
 namespace borealith::shell {
 
 class CommandPaletteController;
+class CommandWindow;
 class ContentViewController;
 class SlidingPane;
 class StageHost;
@@ -106,22 +105,21 @@ public:
     ContentViewController* content() const { return m_content; }
     InspectorViewController* inspector() const { return m_inspector; }
     // The window's commands and their actions (the menu bar shows these).
-    const appcore::CommandRegistry& commands() const { return m_commands; }
-    ui::CommandActions& commandActions() const { return *m_actions; }
+    WindowCommands& windowCommands() const { return *m_windowCommands; }
+    const appcore::CommandRegistry& commands() const { return m_windowCommands->registry(); }
+    ui::CommandActions& commandActions() const { return m_windowCommands->actions(); }
     QSplitter* splitter() const { return m_splitter; }
 
     void setOpenSettings(std::function<void()> openSettings) { m_openSettings = std::move(openSettings); }
     void openSettings();
 
-    void toggleSidebar();
-    void toggleInspector();
     // Closes a presented stage first, then shows the photos in `mode`.
     void setDisplayMode(browser::LibraryDisplayMode mode);
     void importFromPanel();
     // Closes the palette when it is shown, else opens it with a fresh list.
     void togglePalette();
     // The palette's list: the window's commands that the palette offers now, in their order.
-    std::vector<PaletteCommand> makePaletteCommands();
+    std::vector<PaletteCommand> makePaletteCommands() const { return m_windowCommands->paletteCommands(); }
 
     // True while a pane's collapse or expansion animates (the model is not updated from it).
     bool isAnimatingPanes() const { return !m_paneMotions.empty(); }
@@ -155,26 +153,10 @@ private:
     void finishPaneMotions();
     void splitterMoved();
 
-    // The window's commands (ShellCommands.cpp, ShellPhotoCommands.cpp).
-    void declareCommands();
-    void declarePhotoCommands();
-    void declarePhotoCopyCommand();
-    std::vector<appcore::Command> templateCommands();
-    std::vector<appcore::Command> folderCommands();
-    std::vector<appcore::Command> openWithCommands(const appcore::CommandTarget& target) const;
-    // The browsers' photo menus and the stage's menu, laid out from the commands.
+    // The window as its commands see it, and the menus the panes open (ShellCommandWindow.cpp).
+    std::unique_ptr<CommandWindow> makeCommandWindow();
     void installContextMenus();
-    // The commands only the library's header, footer and sidebar menus offer, and those menus
-    // laid out from the commands (ShellLibraryMenus.cpp).
-    void declareLibraryMenuCommands();
-    void declareSidebarMenuCommands();
     void installLibraryMenus();
-    void frame(const appcore::CommandTarget& target);
-    // The photos a command acts on: its target, else the staged photo, else the selection.
-    QList<QUuid> photosFor(const appcore::CommandTarget& target) const;
-    std::vector<photo::PhotoAsset> photoAssets(const QList<QUuid>& ids) const;
-    // The photo a command acts on when it acts on exactly one.
-    std::optional<photo::PhotoAsset> onePhoto(const appcore::CommandTarget& target) const;
 
     browser::AppStores m_stores;
     ShellOptions m_options;
@@ -205,8 +187,8 @@ private:
     bool m_didConfigureWindow = false;
     std::unique_ptr<platform::SettledWrite<QList<int>>> m_widthsWrite;
     std::shared_ptr<framing::UndoManager> m_undoManager; // the window's undo history
-    appcore::CommandRegistry m_commands;
-    ui::CommandActions* m_actions = nullptr;
+    std::unique_ptr<CommandWindow> m_commandWindow;
+    std::unique_ptr<WindowCommands> m_windowCommands;
     std::vector<platform::ObservationToken> m_tokens;
 };
 

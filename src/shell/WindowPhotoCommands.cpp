@@ -1,12 +1,12 @@
 // The window's commands that act on photos: what the window shows (the photo on the stage, else
 // the selection) from the menu bar, the stage's menu and the keys, or the photos a browser's
-// context menu was opened on. The context menus are laid out here from these commands and the
-// others of the window; each item is the command's own, with its title, key and enabled state.
+// context menu was opened on. The context menus are laid out from these commands and the
+// others of the window (WindowCommands.cpp); each item is the command's own, with its title, key
+// and enabled state.
 
-#include "shell/ShellViewController.h"
+#include "shell/WindowCommands.h"
 
 #include "browser/model/DesktopWorkspace.h"
-#include "browser/LibraryBrowserView.h"
 #include "browser/model/LibraryModel.h"
 #include "browser/model/PhotoClipboard.h"
 #include "browser/tiles/PhotoMenus.h"
@@ -15,46 +15,19 @@
 #include "l10n/AppL10n.h"
 #include "library/PhotoLibraryStore.h"
 #include "platform/tasks/Detach.h"
-#include "shell/ContentViewController.h"
+#include "shell/CommandDeclaring.h"
+#include "shell/CommandWindow.h"
+#include "shell/stage/StageController.h"
 #include "shell/stage/StageGeometry.h"
-#include "ui/CommandActions.h"
 #include "ui/TextFieldEditing.h"
-
-#include <QMenu>
 
 #include <algorithm>
 
 namespace borealith::shell {
 
+using namespace declaring;
+
 namespace {
-
-using appcore::Command;
-using appcore::CommandPlace;
-using appcore::CommandTarget;
-using appcore::CommandTitle;
-
-// The context menus, as command ids in order; "-" separates groups, and what a command does not
-// offer for the photos (or the stage's state) is left out.
-const QStringList& photoMenuCommands()
-{
-    static const QStringList ids{"reload-thumbnail", "-", "open", "stage-frame", "-", "copy", "copy-path",
-                                 "copy-parameters", "-", "favorite", "reveal", "open-with", "-", "select"};
-    return ids;
-}
-
-const QStringList& batchPhotoMenuCommands()
-{
-    static const QStringList ids{"copy", "favorite", "reveal", "-", "stage-frame", "contact-sheet"};
-    return ids;
-}
-
-const QStringList& stageMenuCommands()
-{
-    static const QStringList ids{
-        "finish-framing", "-",     "copy-frame-settings", "paste-frame-settings", "center-photo", "stage-frame", "-",
-        "favorite",       "reveal"};
-    return ids;
-}
 
 QStringList filePaths(const std::vector<photo::PhotoAsset>& photos)
 {
@@ -66,35 +39,10 @@ QStringList filePaths(const std::vector<photo::PhotoAsset>& photos)
 
 } // namespace
 
-QList<QUuid> ShellViewController::photosFor(const CommandTarget& target) const
+void WindowCommands::declarePhotoCopyCommand()
 {
-    if (!target.isEmpty()) return target;
-    if (m_content->stage().isOpen()) {
-        if (const auto& staged = m_model->stagePhotoID()) return {*staged};
-        return {};
-    }
-    return m_model->selectedIDs();
-}
-
-std::vector<photo::PhotoAsset> ShellViewController::photoAssets(const QList<QUuid>& ids) const
-{
-    std::vector<photo::PhotoAsset> photos;
-    for (const QUuid& id : ids)
-        if (std::optional<photo::PhotoAsset> photo = m_stores.library->photo(id)) photos.push_back(std::move(*photo));
-    return photos;
-}
-
-std::optional<photo::PhotoAsset> ShellViewController::onePhoto(const CommandTarget& target) const
-{
-    const QList<QUuid> ids = photosFor(target);
-    if (ids.size() != 1) return std::nullopt;
-    return m_stores.library->photo(ids.first());
-}
-
-void ShellViewController::declarePhotoCopyCommand()
-{
-    QPointer self(this);
-    m_commands.add({.id = QStringLiteral("copy"),
+    const Self self = m_self;
+    m_registry.add({.id = QStringLiteral("copy"),
                     .titleKey = L10N_KEY("拷贝"),
                     .places = CommandPlace::menuBar | CommandPlace::photoMenu,
                     .title = [](const CommandTarget& target) -> CommandTitle {
@@ -110,43 +58,44 @@ void ShellViewController::declarePhotoCopyCommand()
                             return !photosFor(target).isEmpty();
                         },
                     .run = [self](const CommandTarget& target) {
-                        if (!self) return;
+                        WindowCommands* commands = live(self);
+                        if (!commands) return;
                         if (QWidget* field = ui::focusedTextField(); field && target.isEmpty()) {
                             ui::edit(field, ui::TextEdit::copy);
                             return;
                         }
-                        std::vector<photo::PhotoAsset> photos = self->photoAssets(self->photosFor(target));
+                        std::vector<photo::PhotoAsset> photos = commands->photoAssets(commands->photosFor(target));
                         if (!photos.empty()) platform::detach(browser::copyPhotosToClipboard(std::move(photos)));
                     }});
 }
 
-void ShellViewController::declarePhotoCommands()
+void WindowCommands::declarePhotoMenuCommands()
 {
-    QPointer self(this);
-    ContentViewController& content = *m_content;
+    const Self self = m_self;
+    CommandWindow& window = m_window;
     library::PhotoLibraryStore& library = *m_stores.library;
     const auto single = [](const CommandTarget& target) { return target.size() == 1; };
     const auto batch = [](const CommandTarget& target) { return target.size() >= 2; };
 
     // A browser's menu for one photo.
-    m_commands.add({.id = QStringLiteral("reload-thumbnail"),
+    m_registry.add({.id = QStringLiteral("reload-thumbnail"),
                     .titleKey = L10N_KEY("重新加载缩略图"),
                     .places = CommandPlace::photoMenu,
-                    .isOffered = [&content](const CommandTarget& target) {
-                        return target.size() == 1 && content.browser()->hasFailedThumbnail(target.first());
+                    .isOffered = [&window](const CommandTarget& target) {
+                        return target.size() == 1 && window.hasFailedThumbnail(target.first());
                     },
-                    .run = [self](const CommandTarget& target) {
-                        if (self && !target.isEmpty()) self->m_content->browser()->reloadThumbnail(target.first());
+                    .run = [self, &window](const CommandTarget& target) {
+                        if (live(self) && !target.isEmpty()) window.reloadThumbnail(target.first());
                     }});
     // From the palette: the library's current photo, the one the keyboard is on.
     const auto current = [this]() -> std::optional<QUuid> {
-        const std::optional<QUuid>& id = m_model->currentPhotoID();
-        if (!id || m_content->stage().isOpen()) return std::nullopt;
-        for (const photo::PhotoAsset& photo : m_model->visiblePhotos())
+        const std::optional<QUuid>& id = m_model.currentPhotoID();
+        if (!id || m_window.isStageOpen()) return std::nullopt;
+        for (const photo::PhotoAsset& photo : m_model.visiblePhotos())
             if (photo.id == *id) return id;
         return std::nullopt;
     };
-    m_commands.add({.id = QStringLiteral("open"),
+    m_registry.add({.id = QStringLiteral("open"),
                     .titleKey = L10N_KEY("打开"),
                     .symbol = QStringLiteral("photo"),
                     .keywords = QStringLiteral("open photo view show"),
@@ -154,12 +103,12 @@ void ShellViewController::declarePhotoCommands()
                     .isOffered = [single, current](const CommandTarget& target) {
                         return single(target) || (target.isEmpty() && current());
                     },
-                    .run = [self, current](const CommandTarget& target) {
-                        if (!self) return;
+                    .run = [self, &window, current](const CommandTarget& target) {
+                        if (!live(self)) return;
                         const std::optional<QUuid> id = target.isEmpty() ? current() : std::optional(target.first());
-                        if (id) self->m_content->stage().open(*id, std::nullopt, std::nullopt);
+                        if (id) window.openStage(*id);
                     }});
-    m_commands.add({.id = QStringLiteral("copy-path"),
+    m_registry.add({.id = QStringLiteral("copy-path"),
                     .titleKey = L10N_KEY("拷贝文件路径"),
                     .places = CommandPlace::photoMenu,
                     .isOffered = [this, single](const CommandTarget& target) {
@@ -167,10 +116,11 @@ void ShellViewController::declarePhotoCommands()
                         return photo && photo->fileURL;
                     },
                     .run = [self](const CommandTarget& target) {
-                        if (const auto photo = self ? self->onePhoto(target) : std::nullopt; photo && photo->fileURL)
+                        const WindowCommands* commands = live(self);
+                        if (const auto photo = commands ? commands->onePhoto(target) : std::nullopt; photo && photo->fileURL)
                             browser::copyTextToClipboard(photo->filePath());
                     }});
-    m_commands.add({.id = QStringLiteral("copy-parameters"),
+    m_registry.add({.id = QStringLiteral("copy-parameters"),
                     .titleKey = L10N_KEY("拷贝拍摄参数"),
                     .places = CommandPlace::photoMenu,
                     .isOffered = single,
@@ -180,10 +130,11 @@ void ShellViewController::declarePhotoCommands()
                         return photo && !browser::shootingParametersText(photo->metadata).isEmpty();
                     },
                     .run = [self](const CommandTarget& target) {
-                        if (const auto photo = self ? self->onePhoto(target) : std::nullopt)
+                        const WindowCommands* commands = live(self);
+                        if (const auto photo = commands ? commands->onePhoto(target) : std::nullopt)
                             browser::copyTextToClipboard(browser::shootingParametersText(photo->metadata));
                     }});
-    m_commands.add({.id = QStringLiteral("open-with"),
+    m_registry.add({.id = QStringLiteral("open-with"),
                     .titleKey = L10N_KEY("用其他应用打开"),
                     .places = CommandPlace::photoMenu,
                     .isOffered = [this, single](const CommandTarget& target) {
@@ -193,7 +144,7 @@ void ShellViewController::declarePhotoCommands()
                     .submenu = [this](const CommandTarget& target) { return openWithCommands(target); }});
 
     // A browser's menu for one photo or several, and the stage's menu for the photo it shows.
-    m_commands.add({.id = QStringLiteral("favorite"),
+    m_registry.add({.id = QStringLiteral("favorite"),
                     .titleKey = L10N_KEY("收藏#action"),
                     .places = CommandPlace::photoMenu | CommandPlace::stageMenu,
                     .title = [this](const CommandTarget& target) -> CommandTitle {
@@ -208,14 +159,15 @@ void ShellViewController::declarePhotoCommands()
                     .isOffered = [this](const CommandTarget& target) { return !photosFor(target).isEmpty(); },
                     // All become favourites unless all are already; then none is.
                     .run = [self, &library](const CommandTarget& target) {
-                        if (!self) return;
-                        const std::vector<photo::PhotoAsset> photos = self->photoAssets(self->photosFor(target));
+                        WindowCommands* commands = live(self);
+                        if (!commands) return;
+                        const std::vector<photo::PhotoAsset> photos = commands->photoAssets(commands->photosFor(target));
                         const bool wanted = !std::all_of(photos.begin(), photos.end(),
                                                          [](const auto& photo) { return photo.isFavorite; });
                         for (const photo::PhotoAsset& photo : photos)
                             if (photo.isFavorite != wanted) library.toggleFavorite(photo.id);
                     }});
-    m_commands.add({.id = QStringLiteral("reveal"),
+    m_registry.add({.id = QStringLiteral("reveal"),
                     .titleKey = L10N_KEY("在文件管理器中显示"),
                     .places = CommandPlace::photoMenu | CommandPlace::stageMenu,
                     .title = [this](const CommandTarget& target) -> CommandTitle {
@@ -226,44 +178,45 @@ void ShellViewController::declarePhotoCommands()
                         return !filePaths(photoAssets(photosFor(target))).isEmpty();
                     },
                     .run = [self](const CommandTarget& target) {
-                        if (!self) return;
-                        const QStringList paths = filePaths(self->photoAssets(self->photosFor(target)));
-                        if (!paths.isEmpty()) self->m_model->revealInFileManager(paths);
+                        WindowCommands* commands = live(self);
+                        if (!commands) return;
+                        const QStringList paths = filePaths(commands->photoAssets(commands->photosFor(target)));
+                        if (!paths.isEmpty()) commands->m_model.revealInFileManager(paths);
                     }});
-    m_commands.add({.id = QStringLiteral("contact-sheet"),
+    m_registry.add({.id = QStringLiteral("contact-sheet"),
                     .titleKey = L10N_KEY("胶片索引"),
                     .places = CommandPlace::photoMenu,
                     .title = [](const CommandTarget& target) -> CommandTitle {
                         return {L10N_KEY("胶片索引（%d 张）"), {qint64(target.size())}};
                     },
                     .isOffered = batch,
-                    .run = [self](const CommandTarget& target) {
-                        if (self) self->m_content->openContactSheet(target);
+                    .run = [self, &window](const CommandTarget& target) {
+                        if (live(self)) window.openContactSheet(target);
                     }});
 
     // The stage's menu while framing.
-    m_commands.add({.id = QStringLiteral("finish-framing"),
+    m_registry.add({.id = QStringLiteral("finish-framing"),
                     .titleKey = L10N_KEY("完成边框"),
                     .places = CommandPlace::stageMenu,
-                    .isOffered = [this](auto&&) { return m_content->stage().isOpen() && m_model->framing(); },
-                    .run = [self](auto&&) {
-                        if (self) self->m_content->stage().exitFraming();
+                    .isOffered = [this](auto&&) { return m_window.isStageOpen() && m_model.framing(); },
+                    .run = [self, &window](auto&&) {
+                        if (live(self)) window.finishFraming();
                     }});
-    m_commands.add({.id = QStringLiteral("center-photo"),
+    m_registry.add({.id = QStringLiteral("center-photo"),
                     .titleKey = L10N_KEY("照片居中"),
                     .places = CommandPlace::stageMenu,
                     // Offered once the photo was moved off the centre of its frame.
                     .isOffered = [this](auto&&) {
-                        const std::shared_ptr<framing::FramingSession> session = m_model->framing();
+                        const std::shared_ptr<framing::FramingSession> session = m_model.framing();
                         return session &&
                             isOffCentre(storedPhotoPosition(StageController::currentPhotoPosition(*session)));
                     },
-                    .run = [self](auto&&) {
-                        if (self) self->m_content->stage().centerPhoto();
+                    .run = [self, &window](auto&&) {
+                        if (live(self)) window.centerPhoto();
                     }});
 }
 
-std::vector<Command> ShellViewController::openWithCommands(const CommandTarget& target) const
+std::vector<Command> WindowCommands::openWithCommands(const CommandTarget& target) const
 {
     std::vector<Command> commands;
     const std::optional<photo::PhotoAsset> photo = onePhoto(target);
@@ -283,22 +236,6 @@ std::vector<Command> ShellViewController::openWithCommands(const CommandTarget& 
                             }});
     }
     return commands;
-}
-
-void ShellViewController::installContextMenus()
-{
-    QPointer self(this);
-    ContentViewController::ContextMenus menus;
-    menus.photos = [self](const QList<QUuid>& photos, QWidget* parent) -> std::unique_ptr<QMenu> {
-        if (!self || !self->m_actions || photos.isEmpty()) return nullptr;
-        const QStringList& ids = photos.size() >= 2 ? batchPhotoMenuCommands() : photoMenuCommands();
-        return self->m_actions->makeMenu(CommandPlace::photoMenu, ids, photos, parent);
-    };
-    menus.stage = [self](QWidget* parent) -> std::unique_ptr<QMenu> {
-        if (!self || !self->m_actions) return nullptr;
-        return self->m_actions->makeMenu(CommandPlace::stageMenu, stageMenuCommands(), {}, parent);
-    };
-    m_content->setContextMenus(std::move(menus));
 }
 
 } // namespace borealith::shell
