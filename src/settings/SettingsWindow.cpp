@@ -117,6 +117,7 @@ SettingsWindow::~SettingsWindow() = default;
 void SettingsWindow::showWindow()
 {
     if (isHidden()) select(SettingsDestination::general);
+    if (QWidget* active = QApplication::activeWindow(); active && active != this) m_openedFrom = active;
     show();
     raise();
     activateWindow();
@@ -187,6 +188,9 @@ void SettingsWindow::closeEvent(QCloseEvent* event)
 {
     if (m_confirmation) m_confirmation->reject();
     QWidget::closeEvent(event);
+    // The keyboard goes back to the window the settings were opened from, where it was: not every
+    // desktop activates another window of the app when one closes.
+    if (event->isAccepted() && m_openedFrom && m_openedFrom->isVisible()) m_openedFrom->activateWindow();
 }
 
 void SettingsWindow::confirmMaintenance(MaintenanceAction action)

@@ -78,6 +78,7 @@ private:
     QPointer<QWidget> m_page;
     QPointer<QMessageBox> m_confirmation;
     QPointer<QMessageBox> m_storageAlert;
+    QPointer<QWidget> m_openedFrom; // the window active when the settings were shown
     std::vector<platform::ObservationToken> m_tokens;
 };
 

@@ -8,7 +8,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCoroTimer>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 
 using namespace borealith;
 using namespace borealith::testing;
@@ -102,12 +104,20 @@ TEST_F(SettingsFixture, IsAWindowNamedSettingsThatTheKeyboardClosesAndKeepsItsPl
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "app-language");
     EXPECT_EQ(QApplication::focusWidget(), find<QComboBox>("app-language"));
 
+    // Closed, it gives the keyboard back to the window it was opened from, to its control.
+    QWidget opener;
+    auto* button = new QPushButton(QStringLiteral("Settings"), &opener);
+    opener.show();
     for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), Qt::ControlModifier | Qt::Key_W}) {
+        window->hide();
+        QApplication::setActiveWindow(&opener);
+        button->setFocus();
         window->showWindow();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(window->isVisible());
         QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
         EXPECT_FALSE(window->isVisible()) << key.toCombined();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == button; })) << key.toCombined();
     }
 }
 
