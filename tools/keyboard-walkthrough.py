@@ -29,10 +29,10 @@ from uidriver import App  # noqa: E402
 
 TEXTS = {  # what the interface says, by language
     "zh-Hans": {"set": "同组照片", "reveal": "在文件管理器中显示", "strip": "边框模板", "back": "返回图库",
-                "settings": "设置", "language": "语言", "other": "English", "other-settings": "Settings",
+                "settings": "设置", "language": "应用语言", "other": "English", "other-settings": "Settings",
                 "unwritable": "没有写入该目录的权限", "place": "第 {} 张，共 {} 张"},
     "en": {"set": "Photos in This Set", "reveal": "Show in File Manager", "strip": "Frame Templates",
-           "back": "Back to Library", "settings": "Settings", "language": "Language", "other": "简体中文",
+           "back": "Back to Library", "settings": "Settings", "language": "App language", "other": "简体中文",
            "other-settings": "设置", "unwritable": "the folder is not writable", "place": "{} of {}"},
 }
 # The focus ring's colour: the accent (ui/Colors.h: 38, 110, 220 light; 64, 140, 255 dark), which
@@ -181,13 +181,15 @@ class Walk:
 
     def tab_to(self, test, what, key="Tab", limit=80):
         """Presses Tab (or `key`) until the focused element passes `test`."""
+        seen = []
         for _ in range(limit):
             focus = self.focused()
             if len(focus) == 1 and test(focus[0]):
                 return focus[0]
+            seen.append(" + ".join(f"{e.role} {e.name!r}" for e in focus) or "nothing")
             self.app.key(key)
             time.sleep(0.15)
-        raise SystemExit(f"{key} never reached {what}")
+        raise SystemExit(f"{key} never reached {what}; it went to: " + "; ".join(dict.fromkeys(seen)))
 
 
 def lock_folder(folder):
@@ -330,8 +332,9 @@ def main():
                  "the filmstrip", key="shift+Tab")
         app.key("Right")
         time.sleep(1.5)
-        fourth = w.expect_focus("next-photo", {"list item"}, {"focused", "selected"}, within=filmstrip)
-        w.wait_for(lambda: app.all(name=fourth.name, role="image"), "the next photo on the stage")
+        # Its name is kept as text: the filmstrip's element goes away with the stage.
+        fourth = w.expect_focus("next-photo", {"list item"}, {"focused", "selected"}, within=filmstrip).name
+        w.wait_for(lambda: app.all(name=fourth, role="image"), "the next photo on the stage")
 
         w.step("export it: Ctrl+Return, into the exports folder")
         app.key("ctrl+Return")
@@ -354,8 +357,9 @@ def main():
         w.reach("back-button", {"push button"}, texts["back"], "Back to Library")
         app.key("space")
         time.sleep(1.5)
-        w.wait_for(lambda: not app.all(role="image", name=fourth.name), "the stage to close")
-        w.expect_focus("library", {"push button"}, {"focused"}, named=fourth.name)
+        w.wait_for(lambda: not [e for e in app.all(role="image", name=fourth) if "showing" in e.states()],
+                   "the stage to close")
+        w.expect_focus("library", {"push button"}, {"focused"}, named=fourth)
 
         w.step("settings: Ctrl+,")
         app.key("ctrl+comma")
@@ -364,9 +368,11 @@ def main():
         time.sleep(0.8)
         w.shot("settings")
 
-        w.step("the other language: Tab to the language picker and press ↓")
+        # The picker lists English first, then Simplified Chinese and the others.
+        towards = "Up" if a.lang == "zh-Hans" else "Down"
+        w.step(f"the other language: Tab to the language picker and press {'↑' if towards == 'Up' else '↓'}")
         w.reach("language-picker", {"combo box"}, texts["language"], "the language picker")
-        app.key("Down")
+        app.key(towards)
         time.sleep(1.5)
         other = TEXTS["en" if a.lang == "zh-Hans" else "zh-Hans"]
         w.wait_for(lambda: app.all(role="frame", name=texts["other-settings"]), "the window in the other language")
