@@ -7,7 +7,7 @@ namespace borealith::appcore {
 
 AppPreferences::AppPreferences(platform::UserDefaults& defaults, const QStringList& systemLanguages)
     : m_defaults(defaults),
-      m_systemLanguage(l10n::resolvedAppLanguage(systemLanguages))
+      m_systemLanguage(l10n::effectiveAppLanguage(defaults.stringValue(QStringLiteral("language")), systemLanguages))
 {}
 
 qint64 AppPreferences::normalizedLongEdge(qint64 value)

@@ -47,7 +47,8 @@ public:
     static constexpr double kMinimumQuality = 0.72;
     static constexpr double kMaximumQuality = 1.0;
 
-    // `systemLanguages` decides the language while the user has not chosen one.
+    // `systemLanguages` decides the language while the user has not chosen one (or chose one
+    // that is not shipped).
     explicit AppPreferences(platform::UserDefaults& defaults,
                             const QStringList& systemLanguages = l10n::systemPreferredLanguages());
     AppPreferences(const AppPreferences&) = delete;
@@ -80,7 +81,9 @@ private:
     const l10n::AppLanguage m_systemLanguage;
 
 public:
-    Preference<l10n::AppLanguage> language{m_registry, QStringLiteral("language"), {m_systemLanguage}};
+    // A language no longer shipped, stored by an older version, reads as where it leads.
+    Preference<l10n::AppLanguage> language{
+        m_registry, QStringLiteral("language"), {m_systemLanguage, nullptr, false, &l10n::isShipped}};
     Preference<AppAppearance> appearance{m_registry, QStringLiteral("appearance"), {AppAppearance::system}};
     Preference<bool> preferSystemRAWDecode{m_registry, QStringLiteral("preferSystemRAWDecode"), {true}};
     Preference<bool> unknownRAWShowsPreview{m_registry, QStringLiteral("unknownRAWShowsPreview"), {true}};

@@ -28,6 +28,7 @@ struct PreferenceRule {
     T fallback; // when the key is absent or holds no value of the preference's type
     T (*normalized)(T) = nullptr; // held to range, on read and on write
     bool zeroReadsAsFallback = false; // a stored 0 stands for "not chosen"
+    bool (*usable)(T) = nullptr; // a stored value it refuses reads as the fallback
 };
 
 template <class T>
@@ -57,7 +58,8 @@ private:
     T read() const
     {
         const std::optional<T> stored = readStored();
-        if (!stored || (m_rule.zeroReadsAsFallback && *stored == T{})) return m_rule.fallback;
+        if (!stored || (m_rule.zeroReadsAsFallback && *stored == T{}) || (m_rule.usable && !m_rule.usable(*stored)))
+            return m_rule.fallback;
         return m_rule.normalized ? m_rule.normalized(*stored) : *stored;
     }
     std::optional<T> readStored() const

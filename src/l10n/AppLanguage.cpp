@@ -2,8 +2,9 @@
 
 #include "platform/defaults/UserDefaults.h"
 
-#include <QLocale>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace borealith::l10n {
 
@@ -73,42 +74,63 @@ QString localeIdentifier(AppLanguage language)
     return rawValueOf(language);
 }
 
+const std::vector<AppLanguage>& shippedAppLanguages()
+{
+    static const std::vector<AppLanguage> shipped{AppLanguage::english, AppLanguage::simplifiedChinese};
+    return shipped;
+}
+
+bool isShipped(AppLanguage language)
+{
+    const std::vector<AppLanguage>& shipped = shippedAppLanguages();
+    return std::find(shipped.begin(), shipped.end(), language) != shipped.end();
+}
+
 AppLanguage resolvedAppLanguage(const QStringList& preferredLanguages)
 {
     for (const QString& identifier : preferredLanguages) {
         const LanguageParts parts = parseIdentifier(identifier);
         if (parts.code.isEmpty()) continue;
-        if (parts.code == QLatin1String("zh")) {
-            if (!parts.script.isEmpty())
-                return parts.script == QLatin1String("Hant") ? AppLanguage::traditionalChinese
-                                                             : AppLanguage::simplifiedChinese;
-            const bool traditionalRegion = parts.region == QLatin1String("TW") || parts.region == QLatin1String("HK") ||
-                parts.region == QLatin1String("MO");
-            return traditionalRegion ? AppLanguage::traditionalChinese : AppLanguage::simplifiedChinese;
-        }
-        for (AppLanguage language : platform::json::allCases<AppLanguage>()) {
+        // The Traditional-Chinese texts fall back to the Simplified-Chinese source texts anyway;
+        // a whole Simplified window reads better than one half in English.
+        if (parts.code == QLatin1String("zh")) return AppLanguage::simplifiedChinese;
+        for (AppLanguage language : shippedAppLanguages())
             if (rawValueOf(language) == parts.code) return language;
-        }
     }
     return AppLanguage::english;
 }
 
-QStringList systemPreferredLanguages()
+QStringList systemPreferredLanguages(const QProcessEnvironment& environment)
 {
-    // LANGUAGE holds the user's ordered list ("de:en"); Qt's list follows LC_MESSAGES/LANG.
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = environment.value(QString::fromLatin1(name));
+        if (!locale.isEmpty()) break;
+    }
     QStringList languages;
-    const QString list = qEnvironmentVariable("LANGUAGE");
-    if (!list.isEmpty()) languages = list.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    languages += QLocale::system().uiLanguages();
+    // gettext reads no LANGUAGE list under the C locale, and neither do we.
+    const QString bare = locale.section(QLatin1Char('.'), 0, 0);
+    const bool cLocale = bare == QLatin1String("C") || bare == QLatin1String("POSIX");
+    if (!cLocale) languages = environment.value(QStringLiteral("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (!locale.isEmpty()) languages << locale;
     return languages;
+}
+
+AppLanguage effectiveAppLanguage(const std::optional<QString>& stored, const QStringList& preferredLanguages)
+{
+    const std::optional<AppLanguage> chosen = stored ? appLanguageFromRawValue(*stored) : std::nullopt;
+    if (chosen && isShipped(*chosen)) return *chosen;
+    // A language picked in an older version that shipped none of its texts: where it leads (a
+    // Chinese one to Simplified Chinese), else where the desktop's list does.
+    QStringList languages = preferredLanguages;
+    if (chosen) languages.prepend(rawValueOf(*chosen));
+    return resolvedAppLanguage(languages);
 }
 
 AppLanguage currentAppLanguage()
 {
-    if (auto stored = platform::UserDefaults::standard().stringValue(QStringLiteral("language"))) {
-        if (auto language = appLanguageFromRawValue(*stored)) return *language;
-    }
-    return resolvedAppLanguage(systemPreferredLanguages());
+    return effectiveAppLanguage(platform::UserDefaults::standard().stringValue(QStringLiteral("language")),
+                                systemPreferredLanguages());
 }
 
 } // namespace borealith::l10n

@@ -1,16 +1,19 @@
 #pragma once
 
-// The languages the interface can be shown in, stored by raw value ("en", "zh-Hans", …), and
-// the rule that picks one from the system's preferred languages.
+// The languages a stored preference can name, stored by raw value ("en", "zh-Hans", …), the
+// ones the app ships (English, and the Simplified Chinese it is written in), and the rule that
+// picks the shipped language the desktop's list of languages leads to.
 
 #include "platform/json/Json.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace borealith::l10n {
 
@@ -35,14 +38,26 @@ std::optional<AppLanguage> appLanguageFromRawValue(const QString& rawValue);
 QString displayName(AppLanguage language);
 QString localeIdentifier(AppLanguage language);
 
-// The first of `preferredLanguages` (most preferred first, "zh-Hant-TW", "pt_BR.UTF-8", …)
-// that decides: a Chinese identifier always decides (script Hant, or region TW/HK/MO without a
-// script, gives Traditional Chinese; any other gives Simplified); another language decides
-// when it is one of ours. English when none decides.
+// The languages the interface can be shown in, in the order Settings offers them. A stored
+// preference for another one reads as the shipped language it leads to.
+const std::vector<AppLanguage>& shippedAppLanguages();
+bool isShipped(AppLanguage language);
+
+// The first of `preferredLanguages` (most preferred first, "de", "zh_TW.UTF-8", …) that leads
+// to a shipped language: a Chinese identifier, whatever its script or region, gives Simplified
+// Chinese (the only Chinese shipped, which Traditional-Chinese readers read rather than
+// English); another language decides when it is shipped; the rest are passed over. English
+// when none leads anywhere.
 AppLanguage resolvedAppLanguage(const QStringList& preferredLanguages);
 
-// The system's preferred languages, most preferred first.
-QStringList systemPreferredLanguages();
+// The desktop's preferred languages, most preferred first, as gettext reads them from
+// `environment`: the LANGUAGE list ("de:zh_CN"), unless the locale is "C" or "POSIX", then the
+// locale of messages (LC_ALL, else LC_MESSAGES, else LANG).
+QStringList systemPreferredLanguages(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// The language in effect: the stored preference (`stored`, a raw value) when it names a shipped
+// language, else the one it and then `preferredLanguages` lead to.
+AppLanguage effectiveAppLanguage(const std::optional<QString>& stored, const QStringList& preferredLanguages);
 
 // The language in effect for code that holds no preferences object: "language" in the
 // standard user defaults, else resolved from the system. Read afresh at every call.

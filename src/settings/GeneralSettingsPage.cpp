@@ -26,9 +26,9 @@ GeneralSettingsPage::GeneralSettingsPage(SettingsContext context, QWidget* paren
 {
     appcore::AppPreferences& preferences = m_context.preferences;
 
-    // Each language is named in itself, whatever the interface language.
+    // Each language the app ships is named in itself, whatever the interface language.
     std::vector<std::pair<AppLanguage, QString>> languages;
-    for (const AppLanguage language : platform::json::allCases<AppLanguage>())
+    for (const AppLanguage language : l10n::shippedAppLanguages())
         languages.emplace_back(language, l10n::displayName(language));
     auto* language = boundPicker<AppLanguage>(languages, ui::bindingOf(preferences.language), m_tokens);
     language->setObjectName(QStringLiteral("app-language"));

@@ -28,7 +28,7 @@ TEST(AppPreferences, DefaultsWhenNothingIsStoredAndNothingIsWrittenAtCreation)
 {
     auto defaults = UserDefaults::inMemory();
     AppPreferences preferences(*defaults, {"pt-BR", "zh-HK"});
-    EXPECT_EQ(preferences.language(), AppLanguage::traditionalChinese);
+    EXPECT_EQ(preferences.language(), AppLanguage::simplifiedChinese);
     EXPECT_EQ(preferences.appearance(), AppAppearance::system);
     EXPECT_TRUE(preferences.preferSystemRAWDecode());
     EXPECT_TRUE(preferences.unknownRAWShowsPreview());
@@ -51,7 +51,10 @@ TEST(AppPreferences, ReadsStoredValuesWithTheirNormalisations)
         std::function<bool(const AppPreferences&)> check;
     };
     const std::vector<Case> cases = {
-        {"language", "ja", [](auto& p) { return p.language() == AppLanguage::japanese; }},
+        {"language", "zh-Hans", [](auto& p) { return p.language() == AppLanguage::simplifiedChinese; }},
+        // Languages the app ships no texts for read as the shipped one they lead to.
+        {"language", "ja", [](auto& p) { return p.language() == AppLanguage::english; }},
+        {"language", "zh-Hant", [](auto& p) { return p.language() == AppLanguage::simplifiedChinese; }},
         {"language", "JA", [](auto& p) { return p.language() == AppLanguage::english; }},
         {"language", 3, [](auto& p) { return p.language() == AppLanguage::english; }},
         {"appearance", "dark", [](auto& p) { return p.appearance() == AppAppearance::dark; }},

@@ -67,12 +67,13 @@ TEST_F(SettingsFixture, ChoosingALanguageRetranslatesTheWindowAtOnce)
     EXPECT_EQ(headerText(), "General");
     EXPECT_EQ(window->sidebar()->row(SettingsDestination::library)->text(), "Library");
 
-    // The language names stay in their own languages.
+    // Only the shipped languages are offered, each named in itself.
     language = find<QComboBox>("app-language");
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(language->currentText(), "English");
-    EXPECT_GE(language->findText("日本語"), 0);
-    EXPECT_GE(language->findText("简体中文"), 0);
+    QStringList offered;
+    for (int i = 0; i < language->count(); ++i) offered << language->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"English", "简体中文"}));
 
     // A change made elsewhere (the menu, another window) shows as well.
     preferences->language.set(l10n::AppLanguage::simplifiedChinese);
