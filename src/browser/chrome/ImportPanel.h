@@ -2,11 +2,13 @@
 
 // The panel in which the user picks what to import: photo files, folders, or both at once. One
 // dialog takes files and folders together, so it is the toolkit's own file dialog (the desktop's
-// native one cannot mix them): selected files are chosen as files, selected folders as folders,
-// and with nothing selected, Import (or Return) chooses the folder the user has navigated into
-// or the file typed, as the desktop's folder choosers do. A typed folder is entered, as in every
-// file chooser. The panel only reads: it offers no new folder, renaming or deleting, and its
-// button says "Import" whatever is selected. Main thread only.
+// native one cannot mix them). Import adds what is selected, files as files and folders as
+// folders (a selected folder is imported, not opened); with nothing selected it chooses the file
+// or folder typed, else the folder the user has navigated into, as the desktop's folder choosers
+// do. Return in the name field with a folder typed goes into that folder, as in every file
+// chooser, and closes the completion list. The panel only reads: it offers no new folder,
+// renaming or deleting, and its button says "Import" whatever is selected. Its type column is
+// written in the panel's language. Main thread only.
 
 #include "l10n/AppLanguage.h"
 
@@ -31,8 +33,10 @@ public:
 private:
     QAbstractItemView* activeView() const;
     QStringList selectedPaths() const;
+    QString typedText() const;
     void keepAcceptButton();
-    bool enterTypedFolder();
+    bool enterTypedFolderOnReturn();
+    void closeCompletions();
 
     QString m_acceptTitle;
     QStringList m_chosen;

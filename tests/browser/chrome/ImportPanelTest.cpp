@@ -8,6 +8,7 @@
 #include "support/TempFolder.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileSystemModel>
@@ -107,6 +108,27 @@ TEST_F(ImportPanelTest, WithNothingSelectedTheCurrentFolderIsChosen)
     EXPECT_EQ(panel->chosenPaths(), QStringList{QDir(root).filePath("Trip")});
 }
 
+// Import adds a selected folder, also one the name field's completion selected, and never goes
+// into it.
+TEST_F(ImportPanelTest, ASelectedFolderIsImportedNotOpened)
+{
+    select({"Trip"});
+    QTest::mouseClick(importButton(), Qt::LeftButton);
+    ASSERT_EQ(panel->result(), QDialog::Accepted);
+    EXPECT_EQ(panel->chosenPaths(), QStringList{QDir(root).filePath("Trip")});
+
+    panel->setResult(0);
+    panel->open();
+    select({});
+    auto* edit = panel->findChild<QLineEdit*>("fileNameEdit");
+    edit->setFocus();
+    QTest::keyClicks(edit, "Trip");
+    QTest::mouseClick(importButton(), Qt::LeftButton);
+    ASSERT_EQ(panel->result(), QDialog::Accepted);
+    EXPECT_EQ(panel->chosenPaths(), QStringList{QDir(root).filePath("Trip")});
+    EXPECT_EQ(QDir(panel->directory()).canonicalPath(), root) << "the panel stayed where it was";
+}
+
 TEST_F(ImportPanelTest, ATypedFolderIsEnteredNotImported)
 {
     select({});
@@ -118,6 +140,10 @@ TEST_F(ImportPanelTest, ATypedFolderIsEnteredNotImported)
     EXPECT_NE(panel->result(), QDialog::Accepted);
     EXPECT_EQ(QDir(panel->directory()).canonicalPath(), QDir(root).filePath("Studio"));
     EXPECT_TRUE(edit->text().isEmpty());
+    // The completion list closes, so the next click lands where it is aimed.
+    QCoreApplication::processEvents();
+    ASSERT_NE(edit->completer(), nullptr);
+    EXPECT_FALSE(edit->completer()->popup()->isVisible());
     // Return again imports the folder now on show.
     QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_EQ(panel->result(), QDialog::Accepted);
@@ -146,6 +172,24 @@ TEST_F(ImportPanelTest, TheImportButtonKeepsItsTitle)
         EXPECT_EQ(importButton()->text(), title) << "step " << i;
         EXPECT_TRUE(importButton()->isEnabled()) << "step " << i;
     }
+}
+
+// Qt's catalogue leaves the type column in English: it follows the panel's language.
+TEST_F(ImportPanelTest, TheTypeColumnSpeaksThePanelsLanguage)
+{
+    const auto typeOf = [&](const QString& name) {
+        return model()->index(QDir(root).filePath(name)).siblingAtColumn(2).data().toString();
+    };
+    EXPECT_EQ(typeOf("Trip"), "文件夹");
+    EXPECT_EQ(typeOf("a.jpg"), "JPEG 照片");
+    EXPECT_EQ(typeOf("b.cr3"), "CR3 照片");
+
+    browser::ImportPanel english(l10n::AppLanguage::english);
+    english.setDirectory(root);
+    auto* englishModel = english.findChild<QFileSystemModel*>();
+    ASSERT_NE(englishModel, nullptr);
+    const QModelIndex folder = englishModel->index(QDir(root).filePath("Trip"));
+    EXPECT_TRUE(borealith::testing::spinUntil([&] { return folder.siblingAtColumn(2).data().toString() == "Folder"; }, 5000));
 }
 
 TEST_F(ImportPanelTest, OffersNoNewFolder)
