@@ -7,6 +7,9 @@
 #include "support/PrivateSessionBus.h"
 
 #include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,6 +79,60 @@ TEST_F(FileManagerTest, WithoutTheServiceTheFolderIsOpenedAndAFailureOfThatIsRep
     openerSucceeds = false;
     EXPECT_EQ(reveal({"/photos/Trip/a.jpg"}, "second"), false);
     EXPECT_EQ(reveal({}, "third"), false) << "nothing to show";
+}
+
+// Borealith takes folders too (it imports them): opening a folder to show it never picks it, even
+// where the desktop names it the default for folders. The desktop here is the test's own: its
+// applications and associations only.
+namespace {
+
+// Points an environment variable elsewhere for one test.
+class EnvironmentSetting {
+public:
+    EnvironmentSetting(const char* name, const QString& value) : m_name(name), m_was(qgetenv(name)), m_set(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~EnvironmentSetting()
+    {
+        if (m_set)
+            qputenv(m_name, m_was);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_was;
+    bool m_set;
+};
+
+} // namespace
+
+TEST(OpenFolder, TheAppItselfIsNeverTheFolderApplication)
+{
+    QTemporaryDir desktop;
+    const QString data = desktop.filePath("data"), config = desktop.filePath("config");
+    QDir().mkpath(data + "/applications");
+    QDir().mkpath(config);
+    const EnvironmentSetting dataHome("XDG_DATA_HOME", data), dataDirs("XDG_DATA_DIRS", desktop.filePath("none")),
+        configHome("XDG_CONFIG_HOME", config);
+    const auto write = [](const QString& path, const QString& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+    const QString imported = desktop.filePath("imported"), shown = desktop.filePath("shown");
+    const QString entry = "[Desktop Entry]\nType=Application\nName=%1\nExec=/usr/bin/touch %2 %f\nMimeType=inode/directory;\n";
+    write(data + "/applications/app.borealith.Borealith.desktop", entry.arg("Borealith", imported));
+    write(data + "/applications/borealith-test-files.desktop", entry.arg("Files", shown));
+    write(data + "/applications/mimeinfo.cache",
+          "[MIME Cache]\ninode/directory=app.borealith.Borealith.desktop;borealith-test-files.desktop;\n");
+    write(config + "/mimeapps.list", "[Default Applications]\ninode/directory=app.borealith.Borealith.desktop;\n");
+
+    ASSERT_TRUE(borealith::platform::openFolderWithDefaultApplication(desktop.path()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(shown); }, 10000));
+    EXPECT_FALSE(QFile::exists(imported));
 }
 
 #include "FileManagerTest.moc"
