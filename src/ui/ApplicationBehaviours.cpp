@@ -5,6 +5,7 @@
 #include "ui/ComboBoxAccessibility.h"
 #include "ui/FocusReturn.h"
 #include "ui/PopupAccessibility.h"
+#include "ui/WindowFrameAppearance.h"
 
 namespace borealith::ui {
 
@@ -15,6 +16,7 @@ void installApplicationBehaviours()
     PopupAccessibility::install();
     ButtonAccessibility::install();
     ComboBoxAccessibility::install();
+    WindowFrameAppearance::install();
 }
 
 } // namespace borealith::ui

@@ -5,8 +5,9 @@
 // pointer (ColumnWheelPolicy), a closing dialog or menu gives the keyboard back to where it came
 // from (FocusReturn), an open popup menu is part of its window's accessibility tree
 // (PopupAccessibility), a screen reader's toggle clicks a checkable button
-// (ButtonAccessibility), and a pop-up menu is named by what it sets, not by its choice
-// (ComboBoxAccessibility).
+// (ButtonAccessibility), a pop-up menu is named by what it sets, not by its choice
+// (ComboBoxAccessibility), and the window manager frames each window in its look
+// (WindowFrameAppearance).
 //
 //   QApplication application(argc, argv);
 //   ui::installApplicationBehaviours(); // before the first window
