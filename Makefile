@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: deps run test check-asan check-asan-core bench build-debug build-release build-asan clean
+.PHONY: deps run test check-asan check-asan-core bench build-debug build-release build-asan package install clean
 
 deps:
 	@scripts/install-deps
@@ -52,6 +52,19 @@ ASAN_CORE_TESTS := tests_platform tests_library tests_imaging
 check-asan-core: deps build/asan/build.ninja
 	cmake --build build/asan -j $(JOBS) --target $(ASAN_CORE_TESTS)
 	$(SANITIZER_ENV) scripts/run-tests build/asan $(ASAN_CORE_TESTS)
+
+# A Debian package of the release build: build/release/borealith_<version>_<arch>.deb.
+package: build-release
+	cd build/release && cpack -G DEB
+
+# The release build installed under PREFIX (/usr/local unless given; ~/.local for one user), then
+# the desktop told of its entry, icons and RAW types.
+PREFIX ?= /usr/local
+install: build-release
+	cmake --install build/release --prefix "$(PREFIX)"
+	-update-mime-database "$(PREFIX)/share/mime"
+	-update-desktop-database -q "$(PREFIX)/share/applications"
+	-gtk-update-icon-cache -q -t -f "$(PREFIX)/share/icons/hicolor"
 
 bench: build-release
 	@echo "build/release/borealith-bench --help"
