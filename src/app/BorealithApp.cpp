@@ -143,7 +143,7 @@ void BorealithApp::open(const platform::ApplicationInstance::Request& request)
         if (window->isVisible() && (!front || window->isActiveWindow())) front = window;
     if (!front) front = openMainWindow();
     if (!request.paths.isEmpty()) front->shell()->model().importItems(request.paths);
-    front->bringToFront(request.activationToken);
+    front->bringToFront(request.activationToken, request.startupID);
 }
 
 std::vector<MainWindow*> BorealithApp::mainWindows() const

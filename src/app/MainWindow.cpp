@@ -7,6 +7,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/LaunchArguments.h"
 #include "shell/ShellViewController.h"
+#include "ui/WindowActivation.h"
 #include "ui/WindowDefaults.h"
 #include "updates/UpdateCheckAnswer.h"
 #include "updates/Updater.h"
@@ -102,15 +103,9 @@ void MainWindow::showAtDefaultSize()
         show();
 }
 
-void MainWindow::bringToFront(const QString& activationToken)
+void MainWindow::bringToFront(const QString& activationToken, const QString& startupID)
 {
-    // Qt's Wayland shell hands the token in the environment to the compositor with the next
-    // activation request, and forgets it.
-    if (!activationToken.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
-    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    ui::activateForLaunch(this, activationToken, startupID);
 }
 
 void MainWindow::saveFrame()

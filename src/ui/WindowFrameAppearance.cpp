@@ -1,13 +1,11 @@
 #include "ui/WindowFrameAppearance.h"
 
 #include "ui/Appearance.h"
+#include "ui/X11_p.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
-
-#include <xcb/xcb.h>
 
 #include <cstring>
 
@@ -15,22 +13,12 @@ namespace borealith::ui::WindowFrameAppearance {
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return found;
-}
-
 void tellWindowManager(QWidget* window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection() || !window->testAttribute(Qt::WA_WState_Created)) return;
-    xcb_connection_t* connection = x11->connection();
-    static const xcb_atom_t variant = atom(connection, "_GTK_THEME_VARIANT");
-    static const xcb_atom_t utf8 = atom(connection, "UTF8_STRING");
+    xcb_connection_t* connection = x11::connection();
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created)) return;
+    static const xcb_atom_t variant = x11::atom(connection, "_GTK_THEME_VARIANT");
+    static const xcb_atom_t utf8 = x11::atom(connection, "UTF8_STRING");
     if (variant == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) return;
     const char* value = appearanceOf(window) == Appearance::dark ? "dark" : "light";
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), variant, utf8, 8,
