@@ -1,6 +1,7 @@
 # `make package`: a Debian package of what `cmake --install` installs, under /usr. The libraries
 # the program links are found from the binary itself (dpkg-shlibdeps); what it only opens at run
-# time is named here: the fonts its texts and templates resolve to (src/framemodel/FontAliases.cpp)
+# time is named here: Qt's X11 platform, without which no window opens (libqt6gui6 only
+# recommends it), the fonts its texts and templates resolve to (src/framemodel/FontAliases.cpp)
 # and, recommended, Qt's own dialogs in the chosen language and the MIME database the RAW types
 # join. Qt's Wayland platform is left out: without it the app runs through XWayland, where the
 # window manager frames its windows in their own light or dark look.
@@ -21,6 +22,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://borealith.app)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-noto-cjk, fonts-noto-core, fonts-dejavu-core, fonts-dseg, fonts-inter, fonts-quicksand, fonts-motoya-l-maruberi, hicolor-icon-theme")
+    "qt6-qpa-plugins, fonts-noto-cjk, fonts-noto-core, fonts-dejavu-core, fonts-dseg, fonts-inter, fonts-quicksand, fonts-motoya-l-maruberi, hicolor-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, shared-mime-info")
 include(CPack)
