@@ -2,7 +2,7 @@
 
 #include "appcore/AppPreferences.h"
 #include "l10n/AppL10n.h"
-#include "shell/MenuLayouts.h"
+#include "shell/commands/MenuLayouts.h"
 #include "ui/CommandActions.h"
 #include "ui/Mnemonic.h"
 

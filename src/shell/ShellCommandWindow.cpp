@@ -8,11 +8,11 @@
 #include "browser/model/LibraryModel.h"
 #include "browser/spatial/SpatialBrowserView.h"
 #include "library/PhotoLibraryStore.h"
-#include "shell/CommandWindow.h"
-#include "shell/ContentViewController.h"
-#include "shell/MenuLayouts.h"
-#include "shell/SidebarViewController.h"
-#include "shell/WindowCommands.h"
+#include "shell/commands/CommandWindow.h"
+#include "shell/content/ContentViewController.h"
+#include "shell/commands/MenuLayouts.h"
+#include "shell/sidebar/SidebarViewController.h"
+#include "shell/commands/WindowCommands.h"
 #include "shell/stage/StageController.h"
 
 #include <QMenu>

@@ -5,9 +5,9 @@
 
 #include "browser/model/LibraryModel.h"
 #include "platform/defaults/UserDefaults.h"
-#include "shell/ContentViewController.h"
-#include "shell/InspectorViewController.h"
-#include "shell/SidebarViewController.h"
+#include "shell/content/ContentViewController.h"
+#include "shell/inspector/InspectorViewController.h"
+#include "shell/sidebar/SidebarViewController.h"
 #include "shell/SlidingPane.h"
 #include "ui/Motion.h"
 

@@ -18,8 +18,8 @@
 #include "browser/model/LibraryDisplayMode.h"
 #include "platform/observation/ObservationToken.h"
 #include "platform/observation/SettledWrite.h"
-#include "shell/PaletteCommand.h"
-#include "shell/WindowCommands.h"
+#include "shell/palette/PaletteCommand.h"
+#include "shell/commands/WindowCommands.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include "appcore/commands/CommandShortcuts.h"
 #include "browser/model/LibraryModel.h"
 #include "l10n/AppL10n.h"
-#include "shell/ContentViewController.h"
+#include "shell/content/ContentViewController.h"
 #include "shell/ShellViewController.h"
 #include "ui/CommandActions.h"
 #include "ui/DesktopSettings.h"

@@ -10,7 +10,7 @@
 #include "framing/views/RecipePanel.h"
 #include "settings/SettingsDestination.h"
 #include "settings/SettingsWindow.h"
-#include "shell/ContentViewController.h"
+#include "shell/content/ContentViewController.h"
 #include "shell/ShellViewController.h"
 #include "support/TextContrast.h"
 #include "ui/DesktopSettings.h"

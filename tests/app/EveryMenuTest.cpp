@@ -11,8 +11,8 @@
 #include "browser/chrome/LibraryFooterView.h"
 #include "browser/chrome/LibraryHeaderView.h"
 #include "browser/tiles/BrowserActions.h"
-#include "shell/SidebarTreeModel.h"
-#include "shell/SidebarViewController.h"
+#include "shell/sidebar/SidebarTreeModel.h"
+#include "shell/sidebar/SidebarViewController.h"
 #include "ui/ChromeButton.h"
 #include "ui/CommandActions.h"
 

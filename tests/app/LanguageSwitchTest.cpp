@@ -9,7 +9,7 @@
 #include "framing/FramingSession.h"
 #include "l10n/AppL10n.h"
 #include "settings/SettingsWindow.h"
-#include "shell/ContentViewController.h"
+#include "shell/content/ContentViewController.h"
 #include "shell/ShellViewController.h"
 #include "support/LanguageLeftovers.h"
 #include "ui/DesktopSettings.h"

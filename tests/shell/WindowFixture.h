@@ -10,8 +10,8 @@
 
 #include "browser/model/LibraryModel.h"
 #include "framing/FramingSession.h"
-#include "shell/ContentViewController.h"
-#include "shell/PaletteCommand.h"
+#include "shell/content/ContentViewController.h"
+#include "shell/palette/PaletteCommand.h"
 #include "shell/ShellViewController.h"
 #include "ui/DesktopSettings.h"
 

@@ -7,7 +7,7 @@
 #include "framing/views/FramingWorkspace.h"
 #include "framing/views/StageHeaderView.h"
 #include "magazine/MagazineCompositionView.h"
-#include "shell/ContentViewController.h"
+#include "shell/content/ContentViewController.h"
 #include "shell/stage/StageController.h"
 #include "ui/ActionButton.h"
 #include "ui/ChromeButton.h"
