@@ -35,7 +35,7 @@ TEXTS = {  # what the interface says, by language
            "back": "Back to Library", "settings": "Settings", "language": "App language", "other": "简体中文",
            "other-settings": "设置", "unwritable": "the folder is not writable", "place": "{} of {}"},
 }
-# The focus ring's colour: the accent (ui/Colors.h: 38, 110, 220 light; 64, 140, 255 dark), which
+# The focus ring's colour: the accent (ui/look/Colors.h: 38, 110, 220 light; 64, 140, 255 dark), which
 # Qt's own controls draw their focus frames in too, lighter or darker.
 ACCENT_HUE = 216
 

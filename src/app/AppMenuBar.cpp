@@ -3,8 +3,8 @@
 #include "appcore/AppPreferences.h"
 #include "l10n/AppL10n.h"
 #include "shell/commands/MenuLayouts.h"
-#include "ui/CommandActions.h"
-#include "ui/Mnemonic.h"
+#include "ui/commands/CommandActions.h"
+#include "ui/accessibility/Mnemonic.h"
 
 #include <QMenu>
 

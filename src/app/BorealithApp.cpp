@@ -16,7 +16,7 @@
 #include "settings/SettingsWindow.h"
 #include "browser/model/LibraryModel.h"
 #include "shell/ShellViewController.h"
-#include "ui/QtTranslations.h"
+#include "ui/application/QtTranslations.h"
 #include "updates/Updater.h"
 #include "updates/VersionStore.h"
 

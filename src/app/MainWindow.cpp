@@ -7,8 +7,8 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/LaunchArguments.h"
 #include "shell/ShellViewController.h"
-#include "ui/WindowActivation.h"
-#include "ui/WindowDefaults.h"
+#include "ui/application/WindowActivation.h"
+#include "ui/application/WindowDefaults.h"
 #include "updates/UpdateCheckAnswer.h"
 #include "updates/Updater.h"
 

@@ -40,7 +40,7 @@ public:
     // Shows the window at the size it had when last closed, else at its share of the screen.
     void showAtDefaultSize();
     // Shows the window (out of the dock when minimised) above the others, with the keys, with
-    // the permission the desktop gave the launch that asked (ui/WindowActivation.h).
+    // the permission the desktop gave the launch that asked (ui/application/WindowActivation.h).
     void bringToFront(const QString& activationToken = {}, const QString& startupID = {});
 
     // The size and state last closed with; an empty size when none is stored or it is unusable.

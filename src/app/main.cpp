@@ -8,8 +8,8 @@
 #include "platform/observation/SettledWrite.h"
 #include "platform/tasks/ApplicationQuit.h"
 #include "templates/TemplateFamilies.h"
-#include "ui/ApplicationBehaviours.h"
-#include "ui/UnsplitScrollBarStyle.h"
+#include "ui/application/ApplicationBehaviours.h"
+#include "ui/look/UnsplitScrollBarStyle.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,8 +11,8 @@
 #include "l10n/CountText.h"
 #include "library/PhotoLibraryStore.h"
 #include "platform/tasks/Detach.h"
-#include "ui/ActionButton.h"
-#include "ui/ChromeButton.h"
+#include "ui/controls/ActionButton.h"
+#include "ui/controls/ChromeButton.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "perf/PerfProcessInfo.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/launch/LaunchArguments.h"
-#include "ui/AppNotifications.h"
+#include "ui/application/AppNotifications.h"
 
 #include <QAbstractScrollArea>
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "appcore/MakerWebAddresses.h"
-#include "ui/SectionCard.h"
+#include "ui/controls/SectionCard.h"
 #include "settings/form/LinkButton.h"
 #include "settings/form/SymbolLabel.h"
 #include "updates/VersionStore.h"

@@ -2,12 +2,12 @@
 
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
-#include "ui/PreferenceBinding.h"
-#include "ui/SectionCard.h"
+#include "ui/controls/PreferenceBinding.h"
+#include "ui/controls/SectionCard.h"
 #include "settings/form/ToneLabel.h"
-#include "ui/BoundControls.h"
-#include "ui/Fonts.h"
-#include "ui/StepSlider.h"
+#include "ui/controls/BoundControls.h"
+#include "ui/look/Fonts.h"
+#include "ui/controls/StepSlider.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

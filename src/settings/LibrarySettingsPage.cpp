@@ -7,11 +7,11 @@
 #include "library/PhotoLibraryStore.h"
 #include "settings/FileSizeText.h"
 #include "settings/SampleCollectionsSection.h"
-#include "ui/PreferenceBinding.h"
-#include "ui/SectionCard.h"
+#include "ui/controls/PreferenceBinding.h"
+#include "ui/controls/SectionCard.h"
 #include "settings/form/SymbolButton.h"
 #include "settings/form/SymbolLabel.h"
-#include "ui/Fonts.h"
+#include "ui/look/Fonts.h"
 
 namespace borealith::settings {
 

@@ -5,10 +5,10 @@
 #include "library/PhotoLibraryStore.h"
 #include "settings/FileSizeText.h"
 #include "settings/SampleCreditsDialog.h"
-#include "ui/SectionCard.h"
+#include "ui/controls/SectionCard.h"
 #include "settings/form/SymbolButton.h"
 #include "settings/form/ToneLabel.h"
-#include "ui/SymbolIcons.h"
+#include "ui/look/SymbolIcons.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

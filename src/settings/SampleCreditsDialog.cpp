@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "settings/form/LinkTextLabel.h"
-#include "ui/Fonts.h"
+#include "ui/look/Fonts.h"
 #include "updates/WebLink.h"
 
 #include <QStringList>

@@ -3,7 +3,7 @@
 // What the settings pages work on: the app-wide stores the settings window was given, and the
 // desktop's file manager (replaced in tests).
 
-#include "ui/RevealInFileManager.h"
+#include "ui/application/RevealInFileManager.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "appcore/AppPreferences.h"
-#include "ui/SectionCard.h"
+#include "ui/controls/SectionCard.h"
 
 #include <QVBoxLayout>
 

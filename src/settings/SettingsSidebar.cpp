@@ -2,10 +2,10 @@
 
 #include "l10n/AppL10n.h"
 #include "settings/form/ToneLabel.h"
-#include "ui/Colors.h"
-#include "ui/FocusRing.h"
-#include "ui/Fonts.h"
-#include "ui/SymbolIcons.h"
+#include "ui/look/Colors.h"
+#include "ui/look/FocusRing.h"
+#include "ui/look/Fonts.h"
+#include "ui/look/SymbolIcons.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -10,8 +10,8 @@
 #include "settings/LibrarySettingsPage.h"
 #include "settings/SettingsSidebar.h"
 #include "settings/form/ToneLabel.h"
-#include "ui/AccessibleRole.h"
-#include "ui/AppearanceBinding.h"
+#include "ui/accessibility/AccessibleRole.h"
+#include "ui/look/AppearanceBinding.h"
 #include "updates/VersionStore.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "settings/UpdateSettingsSection.h"
 
 #include "l10n/AppL10n.h"
-#include "ui/SectionCard.h"
+#include "ui/controls/SectionCard.h"
 #include "settings/form/ToneLabel.h"
 #include "settings/form/SymbolButton.h"
 #include "updates/Updater.h"

@@ -5,7 +5,7 @@
 #include "platform/memorypressure/MemoryPressureSource.h"
 #include "platform/memorypressure/ReleaseFreedMemory.h"
 #include "platform/tasks/MainThread.h"
-#include "ui/AppNotifications.h"
+#include "ui/application/AppNotifications.h"
 
 #include <QThreadPool>
 

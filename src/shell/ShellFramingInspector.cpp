@@ -20,8 +20,8 @@
 #include "shell/SlidingPane.h"
 #include "shell/stage/StageController.h"
 #include "shell/stage/StageHost.h"
-#include "ui/FontWarmUp.h"
-#include "ui/SymbolWarmUp.h"
+#include "ui/warmup/FontWarmUp.h"
+#include "ui/warmup/SymbolWarmUp.h"
 
 #include <QDialog>
 #include <QPointer>

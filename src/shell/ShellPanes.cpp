@@ -9,7 +9,7 @@
 #include "shell/inspector/InspectorViewController.h"
 #include "shell/sidebar/SidebarViewController.h"
 #include "shell/SlidingPane.h"
-#include "ui/Motion.h"
+#include "ui/look/Motion.h"
 
 #include <QCoreApplication>
 #include <QEvent>

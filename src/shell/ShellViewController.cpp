@@ -14,11 +14,11 @@
 #include "perf/PerfProbe.h"
 #include "shell/MemoryPressureBroadcaster.h"
 #include "shell/sidebar/SidebarViewController.h"
-#include "ui/AppearanceBinding.h"
-#include "ui/LeastWindowSize.h"
-#include "ui/RevealInFileManager.h"
-#include "ui/TabOrder.h"
-#include "ui/WindowDefaults.h"
+#include "ui/look/AppearanceBinding.h"
+#include "ui/application/LeastWindowSize.h"
+#include "ui/application/RevealInFileManager.h"
+#include "ui/accessibility/TabOrder.h"
+#include "ui/application/WindowDefaults.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "platform/tasks/Sleep.h"
-#include "ui/NoticeAlert.h"
+#include "ui/controls/NoticeAlert.h"
 #include "updates/VersionStore.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "updates/UpdateIndicator.h"
 
 #include "l10n/AppL10n.h"
-#include "ui/Colors.h"
+#include "ui/look/Colors.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -4,7 +4,7 @@
 #include "platform/tasks/MainThread.h"
 #include "updates/ReleaseNotesDocument.h"
 #include "updates/WebLink.h"
-#include "ui/Colors.h"
+#include "ui/look/Colors.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -9,8 +9,8 @@
 #include "l10n/AppL10n.h"
 #include "shell/content/ContentViewController.h"
 #include "shell/ShellViewController.h"
-#include "ui/CommandActions.h"
-#include "ui/DesktopSettings.h"
+#include "ui/commands/CommandActions.h"
+#include "ui/look/DesktopSettings.h"
 
 #include <QAccessible>
 #include <QMenu>

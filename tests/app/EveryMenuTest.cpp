@@ -13,8 +13,8 @@
 #include "browser/tiles/BrowserActions.h"
 #include "shell/sidebar/SidebarTreeModel.h"
 #include "shell/sidebar/SidebarViewController.h"
-#include "ui/ChromeButton.h"
-#include "ui/CommandActions.h"
+#include "ui/controls/ChromeButton.h"
+#include "ui/commands/CommandActions.h"
 
 #include <QMenu>
 #include <QToolButton>

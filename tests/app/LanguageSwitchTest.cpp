@@ -12,7 +12,7 @@
 #include "shell/content/ContentViewController.h"
 #include "shell/ShellViewController.h"
 #include "support/LanguageLeftovers.h"
-#include "ui/DesktopSettings.h"
+#include "ui/look/DesktopSettings.h"
 #include "updates/Updater.h"
 #include "updates/VersionStore.h"
 

@@ -20,7 +20,7 @@
 #include "platform/launch/LaunchArguments.h"
 #include "shell/ShellViewController.h"
 #include "support/TempFolder.h"
-#include "ui/CanvasBackdrop.h"
+#include "ui/look/CanvasBackdrop.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include "browser/chrome/LibraryHeaderView.h"
 #include "browser/spatial/SpatialBrowserView.h"
 #include "l10n/AppL10n.h"
-#include "ui/ActionButton.h"
-#include "ui/ChromeButton.h"
-#include "ui/PillView.h"
+#include "ui/controls/ActionButton.h"
+#include "ui/controls/ChromeButton.h"
+#include "ui/controls/PillView.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "imaging/AsyncTestSupport.h"
 #include "support/ColumnWheel.h"
 #include "support/PaintedTexts.h"
-#include "ui/ColumnWheelPolicy.h"
+#include "ui/application/ColumnWheelPolicy.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "platform/launch/LaunchArguments.h"
 #include "support/TestClock.h"
 #include "support/TempFolder.h"
-#include "ui/AppNotifications.h"
+#include "ui/application/AppNotifications.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "settings/VersionStatusView.h"
 #include "settings/form/LinkButton.h"
 #include "support/FocusRingProbe.h"
-#include "ui/Colors.h"
+#include "ui/look/Colors.h"
 #include "updates/UpdateFramework.h"
 #include "updates/WebLink.h"
 

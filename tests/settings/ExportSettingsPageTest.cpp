@@ -1,7 +1,7 @@
 #include "SettingsFixture.h"
 
 #include "l10n/AppL10n.h"
-#include "ui/StepSlider.h"
+#include "ui/controls/StepSlider.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

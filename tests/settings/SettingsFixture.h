@@ -10,7 +10,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "settings/SettingsSidebar.h"
 #include "settings/SettingsWindow.h"
-#include "ui/SectionCard.h"
+#include "ui/controls/SectionCard.h"
 #include "support/AwaitTask.h"
 #include "updates/Updater.h"
 #include "updates/VersionStore.h"

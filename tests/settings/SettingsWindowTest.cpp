@@ -1,9 +1,9 @@
 #include "SettingsFixture.h"
 
 #include "support/ColumnWheel.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationBehaviours.h"
-#include "ui/ColumnWheelPolicy.h"
+#include "ui/look/Appearance.h"
+#include "ui/application/ApplicationBehaviours.h"
+#include "ui/application/ColumnWheelPolicy.h"
 
 #include <QAccessible>
 #include <QApplication>

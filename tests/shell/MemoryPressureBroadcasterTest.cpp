@@ -1,7 +1,7 @@
 #include "shell/MemoryPressureBroadcaster.h"
 
 #include "platform/memorypressure/MemoryPressureSource.h"
-#include "ui/AppNotifications.h"
+#include "ui/application/AppNotifications.h"
 
 #include <gtest/gtest.h>
 

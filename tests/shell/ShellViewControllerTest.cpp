@@ -9,7 +9,7 @@
 #include "shell/SlidingPane.h"
 #include "platform/defaults/UserDefaults.h"
 #include "support/ManualAnimationDriver.h"
-#include "ui/DesktopSettings.h"
+#include "ui/look/DesktopSettings.h"
 
 #include <QLabel>
 #include <QVariantAnimation>

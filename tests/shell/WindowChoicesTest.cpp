@@ -13,8 +13,8 @@
 #include "framing/FramingSession.h"
 #include "framing/inspector/ExportSection.h"
 #include "library/PhotoLibraryStore.h"
-#include "ui/ChromeButton.h"
-#include "ui/CommandActions.h"
+#include "ui/controls/ChromeButton.h"
+#include "ui/commands/CommandActions.h"
 
 #include <QAction>
 #include <QImage>

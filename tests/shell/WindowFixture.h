@@ -13,7 +13,7 @@
 #include "shell/content/ContentViewController.h"
 #include "shell/palette/PaletteCommand.h"
 #include "shell/ShellViewController.h"
-#include "ui/DesktopSettings.h"
+#include "ui/look/DesktopSettings.h"
 
 #include <QApplication>
 #include <QTest>

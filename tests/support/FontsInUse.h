@@ -1,6 +1,6 @@
 #pragma once
 
-// Which fonts the widgets of a window use that a list of fonts to warm up (ui/FontWarmUp.h) leaves
+// Which fonts the widgets of a window use that a list of fonts to warm up (ui/warmup/FontWarmUp.h) leaves
 // out: each widget's font is compared as the warm-up resolves a font, against the application
 // font; the application font itself is loaded with the application.
 

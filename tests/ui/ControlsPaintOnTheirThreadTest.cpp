@@ -2,9 +2,9 @@
 // more than a few rows is a blend Qt would hand to its thread pool, which keeps the window
 // waiting for pool threads on a busy machine.
 
-#include "ui/ActionButton.h"
-#include "ui/SegmentedPicker.h"
-#include "ui/SymbolIcons.h"
+#include "ui/controls/ActionButton.h"
+#include "ui/controls/SegmentedPicker.h"
+#include "ui/look/SymbolIcons.h"
 
 #include "support/BusyGlobalPool.h"
 

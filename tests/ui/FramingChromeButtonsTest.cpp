@@ -1,9 +1,9 @@
-#include "ui/ActionButton.h"
-#include "ui/Appearance.h"
-#include "ui/BackdropSwatch.h"
-#include "ui/BarTextButton.h"
-#include "ui/Colors.h"
-#include "ui/Fonts.h"
+#include "ui/controls/ActionButton.h"
+#include "ui/look/Appearance.h"
+#include "ui/controls/BackdropSwatch.h"
+#include "ui/controls/BarTextButton.h"
+#include "ui/look/Colors.h"
+#include "ui/look/Fonts.h"
 
 #include "platform/defaults/UserDefaults.h"
 

@@ -1,9 +1,9 @@
 // The inspector look's controls of the kit: number texts, the slider row and its number field,
 // the growing template line and the labelled row.
 
-#include "ui/GrowingTextField.h"
-#include "ui/InspectorRows.h"
-#include "ui/SliderRow.h"
+#include "ui/controls/GrowingTextField.h"
+#include "ui/controls/InspectorRows.h"
+#include "ui/controls/SliderRow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "photo/PhotoFormat.h"
-#include "ui/WindowDefaults.h"
+#include "ui/application/WindowDefaults.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

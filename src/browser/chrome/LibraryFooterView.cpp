@@ -2,11 +2,11 @@
 
 #include "appcore/commands/CommandShortcuts.h"
 #include "l10n/AppL10n.h"
-#include "ui/ActionButton.h"
-#include "ui/ChromeButton.h"
-#include "ui/Colors.h"
-#include "ui/Fonts.h"
-#include "ui/PillView.h"
+#include "ui/controls/ActionButton.h"
+#include "ui/controls/ChromeButton.h"
+#include "ui/look/Colors.h"
+#include "ui/look/Fonts.h"
+#include "ui/controls/PillView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "browser/chrome/LibraryHeaderView.h"
 
 #include "l10n/AppL10n.h"
-#include "ui/ChromeButton.h"
-#include "ui/Colors.h"
-#include "ui/Fonts.h"
-#include "ui/PillView.h"
-#include "ui/FollowAppearance.h"
+#include "ui/controls/ChromeButton.h"
+#include "ui/look/Colors.h"
+#include "ui/look/Fonts.h"
+#include "ui/controls/PillView.h"
+#include "ui/look/FollowAppearance.h"
 
 #include <QLabel>
 #include <QLineEdit>

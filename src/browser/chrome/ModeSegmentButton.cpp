@@ -1,10 +1,10 @@
 #include "browser/chrome/ModeSegmentButton.h"
 
 #include "l10n/AppL10n.h"
-#include "ui/Colors.h"
-#include "ui/FocusRing.h"
-#include "ui/Fonts.h"
-#include "ui/UnsplitPainting.h"
+#include "ui/look/Colors.h"
+#include "ui/look/FocusRing.h"
+#include "ui/look/Fonts.h"
+#include "ui/look/UnsplitPainting.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "browser/chrome/ModeSwitcher.h"
 
 #include "l10n/AppL10n.h"
-#include "ui/Colors.h"
-#include "ui/FocusRing.h"
-#include "ui/Fonts.h"
-#include "ui/AccessibleRole.h"
-#include "ui/UnsplitPainting.h"
+#include "ui/look/Colors.h"
+#include "ui/look/FocusRing.h"
+#include "ui/look/Fonts.h"
+#include "ui/accessibility/AccessibleRole.h"
+#include "ui/look/UnsplitPainting.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -5,7 +5,7 @@
 #include "l10n/AppL10n.h"
 #include "platform/observation/ObservationTracking.h"
 #include "platform/tasks/MainThread.h"
-#include "ui/Colors.h"
+#include "ui/look/Colors.h"
 
 #include <QEvent>
 #include <QResizeEvent>

@@ -23,7 +23,7 @@
 #include "browser/model/GridPreferences.h"
 #include "browser/tiles/TileHost.h"
 #include "browser/tiles/TileKeyboard.h"
-#include "ui/KeyboardCue.h"
+#include "ui/look/KeyboardCue.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/observation/ObservationToken.h"
 

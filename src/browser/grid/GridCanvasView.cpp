@@ -2,7 +2,7 @@
 
 #include "browser/grid/GridBrowserView.h"
 #include "browser/tiles/TilePainter.h"
-#include "ui/Colors.h"
+#include "ui/look/Colors.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

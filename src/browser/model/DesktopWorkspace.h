@@ -2,7 +2,7 @@
 
 // What the browser asks of the desktop: the applications that can open a file (the desktop's own
 // application list), and opening a file with one of them. Showing files in the file manager is
-// ui/RevealInFileManager.h.
+// ui/application/RevealInFileManager.h.
 // Applications are started from their desktop entries with the file as one argument of an
 // argument vector, never through a shell. Main thread.
 

@@ -7,7 +7,7 @@
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/Detach.h"
 #include "platform/tasks/MainThread.h"
-#include "ui/Colors.h"
+#include "ui/look/Colors.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -25,7 +25,7 @@
 #include "browser/tiles/TileAccessibleWidget.h"
 #include "browser/tiles/TileHost.h"
 #include "browser/tiles/TileKeyboard.h"
-#include "ui/KeyboardCue.h"
+#include "ui/look/KeyboardCue.h"
 
 #include <QSet>
 #include <QUuid>

@@ -5,7 +5,7 @@
 // curve, so painting needs no timer of the tile's own.
 
 #include "platform/tasks/Clock.h"
-#include "ui/Motion.h"
+#include "ui/look/Motion.h"
 
 #include <QEasingCurve>
 

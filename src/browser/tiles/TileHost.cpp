@@ -2,7 +2,7 @@
 
 #include "browser/tiles/TileCounters.h"
 #include "platform/tasks/MainThread.h"
-#include "ui/AppNotifications.h"
+#include "ui/application/AppNotifications.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "browser/tiles/TileCounters.h"
 #include "browser/tiles/TileImageSource.h"
 #include "platform/tasks/Detach.h"
-#include "ui/Motion.h"
+#include "ui/look/Motion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "browser/tiles/TileContainer.h"
 #include "browser/tiles/TileFace.h"
 #include "browser/tiles/TileLayer.h"
-#include "ui/FocusRing.h"
-#include "ui/SymbolIcons.h"
+#include "ui/look/FocusRing.h"
+#include "ui/look/SymbolIcons.h"
 
 #include <QHash>
 #include <QPainter>

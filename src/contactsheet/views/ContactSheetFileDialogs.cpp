@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "framing/views/BatchExportFolderDialog.h"
-#include "ui/RevealInFileManager.h"
+#include "ui/application/RevealInFileManager.h"
 #include "framing/views/ExportFileDialog.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "contactsheet/ContactSheetModel.h"
-#include "ui/SymbolIcons.h"
+#include "ui/look/SymbolIcons.h"
 
 #include <QEvent>
 #include <QFontDatabase>

@@ -2,10 +2,10 @@
 
 #include "l10n/AppL10n.h"
 #include "contactsheet/ContactSheetModel.h"
-#include "ui/BoundControls.h"
-#include "ui/FontPicker.h"
-#include "ui/PopupPicker.h"
-#include "ui/SegmentedPicker.h"
+#include "ui/controls/BoundControls.h"
+#include "ui/controls/FontPicker.h"
+#include "ui/controls/PopupPicker.h"
+#include "ui/controls/SegmentedPicker.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

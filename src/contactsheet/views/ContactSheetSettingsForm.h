@@ -6,7 +6,7 @@
 
 #include "l10n/AppLanguage.h"
 #include "platform/observation/ObservationToken.h"
-#include "ui/Binding.h"
+#include "ui/controls/Binding.h"
 
 #include <QScrollArea>
 

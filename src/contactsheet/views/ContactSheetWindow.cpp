@@ -8,7 +8,7 @@
 #include "contactsheet/views/ContactSheetPreviewPane.h"
 #include "contactsheet/views/ContactSheetSettingsForm.h"
 #include "imaging/PhotoImageLoader.h"
-#include "ui/NoticeAlert.h"
+#include "ui/controls/NoticeAlert.h"
 
 #include <QApplication>
 #include <QFrame>

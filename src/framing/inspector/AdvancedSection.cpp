@@ -1,8 +1,8 @@
 #include "framing/inspector/FrameSections.h"
 
-#include "ui/InspectorStyle.h"
-#include "ui/FocusRing.h"
-#include "ui/Fonts.h"
+#include "ui/look/InspectorStyle.h"
+#include "ui/look/FocusRing.h"
+#include "ui/look/Fonts.h"
 
 #include <QAbstractButton>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "framing/inspector/Chips.h"
 
-#include "ui/InspectorStyle.h"
-#include "ui/FocusRing.h"
-#include "ui/Fonts.h"
-#include "ui/UnsplitPainting.h"
+#include "ui/look/InspectorStyle.h"
+#include "ui/look/FocusRing.h"
+#include "ui/look/Fonts.h"
+#include "ui/look/UnsplitPainting.h"
 
 #include <QPainter>
 

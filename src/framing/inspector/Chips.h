@@ -3,7 +3,7 @@
 // Capsule chips of the inspector: a chip that flips a switch (stronger fill and no outline when
 // on) and a chip that runs an action (its help, or its title, as tooltip).
 
-#include "ui/Binding.h"
+#include "ui/controls/Binding.h"
 
 #include <QAbstractButton>
 

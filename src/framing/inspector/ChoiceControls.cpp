@@ -1,6 +1,6 @@
 #include "framing/inspector/ChoiceControls.h"
 
-#include "ui/SegmentedPicker.h"
+#include "ui/controls/SegmentedPicker.h"
 
 #include <QPointer>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 // Choosing one of a few values: the kit's segmented picker over a binding (a click writes its
-// value even when it is already selected) and its pop-up picker (ui/PopupPicker.h). Values are
+// value even when it is already selected) and its pop-up picker (ui/controls/PopupPicker.h). Values are
 // carried as integers; enumBinding() adapts an enumeration binding.
 
-#include "ui/Binding.h"
-#include "ui/PopupPicker.h"
+#include "ui/controls/Binding.h"
+#include "ui/controls/PopupPicker.h"
 
 #include <optional>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "framing/inspector/ColorControls.h"
 
 #include "composition/ColorHex.h"
-#include "ui/InspectorStyle.h"
-#include "ui/ColorSwatch.h"
-#include "ui/FocusRing.h"
+#include "ui/look/InspectorStyle.h"
+#include "ui/controls/ColorSwatch.h"
+#include "ui/look/FocusRing.h"
 
 #include <QColorDialog>
 #include <QPainter>

@@ -4,7 +4,7 @@
 // colour well show, the text a picked colour is stored as, the inspector's size of the kit's
 // swatch and the colour well that opens the colour dialog.
 
-#include "ui/Binding.h"
+#include "ui/controls/Binding.h"
 
 #include <QAbstractButton>
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "framing/inspector/FrameSections.h"
 
 #include "framemodel/FrameTemplateTraits.h"
-#include "ui/InspectorRows.h"
+#include "ui/controls/InspectorRows.h"
 #include "framing/inspector/Rows.h"
 #include "framing/inspector/SessionBindings.h"
 #include "framing/inspector/TemplateOptionsRules.h"

@@ -4,12 +4,12 @@
 #include "framing/inspector/Chips.h"
 #include "framing/inspector/ColorControls.h"
 #include "framing/inspector/FlowLayout.h"
-#include "ui/GrowingTextField.h"
-#include "ui/InspectorStyle.h"
-#include "ui/InspectorRows.h"
+#include "ui/controls/GrowingTextField.h"
+#include "ui/look/InspectorStyle.h"
+#include "ui/controls/InspectorRows.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
-#include "ui/ColorSwatch.h"
-#include "ui/WrappingLabel.h"
+#include "ui/controls/ColorSwatch.h"
+#include "ui/controls/WrappingLabel.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>

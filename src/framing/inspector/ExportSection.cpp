@@ -1,14 +1,14 @@
 #include "framing/inspector/ExportSection.h"
 
 #include "framemodel/ExportFormat.h"
-#include "ui/InspectorStyle.h"
-#include "ui/FocusRing.h"
-#include "ui/FollowAppearance.h"
-#include "ui/Fonts.h"
-#include "ui/InkButton.h"
-#include "ui/SymbolUse.h"
-#include "ui/UnsplitPainting.h"
-#include "ui/WrappingLabel.h"
+#include "ui/look/InspectorStyle.h"
+#include "ui/look/FocusRing.h"
+#include "ui/look/FollowAppearance.h"
+#include "ui/look/Fonts.h"
+#include "ui/controls/InkButton.h"
+#include "ui/look/SymbolUse.h"
+#include "ui/look/UnsplitPainting.h"
+#include "ui/controls/WrappingLabel.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 // export buttons.
 
 #include "framing/inspector/InspectorContext.h"
-#include "ui/SymbolUse.h"
+#include "ui/look/SymbolUse.h"
 
 #include <QWidget>
 

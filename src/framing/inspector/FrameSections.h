@@ -3,7 +3,7 @@
 // The frame sections of the framing inspector's column, each built anew from the session on
 // every change: none when a section has nothing to show for the current preset and settings.
 
-#include "ui/Binding.h"
+#include "ui/controls/Binding.h"
 #include "framing/inspector/InspectorContext.h"
 #include "framing/inspector/InspectorStack.h"
 

@@ -21,7 +21,7 @@
 #include "platform/observation/Observable.h"
 #include "platform/observation/ObservationToken.h"
 #include "platform/observation/ObservationTracking.h"
-#include "ui/SymbolUse.h"
+#include "ui/look/SymbolUse.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -87,10 +87,10 @@ public:
     // the rows still waiting to be made included.
     void refresh();
 
-    // The fonts the inspector's header, column and export bar draw with (ui/FontWarmUp.h); the
+    // The fonts the inspector's header, column and export bar draw with (ui/warmup/FontWarmUp.h); the
     // magazine inspector's are its own.
     static QList<QFont> fonts();
-    // The symbols they draw, for warming up (ui/SymbolWarmUp.h).
+    // The symbols they draw, for warming up (ui/warmup/SymbolWarmUp.h).
     static QList<ui::SymbolUse> symbols();
 
 protected:

@@ -1,6 +1,6 @@
 #include "framing/inspector/InspectorStack.h"
 
-#include "ui/InspectorStyle.h"
+#include "ui/look/InspectorStyle.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

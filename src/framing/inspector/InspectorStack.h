@@ -9,7 +9,7 @@
 // Main thread only.
 
 #include "framing/inspector/KeyedColumn.h"
-#include "ui/SectionCard.h"
+#include "ui/controls/SectionCard.h"
 
 #include <QString>
 #include <QWidget>

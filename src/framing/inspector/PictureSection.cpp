@@ -3,9 +3,9 @@
 #include "framemodel/FramePaperSwatch.h"
 #include "framemodel/FrameTemplateTraits.h"
 #include "framing/inspector/ColorControls.h"
-#include "ui/InspectorStyle.h"
+#include "ui/look/InspectorStyle.h"
 #include "framing/inspector/Rows.h"
-#include "ui/ColorSwatch.h"
+#include "ui/controls/ColorSwatch.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

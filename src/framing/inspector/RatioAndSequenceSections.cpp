@@ -2,11 +2,11 @@
 
 #include "framemodel/AspectRatioOption.h"
 #include "framemodel/FrameTemplateTraits.h"
-#include "ui/InspectorStyle.h"
-#include "ui/InspectorRows.h"
+#include "ui/look/InspectorStyle.h"
+#include "ui/controls/InspectorRows.h"
 #include "framing/inspector/Rows.h"
 #include "framing/inspector/SessionBindings.h"
-#include "ui/KeptTextLabel.h"
+#include "ui/controls/KeptTextLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

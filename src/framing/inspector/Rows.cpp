@@ -2,12 +2,12 @@
 
 #include "framing/inspector/Chips.h"
 #include "framing/inspector/FlowLayout.h"
-#include "ui/InspectorStyle.h"
-#include "ui/InspectorRows.h"
-#include "ui/FontPicker.h"
-#include "ui/KeptTextLabel.h"
-#include "ui/SegmentedPicker.h"
-#include "ui/WrappingLabel.h"
+#include "ui/look/InspectorStyle.h"
+#include "ui/controls/InspectorRows.h"
+#include "ui/controls/FontPicker.h"
+#include "ui/controls/KeptTextLabel.h"
+#include "ui/controls/SegmentedPicker.h"
+#include "ui/controls/WrappingLabel.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -7,10 +7,10 @@
 
 #include "l10n/AppLanguage.h"
 #include "framemodel/TextFontFamily.h"
-#include "ui/Binding.h"
+#include "ui/controls/Binding.h"
 #include "framing/inspector/ChoiceControls.h"
 #include "framing/inspector/KeyedColumn.h"
-#include "ui/SliderRow.h"
+#include "ui/controls/SliderRow.h"
 
 #include <functional>
 #include <optional>

@@ -7,7 +7,7 @@
 // step follow) exactly for real edits.
 
 #include "framing/FramingSession.h"
-#include "ui/Binding.h"
+#include "ui/controls/Binding.h"
 
 namespace borealith::framing::inspector {
 

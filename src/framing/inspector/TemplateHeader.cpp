@@ -2,11 +2,11 @@
 
 #include "framemodel/FrameTemplateFamily.h"
 #include "framing/inspector/ChoiceControls.h"
-#include "ui/InspectorStyle.h"
-#include "ui/FollowAppearance.h"
-#include "ui/Fonts.h"
-#include "ui/KeptTextLabel.h"
-#include "ui/SegmentedPicker.h"
+#include "ui/look/InspectorStyle.h"
+#include "ui/look/FollowAppearance.h"
+#include "ui/look/Fonts.h"
+#include "ui/controls/KeptTextLabel.h"
+#include "ui/controls/SegmentedPicker.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

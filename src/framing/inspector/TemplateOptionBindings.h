@@ -8,7 +8,7 @@
 // present value. Pure logic: no widget.
 
 #include "framemodel/FrameTemplateOptions.h"
-#include "ui/Binding.h"
+#include "ui/controls/Binding.h"
 
 #include <optional>
 

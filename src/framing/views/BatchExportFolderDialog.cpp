@@ -1,7 +1,7 @@
 #include "framing/views/BatchExportFolderDialog.h"
 
 #include "l10n/AppL10n.h"
-#include "ui/WindowDefaults.h"
+#include "ui/application/WindowDefaults.h"
 
 #include <QFileDialog>
 

@@ -1,8 +1,8 @@
 #include "framing/views/ExportSaveDialog.h"
 
 #include "l10n/AppL10n.h"
-#include "ui/WindowDefaults.h"
-#include "ui/RevealInFileManager.h"
+#include "ui/application/WindowDefaults.h"
+#include "ui/application/RevealInFileManager.h"
 #include "framing/views/ExportFileDialog.h"
 
 namespace borealith::framing {

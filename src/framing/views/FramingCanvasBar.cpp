@@ -5,12 +5,12 @@
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "platform/defaults/UserDefaults.h"
-#include "ui/Appearance.h"
-#include "ui/BackdropSwatch.h"
-#include "ui/BarTextButton.h"
-#include "ui/CanvasBackdrop.h"
-#include "ui/Colors.h"
-#include "ui/PillView.h"
+#include "ui/look/Appearance.h"
+#include "ui/controls/BackdropSwatch.h"
+#include "ui/controls/BarTextButton.h"
+#include "ui/look/CanvasBackdrop.h"
+#include "ui/look/Colors.h"
+#include "ui/controls/PillView.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

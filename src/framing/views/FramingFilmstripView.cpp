@@ -4,10 +4,10 @@
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
 #include "platform/tasks/Detach.h"
-#include "ui/Colors.h"
-#include "ui/FocusRing.h"
-#include "ui/FollowAppearance.h"
-#include "ui/KeptTextLabel.h"
+#include "ui/look/Colors.h"
+#include "ui/look/FocusRing.h"
+#include "ui/look/FollowAppearance.h"
+#include "ui/controls/KeptTextLabel.h"
 
 #include <QAccessible>
 #include <QFontDatabase>

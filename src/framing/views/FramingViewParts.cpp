@@ -2,10 +2,10 @@
 
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
-#include "ui/Colors.h"
-#include "ui/FollowAppearance.h"
-#include "ui/KeptTextLabel.h"
-#include "ui/WrappingLabel.h"
+#include "ui/look/Colors.h"
+#include "ui/look/FollowAppearance.h"
+#include "ui/controls/KeptTextLabel.h"
+#include "ui/controls/WrappingLabel.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

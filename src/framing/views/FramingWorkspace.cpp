@@ -9,9 +9,9 @@
 #include "framing/views/StageHeaderView.h"
 #include "framing/views/TemplateStripView.h"
 #include "imaging/PhotoImageLoader.h"
-#include "ui/ActionButton.h"
-#include "ui/BarTextButton.h"
-#include "ui/ChromeButton.h"
+#include "ui/controls/ActionButton.h"
+#include "ui/controls/BarTextButton.h"
+#include "ui/controls/ChromeButton.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

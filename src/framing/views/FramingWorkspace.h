@@ -63,7 +63,7 @@ public:
     FramingFilmstripView* filmstrip() const { return m_filmstrip; }
 
     // The fonts of the chrome: the header, the canvas bar, the template strip and the filmstrip
-    // (ui/FontWarmUp.h).
+    // (ui/warmup/FontWarmUp.h).
     static QList<QFont> fonts();
 
     // The band at the stage's foot the canvas bar covers: the stage's bottom inset.

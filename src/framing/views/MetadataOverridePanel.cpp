@@ -7,8 +7,8 @@
 #include "framing/FramingSession.h"
 #include "framing/views/FramingViewParts.h"
 #include "platform/json/Date.h"
-#include "ui/Colors.h"
-#include "ui/FollowAppearance.h"
+#include "ui/look/Colors.h"
+#include "ui/look/FollowAppearance.h"
 
 #include <QCheckBox>
 #include <QComboBox>

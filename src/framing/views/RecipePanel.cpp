@@ -6,7 +6,7 @@
 #include "framemodel/FrameTemplateFamily.h"
 #include "framing/FramingSession.h"
 #include "framing/views/FramingViewParts.h"
-#include "ui/Colors.h"
+#include "ui/look/Colors.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

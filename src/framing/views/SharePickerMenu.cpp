@@ -2,7 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "platform/desktop/FileManager.h"
-#include "ui/FocusReturn.h"
+#include "ui/accessibility/FocusReturn.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "framing/views/StageFittedImage.h"
 
-#include "ui/UnsplitPainting.h"
+#include "ui/look/UnsplitPainting.h"
 
 #include <QPaintDevice>
 #include <QTransform>

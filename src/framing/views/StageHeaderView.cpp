@@ -4,13 +4,13 @@
 #include "l10n/AppLanguage.h"
 #include "appcore/commands/CommandShortcuts.h"
 #include "framing/views/FramingViewParts.h"
-#include "ui/ActionButton.h"
-#include "ui/ChromeButton.h"
-#include "ui/Colors.h"
-#include "ui/KeptTextLabel.h"
-#include "ui/PillView.h"
-#include "ui/FollowAppearance.h"
-#include "ui/ShortcutHint.h"
+#include "ui/controls/ActionButton.h"
+#include "ui/controls/ChromeButton.h"
+#include "ui/look/Colors.h"
+#include "ui/controls/KeptTextLabel.h"
+#include "ui/controls/PillView.h"
+#include "ui/look/FollowAppearance.h"
+#include "ui/commands/ShortcutHint.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

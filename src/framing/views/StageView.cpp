@@ -12,11 +12,11 @@
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/Detach.h"
 #include "platform/tasks/PaintingPool.h"
-#include "ui/Appearance.h"
-#include "ui/CanvasBackdrop.h"
-#include "ui/Colors.h"
-#include "ui/Motion.h"
-#include "ui/UnsplitPainting.h"
+#include "ui/look/Appearance.h"
+#include "ui/look/CanvasBackdrop.h"
+#include "ui/look/Colors.h"
+#include "ui/look/Motion.h"
+#include "ui/look/UnsplitPainting.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

@@ -2,13 +2,13 @@
 
 #include "l10n/AppL10n.h"
 #include "l10n/AppLanguage.h"
-#include "ui/Colors.h"
-#include "ui/FocusRing.h"
-#include "ui/FollowAppearance.h"
-#include "ui/KeptTextLabel.h"
-#include "ui/Motion.h"
-#include "ui/SymbolIcons.h"
-#include "ui/UnsplitPainting.h"
+#include "ui/look/Colors.h"
+#include "ui/look/FocusRing.h"
+#include "ui/look/FollowAppearance.h"
+#include "ui/controls/KeptTextLabel.h"
+#include "ui/look/Motion.h"
+#include "ui/look/SymbolIcons.h"
+#include "ui/look/UnsplitPainting.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

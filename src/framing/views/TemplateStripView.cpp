@@ -8,14 +8,14 @@
 #include "framing/views/TemplateCell.h"
 #include "platform/tasks/Sleep.h"
 #include "render/YieldToEventLoop.h"
-#include "ui/AccessibleFactoryTarget.h"
-#include "ui/ChosenState.h"
-#include "ui/Colors.h"
-#include "ui/FocusRing.h"
-#include "ui/FollowAppearance.h"
-#include "ui/AccessibleRole.h"
-#include "ui/KeptTextLabel.h"
-#include "ui/UnsplitPainting.h"
+#include "ui/accessibility/AccessibleFactoryTarget.h"
+#include "ui/accessibility/ChosenState.h"
+#include "ui/look/Colors.h"
+#include "ui/look/FocusRing.h"
+#include "ui/look/FollowAppearance.h"
+#include "ui/accessibility/AccessibleRole.h"
+#include "ui/controls/KeptTextLabel.h"
+#include "ui/look/UnsplitPainting.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -19,7 +19,7 @@
 #include "framing/views/TemplatePreviews.h"
 #include "l10n/AppLanguage.h"
 #include "platform/tasks/CancellationToken.h"
-#include "ui/KeyboardCue.h"
+#include "ui/look/KeyboardCue.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "magazine/inspector/FontPairChip.h"
 
 #include "magazine/inspector/TextFontGrid.h"
-#include "ui/FocusRing.h"
-#include "ui/Fonts.h"
+#include "ui/look/FocusRing.h"
+#include "ui/look/Fonts.h"
 
 #include <QPainter>
 

@@ -5,7 +5,7 @@
 
 #include "framemodel/MagazineTypes.h"
 
-#include "ui/DynamicColor.h"
+#include "ui/look/DynamicColor.h"
 
 #include <QAbstractButton>
 

@@ -3,12 +3,12 @@
 #include "l10n/AppL10n.h"
 #include "framemodel/RawValue.h"
 #include "magazine/MagazineEditing.h"
-#include "ui/KeptTextLabel.h"
-#include "ui/SectionCard.h"
-#include "ui/Colors.h"
-#include "ui/Fonts.h"
-#include "ui/SymbolUse.h"
-#include "ui/FollowAppearance.h"
+#include "ui/controls/KeptTextLabel.h"
+#include "ui/controls/SectionCard.h"
+#include "ui/look/Colors.h"
+#include "ui/look/Fonts.h"
+#include "ui/look/SymbolUse.h"
+#include "ui/look/FollowAppearance.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 
 #include "l10n/AppLanguage.h"
 #include "framemodel/MagazineConfiguration.h"
-#include "ui/Binding.h"
+#include "ui/controls/Binding.h"
 
 #include <functional>
 #include <memory>

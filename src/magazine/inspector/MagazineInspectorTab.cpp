@@ -2,13 +2,13 @@
 
 #include "l10n/AppL10n.h"
 #include "magazine/MagazineEditing.h"
-#include "ui/SectionCard.h"
-#include "ui/Colors.h"
-#include "ui/Fonts.h"
-#include "ui/StepSlider.h"
-#include "ui/SymbolUse.h"
-#include "ui/FollowAppearance.h"
-#include "ui/WrappingLabel.h"
+#include "ui/controls/SectionCard.h"
+#include "ui/look/Colors.h"
+#include "ui/look/Fonts.h"
+#include "ui/controls/StepSlider.h"
+#include "ui/look/SymbolUse.h"
+#include "ui/look/FollowAppearance.h"
+#include "ui/controls/WrappingLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

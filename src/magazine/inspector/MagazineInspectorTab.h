@@ -4,7 +4,7 @@
 // edits through the source at once, one write per edit, keeping no copy of the cover.
 
 #include "magazine/inspector/MagazineInspectorSource.h"
-#include "ui/SymbolUse.h"
+#include "ui/look/SymbolUse.h"
 
 #include <QString>
 #include <QWidget>

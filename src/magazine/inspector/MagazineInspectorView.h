@@ -18,7 +18,7 @@
 
 #include "magazine/inspector/MagazineInspectorSource.h"
 #include "platform/observation/ObservationToken.h"
-#include "ui/SymbolUse.h"
+#include "ui/look/SymbolUse.h"
 
 #include <QWidget>
 
@@ -46,7 +46,7 @@ public:
                                    QWidget* parent = nullptr);
     ~MagazineInspectorView() override;
 
-    // The fonts its header and tabs draw with (ui/FontWarmUp.h).
+    // The fonts its header and tabs draw with (ui/warmup/FontWarmUp.h).
     static QList<QFont> fonts();
     // The symbols it and its tabs draw, for warming up.
     static QList<ui::SymbolUse> symbols();

@@ -2,8 +2,8 @@
 
 #include "l10n/AppL10n.h"
 #include "framemodel/RawValue.h"
-#include "ui/SectionCard.h"
-#include "ui/SegmentedPicker.h"
+#include "ui/controls/SectionCard.h"
+#include "ui/controls/SegmentedPicker.h"
 
 namespace borealith::magazine {
 

@@ -2,10 +2,10 @@
 
 #include "l10n/AppL10n.h"
 #include "magazine/MagazineEditing.h"
-#include "ui/KeptTextLabel.h"
-#include "ui/SectionCard.h"
-#include "ui/Fonts.h"
-#include "ui/StepSlider.h"
+#include "ui/controls/KeptTextLabel.h"
+#include "ui/controls/SectionCard.h"
+#include "ui/look/Fonts.h"
+#include "ui/controls/StepSlider.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,11 +5,11 @@
 #include "magazine/StudioColors.h"
 #include "magazine/inspector/FontPairChip.h"
 #include "magazine/inspector/TextFontGrid.h"
-#include "ui/ColorSwatch.h"
-#include "ui/Colors.h"
-#include "ui/SectionCard.h"
-#include "ui/SegmentedPicker.h"
-#include "ui/StepSlider.h"
+#include "ui/controls/ColorSwatch.h"
+#include "ui/look/Colors.h"
+#include "ui/controls/SectionCard.h"
+#include "ui/controls/SegmentedPicker.h"
+#include "ui/controls/StepSlider.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,9 +2,9 @@
 
 #include "l10n/AppL10n.h"
 #include "framemodel/TextFontPickerModel.h"
-#include "ui/FocusRing.h"
-#include "ui/Fonts.h"
-#include "ui/KeptTextLabel.h"
+#include "ui/look/FocusRing.h"
+#include "ui/look/Fonts.h"
+#include "ui/controls/KeptTextLabel.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 
 #include "l10n/AppLanguage.h"
 #include "framemodel/TextFontFamily.h"
-#include "ui/DynamicColor.h"
+#include "ui/look/DynamicColor.h"
 
 #include <QColor>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "settings/form/Bindings.h"
 
-#include "ui/SectionCard.h"
+#include "ui/controls/SectionCard.h"
 
 namespace borealith::settings {
 

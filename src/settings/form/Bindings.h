@@ -1,17 +1,17 @@
 #pragma once
 
-// The bound rows of the settings pages, built on the kit's bound controls (ui/BoundControls.h):
+// The bound rows of the settings pages, built on the kit's bound controls (ui/controls/BoundControls.h):
 // each control follows the model through an observation kept in the page's `tokens` and writes
 // only the user's own changes.
 //
 //   addSwitchRow(*section, tr("记住上次使用的边框"), QStringLiteral("keep-last-frame"),
 //                ui::bindingOf(prefs.keepLastFrame), m_tokens);
 
-#include "ui/SectionCard.h"
-#include "ui/Switch.h"
-#include "ui/BoundControls.h"
-#include "ui/Fonts.h"
-#include "ui/PopupPicker.h"
+#include "ui/controls/SectionCard.h"
+#include "ui/controls/Switch.h"
+#include "ui/controls/BoundControls.h"
+#include "ui/look/Fonts.h"
+#include "ui/controls/PopupPicker.h"
 
 #include <utility>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "settings/form/LinkButton.h"
 
-#include "ui/Colors.h"
-#include "ui/FocusRing.h"
-#include "ui/Fonts.h"
-#include "ui/SymbolIcons.h"
+#include "ui/look/Colors.h"
+#include "ui/look/FocusRing.h"
+#include "ui/look/Fonts.h"
+#include "ui/look/SymbolIcons.h"
 #include "updates/WebLink.h"
 
 #include <QPainter>

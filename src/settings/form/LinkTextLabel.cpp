@@ -1,6 +1,6 @@
 #include "settings/form/LinkTextLabel.h"
 
-#include "ui/Colors.h"
+#include "ui/look/Colors.h"
 #include "updates/WebLink.h"
 
 #include <QEvent>

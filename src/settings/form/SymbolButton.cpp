@@ -1,8 +1,8 @@
 #include "settings/form/SymbolButton.h"
 
 #include "settings/form/ToneLabel.h"
-#include "ui/Fonts.h"
-#include "ui/SymbolIcons.h"
+#include "ui/look/Fonts.h"
+#include "ui/look/SymbolIcons.h"
 
 #include <QEvent>
 

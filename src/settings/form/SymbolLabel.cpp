@@ -1,6 +1,6 @@
 #include "settings/form/SymbolLabel.h"
 
-#include "ui/SymbolIcons.h"
+#include "ui/look/SymbolIcons.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "settings/form/ToneLabel.h"
 
-#include "ui/Colors.h"
-#include "ui/Fonts.h"
+#include "ui/look/Colors.h"
+#include "ui/look/Fonts.h"
 
 #include <QEvent>
 

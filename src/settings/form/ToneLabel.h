@@ -5,7 +5,7 @@
 //
 //   auto* note = new ToneLabel(text, ToneLabel::Tone::secondary, 11);
 
-#include "ui/DynamicColor.h"
+#include "ui/look/DynamicColor.h"
 
 #include <QLabel>
 

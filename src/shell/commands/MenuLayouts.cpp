@@ -1,7 +1,7 @@
 #include "shell/commands/MenuLayouts.h"
 
 #include "browser/model/GridLayoutStyle.h"
-#include "ui/PhotoOrderTitles.h"
+#include "ui/commands/PhotoOrderTitles.h"
 
 namespace borealith::shell {
 

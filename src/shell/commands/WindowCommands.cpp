@@ -7,7 +7,7 @@
 #include "l10n/AppL10n.h"
 #include "library/PhotoLibraryStore.h"
 #include "shell/commands/CommandWindow.h"
-#include "ui/CommandActions.h"
+#include "ui/commands/CommandActions.h"
 
 #include <QMenu>
 

@@ -6,7 +6,7 @@
 // it is built and tried without the split view. Where each part lives:
 //   appcore/commands/Command.h, CommandRegistry.h   what a command is, and the window's list
 //   appcore/commands/CommandShortcuts.cpp           every key, by command id and where it works
-//   ui/CommandActions                               the Qt actions and menu items made from them
+//   ui/commands/CommandActions                      the Qt actions and menu items made from them
 //   app/AppMenuBar.cpp                              the menu bar's layout, by command id
 //   WindowCommands.cpp                              the palette's list (in the order declared),
 //                                                   the photo, stage and framing menus' layouts
@@ -29,7 +29,7 @@
 #include "browser/model/LibraryDisplayMode.h"
 #include "photo/PhotoAsset.h"
 #include "shell/palette/PaletteCommand.h"
-#include "ui/CommandActions.h"
+#include "ui/commands/CommandActions.h"
 
 #include <QKeyCombination>
 #include <QPointer>

@@ -19,7 +19,7 @@
 #include "shell/commands/CommandWindow.h"
 #include "shell/stage/StageController.h"
 #include "shell/stage/StageGeometry.h"
-#include "ui/TextFieldEditing.h"
+#include "ui/commands/TextFieldEditing.h"
 
 #include <algorithm>
 

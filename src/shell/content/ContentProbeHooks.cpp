@@ -6,7 +6,7 @@
 #include "browser/model/LibraryModel.h"
 #include "framing/FramingSession.h"
 #include "perf/PerfProbeHooks.h"
-#include "ui/AppNotifications.h"
+#include "ui/application/AppNotifications.h"
 
 #include <QPointer>
 

@@ -9,9 +9,9 @@
 #include "shell/content/IndexProgressView.h"
 #include "shell/content/LibraryEmptyState.h"
 #include "shell/content/StandardFramingSessions.h"
-#include "ui/ChromeButton.h"
-#include "ui/Colors.h"
-#include "ui/FileDrops.h"
+#include "ui/controls/ChromeButton.h"
+#include "ui/look/Colors.h"
+#include "ui/application/FileDrops.h"
 
 #include <QGridLayout>
 #include <QMessageBox>

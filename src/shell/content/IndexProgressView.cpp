@@ -1,8 +1,8 @@
 #include "shell/content/IndexProgressView.h"
 
 #include "l10n/AppL10n.h"
-#include "ui/Colors.h"
-#include "ui/Fonts.h"
+#include "ui/look/Colors.h"
+#include "ui/look/Fonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

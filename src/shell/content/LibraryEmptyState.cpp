@@ -1,11 +1,11 @@
 #include "shell/content/LibraryEmptyState.h"
 
 #include "l10n/AppL10n.h"
-#include "ui/Colors.h"
-#include "ui/Fonts.h"
-#include "ui/InkButton.h"
-#include "ui/SymbolIcons.h"
-#include "ui/FollowAppearance.h"
+#include "ui/look/Colors.h"
+#include "ui/look/Fonts.h"
+#include "ui/controls/InkButton.h"
+#include "ui/look/SymbolIcons.h"
+#include "ui/look/FollowAppearance.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

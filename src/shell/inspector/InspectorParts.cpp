@@ -1,8 +1,8 @@
 #include "shell/inspector/InspectorParts.h"
 
-#include "ui/Colors.h"
-#include "ui/Fonts.h"
-#include "ui/FollowAppearance.h"
+#include "ui/look/Colors.h"
+#include "ui/look/Fonts.h"
+#include "ui/look/FollowAppearance.h"
 
 #include <QPainter>
 

@@ -6,9 +6,9 @@
 #include "platform/tasks/IdleTurn.h"
 #include "shell/inspector/LibraryInfoInspector.h"
 #include "shell/inspector/PhotoInfoInspector.h"
-#include "ui/Colors.h"
-#include "ui/NoticeAlert.h"
-#include "ui/UnsplitPainting.h"
+#include "ui/look/Colors.h"
+#include "ui/controls/NoticeAlert.h"
+#include "ui/look/UnsplitPainting.h"
 
 #include <QMessageBox>
 #include <QPaintEvent>

@@ -5,7 +5,7 @@
 #include "browser/model/LibraryModel.h"
 #include "library/PhotoLibraryStore.h"
 #include "shell/inspector/InspectorParts.h"
-#include "ui/Fonts.h"
+#include "ui/look/Fonts.h"
 
 #include <QGridLayout>
 #include <QLabel>

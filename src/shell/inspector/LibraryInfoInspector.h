@@ -5,7 +5,7 @@
 // with a button that shows the folder in the file manager when it is a library folder.
 
 #include "platform/observation/ObservationToken.h"
-#include "ui/KeyedTexts.h"
+#include "ui/application/KeyedTexts.h"
 
 #include <QScrollArea>
 

@@ -7,10 +7,10 @@
 #include "platform/tasks/Detach.h"
 #include "shell/inspector/InspectorParts.h"
 #include "shell/inspector/PhotoInfo.h"
-#include "ui/Colors.h"
-#include "ui/Fonts.h"
-#include "ui/SymbolIcons.h"
-#include "ui/FollowAppearance.h"
+#include "ui/look/Colors.h"
+#include "ui/look/Fonts.h"
+#include "ui/look/SymbolIcons.h"
+#include "ui/look/FollowAppearance.h"
 
 #include <QGridLayout>
 #include <QHideEvent>

@@ -2,10 +2,10 @@
 
 #include "l10n/AppL10n.h"
 #include "shell/palette/PaletteRanking.h"
-#include "ui/Colors.h"
-#include "ui/Fonts.h"
-#include "ui/SymbolIcons.h"
-#include "ui/FollowAppearance.h"
+#include "ui/look/Colors.h"
+#include "ui/look/Fonts.h"
+#include "ui/look/SymbolIcons.h"
+#include "ui/look/FollowAppearance.h"
 
 #include <QKeyEvent>
 #include <QLabel>

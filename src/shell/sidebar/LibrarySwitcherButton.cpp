@@ -1,10 +1,10 @@
 #include "shell/sidebar/LibrarySwitcherButton.h"
 
-#include "ui/Colors.h"
-#include "ui/FocusRing.h"
-#include "ui/Fonts.h"
-#include "ui/MenuItem.h"
-#include "ui/SymbolIcons.h"
+#include "ui/look/Colors.h"
+#include "ui/look/FocusRing.h"
+#include "ui/look/Fonts.h"
+#include "ui/commands/MenuItem.h"
+#include "ui/look/SymbolIcons.h"
 
 #include <QMenu>
 #include <QMouseEvent>

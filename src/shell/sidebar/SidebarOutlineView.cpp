@@ -1,6 +1,6 @@
 #include "shell/sidebar/SidebarOutlineView.h"
 
-#include "ui/FileDrops.h"
+#include "ui/application/FileDrops.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>

@@ -1,9 +1,9 @@
 #include "shell/sidebar/SidebarRowDelegate.h"
 
 #include "shell/sidebar/SidebarTreeModel.h"
-#include "ui/Colors.h"
-#include "ui/Fonts.h"
-#include "ui/SymbolIcons.h"
+#include "ui/look/Colors.h"
+#include "ui/look/Fonts.h"
+#include "ui/look/SymbolIcons.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -10,8 +10,8 @@
 #include "shell/sidebar/SidebarTreeModel.h"
 #include "updates/UpdateIndicator.h"
 #include "updates/Updater.h"
-#include "ui/ChromeButton.h"
-#include "ui/Colors.h"
+#include "ui/controls/ChromeButton.h"
+#include "ui/look/Colors.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

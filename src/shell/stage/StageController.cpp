@@ -10,8 +10,8 @@
 #include "library/PhotoLibraryStore.h"
 #include "platform/tasks/Detach.h"
 #include "shell/stage/StageViewHost.h"
-#include "ui/ActionButton.h"
-#include "ui/ChromeButton.h"
+#include "ui/controls/ActionButton.h"
+#include "ui/controls/ChromeButton.h"
 
 #include <QMenu>
 #include <QVBoxLayout>

@@ -7,10 +7,10 @@
 #include "browser/chrome/ModeSwitcher.h"
 #include "l10n/AppL10n.h"
 #include "support/TestClock.h"
-#include "ui/ActionButton.h"
-#include "ui/ChromeButton.h"
-#include "ui/Colors.h"
-#include "ui/PillView.h"
+#include "ui/controls/ActionButton.h"
+#include "ui/controls/ChromeButton.h"
+#include "ui/look/Colors.h"
+#include "ui/controls/PillView.h"
 
 #include "support/BusyGlobalPool.h"
 

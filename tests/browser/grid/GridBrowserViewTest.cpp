@@ -3,7 +3,7 @@
 
 #include "browser/grid/GridViewFixture.h"
 
-#include "ui/AppNotifications.h"
+#include "ui/application/AppNotifications.h"
 
 #include <QApplication>
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include "l10n/AppL10n.h"
 #include "support/FocusRingProbe.h"
-#include "ui/Colors.h"
+#include "ui/look/Colors.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "browser/tiles/TileFakes.h"
 
-#include "ui/AppNotifications.h"
+#include "ui/application/AppNotifications.h"
 
 #include <gtest/gtest.h>
 

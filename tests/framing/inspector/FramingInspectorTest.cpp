@@ -9,12 +9,12 @@
 #include "framing/inspector/FrameSections.h"
 #include "framing/inspector/FramingInspector.h"
 #include "framing/inspector/InspectorStack.h"
-#include "ui/SliderRow.h"
+#include "ui/controls/SliderRow.h"
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/inspector/TemplateOptionsEditor.h"
 #include "support/FontsInUse.h"
 #include "support/PendingPaints.h"
-#include "ui/SegmentedPicker.h"
+#include "ui/controls/SegmentedPicker.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

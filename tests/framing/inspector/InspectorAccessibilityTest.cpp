@@ -9,11 +9,11 @@
 #include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FramingInspector.h"
 #include "framing/inspector/InspectorStack.h"
-#include "ui/SliderRow.h"
+#include "ui/controls/SliderRow.h"
 #include "framing/inspector/TemplateHeader.h"
 #include "support/AnswerWhenShown.h"
-#include "ui/ApplicationBehaviours.h"
-#include "ui/SegmentedPicker.h"
+#include "ui/application/ApplicationBehaviours.h"
+#include "ui/controls/SegmentedPicker.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -6,15 +6,15 @@
 
 #include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FramingInspector.h"
-#include "ui/SliderRow.h"
+#include "ui/controls/SliderRow.h"
 #include "framing/inspector/TemplateHeader.h"
 #include "framing/views/ExportSaveDialog.h"
 #include "framing/views/MetadataOverridePanel.h"
 #include "framing/views/RecipePanel.h"
 #include "support/AnswerWhenShown.h"
 #include "support/FocusRingProbe.h"
-#include "ui/ApplicationBehaviours.h"
-#include "ui/Colors.h"
+#include "ui/application/ApplicationBehaviours.h"
+#include "ui/look/Colors.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,11 +5,11 @@
 #include "framing/inspector/ColorControls.h"
 #include "framing/inspector/ExportSection.h"
 #include "framing/inspector/FlowLayout.h"
-#include "ui/InspectorStyle.h"
-#include "ui/GrowingTextField.h"
+#include "ui/look/InspectorStyle.h"
+#include "ui/controls/GrowingTextField.h"
 #include "framing/inspector/KeyedColumn.h"
-#include "ui/InspectorRows.h"
-#include "ui/SliderRow.h"
+#include "ui/controls/InspectorRows.h"
+#include "ui/controls/SliderRow.h"
 #include "framing/inspector/TemplateToken.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -6,7 +6,7 @@
 #include "framemodel/RawValue.h"
 #include "framing/inspector/FramingInspector.h"
 #include "support/ColumnWheel.h"
-#include "ui/ColumnWheelPolicy.h"
+#include "ui/application/ColumnWheelPolicy.h"
 
 #include <QComboBox>
 #include <QScrollArea>

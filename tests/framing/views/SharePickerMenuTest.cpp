@@ -2,7 +2,7 @@
 
 #include "render/ShareFileWriter.h"
 #include "support/TempFolder.h"
-#include "ui/FocusReturn.h"
+#include "ui/accessibility/FocusReturn.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,13 +4,13 @@
 #include "framing/FramingFakes.h"
 #include "framing/views/ScopedLanguage.h"
 #include "platform/defaults/UserDefaults.h"
-#include "ui/ActionButton.h"
-#include "ui/BackdropSwatch.h"
-#include "ui/BarTextButton.h"
-#include "ui/CanvasBackdrop.h"
-#include "ui/CachedDropShadowEffect.h"
-#include "ui/ChromeButton.h"
-#include "ui/PillView.h"
+#include "ui/controls/ActionButton.h"
+#include "ui/controls/BackdropSwatch.h"
+#include "ui/controls/BarTextButton.h"
+#include "ui/look/CanvasBackdrop.h"
+#include "ui/look/CachedDropShadowEffect.h"
+#include "ui/controls/ChromeButton.h"
+#include "ui/controls/PillView.h"
 
 #include <QCoreApplication>
 #include <QImage>

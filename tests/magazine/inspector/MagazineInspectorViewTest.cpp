@@ -8,8 +8,8 @@
 #include "support/ColumnWheel.h"
 #include "support/FontsInUse.h"
 #include "support/PendingPaints.h"
-#include "ui/ColumnWheelPolicy.h"
-#include "ui/SegmentedPicker.h"
+#include "ui/application/ColumnWheelPolicy.h"
+#include "ui/controls/SegmentedPicker.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "MagazineInspectorHost.h"
 #include "magazine/inspector/MagazineInspectorView.h"
 #include "magazine/inspector/MagazineOutputTab.h"
-#include "ui/SegmentedPicker.h"
-#include "ui/StepSlider.h"
+#include "ui/controls/SegmentedPicker.h"
+#include "ui/controls/StepSlider.h"
 
 #include <QAbstractButton>
 #include <QLabel>

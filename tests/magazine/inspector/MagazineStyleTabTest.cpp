@@ -7,10 +7,10 @@
 #include "magazine/inspector/MagazineInspectorView.h"
 #include "magazine/inspector/TextFontGrid.h"
 #include "support/FocusRingProbe.h"
-#include "ui/Colors.h"
-#include "ui/ColorSwatch.h"
-#include "ui/SegmentedPicker.h"
-#include "ui/StepSlider.h"
+#include "ui/look/Colors.h"
+#include "ui/controls/ColorSwatch.h"
+#include "ui/controls/SegmentedPicker.h"
+#include "ui/controls/StepSlider.h"
 #include "support/PaintedTexts.h"
 
 #include <QAccessible>

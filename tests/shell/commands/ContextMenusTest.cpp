@@ -10,7 +10,7 @@
 #include "framing/FramingSession.h"
 #include "framemodel/FramePreset.h"
 #include "library/PhotoLibraryStore.h"
-#include "ui/CommandActions.h"
+#include "ui/commands/CommandActions.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -9,7 +9,7 @@
 #include "browser/grid/GridBrowserView.h"
 #include "browser/spatial/SpatialBrowserView.h"
 #include "library/PhotoLibraryStore.h"
-#include "ui/ChromeButton.h"
+#include "ui/controls/ChromeButton.h"
 
 #include <QMenu>
 

@@ -18,7 +18,7 @@
 #include "shell/palette/PaletteRanking.h"
 #include "shell/content/ContentViewController.h"
 #include "shell/ShellViewController.h"
-#include "ui/CommandActions.h"
+#include "ui/commands/CommandActions.h"
 
 #include <QAbstractButton>
 #include <QAction>

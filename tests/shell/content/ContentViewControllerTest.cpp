@@ -9,7 +9,7 @@
 #include "browser/grid/GridBrowserView.h"
 #include "browser/grid/GridCanvasView.h"
 #include "browser/spatial/SpatialBrowserView.h"
-#include "ui/InkButton.h"
+#include "ui/controls/InkButton.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -6,7 +6,7 @@
 #include "shell/inspector/LibraryInfoInspector.h"
 #include "shell/inspector/PhotoInfo.h"
 #include "shell/inspector/PhotoInfoInspector.h"
-#include "ui/Colors.h"
+#include "ui/look/Colors.h"
 
 #include <QLabel>
 #include <QMessageBox>

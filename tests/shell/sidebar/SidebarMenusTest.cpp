@@ -8,7 +8,7 @@
 #include "shell/sidebar/SidebarOutlineView.h"
 #include "shell/sidebar/SidebarTreeModel.h"
 #include "shell/sidebar/SidebarViewController.h"
-#include "ui/DesktopSettings.h"
+#include "ui/look/DesktopSettings.h"
 
 #include <QMenu>
 #include <QTest>

@@ -6,9 +6,9 @@
 #include "shell/sidebar/SidebarViewController.h"
 #include "support/DropUrls.h"
 #include "support/FocusRingProbe.h"
-#include "ui/ChromeButton.h"
-#include "ui/Colors.h"
-#include "ui/FileDrops.h"
+#include "ui/controls/ChromeButton.h"
+#include "ui/look/Colors.h"
+#include "ui/application/FileDrops.h"
 #include "updates/UpdateIndicator.h"
 #include "updates/Updater.h"
 

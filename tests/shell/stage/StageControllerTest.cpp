@@ -9,8 +9,8 @@
 #include "magazine/MagazineCompositionView.h"
 #include "shell/content/ContentViewController.h"
 #include "shell/stage/StageController.h"
-#include "ui/ActionButton.h"
-#include "ui/ChromeButton.h"
+#include "ui/controls/ActionButton.h"
+#include "ui/controls/ChromeButton.h"
 
 #include <QLabel>
 #include <QWidget>

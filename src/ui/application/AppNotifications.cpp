@@ -1,0 +1,11 @@
+#include "ui/application/AppNotifications.h"
+
+namespace borealith::ui {
+
+AppNotifications& AppNotifications::shared()
+{
+    static auto* notifications = new AppNotifications;
+    return *notifications;
+}
+
+} // namespace borealith::ui
