@@ -51,7 +51,7 @@ struct FrameCompositionView {
     view::Node body() const;
     // The template for an offered size W × H.
     view::Node geometryContent(QSizeF offered) const;
-    // The preset's template at layout scale s filling W × H (the dispatch table).
+    // The preset's template at layout scale s filling W × H, from the builders registered by preset.
     view::Node presetContent(double s, double W, double H) const;
     // The options of the configuration's preset: its stored entry, else the preset's defaults.
     // Looked up afresh at every call.
@@ -89,7 +89,7 @@ struct FrameCompositionView {
     // Width over height of the decoded photo, else of its recorded pixel size, else 3:2.
     double photoAspectRatio() const;
 
-    // The `single` and `double` info bars, which the dispatcher builds itself.
+    // The `single` and `double` info bars, which the composition registers itself.
     std::vector<view::Node> infoLineTemplate(bool twoLines, double s, double W, double H) const;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The template builders the preset dispatch calls, one per template family's operation. The
+// The template builders the composition draws each preset with, registered by preset. The
 // composition does not know the families: the program's entry point fills a table with them
 // (templates/TemplateFamilies.h) and hands it over once, before the first composition is built.
 
@@ -11,23 +11,14 @@
 
 namespace borealith::composition {
 
-// What a builder receives: the composition, the layout scale s, the offered size W × H, the
-// preset's options, and the values that the dispatcher prepares for some rows.
+// What a builder receives: the composition, the layout scale s, the offered size W × H and the
+// preset's options. Whatever else a builder needs it derives from these, or is registered with.
 struct TemplateContext {
     const FrameCompositionView& view;
     double s = 1;
     double W = 0;
     double H = 0;
     framemodel::FrameTemplateOptions options;
-
-    double bandCentre = 0; // galleryLabel: the centre line of the bottom margin
-    view::EdgeInsets captionInsets{}; // captionLine, captionStack
-    bool twoLines = false; // captionStack
-    QColor textColor{}; // poster, editorialNote
-    double photoBandHeight = 0; // cinema
-    double barHeight = 0; // cinema
-    bool glow = false; // filmGlow
-    int nightStyle = 0; // nightSky 0, lunarSilver 1, nocturne 2
 };
 
 // The cinema layout of W × H: a photo band of W ÷ 2.35 centred between two equal bars. A band
@@ -38,51 +29,37 @@ struct CinemaBands {
 };
 CinemaBands cinemaBands(double W, double H);
 
-// A builder of a "stacked" row returns its layers as a Group, which the dispatcher places in one
-// stack centred in both directions filling W × H; the others return their finished view.
+// A builder returns the finished view of its preset, filling W × H.
 using TemplateBuilder = std::function<view::Node(const TemplateContext&)>;
 
-enum class TemplateBuilderSlot {
-    original,
-    border,
-    galleryLabel,
-    infoStrip,
-    shotLine,
-    shotStack,
-    film,
-    filmBorder,
-    dataBar,
-    metadataBar,
-    caption,
-    poster,
-    editorialNote,
-    cinema,
-    filmRecord,
-    night,
-    darkroomTimestamp,
-    filmEdge,
-    overlayMark,
-    exhibitCaption,
-    slideMount,
-    blurBackdrop,
-    count_
-};
+// For builders that return their layers as a Group: the layers in one stack centred in both
+// directions, filling W × H.
+TemplateBuilder stacked(TemplateBuilder layers);
+// The same stack under one shadow of the whole, which the engine applies to each leaf inside it:
+// white in dark mode, else black, of radius `shadowSize` × s. The texts over it take the other
+// colour (textOverPhotoColor).
+TemplateBuilder stackedUnderOneShadow(TemplateBuilder layers);
+// Black in dark mode, else white.
+QColor textOverPhotoColor(const framemodel::FrameTemplateOptions& options);
 
 class TemplateBuilders {
 public:
-    // The table every composition reads: empty (each preset draws its photo alone) until one is
-    // installed.
+    // Holds the builders of the `single` and `double` info bars, which the composition draws
+    // itself; every other preset draws its photo alone until its family registers.
+    TemplateBuilders();
+
+    // The table every composition reads.
     static const TemplateBuilders& shared();
     // Hands the compositions their table. Called once at start, before any composition is built
     // on any thread.
     static void install(TemplateBuilders table);
 
-    void set(TemplateBuilderSlot slot, TemplateBuilder builder);
-    // The slot's builder, or none while its family has not been built.
-    const TemplateBuilder* builder(TemplateBuilderSlot slot) const;
+    void set(framemodel::FramePreset preset, TemplateBuilder builder);
+    // The preset's builder, or none while its family has not registered.
+    const TemplateBuilder* builder(framemodel::FramePreset preset) const;
 
 private:
-    std::array<TemplateBuilder, size_t(TemplateBuilderSlot::count_)> builders_;
+    std::array<TemplateBuilder, framemodel::kFramePresetCount> builders_;
 };
 
 } // namespace borealith::composition

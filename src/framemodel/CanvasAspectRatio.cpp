@@ -1,6 +1,7 @@
 #include "framemodel/CanvasAspectRatio.h"
 
 #include "framemodel/FrameConfiguration.h"
+#include "framemodel/FramePresetDescriptor.h"
 #include "framemodel/filmedge/FilmEdgeLayout.h"
 #include "photo/PhotoAsset.h"
 
@@ -23,31 +24,9 @@ struct Paddings {
     double top = 0, bottom = 0, left = 0, right = 0;
 };
 
-// The paddings that enlarge a canvas following the photo; bars drawn below the photo add their
-// own height to the bottom.
-Paddings canvasPaddings(FramePreset preset, const FrameTemplateOptions& o)
+Paddings fourPaddings(const FrameTemplateOptions& o)
 {
-    using P = FramePreset;
-    switch (preset) {
-    case P::border:
-    case P::sequence:
-    case P::galleryLabel:
-    case P::single:
-    case P::double_:
-    case P::shotStack:
-    case P::dataBar:
-    case P::metadataBar:
-    case P::captionLine:
-    case P::captionStack:
-    case P::nightSky:
-    case P::lunarSilver:
-    case P::nocturne:
-    case P::blurBackdrop: return {o.paddingTop, o.paddingBottom, o.paddingLeft, o.paddingRight};
-    case P::info: return {o.paddingTop, o.paddingBottom + 300, o.paddingLeft, o.paddingRight};
-    case P::shotLine: return {o.paddingTop, o.paddingBottom + 200, o.paddingLeft, o.paddingRight};
-    case P::filmBorder: return {0, o.paddingBottom, 0, 0};
-    default: return {};
-    }
+    return {o.paddingTop, o.paddingBottom, o.paddingLeft, o.paddingRight};
 }
 
 // The canvas whose area inside the paddings has the photo's proportion a, its long side 4096
@@ -82,57 +61,99 @@ bool isCompact(double ratio)
     return ratio < 1 && ratio * kCanvasUnits < kCompactWidth;
 }
 
-double ratioFollowingPhoto(FramePreset preset, const FrameTemplateOptions& o, double a, CanvasPhotoFacts facts)
+// The canvas around a bottom band that a narrow portrait makes taller: `bottom` and
+// `compactBottom` are the bands under the photo.
+double aroundBottomBand(Paddings p, double a, double bottom, double compactBottom)
 {
-    Paddings p = canvasPaddings(preset, o);
-    switch (preset) {
-    case FramePreset::info: {
-        // The strip ignores paddingInside, and a narrow portrait gets the taller compact strip.
-        const double ratio = ratioAroundPhoto(p, a);
-        if (!isCompact(ratio)) return ratio;
-        p.bottom = o.paddingBottom + 520;
-        return ratioAroundPhoto(p, a);
-    }
-    case FramePreset::shotLine: {
-        // A narrow portrait gets the compact bar, 340 units instead of 200.
-        const double ratio = ratioAroundPhoto(p, a);
-        if (!isCompact(ratio)) return ratio;
-        p.bottom = o.paddingBottom + 340;
-        return ratioAroundPhoto(p, a);
-    }
-    case FramePreset::metadataBar: {
-        // Likewise: the compact bar's band is at least 340 units.
-        const double ratio = ratioAroundPhoto(p, a);
-        if (!isCompact(ratio)) return ratio;
-        p.bottom = std::max(o.paddingBottom, 340.0);
-        return ratioAroundPhoto(p, a);
-    }
-    case FramePreset::filmBorder: {
-        // The caption band is clamped to 70–900 units (at least 360 under a narrow portrait) and
-        // a shown location adds its allowance.
-        // The composition reads a stored number that is not finite as the preset's default.
-        const FrameTemplateOptions defaults = FrameTemplateOptions::defaults(FramePreset::filmBorder);
-        const double padding = std::isfinite(o.paddingBottom) ? o.paddingBottom : defaults.paddingBottom;
-        const double allowance = 0.72 * (std::isfinite(o.fontSize) ? o.fontSize : defaults.fontSize);
-        const double location = facts.showsLocation ? std::max(allowance, 48.0) : 0;
-        p.bottom = std::clamp(padding, 70.0, 900.0) + location;
-        const double ratio = ratioAroundPhoto(p, a);
-        if (!isCompact(ratio)) return ratio;
-        p.bottom = std::max(padding, 360.0) + location;
-        return ratioAroundPhoto(p, a);
-    }
-    case FramePreset::dataBar:
-        if (o.paddingInside) return a;
-        // The bar is never below 100 units, and a location adds its row above it.
-        p.bottom = std::max(o.paddingBottom, 100.0) + (facts.showsLocation ? std::max(o.fontSize * 0.8, 72.0) : 0);
-        return ratioAroundPhoto(p, a);
-    default:
-        if (o.paddingInside) return a;
-        return ratioAroundPhoto(p, a);
-    }
+    p.bottom = bottom;
+    const double ratio = ratioAroundPhoto(p, a);
+    if (!isCompact(ratio)) return ratio;
+    p.bottom = compactBottom;
+    return ratioAroundPhoto(p, a);
 }
 
 } // namespace
+
+namespace canvas {
+
+double photoAlone(const CanvasQuery& q)
+{
+    return q.followsPhoto ? q.imageAspectRatio : q.fixedRatio;
+}
+
+double aroundPaddings(const CanvasQuery& q)
+{
+    if (!q.followsPhoto) return q.fixedRatio;
+    if (q.options.paddingInside) return q.imageAspectRatio;
+    return ratioAroundPhoto(fourPaddings(q.options), q.imageAspectRatio);
+}
+
+double aroundInfoStrip(const CanvasQuery& q)
+{
+    if (!q.followsPhoto) return q.fixedRatio;
+    const double bottom = q.options.paddingBottom;
+    return aroundBottomBand(fourPaddings(q.options), q.imageAspectRatio, bottom + 300, bottom + 520);
+}
+
+double aroundShotLine(const CanvasQuery& q)
+{
+    if (!q.followsPhoto) return q.fixedRatio;
+    const double bottom = q.options.paddingBottom;
+    return aroundBottomBand(fourPaddings(q.options), q.imageAspectRatio, bottom + 200, bottom + 340);
+}
+
+double aroundMetadataBar(const CanvasQuery& q)
+{
+    if (!q.followsPhoto) return q.fixedRatio;
+    const double bottom = q.options.paddingBottom;
+    return aroundBottomBand(fourPaddings(q.options), q.imageAspectRatio, bottom, std::max(bottom, 340.0));
+}
+
+double aroundDataBar(const CanvasQuery& q)
+{
+    if (!q.followsPhoto) return q.fixedRatio;
+    const FrameTemplateOptions& o = q.options;
+    if (o.paddingInside) return q.imageAspectRatio;
+    Paddings p = fourPaddings(o);
+    p.bottom = std::max(o.paddingBottom, 100.0) + (q.facts.showsLocation ? std::max(o.fontSize * 0.8, 72.0) : 0);
+    return ratioAroundPhoto(p, q.imageAspectRatio);
+}
+
+double aroundFilmBorder(const CanvasQuery& q)
+{
+    if (!q.followsPhoto) return q.fixedRatio;
+    // The caption band is clamped to 70–900 units (at least 360 under a narrow portrait) and a
+    // shown location adds its allowance.
+    // The composition reads a stored number that is not finite as the preset's default.
+    const FrameTemplateOptions& o = q.options;
+    const FrameTemplateOptions defaults = FrameTemplateOptions::defaults(FramePreset::filmBorder);
+    const double padding = std::isfinite(o.paddingBottom) ? o.paddingBottom : defaults.paddingBottom;
+    const double allowance = 0.72 * (std::isfinite(o.fontSize) ? o.fontSize : defaults.fontSize);
+    const double location = q.facts.showsLocation ? std::max(allowance, 48.0) : 0;
+    return aroundBottomBand({}, q.imageAspectRatio, std::clamp(padding, 70.0, 900.0) + location,
+                            std::max(padding, 360.0) + location);
+}
+
+double cinemaMatte(const CanvasQuery&)
+{
+    return kCinemaRatio;
+}
+
+double filmEdgeStrip(const CanvasQuery& q)
+{
+    const FrameTemplateOptions& o = q.options;
+    const bool showsBackground = o.filmEdgeShowsBackground.value_or(true);
+    if (!q.followsPhoto && showsBackground) return q.fixedRatio;
+    return FilmEdgeLayout::make(o.filmEdgeFormat.value_or(FilmEdgeFormat::f135), showsBackground, q.imageAspectRatio)
+        .aspectRatio();
+}
+
+double captionCard(const CanvasQuery& q)
+{
+    return q.followsPhoto ? kCaptionCardRatio : q.fixedRatio;
+}
+
+} // namespace canvas
 
 CanvasPhotoFacts canvasPhotoFacts(const FrameConfiguration& configuration, const photo::PhotoAsset& photo)
 {
@@ -146,26 +167,7 @@ double canvasAspectRatio(double fixedRatio, bool followsPhoto, const FrameTempla
 {
     std::optional<FrameTemplateOptions> presetDefaults;
     if (!options) options = &presetDefaults.emplace(FrameTemplateOptions::defaults(preset));
-    const FrameTemplateOptions& o = *options;
-
-    switch (preset) {
-    case FramePreset::cinema: return kCinemaRatio;
-    case FramePreset::filmEdge: {
-        bool showsBackground = o.filmEdgeShowsBackground.value_or(true);
-        if (!followsPhoto && showsBackground) return fixedRatio;
-        // Without the background the strip's own shape wins even over a fixed ratio.
-        return FilmEdgeLayout::make(o.filmEdgeFormat.value_or(FilmEdgeFormat::f135), showsBackground, imageAspectRatio)
-            .aspectRatio();
-    }
-    case FramePreset::filmRecord:
-    case FramePreset::exhibitCaption:
-    case FramePreset::slideMount:
-        if (followsPhoto) return kCaptionCardRatio;
-        break;
-    default: break;
-    }
-    if (!followsPhoto) return fixedRatio;
-    return ratioFollowingPhoto(preset, o, imageAspectRatio, facts);
+    return presetDescriptor(preset).aspect({fixedRatio, followsPhoto, *options, imageAspectRatio, facts});
 }
 
 } // namespace borealith::framemodel

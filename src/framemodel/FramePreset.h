@@ -1,17 +1,21 @@
 #pragma once
 
 // The 29 frame templates a photo can be framed with. Stored everywhere by raw value, which for
-// most presets differs from the case name ("strap" is `info`).
+// most presets differs from the case name ("strap" is `info`). What each preset is — its raw
+// value, titles, family, traits, canvas shape and defaults — is declared once, in its descriptor
+// (FramePresetDescriptor.h).
 
 #include "framemodel/RawValue.h"
 
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace borealith::framemodel {
 
+// A new case goes last, with kFramePresetCount naming it, and gets its descriptor.
 enum class FramePreset {
     original,
     border,
@@ -44,49 +48,12 @@ enum class FramePreset {
     blurBackdrop,
 };
 
-struct FramePresetRow {
-    FramePreset preset;
-    std::string_view rawValue;
-    std::string_view englishTitle;
-};
-
-// Declaration order, raw value and English title of every preset.
-inline constexpr std::array<FramePresetRow, 29> kFramePresetTable{{
-    {FramePreset::original, "no_frame", "Original"},
-    {FramePreset::border, "just_frame", "Border"},
-    {FramePreset::sequence, "sequence", "Continuous Sequence"},
-    {FramePreset::galleryLabel, "simple", "Gallery Label"},
-    {FramePreset::info, "strap", "Info Strip"},
-    {FramePreset::single, "one_line", "Single Line"},
-    {FramePreset::double_, "two_line", "Double Line"},
-    {FramePreset::shotLine, "shot_on_one_line", "Shot Line"},
-    {FramePreset::shotStack, "shot_on_two_line", "Shot Stack"},
-    {FramePreset::film, "film", "Film"},
-    {FramePreset::filmGlow, "film_glow", "Film Glow"},
-    {FramePreset::filmBorder, "film_border", "Film Border"},
-    {FramePreset::dataBar, "monitor", "Data Bar"},
-    {FramePreset::metadataBar, "lightroom", "Metadata Bar"},
-    {FramePreset::captionLine, "custom_one_line", "Caption Line"},
-    {FramePreset::captionStack, "custom_two_line", "Caption Stack"},
-    {FramePreset::poster, "poster", "Editorial Poster"},
-    {FramePreset::editorialNote, "tip", "Editorial Note"},
-    {FramePreset::cinema, "cinema_scope", "Cinema Matte"},
-    {FramePreset::filmRecord, "film_record", "Film Record"},
-    {FramePreset::nightSky, "night_sky", "Night Sky"},
-    {FramePreset::lunarSilver, "lunar_silver", "Lunar Silver"},
-    {FramePreset::nocturne, "nocturne", "Nocturne"},
-    {FramePreset::darkroomTimestamp, "darkroom_timestamp", "Darkroom Time"},
-    {FramePreset::filmEdge, "film_edge", "Film Edge"},
-    {FramePreset::overlayMark, "overlay_mark", "Overlay Mark"},
-    {FramePreset::exhibitCaption, "exhibit_caption", "Exhibit Caption"},
-    {FramePreset::slideMount, "slide_mount", "Slide Mount"},
-    {FramePreset::blurBackdrop, "blur_backdrop", "Blur Backdrop"},
-}};
+inline constexpr std::size_t kFramePresetCount = std::size_t(FramePreset::blurBackdrop) + 1;
 
 // Every preset in declaration order.
 inline constexpr auto kAllFramePresets = [] {
-    std::array<FramePreset, kFramePresetTable.size()> presets{};
-    for (std::size_t i = 0; i < presets.size(); ++i) presets[i] = kFramePresetTable[i].preset;
+    std::array<FramePreset, kFramePresetCount> presets{};
+    for (std::size_t i = 0; i < presets.size(); ++i) presets[i] = FramePreset(i);
     return presets;
 }();
 
@@ -102,8 +69,10 @@ inline std::optional<FramePreset> framePresetFromRawValue(const QString& text)
 
 template <>
 struct borealith::platform::json::EnumTraits<borealith::framemodel::FramePreset> {
-    static constexpr auto values = borealith::framemodel::rawValuePairs(borealith::framemodel::kFramePresetTable,
-                                                                        &borealith::framemodel::FramePresetRow::preset);
+    // Taken from the descriptors (FramePresetDescriptors.cpp), where the raw values are written.
+    static const std::array<std::pair<borealith::framemodel::FramePreset, std::string_view>,
+                            borealith::framemodel::kFramePresetCount>
+        values;
 };
 
 namespace borealith::framemodel {

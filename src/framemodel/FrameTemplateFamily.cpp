@@ -1,57 +1,82 @@
 #include "framemodel/FrameTemplateFamily.h"
 
+#include "framemodel/FramePresetDescriptor.h"
+
 #include <QHashFunctions>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace borealith::framemodel {
 
 namespace {
 
-using P = FramePreset;
 using G = FrameTemplateGroup;
 
-FrameTemplateFamily make(const char* id, G group, const char* title, const char* subtitle,
-                         std::initializer_list<std::pair<P, const char*>> variants)
+struct FamilyRow {
+    const char* id;
+    G group;
+    const char* title;
+    const char* subtitle;
+};
+
+// The families in catalogue order; their variants are the presets whose descriptors name them,
+// in declaration order.
+constexpr FamilyRow kFamilies[] = {
+    {"original", G::minimal, "原图", "Original"},
+    {"border", G::minimal, "边框", "Border"},
+    {"gallery", G::minimal, "画廊标签", "Gallery Label"},
+    {"exhibit", G::minimal, "展签", "Exhibit Caption"},
+    {"cinema", G::minimal, "电影宽幅", "Cinema Matte"},
+    {"info-bar", G::infoBar, "信息条", "Info Strip"},
+    {"info-line", G::infoBar, "信息行", "Info Line"},
+    {"shot-on", G::infoBar, "Shot On", "Shot On"},
+    {"overlay", G::infoBar, "叠字", "Overlay Mark"},
+    {"blur-backdrop", G::infoBar, "模糊背景", "Blur Backdrop"},
+    {"film", G::film, "胶片", "Film"},
+    {"film-border", G::film, "胶片边条", "Film Border"},
+    {"film-record", G::film, "胶片记录", "Film Record"},
+    {"darkroom", G::film, "暗房时间", "Darkroom Time"},
+    {"film-edge", G::film, "胶片片边", "Film Edge"},
+    {"slide-mount", G::film, "幻灯片框", "Slide Mount"},
+    {"caption", G::editorial, "说明文字", "Caption"},
+    {"poster", G::editorial, "杂志海报", "Editorial Poster"},
+    {"note", G::editorial, "编辑笔记", "Editorial Note"},
+    {"night", G::night, "夜景", "Night"},
+};
+
+QString text(std::string_view utf8)
 {
-    FrameTemplateFamily family{QString::fromUtf8(id), group, QString::fromUtf8(title), QString::fromUtf8(subtitle), {}};
-    for (const auto& [preset, variantTitle] : variants)
-        family.variants.push_back({preset, QString::fromUtf8(variantTitle)});
-    return family;
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-const FrameTemplateFamily& borderFamily()
+std::vector<FrameTemplateFamily> buildCatalog()
 {
-    static const FrameTemplateFamily border = make("border", G::minimal, "边框", "Border", {{P::border, "边框"}});
-    return border;
+    std::vector<FrameTemplateFamily> families;
+    for (const FamilyRow& row : kFamilies) {
+        FrameTemplateFamily family{QString::fromUtf8(row.id), row.group, QString::fromUtf8(row.title),
+                                   QString::fromUtf8(row.subtitle), {}};
+        for (const FramePresetDescriptor& descriptor : presetDescriptors())
+            if (descriptor.family == row.id && !descriptor.variantTitle.empty())
+                family.variants.push_back({descriptor.preset, text(descriptor.variantTitle)});
+        // A family no preset names would show an empty cell: refuse it loudly instead.
+        if (family.variants.empty()) throw std::logic_error(std::string("template family without presets: ") + row.id);
+        families.push_back(std::move(family));
+    }
+    for (const FramePresetDescriptor& descriptor : presetDescriptors()) {
+        const auto named = [&](const FamilyRow& row) { return descriptor.family == row.id; };
+        if (std::none_of(std::begin(kFamilies), std::end(kFamilies), named))
+            throw std::logic_error("a preset names an unknown template family: " + std::string(descriptor.rawValue));
+    }
+    return families;
 }
 
 } // namespace
 
 const std::vector<FrameTemplateFamily>& FrameTemplateFamily::catalog()
 {
-    static const std::vector<FrameTemplateFamily> families{
-        make("original", G::minimal, "原图", "Original", {{P::original, "原图"}}),
-        borderFamily(),
-        make("gallery", G::minimal, "画廊标签", "Gallery Label", {{P::galleryLabel, "画廊标签"}}),
-        make("exhibit", G::minimal, "展签", "Exhibit Caption", {{P::exhibitCaption, "展签"}}),
-        make("cinema", G::minimal, "电影宽幅", "Cinema Matte", {{P::cinema, "电影宽幅"}}),
-        make("info-bar", G::infoBar, "信息条", "Info Strip",
-             {{P::info, "经典"}, {P::dataBar, "四格"}, {P::metadataBar, "深色条"}}),
-        make("info-line", G::infoBar, "信息行", "Info Line", {{P::single, "1 行"}, {P::double_, "2 行"}}),
-        make("shot-on", G::infoBar, "Shot On", "Shot On", {{P::shotLine, "1 行"}, {P::shotStack, "2 行"}}),
-        make("overlay", G::infoBar, "叠字", "Overlay Mark", {{P::overlayMark, "叠字"}}),
-        make("blur-backdrop", G::infoBar, "模糊背景", "Blur Backdrop", {{P::blurBackdrop, "模糊背景"}}),
-        make("film", G::film, "胶片", "Film", {{P::film, "标准"}, {P::filmGlow, "辉光"}}),
-        make("film-border", G::film, "胶片边条", "Film Border", {{P::filmBorder, "胶片边条"}}),
-        make("film-record", G::film, "胶片记录", "Film Record", {{P::filmRecord, "胶片记录"}}),
-        make("darkroom", G::film, "暗房时间", "Darkroom Time", {{P::darkroomTimestamp, "暗房时间"}}),
-        make("film-edge", G::film, "胶片片边", "Film Edge", {{P::filmEdge, "胶片片边"}}),
-        make("slide-mount", G::film, "幻灯片框", "Slide Mount", {{P::slideMount, "幻灯片框"}}),
-        make("caption", G::editorial, "说明文字", "Caption", {{P::captionLine, "1 行"}, {P::captionStack, "2 行"}}),
-        make("poster", G::editorial, "杂志海报", "Editorial Poster", {{P::poster, "杂志海报"}}),
-        make("note", G::editorial, "编辑笔记", "Editorial Note", {{P::editorialNote, "编辑笔记"}}),
-        make("night", G::night, "夜景", "Night",
-             {{P::nightSky, "深空"}, {P::lunarSilver, "月银"}, {P::nocturne, "纯黑"}}),
-    };
+    static const std::vector<FrameTemplateFamily> families = buildCatalog();
     return families;
 }
 
@@ -64,10 +89,13 @@ bool FrameTemplateFamily::contains(FramePreset preset) const
 
 const FrameTemplateFamily& FrameTemplateFamily::family(FramePreset preset)
 {
-    const FramePreset lookup = preset == P::sequence ? P::border : preset;
-    for (const auto& family : catalog())
-        if (family.contains(lookup)) return family;
-    return borderFamily();
+    const QString id = text(presetDescriptor(preset).family);
+    const auto& families = catalog();
+    for (const auto& family : families)
+        if (family.id == id) return family;
+    // Never reached: the catalogue refuses a preset that names no family of it.
+    return *std::find_if(families.begin(), families.end(),
+                         [](const FrameTemplateFamily& family) { return family.id == QLatin1String("border"); });
 }
 
 std::vector<FrameTemplateFamily> FrameTemplateFamily::families(FrameTemplateGroup group)

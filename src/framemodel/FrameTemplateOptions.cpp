@@ -1,5 +1,6 @@
 #include "framemodel/FrameTemplateOptions.h"
 
+#include "framemodel/FramePresetDescriptor.h"
 #include "platform/json/StrictJson.h"
 
 #include <type_traits>
@@ -62,6 +63,18 @@ const std::array<std::string_view, 93>& FrameTemplateOptions::fieldNames()
     static const std::array<std::string_view, 93> names{BOREALITH_FRAME_TEMPLATE_OPTION_FIELDS(BOREALITH_FIELD_NAME)};
 #undef BOREALITH_FIELD_NAME
     return names;
+}
+
+FrameTemplateOptions FrameTemplateOptions::defaults(FramePreset preset)
+{
+    // Built once per preset from the descriptors; every call hands out its own copy.
+    static const auto table = [] {
+        std::array<FrameTemplateOptions, kFramePresetCount> records;
+        for (const FramePresetDescriptor& descriptor : presetDescriptors())
+            if (descriptor.defaults) records[std::size_t(descriptor.preset)] = descriptor.defaults();
+        return records;
+    }();
+    return table[std::size_t(preset)];
 }
 
 QString FrameTemplateOptions::secondLineColorHex() const

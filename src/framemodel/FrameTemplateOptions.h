@@ -129,8 +129,8 @@ struct FrameTemplateOptions {
     // The JSON keys, in declaration order.
     static const std::array<std::string_view, 93>& fieldNames();
 
-    // The default record of a preset: the initial values with the preset's paddings and
-    // overrides applied. Equal records on every call.
+    // The default record of a preset: the initial values with what the preset's descriptor sets
+    // (FramePresetDescriptors.cpp). Equal records on every call.
     static FrameTemplateOptions defaults(FramePreset preset);
 
     // Colour of the second line of the double-line bar.

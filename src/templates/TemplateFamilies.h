@@ -4,8 +4,9 @@
 //
 //   composition::TemplateBuilders::install(templates::templateFamilies());
 //
-// Each family fills its own slots in its register function (src/templates/<family>/), so adding
-// a family edits this list and never the dispatch.
+// Each family registers the builders of its presets in its register function
+// (src/templates/<family>/<Family>Templates.cpp), so adding a family edits this list and never
+// the dispatch.
 
 #include "composition/TemplateBuilders.h"
 

@@ -6,6 +6,8 @@
 #include <limits>
 
 using borealith::composition::cinemaBands;
+using borealith::composition::TemplateBuilders;
+using borealith::framemodel::FramePreset;
 
 namespace {
 
@@ -27,6 +29,23 @@ TEST(CinemaBandsTest, BandAndBarsForOfferedSizes)
         SCOPED_TRACE(testing::Message() << c.W << " x " << c.H);
         EXPECT_NEAR(bands.photoBandHeight, c.band, 0.005);
         EXPECT_NEAR(bands.barHeight, c.bar, 0.005);
+    }
+}
+
+// Until the families register, only the info lines the composition draws itself have builders;
+// a builder set for one preset reaches that preset alone.
+TEST(TemplateBuildersTest, ATableHoldsTheInfoLinesAndWhatIsSetByPreset)
+{
+    TemplateBuilders table;
+    for (FramePreset preset : borealith::framemodel::kAllFramePresets) {
+        const bool infoLine = preset == FramePreset::single || preset == FramePreset::double_;
+        EXPECT_EQ(table.builder(preset) != nullptr, infoLine) << int(preset);
+    }
+    table.set(FramePreset::blurBackdrop, [](const auto&) { return borealith::view::Node(); });
+    for (FramePreset preset : borealith::framemodel::kAllFramePresets) {
+        const bool registered =
+            preset == FramePreset::single || preset == FramePreset::double_ || preset == FramePreset::blurBackdrop;
+        EXPECT_EQ(table.builder(preset) != nullptr, registered) << int(preset);
     }
 }
 

@@ -12,16 +12,29 @@ TEST(FrameTemplateTraitsTest, TableRows)
         FramePreset preset;
         FrameTemplateTraits traits;
     };
-    const QSet<M> all{M::maker, M::model, M::lens, M::exposure, M::date, M::location};
+    const FrameMetadataFields all = FrameMetadataFields::all();
     for (const Row& row : {
-             Row{FramePreset::original, {false, W::none, true, {M::location}}},
-             Row{FramePreset::sequence, {true, W::uniformBorder, false, {M::location}}},
+             Row{FramePreset::original, {.metadataFields = {M::location}}},
+             Row{FramePreset::sequence,
+                 {.showsPaperControl = true,
+                  .widthControl = W::uniformBorder,
+                  .allowsRatio = false,
+                  .metadataFields = {M::location}}},
              Row{FramePreset::galleryLabel,
-                 {false, W::scaledBorder, true, {M::maker, M::model, M::exposure, M::date, M::location}}},
-             Row{FramePreset::filmBorder, {true, W::bottomBar, true, all}},
-             Row{FramePreset::shotLine, {true, W::none, true, {M::maker, M::model, M::lens, M::exposure, M::location}}},
-             Row{FramePreset::filmRecord, {true, W::scaledBorder, true, {M::maker, M::model, M::lens}}},
-             Row{FramePreset::blurBackdrop, {true, W::none, true, {M::maker, M::model, M::exposure, M::date}}},
+                 {.widthControl = W::scaledBorder, .metadataFields = {M::maker, M::model, M::exposure, M::date, M::location}}},
+             Row{FramePreset::filmBorder, {.showsPaperControl = true, .widthControl = W::bottomBar, .metadataFields = all}},
+             Row{FramePreset::shotLine,
+                 {.showsPaperControl = true, .metadataFields = {M::maker, M::model, M::lens, M::exposure, M::location}}},
+             Row{FramePreset::filmRecord,
+                 {.showsPaperControl = true, .widthControl = W::scaledBorder, .metadataFields = {M::maker, M::model, M::lens}}},
+             Row{FramePreset::cinema, {.allowsRatio = false, .offersFit = false, .metadataFields = {M::location}}},
+             Row{FramePreset::filmEdge, {.offersFit = false, .metadataFields = {M::exposure, M::date}}},
+             Row{FramePreset::slideMount, {.showsPaperControl = true, .editsOwnBackground = true, .offersFit = false}},
+             Row{FramePreset::blurBackdrop,
+                 {.showsPaperControl = true,
+                  .editsOwnBackground = true,
+                  .offersFit = false,
+                  .metadataFields = {M::maker, M::model, M::exposure, M::date}}},
          })
         EXPECT_EQ(templateTraits(row.preset), row.traits) << rawValueOf(row.preset).toStdString();
 }
@@ -39,7 +52,29 @@ TEST(FrameTemplateTraitsTest, WholeTableInvariants)
         EXPECT_EQ(traits.metadataFields.isEmpty(), noSwitches) << rawValueOf(preset).toStdString();
     }
     EXPECT_EQ(withoutRatio, 2);
+    for (FramePreset preset : kAllFramePresets) {
+        const auto traits = templateTraits(preset);
+        // A background edited among the template's own options only ever takes a paper row's place.
+        if (traits.editsOwnBackground) {
+            EXPECT_TRUE(traits.showsPaperControl) << rawValueOf(preset).toStdString();
+        }
+    }
     EXPECT_EQ(int(FrameWidthControl::bottomBar), 3);
     EXPECT_EQ(allCasesOf<FrameMetadataField>().size(), 6u);
     EXPECT_EQ(rawValueOf(FrameMetadataField::exposure), QStringLiteral("exposure"));
+}
+
+TEST(FrameTemplateTraitsTest, MetadataFieldSets)
+{
+    using M = FrameMetadataField;
+    const FrameMetadataFields some{M::lens, M::location};
+    for (M field : allCasesOf<M>()) {
+        EXPECT_EQ(some.contains(field), field == M::lens || field == M::location);
+        EXPECT_TRUE(FrameMetadataFields::all().contains(field));
+        EXPECT_FALSE(FrameMetadataFields{}.contains(field));
+    }
+    EXPECT_TRUE(FrameMetadataFields{}.isEmpty());
+    EXPECT_FALSE(some.isEmpty());
+    EXPECT_EQ(some, (FrameMetadataFields{M::location, M::lens, M::lens}));
+    EXPECT_NE(some, (FrameMetadataFields{M::lens}));
 }

@@ -12,14 +12,10 @@ using framemodel::FrameConfiguration;
 using framemodel::FrameMetadataField;
 using framemodel::FramePreset;
 
-bool usesTemplateBackgroundColor(FramePreset preset)
-{
-    return preset == FramePreset::slideMount || preset == FramePreset::blurBackdrop;
-}
-
 bool showsPaper(FramePreset preset)
 {
-    return framemodel::templateTraits(preset).showsPaperControl && !usesTemplateBackgroundColor(preset);
+    const framemodel::FrameTemplateTraits traits = framemodel::templateTraits(preset);
+    return traits.showsPaperControl && !traits.editsOwnBackground;
 }
 
 ui::Binding<bool> makerLogoBinding(FramingSession* session)
@@ -33,7 +29,7 @@ SectionSpec displayInfoSection(const InspectorContext& context)
 {
     FramingSession* session = context.session;
     const FramePreset preset = context.preset();
-    const QSet<FrameMetadataField> fields = framemodel::templateTraits(preset).metadataFields;
+    const framemodel::FrameMetadataFields fields = framemodel::templateTraits(preset).metadataFields;
     const bool isInfo = preset == FramePreset::info;
 
     SectionSpec section{QStringLiteral("display-info"), context.tr(L10N_KEY("显示信息"))};

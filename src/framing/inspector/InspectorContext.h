@@ -28,10 +28,8 @@ struct InspectorContext {
     framemodel::FrameTemplateOptions options() const { return session->configuration().currentOptions(); }
 };
 
-// The slide mount and the blur backdrop edit their background among their own style options.
-bool usesTemplateBackgroundColor(framemodel::FramePreset preset);
 // The picture section shows the paper row: the traits offer a paper colour and the preset does
-// not edit its background itself.
+// not edit its background among its own style options.
 bool showsPaper(framemodel::FramePreset preset);
 
 } // namespace borealith::framing::inspector

@@ -92,10 +92,9 @@ std::optional<SectionSpec> ratioSection(const InspectorContext& context)
     FramingSession* session = context.session;
     const FramePreset preset = context.preset();
     if (session->sequence().outputMode == framemodel::SequenceOutputMode::sequence) return std::nullopt;
-    const bool fullSection = framemodel::templateTraits(preset).allowsRatio;
-    const bool withoutFit =
-        preset == FramePreset::filmEdge || preset == FramePreset::slideMount || preset == FramePreset::blurBackdrop;
-    if (!fullSection && (withoutFit || preset == FramePreset::cinema)) return std::nullopt;
+    const framemodel::FrameTemplateTraits traits = framemodel::templateTraits(preset);
+    const bool fullSection = traits.allowsRatio;
+    if (!fullSection && !traits.offersFit) return std::nullopt;
 
     SectionSpec section{QStringLiteral("ratio"), context.tr(L10N_KEY("比例"))};
     const ViewSpec fit = toggleRow(context.tr(L10N_KEY("完整显示，不裁切")),
@@ -124,7 +123,7 @@ std::optional<SectionSpec> ratioSection(const InspectorContext& context)
                 static_cast<CustomRatioFields*>(w)->apply(session, widthName, heightName);
             }));
     }
-    if (!withoutFit) section.rows.push_back(fit);
+    if (traits.offersFit) section.rows.push_back(fit);
     if (!applies)
         section.footer = context.tr(L10N_KEY("关闭片边背景后画面只剩胶片条，比例不起作用。"));
     else if (isPrintRatio(configuration.ratio))

@@ -63,11 +63,18 @@ TextExtent drawnExtent(const Node& placed, const composition::TemplateContext& c
     return {frame.left(), frame.right(), frame.top(), frame.bottom()};
 }
 
+// The photo slot's insets: the paddings, or none while the captions lie over the photo.
+EdgeInsets captionInsets(const composition::TemplateContext& c)
+{
+    const framemodel::FrameTemplateOptions& o = c.options;
+    if (o.paddingInside) return {};
+    return EdgeInsets{o.paddingTop * c.s, o.paddingLeft * c.s, o.paddingBottom * c.s, o.paddingRight * c.s};
+}
+
 // Where the photo is drawn: inside the slot the insets leave, fitted or filling it and moved by
 // the photo position. Without a decoded photo yet, the whole slot.
-QRectF drawnPhotoRect(const composition::TemplateContext& c)
+QRectF drawnPhotoRect(const composition::TemplateContext& c, const EdgeInsets& insets)
 {
-    const EdgeInsets& insets = c.captionInsets;
     const QRectF slot(insets.leading, insets.top, std::max(c.W - insets.leading - insets.trailing, 0.0),
                       std::max(c.H - insets.top - insets.bottom, 0.0));
     const composition::FrameCompositionView& v = c.view;
@@ -83,11 +90,11 @@ QRectF drawnPhotoRect(const composition::TemplateContext& c)
 
 // The rows of the line (one, on the band's middle) or of the stack (two, set apart about it by
 // two thirds of the font size). Their places come from the options alone, never from the text.
-std::vector<CaptionRow> captionRows(const composition::TemplateContext& c)
+std::vector<CaptionRow> captionRows(const composition::TemplateContext& c, bool twoLines)
 {
     const framemodel::FrameTemplateOptions& o = c.options;
     const double middle = c.H - o.paddingBottom * c.s / 2;
-    if (!c.twoLines) return {{o.text, middle}};
+    if (!twoLines) return {{o.text, middle}};
     const double distance = o.fontSize * c.s / 1.5;
     return {{o.text1, middle - distance}, {o.text2, middle + distance}};
 }
@@ -99,11 +106,11 @@ std::vector<CaptionRow> captionRows(const composition::TemplateContext& c)
 // clear of the rows. Where it does not lie wholly on the photo (on the band under an inset
 // photo, or on the ground around a photo fitted into a canvas of another shape) it takes the
 // caption's colour, since white would vanish on a light ground.
-Node captionTemplate(const composition::TemplateContext& c)
+Node captionTemplate(const composition::TemplateContext& c, bool twoLines)
 {
     const composition::FrameCompositionView& v = c.view;
     const framemodel::FrameTemplateOptions& o = c.options;
-    const EdgeInsets& insets = c.captionInsets;
+    const EdgeInsets insets = captionInsets(c);
 
     std::vector<Node> layers{ZStack(
         v.photoSlot(colorFromHex(o.backgroundColor), insets.top, insets.leading, insets.bottom, insets.trailing))};
@@ -111,7 +118,7 @@ Node captionTemplate(const composition::TemplateContext& c)
     // The rows are measured only when a location line has to keep clear of them.
     const bool placesLocation = v.configuration.showsLocation && !v.locationText().isEmpty();
     std::vector<TextExtent> drawnRows;
-    for (const CaptionRow& row : captionRows(c)) {
+    for (const CaptionRow& row : captionRows(c, twoLines)) {
         const Node placed = captionRowBox(c, row.text).position(c.W / 2, row.centreY);
         if (placesLocation && !row.text.isEmpty()) drawnRows.push_back(drawnExtent(placed, c));
         layers.push_back(placed);
@@ -123,7 +130,7 @@ Node captionTemplate(const composition::TemplateContext& c)
         locationY =
             clearLocationCentre(drawnExtent(locationBox(c, false).position(c.W / 2, locationY), c), drawnRows, c.H);
         const TextExtent text = drawnExtent(locationBox(c, false).position(c.W / 2, locationY), c);
-        onGround = !drawnPhotoRect(c).contains(QRectF(QPointF(text.left, text.top), QPointF(text.right, text.bottom)));
+        onGround = !drawnPhotoRect(c, insets).contains(QRectF(QPointF(text.left, text.top), QPointF(text.right, text.bottom)));
     }
     layers.push_back(locationBox(c, onGround).position(c.W / 2, locationY));
     return Group(std::move(layers));

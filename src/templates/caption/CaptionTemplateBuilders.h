@@ -2,15 +2,15 @@
 
 // The builders of the caption family: the caption in one or two rows over a bottom band, with
 // the photo's location as a secondary line, and the editorial note written over the whole photo.
-// Both return their layers as a view::Group that the dispatcher stacks over the canvas.
+// Both return their layers as a view::Group, registered to be stacked over the canvas.
 
 #include "composition/TemplateBuilders.h"
 
 namespace borealith::templates {
 
-// The caption line (one row of `text`) or, with `twoLines` set in the context, the caption stack
-// (rows of `text1` and `text2`), on the photo slot inset by the context's caption insets.
-view::Node captionTemplate(const composition::TemplateContext& context);
+// The caption line (one row of `text`) or, with `twoLines`, the caption stack (rows of `text1`
+// and `text2`), on the photo slot inset by the paddings unless the captions lie over the photo.
+view::Node captionTemplate(const composition::TemplateContext& context, bool twoLines);
 
 // The location line of both caption presets, unplaced: one line of the photo's location (empty
 // and transparent when the location is off or unknown), white with a soft dark shadow over the
@@ -18,7 +18,7 @@ view::Node captionTemplate(const composition::TemplateContext& context);
 view::Node captionSecondaryText(const composition::TemplateContext& context, bool onGround);
 
 // Tag, title, two descriptions, the exposure row and the location line over the full photo, in
-// the dispatcher's text colour.
+// the text colour over the photo (composition::textOverPhotoColor).
 view::Node editorialNoteTemplate(const composition::TemplateContext& context);
 
 // Exposure value `index` of the note's row, centred in the middle half of the width on the line

@@ -3,14 +3,16 @@
 
 namespace borealith::templates {
 
+using composition::stacked;
 using composition::TemplateBuilders;
-using composition::TemplateBuilderSlot;
+using composition::TemplateContext;
+using framemodel::FramePreset;
 
-// Fills this family's builder slots; both caption presets share one builder.
 void registerCaptionTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::caption, captionTemplate);
-    builders.set(TemplateBuilderSlot::editorialNote, editorialNoteTemplate);
+    builders.set(FramePreset::captionLine, stacked([](const TemplateContext& c) { return captionTemplate(c, false); }));
+    builders.set(FramePreset::captionStack, stacked([](const TemplateContext& c) { return captionTemplate(c, true); }));
+    builders.set(FramePreset::editorialNote, composition::stackedUnderOneShadow(editorialNoteTemplate));
 }
 
 } // namespace borealith::templates

@@ -18,7 +18,7 @@ Node noteLine(const composition::TemplateContext& c, const QString& text, double
 {
     return Text(text)
         .font(c.view.templateFont(std::nullopt, size, weight, c.s))
-        .foregroundColor(c.textColor)
+        .foregroundColor(composition::textOverPhotoColor(c.options))
         .lineLimit(1)
         .minimumScaleFactor(minimumScale)
         .frame(std::max(c.W - 240 * c.s, 1.0), std::nullopt)
@@ -57,7 +57,7 @@ Node locationLine(const composition::TemplateContext& c)
     const QString location = v.configuration.showsLocation ? v.locationText() : QString();
     return Text(location)
         .font(v.templateFont(v.configuration.captionFont, std::max(0.78 * o.exifSize, 32.0), 500, c.s))
-        .foregroundColor(c.textColor)
+        .foregroundColor(composition::textOverPhotoColor(c.options))
         .lineLimit(1)
         .minimumScaleFactor(0.4)
         .opacity(location.isEmpty() ? 0 : o.textAlpha)
@@ -72,12 +72,12 @@ Node editorialNoteDetailText(const composition::TemplateContext& c, int index, c
     const framemodel::FrameTemplateOptions& o = c.options;
     return Text(text)
         .font(c.view.templateFont(std::nullopt, o.exifSize, o.exifWeight, c.s))
-        .foregroundColor(c.textColor)
+        .foregroundColor(composition::textOverPhotoColor(c.options))
         .position(0.25 * c.W + (index + 1) * slot, c.H - o.paddingBottom * c.s);
 }
 
 // The photo over the whole canvas on the fill opposite to the text colour, then the note lines,
-// the exposure row and the location line; the dispatcher adds the shadow to the whole stack.
+// the exposure row and the location line; the shadow of the whole stack is registered with it.
 Node editorialNoteTemplate(const composition::TemplateContext& c)
 {
     const composition::FrameCompositionView& v = c.view;

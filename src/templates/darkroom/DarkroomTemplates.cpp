@@ -4,13 +4,12 @@
 namespace borealith::templates {
 
 using composition::TemplateBuilders;
-using composition::TemplateBuilderSlot;
+using framemodel::FramePreset;
 
-// Fills this family's builder slots.
 void registerDarkroomTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::darkroomTimestamp, darkroom::darkroomTimestampTemplate);
-    builders.set(TemplateBuilderSlot::slideMount, darkroom::slideMountTemplate);
+    builders.set(FramePreset::darkroomTimestamp, darkroom::darkroomTimestampTemplate);
+    builders.set(FramePreset::slideMount, darkroom::slideMountTemplate);
 }
 
 } // namespace borealith::templates

@@ -113,11 +113,10 @@ Node filmCaptionRow(const FrameCompositionView& v, int i, const QString& label, 
         .position(W / 2, b - i * f * s);
 }
 
-} // namespace
-
 // The photo over the background, up to four small lines at the lower left (signature or date,
-// camera, lens, location) and the exposure column at the lower right, all in the template's face.
-Node filmTemplate(const composition::TemplateContext& c)
+// camera, lens, location) and the exposure column at the lower right, all in the template's face;
+// with `glow`, the lines glow in the glow colour.
+Node filmFrame(const composition::TemplateContext& c, bool glow)
 {
     const FrameCompositionView& v = c.view;
     const framemodel::FrameConfiguration& config = v.configuration;
@@ -127,7 +126,7 @@ Node filmTemplate(const composition::TemplateContext& c)
 
     Ink ink{colorFromHex(o.textColor), o.textAlpha, std::nullopt, 0};
     const double glowRadius = finiteOr(o.glowSize, 0) * s;
-    if (c.glow && glowRadius > 0) {
+    if (glow && glowRadius > 0) {
         ink.glow = colorFromHex(o.glowColor);
         ink.glowRadius = glowRadius;
     }
@@ -159,6 +158,18 @@ Node filmTemplate(const composition::TemplateContext& c)
                                             ink.text, o.textAlpha));
     }
     return ZStack(std::move(layers)).frame(W, H);
+}
+
+} // namespace
+
+Node filmTemplate(const composition::TemplateContext& c)
+{
+    return filmFrame(c, false);
+}
+
+Node filmGlowTemplate(const composition::TemplateContext& c)
+{
+    return filmFrame(c, true);
 }
 
 } // namespace borealith::templates

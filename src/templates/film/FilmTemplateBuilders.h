@@ -9,6 +9,7 @@
 namespace borealith::templates {
 
 view::Node filmTemplate(const composition::TemplateContext& context);
+view::Node filmGlowTemplate(const composition::TemplateContext& context);
 view::Node filmBorderTemplate(const composition::TemplateContext& context);
 
 // An option clamped to lo...hi; a value that is not a number gives lo.

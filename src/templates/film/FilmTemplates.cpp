@@ -4,14 +4,13 @@
 namespace borealith::templates {
 
 using composition::TemplateBuilders;
-using composition::TemplateBuilderSlot;
+using framemodel::FramePreset;
 
-// Fills this family's builder slots; `film` and `filmGlow` share one builder, the glow set by the
-// dispatch.
 void registerFilmTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::film, filmTemplate);
-    builders.set(TemplateBuilderSlot::filmBorder, filmBorderTemplate);
+    builders.set(FramePreset::film, filmTemplate);
+    builders.set(FramePreset::filmGlow, filmGlowTemplate);
+    builders.set(FramePreset::filmBorder, filmBorderTemplate);
 }
 
 } // namespace borealith::templates

@@ -4,13 +4,12 @@
 namespace borealith::templates {
 
 using composition::TemplateBuilders;
-using composition::TemplateBuilderSlot;
+using framemodel::FramePreset;
 
-// Fills this family's builder slots.
 void registerFilmEdgeTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::filmEdge, filmEdgeTemplate);
-    builders.set(TemplateBuilderSlot::filmRecord, filmRecordTemplate);
+    builders.set(FramePreset::filmEdge, filmEdgeTemplate);
+    builders.set(FramePreset::filmRecord, filmRecordTemplate);
 }
 
 } // namespace borealith::templates

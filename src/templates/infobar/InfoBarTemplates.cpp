@@ -6,14 +6,13 @@
 namespace borealith::templates {
 
 using composition::TemplateBuilders;
-using composition::TemplateBuilderSlot;
+using framemodel::FramePreset;
 
-// Fills this family's builder slots; slots left empty draw the photo alone.
 void registerInfoBarTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::infoStrip, infobar::infoStripTemplate);
-    builders.set(TemplateBuilderSlot::dataBar, infobar::dataBarTemplate);
-    builders.set(TemplateBuilderSlot::metadataBar, infobar::metadataBarTemplate);
+    builders.set(FramePreset::info, infobar::infoStripTemplate);
+    builders.set(FramePreset::dataBar, infobar::dataBarTemplate);
+    builders.set(FramePreset::metadataBar, infobar::metadataBarTemplate);
 }
 
 } // namespace borealith::templates

@@ -14,7 +14,8 @@ using namespace view;
 Node cinemaTemplate(const composition::TemplateContext& ctx)
 {
     const composition::FrameCompositionView& v = ctx.view;
-    const double W = ctx.W, H = ctx.H, h = ctx.photoBandHeight, b = ctx.barHeight;
+    const composition::CinemaBands bands = composition::cinemaBands(ctx.W, ctx.H);
+    const double W = ctx.W, H = ctx.H, h = bands.photoBandHeight, b = bands.barHeight;
     const double c = std::max(0.001, std::max(W, H) / 4096);
 
     composition::PositionableFrameImage band;

@@ -35,7 +35,8 @@ Node galleryLabelTemplate(const composition::TemplateContext& c)
     const composition::FrameCompositionView& v = c.view;
     const framemodel::FrameConfiguration& config = v.configuration;
     const framemodel::FrameTemplateOptions& o = c.options;
-    const double s = c.s, W = c.W, H = c.H, yc = c.bandCentre;
+    const double s = c.s, W = c.W, H = c.H;
+    const double yc = H - o.paddingBottom * s / 2; // the centre line of the bottom margin
     const double rowWidth = std::max(1.0, W - 240 * s);
     const QColor grey = colorFromHex(QStringLiteral("#a0a0a0"));
 

@@ -3,17 +3,19 @@
 
 namespace borealith::templates {
 
+using composition::stacked;
 using composition::TemplateBuilders;
-using composition::TemplateBuilderSlot;
+using framemodel::FramePreset;
 
-// Fills this family's builder slots; `sequence` shares the border's slot in the dispatch.
+// `sequence` is drawn exactly as `border`.
 void registerMinimalTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::original, originalTemplate);
-    builders.set(TemplateBuilderSlot::border, borderTemplate);
-    builders.set(TemplateBuilderSlot::galleryLabel, galleryLabelTemplate);
-    builders.set(TemplateBuilderSlot::cinema, cinemaTemplate);
-    builders.set(TemplateBuilderSlot::exhibitCaption, exhibitCaptionTemplate);
+    builders.set(FramePreset::original, stacked(originalTemplate));
+    builders.set(FramePreset::border, stacked(borderTemplate));
+    builders.set(FramePreset::sequence, stacked(borderTemplate));
+    builders.set(FramePreset::galleryLabel, stacked(galleryLabelTemplate));
+    builders.set(FramePreset::cinema, stacked(cinemaTemplate));
+    builders.set(FramePreset::exhibitCaption, exhibitCaptionTemplate);
 }
 
 } // namespace borealith::templates

@@ -75,7 +75,7 @@ NightFrameGeometry nightFrameGeometry(const framemodel::FrameTemplateOptions& o,
     return g;
 }
 
-Node nightTemplate(const composition::TemplateContext& c)
+Node nightTemplate(const composition::TemplateContext& c, NightTemplateStyle style)
 {
     const framemodel::FrameTemplateOptions& o = c.options;
     const double s = c.s;
@@ -84,7 +84,7 @@ Node nightTemplate(const composition::TemplateContext& c)
     const Node photoLayer = ZStack(c.view.photoSlot(composition::colorFromHex(o.backgroundColor), o.paddingTop * s,
                                                     o.paddingLeft * s, o.paddingBottom * s, o.paddingRight * s));
     Node styleLayer;
-    switch (NightTemplateStyle(c.nightStyle)) {
+    switch (style) {
     case NightTemplateStyle::nightSky: styleLayer = nightSkyLayer(c, g); break;
     case NightTemplateStyle::lunarSilver: styleLayer = lunarSilverLayer(c, g); break;
     case NightTemplateStyle::nocturne: styleLayer = nocturneLayer(c, g); break;

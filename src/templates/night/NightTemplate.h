@@ -15,7 +15,7 @@
 
 namespace borealith::templates::night {
 
-enum class NightTemplateStyle { nightSky = 0, lunarSilver = 1, nocturne = 2 };
+enum class NightTemplateStyle { nightSky, lunarSilver, nocturne };
 
 // A piece of a caption line with its own font override (none: the template's typeface).
 struct CaptionSegment {
@@ -36,8 +36,8 @@ struct NightFrameGeometry {
 };
 NightFrameGeometry nightFrameGeometry(const framemodel::FrameTemplateOptions& options, double s, double W, double H);
 
-// The whole template; the style comes from the context.
-view::Node nightTemplate(const composition::TemplateContext& context);
+// The whole template in one of the three styles.
+view::Node nightTemplate(const composition::TemplateContext& context, NightTemplateStyle style);
 
 // ---- Night sky ---------------------------------------------------------------------------------
 // Left label, flexible spacer, right label.

@@ -4,12 +4,22 @@
 namespace borealith::templates {
 
 using composition::TemplateBuilders;
-using composition::TemplateBuilderSlot;
+using composition::TemplateContext;
+using framemodel::FramePreset;
+using night::NightTemplateStyle;
 
-// Night sky, lunar silver and nocturne share one builder; the dispatch passes the style.
+namespace {
+composition::TemplateBuilder inStyle(NightTemplateStyle style)
+{
+    return [style](const TemplateContext& c) { return night::nightTemplate(c, style); };
+}
+} // namespace
+
 void registerNightTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::night, night::nightTemplate);
+    builders.set(FramePreset::nightSky, inStyle(NightTemplateStyle::nightSky));
+    builders.set(FramePreset::lunarSilver, inStyle(NightTemplateStyle::lunarSilver));
+    builders.set(FramePreset::nocturne, inStyle(NightTemplateStyle::nocturne));
 }
 
 } // namespace borealith::templates

@@ -73,7 +73,7 @@ Node posterTemplate(const composition::TemplateContext& c)
         const auto family = index == 1 ? std::nullopt : v.configuration.captionFont;
         layers.push_back(Text(posterLineText(v, o, index))
                              .font(v.templateFont(family, style.size, style.weight, s))
-                             .foregroundColor(c.textColor)
+                             .foregroundColor(composition::textOverPhotoColor(c.options))
                              .lineLimit(1)
                              .minimumScaleFactor(0.25)
                              .allowsTightening(true)

@@ -1,8 +1,8 @@
 #pragma once
 
 // The editorial poster: the photo over the whole composition and five single lines of type set
-// flush left over it, three hanging from a top inset and two standing on a bottom inset. The
-// dispatcher stacks the returned layers and puts one glow on the stack.
+// flush left over it, three hanging from a top inset and two standing on a bottom inset. Its
+// layers are registered to be stacked under one shadow of the whole.
 
 #include "composition/TemplateBuilders.h"
 

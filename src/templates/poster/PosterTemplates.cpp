@@ -4,11 +4,11 @@
 namespace borealith::templates {
 
 using composition::TemplateBuilders;
-using composition::TemplateBuilderSlot;
+using framemodel::FramePreset;
 
 void registerPosterTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::poster, posterTemplate);
+    builders.set(FramePreset::poster, composition::stackedUnderOneShadow(posterTemplate));
 }
 
 } // namespace borealith::templates

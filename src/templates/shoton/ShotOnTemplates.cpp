@@ -3,16 +3,16 @@
 
 namespace borealith::templates {
 
+using composition::stacked;
 using composition::TemplateBuilders;
-using composition::TemplateBuilderSlot;
+using framemodel::FramePreset;
 
-// Fills this family's builder slots.
 void registerShotOnTemplates(TemplateBuilders& builders)
 {
-    builders.set(TemplateBuilderSlot::shotLine, shoton::shotLineTemplate);
-    builders.set(TemplateBuilderSlot::shotStack, shoton::shotStackTemplate);
-    builders.set(TemplateBuilderSlot::overlayMark, shoton::overlayMarkTemplate);
-    builders.set(TemplateBuilderSlot::blurBackdrop, shoton::blurBackdropTemplate);
+    builders.set(FramePreset::shotLine, shoton::shotLineTemplate);
+    builders.set(FramePreset::shotStack, stacked(shoton::shotStackTemplate));
+    builders.set(FramePreset::overlayMark, shoton::overlayMarkTemplate);
+    builders.set(FramePreset::blurBackdrop, shoton::blurBackdropTemplate);
 }
 
 } // namespace borealith::templates
