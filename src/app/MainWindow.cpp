@@ -41,6 +41,7 @@ MainWindow::MainWindow(BorealithApp& app) : m_app(app)
     stores.recipeStore = &app.recipeStore();
     stores.versionStore = &app.versionStore();
     stores.commandContext = &m_commandContext;
+    stores.launchArguments = platform::LaunchArguments::current();
     shell::ShellOptions options;
     options.chooseImportPaths = [&app](QWidget* parent) {
         const QStringList chosen = browser::chooseImportURLs(app.preferences().language(), parent);

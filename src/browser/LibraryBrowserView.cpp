@@ -76,6 +76,7 @@ LibraryBrowserView::LibraryBrowserView(LibraryModel& model, QWidget* parent, Lib
     SpatialBrowserOptions spatialOptions;
     spatialOptions.clock = options.clock;
     spatialOptions.tiles = options.tiles;
+    spatialOptions.launchArguments = model.stores().launchArguments;
     if (options.cameras) spatialOptions.cameras.emplace(*options.cameras);
     m_spatial = new SpatialBrowserView(this, spatialOptions);
     m_spatial->hide();

@@ -38,9 +38,8 @@ QPointer<ShellViewController>& currentShell()
 }
 
 // UI-test and performance-fixture runs neither restore nor save the pane widths.
-bool persistsSplit()
+bool persistsSplit(const platform::LaunchArguments& arguments)
 {
-    const auto arguments = platform::LaunchArguments::current();
     return !arguments.isUITest() && !arguments.contains(QString::fromLatin1(platform::launch::perfFixtureCount));
 }
 
@@ -51,7 +50,7 @@ ShellViewController::ShellViewController(browser::AppStores stores, ShellOptions
       m_stores(stores),
       m_options(std::move(options)),
       m_defaults(m_options.defaults ? *m_options.defaults : platform::UserDefaults::standard()),
-      m_persistsSplit(persistsSplit()),
+      m_persistsSplit(persistsSplit(stores.launchArguments)),
       m_palette(std::make_unique<CommandPaletteController>())
 {
     setObjectName(QStringLiteral("mac-shell"));

@@ -46,8 +46,8 @@ public: // the table rows below act on the fixture
         makeStore(photos);
         model = makeModel();
         model->setDisplayMode(startMode); // as a relaunch in that mode
-        canvasLayout = std::make_unique<browser::CanvasLayoutStore>(temp.path() + "/canvas.json", QString("[]"),
-                                                                    harness.defaults.get());
+        canvasLayout = std::make_unique<browser::CanvasLayoutStore>(
+            temp.path() + "/canvas.json", QString("[]"), harness.defaults.get(), platform::LaunchArguments({"borealith"}));
         cameras.emplace(*harness.defaults, platform::LaunchArguments({"borealith"}), cameraMemory);
         browser::LibraryBrowserOptions options;
         options.clock = &world.clock;
@@ -273,7 +273,8 @@ TEST_F(LibraryBrowserViewTest, StoredCanvasPositionsArePlacedOnTheFirstVisit)
     const std::vector<photo::PhotoAsset> list = sizedPhotos(6);
     {
         // An earlier session showed the canvas (which seeded every photo) and dragged one photo.
-        browser::CanvasLayoutStore earlier(temp.path() + "/canvas.json", QString("[]"), harness.defaults.get());
+        browser::CanvasLayoutStore earlier(temp.path() + "/canvas.json", QString("[]"), harness.defaults.get(),
+                                          platform::LaunchArguments({"borealith"}));
         run(earlier.loadIfNeeded());
         earlier.seedMissingCenters(list);
         earlier.mergeCenters({{list[2].id, {5000, -7000}}});
@@ -396,7 +397,8 @@ TEST_F(LibraryBrowserViewTest, Screenshots)
     makeStore(photos);
     model = makeModel();
     canvasLayout = std::make_unique<browser::CanvasLayoutStore>(temp.path() + "/canvas.json", QString("[]"),
-                                                                harness.defaults.get());
+                                                                harness.defaults.get(),
+                                                                platform::LaunchArguments({"borealith"}));
     browser::LibraryBrowserOptions options;
     options.clock = &world.clock;
     options.canvasLayout = canvasLayout.get();

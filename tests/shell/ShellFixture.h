@@ -61,6 +61,7 @@ protected:
         stores.preferences = preferences.get();
         stores.recipeStore = recipes.get();
         stores.commandContext = &context;
+        stores.launchArguments = platform::LaunchArguments({"borealith"});
         browser::LibraryModelOptions options;
         options.defaults = harness.defaults.get();
         options.revealInFileManager = [this](const QStringList& paths) { revealed << paths; };

@@ -31,7 +31,7 @@ GridBrowserView::GridBrowserView(QWidget* parent, GridBrowserOptions options)
                            ? nullptr
                            : std::make_unique<GridPreferences>(
                                  options.defaults ? *options.defaults : platform::UserDefaults::standard(),
-                                 options.clock ? *options.clock : platform::Clock::system())),
+                                 options.launchArguments, options.clock ? *options.clock : platform::Clock::system())),
       m_preferences(options.preferences ? *options.preferences : *m_ownPreferences),
       m_clock(options.clock ? *options.clock : platform::Clock::system()),
       m_host(options.tiles.value_or(TileEnvironment::standard())),

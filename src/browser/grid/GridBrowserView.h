@@ -46,6 +46,7 @@ struct GridBrowserOptions {
     platform::UserDefaults* defaults = nullptr; // the standard defaults when none
     platform::Clock* clock = nullptr; // the system clock when none: settled writes, long presses
     std::optional<TileEnvironment> tiles; // the standard tile environment when none
+    platform::LaunchArguments launchArguments; // for preferences of its own: an ordinary launch when none
 };
 
 class GridBrowserView : public QAbstractScrollArea {

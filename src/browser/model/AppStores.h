@@ -1,8 +1,10 @@
 #pragma once
 
-// References to the application-wide stores and the window's command context, built by the main
-// window's root and copied into the library model and every framing session. Owns nothing:
-// copying shares the references.
+// References to the application-wide stores and the window's command context, and the process's
+// launch arguments, built by the main window's root and copied into the library model and every
+// framing session. Owns no store: copying shares the references.
+
+#include "platform/launch/LaunchArguments.h"
 
 namespace borealith::appcore {
 class AppCommandContext;
@@ -29,6 +31,9 @@ struct AppStores {
     framemodel::FrameRecipeStore* recipeStore = nullptr;
     updates::VersionStore* versionStore = nullptr;
     appcore::AppCommandContext* commandContext = nullptr;
+    // How the process was launched: UI-test and fixture runs neither restore nor keep the
+    // window's state. None given: an ordinary launch.
+    platform::LaunchArguments launchArguments;
 };
 
 } // namespace borealith::browser

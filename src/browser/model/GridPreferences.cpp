@@ -12,9 +12,8 @@ namespace borealith::browser {
 
 namespace {
 
-bool persistsGridSettings()
+bool persistsGridSettings(const platform::LaunchArguments& arguments)
 {
-    const platform::LaunchArguments arguments = platform::LaunchArguments::current();
     return !arguments.isUITest() && !arguments.contains(QString::fromLatin1(platform::launch::perfFixtureCount));
 }
 
@@ -37,9 +36,10 @@ GridLayoutStyle storedGridLayoutStyle(const std::optional<QString>& stored)
     return stored == QStringLiteral("waterfall") ? GridLayoutStyle::waterfall : GridLayoutStyle::justified;
 }
 
-GridPreferences::GridPreferences(platform::UserDefaults& defaults, platform::Clock& clock)
+GridPreferences::GridPreferences(platform::UserDefaults& defaults, const platform::LaunchArguments& arguments,
+                                 platform::Clock& clock)
     : m_defaults(defaults),
-      m_persists(persistsGridSettings()),
+      m_persists(persistsGridSettings(arguments)),
       m_rowHeightWrite(
           platform::seconds(settleSeconds),
           [this](const double& height) {

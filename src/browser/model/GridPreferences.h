@@ -17,6 +17,7 @@
 #include "browser/model/GridLayoutStyle.h"
 #include "library/PhotoGridDensity.h"
 #include "platform/defaults/UserDefaults.h"
+#include "platform/launch/LaunchArguments.h"
 #include "platform/observation/Observable.h"
 #include "platform/observation/SettledWrite.h"
 #include "platform/tasks/Clock.h"
@@ -45,7 +46,9 @@ public:
     static constexpr double maximumRowHeight = 800;
     static constexpr double settleSeconds = 0.4;
 
-    explicit GridPreferences(platform::UserDefaults& defaults, platform::Clock& clock = platform::Clock::system());
+    // UI-test and performance-fixture launches start at the defaults and store nothing.
+    GridPreferences(platform::UserDefaults& defaults, const platform::LaunchArguments& arguments,
+                    platform::Clock& clock = platform::Clock::system());
     GridPreferences(const GridPreferences&) = delete;
     GridPreferences& operator=(const GridPreferences&) = delete;
 

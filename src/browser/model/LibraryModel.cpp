@@ -40,13 +40,14 @@ QCoro::Task<void> awaitSampleCollection(library::PhotoLibraryStore* store, QStri
 LibraryModel::LibraryModel(AppStores stores, LibraryModelOptions options)
     : m_stores(stores),
       m_defaults(options.defaults ? *options.defaults : platform::UserDefaults::standard()),
-      m_gridPreferences(m_defaults, options.clock ? *options.clock : platform::Clock::system()),
+      m_gridPreferences(m_defaults, m_stores.launchArguments,
+                        options.clock ? *options.clock : platform::Clock::system()),
       m_revealInFileManager(std::move(options.revealInFileManager))
 {
     platform::assertMainThread();
     if (!m_revealInFileManager)
         m_revealInFileManager = [](const QStringList& paths) { platform::revealInFileManager(paths); };
-    m_isFixtureRun = isFixtureLaunch(platform::LaunchArguments::current());
+    m_isFixtureRun = isFixtureLaunch(m_stores.launchArguments);
     if (!m_isFixtureRun) {
         const QString stored = m_defaults.stringValue(LibraryDefaultsKeys::displayMode).value_or(QString());
         m_displayMode.set(libraryDisplayMode(stored).value_or(LibraryDisplayMode::grid));
@@ -229,7 +230,7 @@ QCoro::Task<void> LibraryModel::restoreLastDirectory()
 {
     if (m_didAttemptRestore) co_return;
     m_didAttemptRestore = true;
-    if (platform::LaunchArguments::current().isUITest() || m_isFixtureRun) co_return;
+    if (m_stores.launchArguments.isUITest() || m_isFixtureRun) co_return;
     library::PhotoLibraryStore* store = m_stores.library;
     if (store->directories().empty()) {
         co_await showFirstSampleCollectionIfEmpty();

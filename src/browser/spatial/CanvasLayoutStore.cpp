@@ -69,7 +69,7 @@ struct Seeding {
 
 CanvasLayoutStore& CanvasLayoutStore::shared()
 {
-    static CanvasLayoutStore store;
+    static CanvasLayoutStore store({}, {}, nullptr, platform::LaunchArguments::current());
     return store;
 }
 

@@ -47,9 +47,9 @@ public:
     // `filePath` replaces the file's usual place; `legacyJSON` stands in for the legacy copy in
     // the user defaults. With either given, or in a fixture run, the standard defaults are
     // neither read nor cleared. Reads nothing yet.
-    CanvasLayoutStore(std::optional<QString> filePath = {}, std::optional<QString> legacyJSON = {},
-                      platform::UserDefaults* defaults = nullptr,
-                      platform::LaunchArguments arguments = platform::LaunchArguments::current(),
+    // `defaults` null: the standard defaults.
+    CanvasLayoutStore(std::optional<QString> filePath, std::optional<QString> legacyJSON,
+                      platform::UserDefaults* defaults, platform::LaunchArguments arguments,
                       platform::Clock& clock = platform::Clock::system());
     ~CanvasLayoutStore();
     CanvasLayoutStore(const CanvasLayoutStore&) = delete;

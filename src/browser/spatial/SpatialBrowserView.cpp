@@ -67,7 +67,7 @@ SpatialBrowserView::SpatialBrowserView(QWidget* parent, SpatialBrowserOptions op
       m_host(options.tiles.value_or(TileEnvironment::standard())),
       m_photos(std::make_shared<const std::vector<photo::PhotoAsset>>()),
       m_longPress(m_clock),
-      m_camera(options.cameras ? std::move(*options.cameras) : SpatialCameraPersistence(), m_clock)
+      m_camera(options.cameras ? std::move(*options.cameras) : SpatialCameraPersistence(options.launchArguments), m_clock)
 {
     platform::assertMainThread();
     setObjectName(QStringLiteral("mac-spatial-browser"));

@@ -46,6 +46,7 @@ struct SpatialBrowserOptions {
     platform::Clock* clock = nullptr; // the system clock when none: camera writes, long presses
     std::optional<TileEnvironment> tiles; // the standard tile environment when none
     std::optional<SpatialCameraPersistence> cameras; // the standard defaults and memory when none
+    platform::LaunchArguments launchArguments{}; // whether those cameras persist: an ordinary launch when none
 };
 
 class SpatialBrowserView : public TileAccessibleWidget {

@@ -41,9 +41,8 @@ SpatialCameraMemory& sharedSpatialCameraMemory()
     return memory;
 }
 
-SpatialCameraPersistence::SpatialCameraPersistence()
-    : SpatialCameraPersistence(platform::UserDefaults::standard(), platform::LaunchArguments::current(),
-                               sharedSpatialCameraMemory())
+SpatialCameraPersistence::SpatialCameraPersistence(platform::LaunchArguments arguments)
+    : SpatialCameraPersistence(platform::UserDefaults::standard(), std::move(arguments), sharedSpatialCameraMemory())
 {}
 
 SpatialCameraPersistence::SpatialCameraPersistence(platform::UserDefaults& defaults,

@@ -36,8 +36,8 @@ SpatialCameraMemory& sharedSpatialCameraMemory();
 
 class SpatialCameraPersistence {
 public:
-    // The standard user defaults, the process's launch arguments and the shared memory.
-    SpatialCameraPersistence();
+    // The standard user defaults and the shared memory.
+    explicit SpatialCameraPersistence(platform::LaunchArguments arguments);
     SpatialCameraPersistence(platform::UserDefaults& defaults, platform::LaunchArguments arguments,
                              SpatialCameraMemory& memory);
 

@@ -36,8 +36,9 @@ class SpatialCameraState {
 public:
     static constexpr double writeDelaySeconds = 0.4;
 
-    explicit SpatialCameraState(SpatialCameraPersistence persistence = {},
-                                platform::Clock& clock = platform::Clock::system());
+    explicit SpatialCameraState(
+        SpatialCameraPersistence persistence = SpatialCameraPersistence(platform::LaunchArguments()),
+        platform::Clock& clock = platform::Clock::system());
 
     SpatialBrowserMode mode() const { return m_mode; }
     const SpatialCamera& camera() const { return m_camera; }

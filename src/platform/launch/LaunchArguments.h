@@ -5,7 +5,9 @@
 // any run with an argument beginning "-BorealithUITest". The other arguments name files and
 // folders to open, as a file manager's "Open With" passes them ("borealith %F").
 //
-// Code reads LaunchArguments::current(); tests replace it with setCurrentForTesting().
+// The composition root reads LaunchArguments::current() once and hands the value to the models
+// and views that behave differently in scripted runs (browser::AppStores carries it); tests
+// construct the arguments they mean. setCurrentForTesting() replaces what current() returns.
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,8 @@ inline constexpr std::array<const char*, 7> flagsWithValue{uiTestPendingUpdate, 
 
 class LaunchArguments {
 public:
+    // No arguments: an ordinary launch, with no flag and no path.
+    LaunchArguments() = default;
     explicit LaunchArguments(QStringList arguments);
 
     // The running process's arguments (QCoreApplication's, program name first), unless a test

@@ -68,7 +68,7 @@ TEST_F(GridViewTest, AStoredRowHeightThatIsNotANumberReadsAsTheDefault)
 TEST_F(GridViewTest, UITestRunsStartAtTheDefaultsAndStoreNothing)
 {
     for (const char* argument : {"-BorealithUITestFixtureLibrary", "-BorealithPerfFixtureCount"}) {
-        platform::LaunchArguments::setCurrentForTesting(QStringList{"borealith", argument, "20"});
+        launchArguments = {"borealith", argument, "20"};
         defaults->setDouble(GridDefaultsKeys::rowHeight, 300);
         defaults->setString(GridDefaultsKeys::layoutStyle, "waterfall");
         make();

@@ -59,7 +59,6 @@ bool settled(browser::GridBrowserView& view, borealith::testing::TestClock& cloc
 
 TEST(GridScreenshot, EveryVisibleTileShowsItsOwnPhoto)
 {
-    platform::LaunchArguments::setCurrentForTesting(QStringList{"borealith"});
     TempFolder temp;
     const QString given = qEnvironmentVariable("BOREALITH_GRID_PHOTOS");
     const bool generated = given.isEmpty();
@@ -71,6 +70,7 @@ TEST(GridScreenshot, EveryVisibleTileShowsItsOwnPhoto)
     options.defaults = shot.defaults.get();
     options.clock = &shot.clock;
     options.tiles = tilesOn(shot.clock);
+    options.launchArguments = platform::LaunchArguments({"borealith"});
     shot.view = std::make_unique<browser::GridBrowserView>(nullptr, options);
     browser::GridBrowserView& view = *shot.view;
     view.resize(1280, 860);
@@ -111,7 +111,6 @@ TEST(GridScreenshot, EveryVisibleTileShowsItsOwnPhoto)
     view.setLayoutStyle(browser::GridLayoutStyle::waterfall);
     ASSERT_TRUE(settled(view, shot.clock));
     shot.save("grid-waterfall.png");
-    platform::LaunchArguments::setCurrentForTesting(std::nullopt);
 }
 
 } // namespace

@@ -24,17 +24,11 @@ protected:
     std::unique_ptr<browser::GridBrowserView> view;
     ActionLog log;
     std::vector<photo::PhotoAsset> photos;
+    // What the next view is launched with.
+    QStringList launchArguments{"borealith"};
 
-    void SetUp() override
-    {
-        platform::LaunchArguments::setCurrentForTesting(QStringList{"borealith"});
-        world.thumbnails.answersAtOnce = true;
-    }
-    void TearDown() override
-    {
-        view.reset();
-        platform::LaunchArguments::setCurrentForTesting(std::nullopt);
-    }
+    void SetUp() override { world.thumbnails.answersAtOnce = true; }
+    void TearDown() override { view.reset(); }
 
     void make(QSize size = QSize(1000, 800))
     {
@@ -42,6 +36,7 @@ protected:
         options.defaults = defaults.get();
         options.clock = &world.clock;
         options.tiles = world.environment();
+        options.launchArguments = platform::LaunchArguments(launchArguments);
         view = std::make_unique<browser::GridBrowserView>(nullptr, options);
         view->resize(size);
         view->show();

@@ -19,9 +19,7 @@ class GridPreferencesTest : public ::testing::Test {
 protected:
     std::unique_ptr<platform::UserDefaults> defaults = platform::UserDefaults::inMemory();
     borealith::testing::TestClock clock;
-
-    void SetUp() override { platform::LaunchArguments::setCurrentForTesting(QStringList{"borealith"}); }
-    void TearDown() override { platform::LaunchArguments::setCurrentForTesting(std::nullopt); }
+    const platform::LaunchArguments arguments{QStringList{"borealith"}};
 };
 
 TEST_F(GridPreferencesTest, TheThumbnailSizeIsReadOffTheRowHeight)
@@ -41,7 +39,7 @@ TEST_F(GridPreferencesTest, TheThumbnailSizeIsReadOffTheRowHeight)
         {300.6, PhotoGridDensity::large},
         {800, std::nullopt},
     };
-    GridPreferences grid(*defaults, clock);
+    GridPreferences grid(*defaults, arguments, clock);
     for (const Case& c : cases) {
         grid.setRowHeight(c.rowHeight);
         EXPECT_EQ(grid.density(), c.density) << c.rowHeight;
@@ -60,13 +58,13 @@ TEST_F(GridPreferencesTest, TheThumbnailSizeIsReadOffTheRowHeight)
 TEST_F(GridPreferencesTest, AChosenSizeAndStyleAreWhatTheNextWindowStartsAt)
 {
     {
-        GridPreferences grid(*defaults, clock);
+        GridPreferences grid(*defaults, arguments, clock);
         EXPECT_EQ(grid.density(), PhotoGridDensity::comfortable);
         grid.setRowHeight(GridPreferences::rowHeight(PhotoGridDensity::large));
         grid.setLayoutStyle(browser::GridLayoutStyle::waterfall);
         clock.advance(platform::seconds(GridPreferences::settleSeconds));
     }
-    GridPreferences next(*defaults, clock);
+    GridPreferences next(*defaults, arguments, clock);
     EXPECT_EQ(next.density(), PhotoGridDensity::large);
     EXPECT_EQ(next.layoutStyle(), browser::GridLayoutStyle::waterfall);
 }

@@ -23,9 +23,8 @@ protected:
     std::unique_ptr<library::PhotoLibraryStore> store;
     std::unique_ptr<appcore::AppPreferences> preferences;
     std::vector<QString> revealed;
-
-    void SetUp() override { platform::LaunchArguments::setCurrentForTesting(QStringList{"borealith"}); }
-    void TearDown() override { platform::LaunchArguments::setCurrentForTesting(std::nullopt); }
+    // What the next model is launched with.
+    QStringList launchArguments{"borealith"};
 
     library::PhotoLibraryStore& makeStore(std::vector<photo::PhotoAsset> photos = {},
                                           std::optional<library::SampleCollectionCatalog> samples = std::nullopt)
@@ -64,6 +63,7 @@ protected:
         browser::AppStores stores;
         stores.library = store.get();
         stores.preferences = preferences.get();
+        stores.launchArguments = platform::LaunchArguments(launchArguments);
         browser::LibraryModelOptions options;
         options.defaults = harness.defaults.get();
         options.clock = &harness.clock;

@@ -39,7 +39,7 @@ TEST_F(LibraryModelTest, DisplayModeAndSortOrderAreReadFromTheDefaults)
 
 TEST_F(LibraryModelTest, FixtureRunsKeepTheGridButStillRememberTheSortOrder)
 {
-    platform::LaunchArguments::setCurrentForTesting(QStringList{"borealith", "-BorealithUITestFixtureLibrary"});
+    launchArguments = {"borealith", "-BorealithUITestFixtureLibrary"};
     harness.defaults->setString(LibraryDefaultsKeys::displayMode, "canvas");
     harness.defaults->setString(LibraryDefaultsKeys::sortOrder, "filenameDescending");
     const auto model = makeModel();
@@ -276,7 +276,7 @@ TEST_F(LibraryModelTest, LaunchRestore)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         harness.defaults->clear();
-        platform::LaunchArguments::setCurrentForTesting(c.arguments);
+        launchArguments = c.arguments;
         makeStore({}, sampleCatalog());
         std::vector<QUuid> folders;
         for (int i = 0; i < c.folders; ++i) folders.push_back(addFolder(QString("%1-%2").arg(i).arg(c.name), i + 1));
