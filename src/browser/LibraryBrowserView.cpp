@@ -67,7 +67,7 @@ LibraryBrowserView::LibraryBrowserView(LibraryModel& model, QWidget* parent, Lib
       m_model(model),
       m_canvasLayout(options.canvasLayout ? *options.canvasLayout : CanvasLayoutStore::shared())
 {
-    setObjectName(QStringLiteral("mac-library-browser"));
+    setObjectName(QStringLiteral("library-browser"));
     GridBrowserOptions gridOptions;
     gridOptions.preferences = &model.gridPreferences();
     gridOptions.clock = options.clock;

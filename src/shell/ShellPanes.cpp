@@ -26,7 +26,7 @@ namespace borealith::shell {
 void ShellViewController::buildSplitView()
 {
     m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_splitter->setObjectName(QStringLiteral("mac-split-view"));
+    m_splitter->setObjectName(QStringLiteral("split-view"));
     m_splitter->setHandleWidth(1);
     m_splitter->setChildrenCollapsible(true);
     m_sidebarPane = new SlidingPane(m_sidebar);

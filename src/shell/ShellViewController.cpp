@@ -53,7 +53,7 @@ ShellViewController::ShellViewController(browser::AppStores stores, ShellOptions
       m_persistsSplit(persistsSplit(stores.launchArguments)),
       m_palette(std::make_unique<CommandPaletteController>())
 {
-    setObjectName(QStringLiteral("mac-shell"));
+    setObjectName(QStringLiteral("shell"));
     browser::LibraryModelOptions modelOptions;
     modelOptions.defaults = &m_defaults;
     // Every "Show in File Manager" of the window says over it when the desktop could not.

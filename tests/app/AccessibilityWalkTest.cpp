@@ -232,7 +232,7 @@ TEST_F(AccessibilityWalkTest, FramingReadsCleanAndTheFilmstripIsAListOfItsPhotos
 {
     startFraming(0);
     const AccessibleWalk walk = expectClean(shell.get(), QStringLiteral("framing"));
-    QAccessibleInterface* strip = walk.findObject(QStringLiteral("mac-framing-filmstrip"));
+    QAccessibleInterface* strip = walk.findObject(QStringLiteral("framing-filmstrip"));
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->role(), QAccessible::List);
     EXPECT_EQ(strip->text(QAccessible::Name), QStringLiteral("同组照片"));
@@ -413,8 +413,8 @@ TEST_F(AccessibilityWalkTest, TabFollowsThePanesAsTheyStand)
     QStringList names;
     for (QWidget* widget : round) names << widget->objectName() + QLatin1Char(':') + widget->metaObject()->className();
     SCOPED_TRACE(names.join(QLatin1Char(' ')).toStdString());
-    const int search = indexOfName("mac-header-search");
-    const int grid = indexOfName("mac-photo-grid-scroll");
+    const int search = indexOfName("header-search");
+    const int grid = indexOfName("photo-grid-scroll");
     ASSERT_GE(search, 0);
     ASSERT_GE(grid, 0);
     EXPECT_LT(search, grid);

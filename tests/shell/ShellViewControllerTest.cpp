@@ -470,7 +470,7 @@ TEST_F(ShellControllerTest, TheHeaderCountTakesTheSingularForOnePhoto)
     shell->resize(1400, 800);
     shell->show();
     settle();
-    auto* count = shell->findChild<QLabel*>(QStringLiteral("mac-library-count"));
+    auto* count = shell->findChild<QLabel*>(QStringLiteral("library-count"));
     ASSERT_NE(count, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == QStringLiteral("1 photo"); }, 5000))
         << count->text().toStdString();

@@ -27,18 +27,18 @@ ui::ChromeButton* chromeButton(const char* symbol, const char* identifier, int s
 
 LibraryFooterView::LibraryFooterView(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("mac-library-footer"));
+    setObjectName(QStringLiteral("library-footer"));
     setFixedHeight(height);
 
-    m_shuffleButton = chromeButton("shuffle", "mac-random-photo", 36, 15);
-    m_zoomButton = chromeButton("plus.magnifyingglass", "mac-footer-zoom", 32, 15);
-    m_layoutButton = chromeButton("square.grid.2x2", "mac-footer-layout", 36, 14);
-    m_sortButton = chromeButton("arrow.up.arrow.down", "mac-footer-sort", 36, 14);
+    m_shuffleButton = chromeButton("shuffle", "random-photo", 36, 15);
+    m_zoomButton = chromeButton("plus.magnifyingglass", "footer-zoom", 32, 15);
+    m_layoutButton = chromeButton("square.grid.2x2", "footer-layout", 36, 14);
+    m_sortButton = chromeButton("arrow.up.arrow.down", "footer-sort", 36, 14);
     m_shuffleButton->setCornerStyle(ui::ChromeButton::CornerStyle::circle);
     for (ui::ChromeButton* button : {m_sortButton, m_zoomButton, m_layoutButton}) button->setOpensMenuAbove(true);
 
     m_selectionLabel = new QLabel;
-    m_selectionLabel->setObjectName(QStringLiteral("mac-selection-count"));
+    m_selectionLabel->setObjectName(QStringLiteral("selection-count"));
     m_selectionLabel->setFont(ui::Fonts::system(13, QFont::DemiBold));
     m_batchButton = new ui::ActionButton(QString(), QStringLiteral("start-batch-frame"));
     m_batchButton->setShortcut(

@@ -45,7 +45,7 @@ protected:
 
 LibraryHeaderView::LibraryHeaderView(QWidget* parent, platform::Clock& clock) : QWidget(parent), m_clock(clock)
 {
-    setObjectName(QStringLiteral("mac-library-header"));
+    setObjectName(QStringLiteral("library-header"));
     setFixedHeight(height);
 
     m_titleStack = new QWidget(this);
@@ -53,10 +53,10 @@ LibraryHeaderView::LibraryHeaderView(QWidget* parent, platform::Clock& clock) : 
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(1);
     m_titleLabel = new MiddleElidedLabel(m_titleStack);
-    m_titleLabel->setObjectName(QStringLiteral("mac-library-title"));
+    m_titleLabel->setObjectName(QStringLiteral("library-title"));
     m_titleLabel->setFont(ui::Fonts::headerTitle());
     m_countLabel = new QLabel(m_titleStack);
-    m_countLabel->setObjectName(QStringLiteral("mac-library-count"));
+    m_countLabel->setObjectName(QStringLiteral("library-count"));
     m_countLabel->setFont(ui::Fonts::headerSubtitle());
     ui::tintText(m_countLabel, ui::Colors::secondaryLabel);
     titles->addWidget(m_titleLabel);
@@ -65,12 +65,12 @@ LibraryHeaderView::LibraryHeaderView(QWidget* parent, platform::Clock& clock) : 
     m_modeSwitcher = new ModeSwitcher(this);
 
     m_infoButton = new ui::ChromeButton(QStringLiteral("info.circle"), QString(),
-                                        QStringLiteral("mac-header-info"), 32, 15);
+                                        QStringLiteral("header-info"), 32, 15);
     m_infoButton->setActiveSymbol(QStringLiteral("info.circle.fill"));
     m_filterButton = new ui::ChromeButton(QStringLiteral("line.3.horizontal.decrease"), QString(),
-                                          QStringLiteral("mac-header-filter"), 32, 15);
+                                          QStringLiteral("header-filter"), 32, 15);
     m_searchButton = new ui::ChromeButton(QStringLiteral("magnifyingglass"), QString(),
-                                          QStringLiteral("mac-header-search"), 32, 15);
+                                          QStringLiteral("header-search"), 32, 15);
     m_searchButton->setCornerStyle(ui::ChromeButton::CornerStyle::circle);
     QPointer<LibraryHeaderView> self(this);
     m_searchButton->setOnClick([self] {
@@ -78,7 +78,7 @@ LibraryHeaderView::LibraryHeaderView(QWidget* parent, platform::Clock& clock) : 
     });
 
     m_searchField = new QLineEdit(this);
-    m_searchField->setObjectName(QStringLiteral("mac-header-search-field"));
+    m_searchField->setObjectName(QStringLiteral("header-search-field"));
     m_searchField->setClearButtonEnabled(true);
     m_searchField->hide();
     connect(m_searchField, &QLineEdit::textChanged, this, &LibraryHeaderView::searchChanged);

@@ -74,14 +74,14 @@ protected:
 
 ModeSwitcher::ModeSwitcher(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("mac-library-mode-picker"));
+    setObjectName(QStringLiteral("library-mode-picker"));
     ui::readAs(this, QAccessible::Grouping);
     setFixedSize(sizeHint());
     auto* group = new QButtonGroup(this);
     for (std::size_t i = 0; i < m_segments.size(); ++i) {
         const LibraryDisplayMode mode = allLibraryDisplayModes[i];
         auto* segment = new ModeSegment(QString(), this);
-        segment->setObjectName(QStringLiteral("mac-mode-") + rawValue(mode));
+        segment->setObjectName(QStringLiteral("mode-segment-") + rawValue(mode));
         segment->setGeometry(int(i) * segmentWidth, 0, segmentWidth, height);
         group->addButton(segment);
         connect(segment, &QAbstractButton::toggled, this, [this] { update(); });

@@ -2,8 +2,8 @@
 
 // The display-mode switcher of the library header: three segments ("网格", "画布", "无限")
 // drawn in the ink style, a soft track with a dark capsule under the selected one. Each segment
-// is an accessible radio button of the group "显示模式" ("mac-library-mode-picker") named after
-// its label, with the identifier "mac-mode-" and the mode's raw value; a click, the keyboard or an
+// is an accessible radio button of the group "显示模式" ("library-mode-picker") named after
+// its label, with the identifier "mode-segment-" and the mode's raw value; a click, the keyboard or an
 // assistive press or toggle reports the mode through onSelect (a click also when it is the one
 // already selected). The
 // switcher stores nothing: its owner selects the segment of the model's mode. Main thread only.

@@ -41,7 +41,7 @@ GridBrowserView::GridBrowserView(QWidget* parent, GridBrowserOptions options)
       m_lastRefreshOrigin(std::numeric_limits<double>::quiet_NaN())
 {
     platform::assertMainThread();
-    setObjectName(QStringLiteral("mac-photo-grid-scroll"));
+    setObjectName(QStringLiteral("photo-grid-scroll"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The area's own bar stays hidden and keeps the keyboard's page and arrow steps.

@@ -20,7 +20,7 @@ GridCanvasView::GridCanvasView(GridBrowserView* grid, platform::Clock& clock)
       m_clock(clock),
       m_longPress(clock)
 {
-    setObjectName(QStringLiteral("mac-photo-grid"));
+    setObjectName(QStringLiteral("photo-grid"));
     setMouseTracking(true);
     // The wall paints the window's background under its tiles itself, so that a scroll step
     // repaints the wall alone and not every widget beneath it as well.

@@ -2,7 +2,7 @@
 
 // The grid browser's canvas: the viewport that paints the tile renderer's tiles, receives the
 // pointer, turns presses, long presses and clicks into the grid's actions, shows the context menu
-// and offers the visible tiles to assistive technologies (the group "mac-photo-grid", named
+// and offers the visible tiles to assistive technologies (the group "photo-grid", named
 // "照片", whose children are one accessible button per visible photo). Main thread only.
 
 #include "browser/tiles/LongPressTracker.h"

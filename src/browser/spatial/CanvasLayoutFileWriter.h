@@ -47,7 +47,7 @@ private:
     std::mutex m_revisionLock;
     std::uint64_t m_latestRevision = 0; // guarded by m_revisionLock
     // Last, so it is destroyed first: its destructor waits for the queued writes.
-    platform::SerialExecutor m_queue{QStringLiteral("com.borealith.mac-canvas-layout")};
+    platform::SerialExecutor m_queue{QStringLiteral("com.borealith.canvas-layout")};
 };
 
 } // namespace borealith::browser

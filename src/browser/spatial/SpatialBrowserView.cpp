@@ -70,7 +70,7 @@ SpatialBrowserView::SpatialBrowserView(QWidget* parent, SpatialBrowserOptions op
       m_camera(options.cameras ? std::move(*options.cameras) : SpatialCameraPersistence(options.launchArguments), m_clock)
 {
     platform::assertMainThread();
-    setObjectName(QStringLiteral("mac-spatial-browser"));
+    setObjectName(QStringLiteral("spatial-browser"));
     setLanguage(l10n::AppLanguage::simplifiedChinese);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

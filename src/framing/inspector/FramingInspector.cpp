@@ -86,7 +86,7 @@ FramingInspector::FramingInspector(std::shared_ptr<FramingSession> session, Hook
       m_stack(new InspectorStack),
       m_export(new ExportSection)
 {
-    setObjectName(QStringLiteral("mac-framing-inspector"));
+    setObjectName(QStringLiteral("framing-inspector"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

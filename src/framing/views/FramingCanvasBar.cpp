@@ -23,7 +23,7 @@ FramingCanvasBar::FramingCanvasBar(platform::UserDefaults* defaults, QWidget* pa
     : QWidget(parent),
       m_defaults(defaults ? *defaults : platform::UserDefaults::standard())
 {
-    setObjectName(QStringLiteral("mac-framing-canvas-bar"));
+    setObjectName(QStringLiteral("framing-canvas-bar"));
     m_fitButton = new ui::BarTextButton(QString(), std::nullopt, QStringLiteral("canvas-fit"), this);
     m_zoomButton =
         new ui::BarTextButton(QStringLiteral("200%"), QStringLiteral("Z"), QStringLiteral("canvas-zoom"), this);

@@ -40,7 +40,7 @@ QCoro::Task<void> loadThumbnailInto(QPointer<FramingFilmstripView> strip, Framin
 FramingFilmstripView::FramingFilmstripView(QWidget* parent) : QWidget(parent), m_statusLabel(new ui::KeptTextLabel(this))
 {
     installFilmstripAccessibility();
-    setObjectName(QStringLiteral("mac-framing-filmstrip"));
+    setObjectName(QStringLiteral("framing-filmstrip"));
     setLanguage(l10n::AppLanguage::simplifiedChinese);
     setFixedHeight(kHeight);
     setFocusPolicy(Qt::StrongFocus);

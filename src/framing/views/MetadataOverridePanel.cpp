@@ -76,7 +76,7 @@ MetadataOverridePanel::MetadataOverridePanel(std::shared_ptr<FramingSession> ses
     : QDialog(parent),
       m_session(std::move(session))
 {
-    setObjectName(QStringLiteral("mac-exif-panel"));
+    setObjectName(QStringLiteral("exif-panel"));
     setWindowTitle(localized(L10N_KEY("修正 EXIF")));
     setWindowModality(Qt::WindowModal);
     setFixedSize(460, 560);

@@ -45,7 +45,7 @@ RecipePanel::RecipePanel(std::shared_ptr<FramingSession> session, QWidget* paren
     : QDialog(parent),
       m_session(std::move(session))
 {
-    setObjectName(QStringLiteral("mac-recipe-panel"));
+    setObjectName(QStringLiteral("recipe-panel"));
     setWindowTitle(localized(L10N_KEY("配方")));
     setWindowModality(Qt::WindowModal);
     setFixedSize(460, 480);

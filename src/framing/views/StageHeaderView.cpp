@@ -28,7 +28,7 @@ constexpr int kTrailingInset = 16;
 
 StageHeaderView::StageHeaderView(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("mac-stage-header"));
+    setObjectName(QStringLiteral("stage-header"));
     setFixedHeight(kHeight);
     m_backButton =
         new ui::ChromeButton(QStringLiteral("chevron.left"), QString(), QStringLiteral("viewer-back"), 32, 14, this);

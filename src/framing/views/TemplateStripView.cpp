@@ -162,7 +162,7 @@ TemplateStripView::TemplateStripView(QWidget* parent) : QWidget(parent), m_previ
 {
     static std::once_flag accessibility;
     std::call_once(accessibility, [] { QAccessible::installFactory(stripFactory); });
-    setObjectName(QStringLiteral("mac-template-strip"));
+    setObjectName(QStringLiteral("template-strip"));
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(kHeight);
 

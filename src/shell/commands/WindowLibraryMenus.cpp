@@ -70,7 +70,7 @@ void WindowCommands::declareLibraryMenuCommands()
         m_registry.add(
             {.id = QStringLiteral("layout-") + raw,
              .titleKey = style == browser::GridLayoutStyle::justified ? L10N_KEY("等高行") : L10N_KEY("瀑布流"),
-             .placeTitles = {{.place = CommandPlace::footerMenu, .identifier = QStringLiteral("mac-layout-") + raw}},
+             .placeTitles = {{.place = CommandPlace::footerMenu, .identifier = QStringLiteral("footer-layout-") + raw}},
              .places = CommandPlace::footerMenu,
              .isEnabled =
                  [&model](const CommandTarget&) { return model.displayMode() == browser::LibraryDisplayMode::grid; },

@@ -113,7 +113,7 @@ void WindowCommands::declarePhotosCommands()
     m_registry.add(
         {.id = QStringLiteral("select"),
          .titleKey = L10N_KEY("选择照片"),
-         .placeTitles = {{.place = CommandPlace::headerMenu, .identifier = QStringLiteral("mac-select-photos")}},
+         .placeTitles = {{.place = CommandPlace::headerMenu, .identifier = QStringLiteral("header-select-photos")}},
          .symbol = QStringLiteral("checkmark.circle"),
          .keywords = QStringLiteral("select batch"),
          .places = inMenuAndPalette | CommandPlace::photoMenu | CommandPlace::headerMenu,
@@ -214,7 +214,7 @@ void WindowCommands::declareViewCommands()
             {.id = QStringLiteral("sort-") + ui::rawValueOf(order),
              .titleKey = ui::sortOrderTitleKey(order),
              .placeTitles = {{.place = CommandPlace::footerMenu,
-                              .identifier = QStringLiteral("mac-sort-") + ui::rawValueOf(order)}},
+                              .identifier = QStringLiteral("footer-sort-") + ui::rawValueOf(order)}},
              .symbol = QStringLiteral("arrow.up.arrow.down"),
              .keywords = QStringLiteral("sort"),
              .subtitleKey = L10N_KEY("排序"),
@@ -234,7 +234,7 @@ void WindowCommands::declareViewCommands()
         m_registry.add({.id = QStringLiteral("density-") + ui::rawValueOf(density),
                         .titleKey = ui::gridDensityTitleKey(density),
                         .placeTitles = {{.place = CommandPlace::footerMenu,
-                                         .identifier = QStringLiteral("mac-density-") + ui::rawValueOf(density)}},
+                                         .identifier = QStringLiteral("footer-density-") + ui::rawValueOf(density)}},
                         .places = inMenuBar | CommandPlace::footerMenu,
                         .isEnabled = [&model](auto&&) { return model.canToggleSelectionMode(); },
                         // The size the wall's row height stands for; none between sizes.

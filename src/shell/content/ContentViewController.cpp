@@ -45,7 +45,7 @@ ContentViewController::ContentViewController(browser::LibraryModel& model, Sessi
     : QWidget(parent),
       m_model(model)
 {
-    setObjectName(QStringLiteral("mac-content"));
+    setObjectName(QStringLiteral("content-pane"));
     setMinimumWidth(520);
     if (!makeSession) {
         makeSession = [stores = model.stores()](const QList<QUuid>& targets, const QUuid& current) {

@@ -33,7 +33,7 @@ InspectorViewController::InspectorViewController(browser::LibraryModel& model, Q
       m_libraryInfo(new LibraryInfoInspector(model, this)),
       m_photoInfo(new PhotoInfoInspector(model, this))
 {
-    setObjectName(QStringLiteral("mac-inspector"));
+    setObjectName(QStringLiteral("inspector-pane"));
     m_stack->addWidget(m_libraryInfo);
     m_stack->addWidget(m_photoInfo);
     m_token.emplace([this] { choose(); });

@@ -18,7 +18,7 @@ LibraryInfoInspector::LibraryInfoInspector(browser::LibraryModel& model, QWidget
     : QScrollArea(parent),
       m_model(model)
 {
-    setObjectName(QStringLiteral("mac-library-info-panel"));
+    setObjectName(QStringLiteral("library-info-panel"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -34,7 +34,7 @@ SidebarViewController::SidebarViewController(browser::LibraryModel& model, QWidg
       m_model(model),
       m_treeModel(new SidebarTreeModel(m_tree, this))
 {
-    setObjectName(QStringLiteral("mac-sidebar-pane"));
+    setObjectName(QStringLiteral("sidebar-pane"));
     setMinimumWidth(220);
     buildView();
     m_tokens.emplace_back([this] { applyLanguage(); });
@@ -87,7 +87,7 @@ void SidebarViewController::buildView()
 
     // Made after the top band so that Tab and assistive technologies meet them first.
     m_outline = new SidebarOutlineView(this);
-    m_outline->setObjectName(QStringLiteral("mac-sidebar"));
+    m_outline->setObjectName(QStringLiteral("sidebar-outline"));
     m_outline->setModel(m_treeModel);
     m_outline->setItemDelegate(new SidebarRowDelegate(m_outline));
     m_outline->setMenuProvider([self = QPointer(this)](const QModelIndex& row) {

@@ -158,7 +158,7 @@ TEST_F(HeaderTest, EverySegmentPressOrToggleReportsItsModeAlsoTheSelectedOne)
     // The owner's selection reports nothing.
     switcher->setSelectedMode(LibraryDisplayMode::grid);
     EXPECT_EQ(picked.size(), 4u);
-    EXPECT_EQ(switcher->segment(LibraryDisplayMode::canvas)->objectName(), "mac-mode-canvas");
+    EXPECT_EQ(switcher->segment(LibraryDisplayMode::canvas)->objectName(), "mode-segment-canvas");
 }
 
 TEST(ModeSegmentButtonTest, TheOwnerSetsTheSelectedLook)

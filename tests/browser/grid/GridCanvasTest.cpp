@@ -171,7 +171,7 @@ TEST_F(GridCanvasTest, TheTilesAreAccessibleButtonsThatOpenTheirPhoto)
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(canvas());
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->text(QAccessible::Name), l10n::AppL10n::string("照片", l10n::AppLanguage::simplifiedChinese));
-    EXPECT_EQ(canvas()->objectName(), "mac-photo-grid");
+    EXPECT_EQ(canvas()->objectName(), "photo-grid");
     const int count = grid->childCount();
     EXPECT_EQ(count, view->layout().indexRange(view->visibleRect()).count());
     QAccessibleInterface* first = grid->child(0);

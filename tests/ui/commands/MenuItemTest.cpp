@@ -12,7 +12,7 @@ TEST(MenuItem, MenusKeepEachItemsOwnStateAndOrder)
     auto menu = makeMenu({
         (new MenuItem(
              QStringLiteral("全部照片"), [&] { ran += 1; }, /*checked*/ true))
-            ->withIdentifier("mac-all"),
+            ->withIdentifier("menu-all"),
         MenuItem::separator(),
         new MenuItem(
             QStringLiteral("移除目录"), [&] { ran += 10; }, false, /*enabled*/ false),
@@ -21,7 +21,7 @@ TEST(MenuItem, MenusKeepEachItemsOwnStateAndOrder)
     ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("全部照片"));
     EXPECT_TRUE(actions[0]->isChecked());
-    EXPECT_EQ(actions[0]->objectName(), QStringLiteral("mac-all"));
+    EXPECT_EQ(actions[0]->objectName(), QStringLiteral("menu-all"));
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_FALSE(actions[2]->isEnabled()); // stays disabled though its handler could run
     EXPECT_FALSE(actions[2]->isChecked());
