@@ -9,7 +9,8 @@
 //   ui/commands/CommandActions                      the Qt actions and menu items made from them
 //   app/AppMenuBar.cpp                              the menu bar's layout, by command id
 //   WindowCommands.cpp                              the palette's list (in the order declared),
-//                                                   the photo, stage and framing menus' layouts
+//                                                   the photo and stage menus' layouts (the
+//                                                   framing inspector's menu lists its own ids)
 //   WindowMenuBarCommands.cpp                       the menu bar's commands: file, edit, view,
 //                                                   photos, help
 //   WindowBrowsingCommands.cpp                      the stage's, the display modes', the
@@ -17,6 +18,7 @@
 //   WindowPhotoCommands.cpp                         the commands on photos (the context menus')
 //   WindowLibraryMenus.cpp, MenuLayouts.cpp         the commands only the library's header,
 //                                                   footer and sidebar menus offer, and their layouts
+// ARCHITECTURE.md's "A command" lists every file a new command touches.
 //
 //   WindowCommands commands(window, model, history, {updater, checkForUpdates});
 //   window.setMenuBar(new AppMenuBar(commands.actions(), preferences, &window));
