@@ -2,6 +2,7 @@
 
 #include "l10n/AppL10n.h"
 #include "ui/controls/ChromeButton.h"
+#include "ui/controls/ElidedLabel.h"
 #include "ui/look/Colors.h"
 #include "ui/look/Fonts.h"
 #include "ui/controls/PillView.h"
@@ -9,7 +10,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,22 +25,6 @@ constexpr int kTrailingSpacing = 8;
 constexpr int kSearchWidth = 200;
 constexpr int kSearchMinimumWidth = 120;
 
-// A label that gives way by eliding its middle instead of widening the header.
-class MiddleElidedLabel final : public QLabel {
-public:
-    using QLabel::QLabel;
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setPen(palette().color(foregroundRole()));
-        painter.setFont(font());
-        painter.drawText(rect(), int(alignment()), fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
-    }
-};
-
 } // namespace
 
 LibraryHeaderView::LibraryHeaderView(QWidget* parent, platform::Clock& clock) : QWidget(parent), m_clock(clock)
@@ -52,7 +36,7 @@ LibraryHeaderView::LibraryHeaderView(QWidget* parent, platform::Clock& clock) : 
     auto* titles = new QVBoxLayout(m_titleStack);
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(1);
-    m_titleLabel = new MiddleElidedLabel(m_titleStack);
+    m_titleLabel = new ui::ElidedLabel(Qt::ElideMiddle, m_titleStack);
     m_titleLabel->setObjectName(QStringLiteral("library-title"));
     m_titleLabel->setFont(ui::Fonts::headerTitle());
     m_countLabel = new QLabel(m_titleStack);

@@ -2,11 +2,11 @@
 
 #include "l10n/AppL10n.h"
 #include "framemodel/TextFontPickerModel.h"
+#include "ui/controls/ElidedLabel.h"
 #include "ui/controls/KeptTextLabel.h"
 #include "ui/controls/PopupPicker.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace borealith::ui {
@@ -16,23 +16,6 @@ namespace model = framemodel::TextFontPickerModel;
 namespace {
 
 constexpr int kDefaultChoice = -1;
-
-// The form's sample: one line, cut at its end to the width the form gives it, never wider.
-class CutSampleLine : public QLabel {
-public:
-    using QLabel::QLabel;
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setFont(font());
-        painter.setPen(palette().color(foregroundRole()));
-        const QRect room = contentsRect();
-        painter.drawText(room, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
-    }
-};
 
 std::vector<ChoiceItem> familyItems(const QString& defaultTitle, l10n::AppLanguage language)
 {
@@ -63,7 +46,7 @@ FontPicker::FontPicker(Look look, QLabel* title, QWidget* parent) : QWidget(pare
     if (look == Look::form) {
         column->setSpacing(4);
         column->addWidget(m_picker);
-        m_sample = new CutSampleLine(this);
+        m_sample = new ElidedLabel(Qt::ElideRight, this);
         m_sample->setObjectName(QStringLiteral("font-sample"));
         m_sample->setForegroundRole(QPalette::PlaceholderText);
     } else {
