@@ -1,6 +1,7 @@
 #include "composition/FrameBackdropBlur.h"
 
 #include "platform/imageops/ImageOps.h"
+#include "platform/memory/RowFedImage.h"
 
 #include <algorithm>
 #include <atomic>
@@ -53,6 +54,8 @@ std::optional<QImage> blurred(const QImage& source, double strength)
 {
     if (!(strength > 0)) return source;
     strength = std::min(strength, 1.0);
+    // A photo decoded as it is drawn is read whole here.
+    platform::ensureAllRows(source);
     const Key key{source.cacheKey(), source.width(), source.height(), int(std::lround(strength * 100))};
     {
         std::lock_guard guard(cache().lock);

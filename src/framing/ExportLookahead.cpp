@@ -9,12 +9,18 @@ namespace borealith::framing {
 struct ExportLookahead::Slot {
     std::shared_ptr<render::ExportFootprint> footprint = std::make_shared<render::ExportFootprint>();
     qint64 reckoned = 0;
+    qint64 reckonedSource = 0; // the decoded photo's part of it
     bool prepared = false;
 
     qint64 held() const
     {
         const qint64 now = footprint->current();
-        return prepared ? now : std::max(reckoned, now);
+        if (prepared) return now;
+        qint64 peak = reckoned;
+        // Once loaded, the photo says what it holds of its own.
+        if (const std::optional<qint64> source = footprint->loadedSourceBytes(); source && reckonedSource > 0)
+            peak = reckoned - std::min(reckonedSource, reckoned) + std::min(*source, reckonedSource);
+        return std::max(peak, now);
     }
 };
 
@@ -69,13 +75,14 @@ prepareAndReport(FramingLibrary& library, FramingRenderer& renderer, std::shared
 
 ExportLookahead::ExportLookahead(FramingLibrary& library, FramingRenderer& renderer,
                                  std::shared_ptr<const ExportPlan> plan, int maxInFlight, qint64 budget,
-                                 PhotoBytes photoBytes, platform::CancellationToken token)
+                                 PhotoBytes photoBytes, platform::CancellationToken token, PhotoBytes sourceBytes)
     : m_library(library),
       m_renderer(renderer),
       m_plan(std::move(plan)),
       m_maxInFlight(std::max(maxInFlight, 1)),
       m_budget(budget),
       m_photoBytes(std::move(photoBytes)),
+      m_sourceBytes(std::move(sourceBytes)),
       m_token(token.child()),
       m_onPrepared(std::make_shared<std::function<void()>>([this] { startMore(); }))
 {}
@@ -111,11 +118,17 @@ void ExportLookahead::startMore()
         m_startAgain = false;
         while (!m_token.isCancelled() && inFlight() < m_maxInFlight && m_nextToStart < m_plan->targetIDs.size()) {
             const QUuid id = m_plan->targetIDs[m_nextToStart];
-            const qint64 reckoned = m_photoBytes ? m_photoBytes(m_library.photo(id)) : 0;
+            const std::optional<photo::PhotoAsset> photo = m_library.photo(id);
+            const qint64 reckoned = m_photoBytes ? m_photoBytes(photo) : 0;
             if (inFlight() > 0 && heldBytes() + reckoned > m_budget) break;
             ++m_nextToStart;
             auto slot = std::make_shared<Slot>();
             slot->reckoned = reckoned;
+            slot->reckonedSource = m_sourceBytes ? m_sourceBytes(photo) : 0;
+            // A photo that holds less than reckoned once loaded leaves room for the next.
+            slot->footprint->setOnSourceLoaded([tell = std::weak_ptr(m_onPrepared)] {
+                if (const std::shared_ptr<std::function<void()>> startMore = tell.lock()) (*startMore)();
+            });
             auto prepared = std::shared_ptr<bool>(slot, &slot->prepared);
             auto task = prepareAndReport(m_library, m_renderer, m_plan, id, std::move(prepared), slot->footprint,
                                          m_onPrepared, m_token);

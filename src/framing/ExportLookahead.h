@@ -38,8 +38,11 @@ public:
     // Reckons the bytes a photo holds at its peak.
     using PhotoBytes = std::function<qint64(const std::optional<photo::PhotoAsset>& photo)>;
 
+    // `sourceBytes`: the part of a photo's reckoning its decoded photo takes, which a photo that
+    // holds less of it says once loaded (ExportFootprint::sourceLoaded).
     ExportLookahead(FramingLibrary& library, FramingRenderer& renderer, std::shared_ptr<const ExportPlan> plan,
-                    int maxInFlight, qint64 budget, PhotoBytes photoBytes, platform::CancellationToken token);
+                    int maxInFlight, qint64 budget, PhotoBytes photoBytes, platform::CancellationToken token,
+                    PhotoBytes sourceBytes = {});
     ~ExportLookahead();
     ExportLookahead(const ExportLookahead&) = delete;
     ExportLookahead& operator=(const ExportLookahead&) = delete;
@@ -67,6 +70,7 @@ private:
     int m_maxInFlight;
     qint64 m_budget;
     PhotoBytes m_photoBytes;
+    PhotoBytes m_sourceBytes;
     platform::CancellationToken m_token;
     qsizetype m_nextToStart = 0;
     std::deque<Running> m_running;

@@ -28,33 +28,59 @@ constexpr double kLosslessFileBytesPerCanvasPixel = 5;
 // x265 keeps several copies of the frame in its own formats.
 constexpr qint64 kHeicEncoderBytesPerCanvasPixel = 8;
 
+// The photo's and the output's sizes as the reckoning sees them.
+struct Sizes {
+    bool jpeg = true;
+    double photoLongEdge = 0;
+    double longEdge = 0;
+    double drawnScale = 1;
+    double drawnPixels = 0;
+};
+
+Sizes sizesOf(const framemodel::ExportConfiguration& settings, const std::optional<photo::PhotoAsset>& asset)
+{
+    const QSize known = asset ? QSize(int(asset->metadata.pixelWidth), int(asset->metadata.pixelHeight)) : QSize();
+    const QSize photo = known.isEmpty() ? kUnknownPhoto : known;
+    Sizes sizes;
+    sizes.jpeg = !asset || asset->format == photo::PhotoFormat::jpeg || asset->format == photo::PhotoFormat::unknown;
+    sizes.photoLongEdge = std::max(photo.width(), photo.height());
+    sizes.longEdge = double(settings.resolvedLongEdge(qint64(sizes.photoLongEdge)));
+    // Drawn at the output's size, and never decoded larger than the photo is.
+    sizes.drawnScale = std::min(1.0, sizes.longEdge / sizes.photoLongEdge);
+    sizes.drawnPixels = double(photo.width()) * double(photo.height()) * sizes.drawnScale * sizes.drawnScale;
+    return sizes;
+}
+
+// A JPEG decoded whole comes in three bytes a pixel, one decoded smaller in four.
+double decodedBytesOf(const Sizes& sizes)
+{
+    return (sizes.jpeg && sizes.drawnScale >= 1 ? 3 : 4) * sizes.drawnPixels;
+}
+
 } // namespace
 
 qint64 preparedPhotoBytes(const framemodel::ExportConfiguration& settings,
                           const std::optional<photo::PhotoAsset>& asset, bool wholeCanvas)
 {
-    const QSize known = asset ? QSize(int(asset->metadata.pixelWidth), int(asset->metadata.pixelHeight)) : QSize();
-    const QSize photo = known.isEmpty() ? kUnknownPhoto : known;
-    const bool jpeg =
-        !asset || asset->format == photo::PhotoFormat::jpeg || asset->format == photo::PhotoFormat::unknown;
-    const double photoLongEdge = std::max(photo.width(), photo.height());
-    const double longEdge = double(settings.resolvedLongEdge(qint64(photoLongEdge)));
-    // Drawn at the output's size, and never decoded larger than the photo is.
-    const double drawnScale = std::min(1.0, longEdge / photoLongEdge);
-    const double drawnPixels = double(photo.width()) * double(photo.height()) * drawnScale * drawnScale;
-    const double canvasPixels = std::max(drawnPixels, longEdge * longEdge * (2.0 / 3.0)) * kCanvasPerPhotoPixel;
+    const Sizes sizes = sizesOf(settings, asset);
+    const double longEdge = sizes.longEdge;
+    const double canvasPixels = std::max(sizes.drawnPixels, longEdge * longEdge * (2.0 / 3.0)) * kCanvasPerPhotoPixel;
     const double canvasWidth = longEdge;
 
     double bytes = double(kFixedPhotoBytes);
-    // A JPEG decoded whole comes in three bytes a pixel, one decoded smaller in four.
-    bytes += (jpeg && drawnScale >= 1 ? 3 : 4) * drawnPixels;
-    bytes += double(kDecoderBytesPerSourceColumn) * photoLongEdge;
+    bytes += decodedBytesOf(sizes);
+    bytes += double(kDecoderBytesPerSourceColumn) * sizes.photoLongEdge;
     const bool lossless = settings.format == framemodel::ExportFormat::png || settings.format == framemodel::ExportFormat::tiff;
     bytes += double(kBandBytesPerCanvasColumn) * canvasWidth +
         (lossless ? kLosslessFileBytesPerCanvasPixel : kJpegFileBytesPerCanvasPixel) * canvasPixels;
     if (wholeCanvas) bytes += 4 * canvasPixels;
     if (settings.format == framemodel::ExportFormat::heic) bytes += kHeicEncoderBytesPerCanvasPixel * canvasPixels;
     return qint64(std::ceil(bytes));
+}
+
+qint64 decodedPhotoBytes(const framemodel::ExportConfiguration& settings, const std::optional<photo::PhotoAsset>& photo)
+{
+    return qint64(std::ceil(decodedBytesOf(sizesOf(settings, photo))));
 }
 
 int photosInFlightFor(int cores)

@@ -10,7 +10,8 @@
 // decoders are the image loader's own (libvips or LibRaw first, the fallback reader second). A
 // framed export first asks for the photo straight at the size it is drawn at (libvips shrinking
 // and resizing while it decodes, see ImageSource::drawnThumbnail), which takes a fraction of the
-// memory of a whole frame.
+// memory of a whole frame; an upright JPEG comes as a row-fed image, decoded only as the export
+// paints its bands (ImageSource::rowFedThumbnail), so its decode runs on the painting thread.
 
 #include "imaging/ImageIODecodeLimiter.h"
 #include "imaging/PhotoImageLoader.h"
@@ -32,7 +33,7 @@ public:
 
     // Each decode spreads over the cores the other decodes running leave it.
     explicit ExportSourceDecoder(int slots, imaging::PhotoImageLoader::Decoders decoders = exportDecoders(),
-                                 DrawnDecoder drawnDecoder = platform::ImageSource::drawnThumbnail);
+                                 DrawnDecoder drawnDecoder = platform::ImageSource::rowFedThumbnail);
 
     // The loaders the export renders call; they keep this decoder alive while in use.
     static render::ExportSourceLoader loader(std::shared_ptr<ExportSourceDecoder> decoder);

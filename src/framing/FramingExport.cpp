@@ -73,7 +73,7 @@ private:
     {
         const platform::LargeImageRecycling pageMemory; // the batch's pages reuse one another's memory
         ExportLookahead lookahead(services().library, services().renderer, m_plan, mostPhotosInFlight(),
-                                  kBatchMemoryBudget, photoBytes(), m_token);
+                                  kBatchMemoryBudget, photoBytes(), m_token, decodedBytes());
         std::optional<QString> failure;
         try {
             auto written = writeEveryPhoto(lookahead);
@@ -135,17 +135,30 @@ private:
     ExportLookahead::PhotoBytes photoBytes() const
     {
         const framemodel::ExportConfiguration settings = m_plan->exportSettings;
-        bool wholeCanvas = m_plan->mode == framemodel::EditorMode::magazine ||
-            m_plan->sequence.outputMode == framemodel::SequenceOutputMode::sequence ||
-            settings.format == framemodel::ExportFormat::heic;
-        if (!wholeCanvas && !m_plan->targetIDs.isEmpty()) {
-            const QUuid first = m_plan->targetIDs.front();
-            const photo::PhotoAsset stand = services().library.photo(first).value_or(photo::PhotoAsset{});
-            wholeCanvas = !render::framedCanvasPaintsInBands(stand, m_plan->configurationFor(first));
-        }
-        return [settings, wholeCanvas](const std::optional<photo::PhotoAsset>& photo) {
-            return preparedPhotoBytes(settings, photo, wholeCanvas);
+        return [settings, whole = wholeCanvas()](const std::optional<photo::PhotoAsset>& photo) {
+            return preparedPhotoBytes(settings, photo, whole);
         };
+    }
+
+    bool wholeCanvas() const
+    {
+        if (m_plan->mode == framemodel::EditorMode::magazine ||
+            m_plan->sequence.outputMode == framemodel::SequenceOutputMode::sequence ||
+            m_plan->exportSettings.format == framemodel::ExportFormat::heic)
+            return true;
+        if (m_plan->targetIDs.isEmpty()) return false;
+        const QUuid first = m_plan->targetIDs.front();
+        const photo::PhotoAsset stand = services().library.photo(first).value_or(photo::PhotoAsset{});
+        return !render::framedCanvasPaintsInBands(stand, m_plan->configurationFor(first));
+    }
+
+    // The decoded photo's part of that, for a framed photo painted a band at a time: one decoded as
+    // it is painted holds far less.
+    ExportLookahead::PhotoBytes decodedBytes() const
+    {
+        if (wholeCanvas()) return {};
+        const framemodel::ExportConfiguration settings = m_plan->exportSettings;
+        return [settings](const std::optional<photo::PhotoAsset>& photo) { return decodedPhotoBytes(settings, photo); };
     }
 
     // Writes every target's outputs in order; false when the user cancelled the save panel.

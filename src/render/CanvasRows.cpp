@@ -1,5 +1,6 @@
 #include "render/CanvasRows.h"
 
+#include "platform/memory/RowFedImage.h"
 #include "platform/tasks/BatchPool.h"
 #include "render/ExportSizing.h"
 #include "render/OffscreenRender.h"
@@ -39,6 +40,19 @@ CanvasRows::CanvasRows(view::Node content, QSize canvas, platform::CancellationT
       m_footprint(std::move(footprint))
 {}
 
+void CanvasRows::followRowFedPhoto(const QImage& photo)
+{
+    m_photoResidency = platform::rowFedResidency(photo);
+    if (m_photoResidency) m_rowFedPhoto = photo;
+}
+
+void CanvasRows::photoRowsPainted()
+{
+    if (!m_photoResidency) return;
+    platform::releaseRowsAboveAsked(m_rowFedPhoto);
+    m_contentHeld = ExportFootprint::Held(m_footprint, ExportFootprint::Part::source, m_photoResidency->load());
+}
+
 const view::LayoutResult& CanvasRows::layoutHere()
 {
     if (!m_layout || m_layoutThread != std::this_thread::get_id()) {
@@ -57,6 +71,7 @@ void CanvasRows::paintWhole()
     m_pixels = rendersInTiles(m_canvas) ? renderTiledNow(m_content, QSizeF(m_canvas), kExportTileSize, m_token)
                                         : view::renderLayout(layoutHere(), view::RenderOptions{true, 1});
     m_pixelsTop = 0;
+    photoRowsPainted();
     if (m_pixels.isNull()) return;
     m_keptTop = 0;
     m_keptEnd = m_canvas.height();
@@ -88,6 +103,7 @@ void CanvasRows::paintBandAt(int top)
         // as in one pass.
         view::paintLayout(layoutHere(), painter, QRect(QPoint(0, -paintedTop), m_canvas));
     }
+    photoRowsPainted();
     m_keptTop = top;
     m_keptEnd = end;
 }
@@ -117,6 +133,9 @@ bool CanvasRows::readRows(int first, int count, uchar* into, qsizetype stride)
             }
             std::memcpy(into + qsizetype(y - first) * stride, row(y), rowBytes);
         }
+    } catch (const platform::RowFedImageError&) {
+        m_photoFailed = true;
+        return false;
     } catch (...) {
         return false;
     }
@@ -126,6 +145,8 @@ bool CanvasRows::readRows(int first, int count, uchar* into, qsizetype stride)
         m_layout.reset();
         m_content = view::Node();
         m_contentHeld.reset();
+        m_rowFedPhoto = QImage();
+        m_photoResidency.reset();
         m_pixels = QImage();
         m_held.reset();
     }

@@ -18,6 +18,8 @@
 
 #include <QImage>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -34,6 +36,12 @@ public:
 
     // Memory that goes when the content does (its photo), once the last row has been read.
     void holdWithContent(ExportFootprint::Held held) { m_contentHeld = std::move(held); }
+    // The photo the content draws when its rows are made as they are drawn: each band painted
+    // gives back the rows of it that no later band reaches, and what it holds is counted as it
+    // changes (as the content's).
+    void followRowFedPhoto(const QImage& photo);
+    // Whether the rows stopped because the photo's own rows could not be made (damaged data).
+    bool photoFailed() const { return m_photoFailed; }
 
     QSize size() const override { return m_canvas; }
     bool readRows(int first, int count, uchar* into, qsizetype stride) override;
@@ -47,6 +55,7 @@ private:
     void paintBandAt(int top);
     void paintWhole();
     const uchar* row(int y) const;
+    void photoRowsPainted();
 
     view::Node m_content;
     QSize m_canvas;
@@ -62,6 +71,9 @@ private:
     bool m_finished = false; // the last row has been read and the content let go
     ExportFootprint::Held m_held;
     ExportFootprint::Held m_contentHeld;
+    QImage m_rowFedPhoto;
+    std::shared_ptr<const std::atomic<qint64>> m_photoResidency;
+    bool m_photoFailed = false;
 };
 
 } // namespace borealith::render

@@ -29,6 +29,29 @@ ExportFootprint::Bytes ExportFootprint::peak() const
     return m_peak;
 }
 
+void ExportFootprint::sourceLoaded(qint64 bytes)
+{
+    std::function<void()> listener;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_loadedSource = bytes;
+        listener = m_onSourceLoaded;
+    }
+    if (listener) listener();
+}
+
+std::optional<qint64> ExportFootprint::loadedSourceBytes() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_loadedSource;
+}
+
+void ExportFootprint::setOnSourceLoaded(std::function<void()> listener)
+{
+    const std::lock_guard lock(m_mutex);
+    m_onSourceLoaded = std::move(listener);
+}
+
 ExportFootprint::Held::Held(std::shared_ptr<ExportFootprint> footprint, Part part, qint64 bytes)
     : m_footprint(std::move(footprint)),
       m_part(part),

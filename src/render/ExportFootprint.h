@@ -9,8 +9,10 @@
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace borealith::render {
 
@@ -31,6 +33,12 @@ public:
     qint64 current() const;
     // The parts as they stood when the total was at its largest.
     Bytes peak() const;
+
+    // Says that the photo is loaded and what it will hold of its own at most (a photo decoded as it
+    // is painted holds only some of its rows), then tells the listener on this thread.
+    void sourceLoaded(qint64 bytes);
+    std::optional<qint64> loadedSourceBytes() const;
+    void setOnSourceLoaded(std::function<void()> listener);
 
     // Bytes held for as long as it lives (moved with what it stands for); nothing without a
     // footprint.
@@ -56,6 +64,8 @@ private:
     mutable std::mutex m_mutex;
     Bytes m_now;
     Bytes m_peak;
+    std::optional<qint64> m_loadedSource;
+    std::function<void()> m_onSourceLoaded;
 };
 
 } // namespace borealith::render

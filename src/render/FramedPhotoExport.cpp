@@ -1,5 +1,6 @@
 #include "render/FramedPhotoExport.h"
 
+#include "platform/memory/RowFedImage.h"
 #include "platform/signpost/Signposter.h"
 #include "platform/tasks/AwaitJob.h"
 #include "platform/tasks/BatchPool.h"
@@ -12,26 +13,34 @@
 #include "render/FramedRenderContent.h"
 #include "render/OffscreenRender.h"
 
+#include <algorithm>
+#include <atomic>
 #include <exception>
 
 namespace borealith::render {
 
 namespace {
 
-// The photo at the size the export draws it, when the loader can decode it so and the canvas
-// does not depend on the decoded pixels (the photo's own size does).
+// The photo at the size the export draws it, when the loader can decode it so: at the photo's
+// own size, the whole photo.
 QCoro::Task<std::optional<platform::ImageSource::DrawnImage>>
 loadDrawnSource(const photo::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration,
                 const framemodel::ExportConfiguration& exportSettings, platform::CancellationToken token,
                 const DrawnExportSourceLoader& loadDrawn)
 {
-    if (!loadDrawn || exportSettings.longEdge == framemodel::ExportConfiguration::kPhotoSizeLongEdge)
-        co_return std::nullopt;
-    platform::ImageSource::DrawnSizeFor drawnSize = [photo, configuration,
-                                                     exportSettings](QSize source) -> std::optional<QSize> {
-        const QSize canvas = canvasSize(source, photo, configuration, exportCanvasLongEdge(exportSettings, source));
-        return drawnPhotoPixels(source, photo, configuration, canvas);
-    };
+    if (!loadDrawn) co_return std::nullopt;
+    platform::ImageSource::DrawnSizeFor drawnSize;
+    if (exportSettings.longEdge == framemodel::ExportConfiguration::kPhotoSizeLongEdge) {
+        drawnSize = [](QSize source) -> std::optional<QSize> {
+            if (std::max(source.width(), source.height()) > kMaximumOutputLongEdge) return std::nullopt;
+            return source;
+        };
+    } else {
+        drawnSize = [photo, configuration, exportSettings](QSize source) -> std::optional<QSize> {
+            const QSize canvas = canvasSize(source, photo, configuration, exportCanvasLongEdge(exportSettings, source));
+            return drawnPhotoPixels(source, photo, configuration, canvas);
+        };
+    }
     auto load = loadDrawn(photo, std::move(drawnSize), token);
     std::optional<platform::ImageSource::DrawnImage> drawn = co_await std::move(load);
     co_return drawn;
@@ -69,14 +78,31 @@ QByteArray paintAndEncode(QImage image, QSize sourceSize, const photo::PhotoAsse
                           const framemodel::ExportConfiguration& exportSettings, FrameEncodingRequest request,
                           const platform::CancellationToken& token, const std::shared_ptr<ExportFootprint>& footprint)
 {
-    ExportFootprint::Held source(footprint, ExportFootprint::Part::source, image.sizeInBytes());
-    FramedCanvas canvas = framedCanvasOf(image, sourceSize, photo, configuration, exportSettings);
-    image = QImage(); // the content holds the photo now
+    const auto photoFailed = [&photo] {
+        return FrameRenderError::unreadableSource(photo.filename, platform::ImageSource::SourceProblem::damaged);
+    };
+    const std::shared_ptr<const std::atomic<qint64>> residency = platform::rowFedResidency(image);
+    ExportFootprint::Held source(footprint, ExportFootprint::Part::source,
+                                 residency ? residency->load() : image.sizeInBytes());
+    FramedCanvas canvas;
+    try {
+        canvas = framedCanvasOf(image, sourceSize, photo, configuration, exportSettings);
+    } catch (const platform::RowFedImageError&) {
+        throw photoFailed();
+    }
     token.throwIfCancelled();
     if (exportSettings.format == framemodel::ExportFormat::heic) {
-        request.outputImage = rendersInTiles(canvas.size)
-            ? renderTiledNow(canvas.content, QSizeF(canvas.size), kExportTileSize, token)
-            : renderContent(canvas.content, canvas.size);
+        try {
+            // Painted whole: the photo's rows are all made first.
+            platform::ensureAllRows(image);
+            image = QImage();
+            if (residency) source = ExportFootprint::Held(footprint, ExportFootprint::Part::source, residency->load());
+            request.outputImage = rendersInTiles(canvas.size)
+                ? renderTiledNow(canvas.content, QSizeF(canvas.size), kExportTileSize, token)
+                : renderContent(canvas.content, canvas.size);
+        } catch (const platform::RowFedImageError&) {
+            throw photoFailed();
+        }
         canvas.content = view::Node();
         source.reset();
         const ExportFootprint::Held painted(footprint, ExportFootprint::Part::canvas,
@@ -85,13 +111,16 @@ QByteArray paintAndEncode(QImage image, QSize sourceSize, const photo::PhotoAsse
     }
     auto rows = std::make_shared<CanvasRows>(std::move(canvas.content), canvas.size, token, footprint);
     rows->holdWithContent(std::move(source));
+    rows->followRowFedPhoto(image);
+    image = QImage(); // the content holds the photo now
     request.outputRows = rows;
     const ExportFootprint::Held encoder(footprint, ExportFootprint::Part::encoder, bandedEncoderBytes(canvas.size));
     try {
         return FrameImageEncoder::encodeNow(request);
     } catch (const FrameRenderError&) {
-        // The rows stop at a cancel, which fails the encode.
+        // The rows stop at a cancel, or at a photo whose data fails part way, which fails the encode.
         token.throwIfCancelled();
+        if (rows->photoFailed()) throw photoFailed();
         throw;
     }
 }
@@ -128,6 +157,8 @@ QCoro::Task<RenderedExport> renderFramedExport(photo::PhotoAsset photo, framemod
     std::optional<FrameSourceProperties> properties = co_await std::move(read);
     if (loadFailure) std::rethrow_exception(loadFailure);
     token.throwIfCancelled();
+    if (footprint)
+        footprint->sourceLoaded(platform::isRowFed(image) ? platform::rowFedHeldBytes(image) : image.sizeInBytes());
 
     FrameEncodingRequest request;
     request.format = exportSettings.format;

@@ -5,6 +5,7 @@
 #include "view/Painter.h"
 
 #include "platform/imageops/ImageOps.h"
+#include "platform/memory/RowFedImage.h"
 #include "platform/tasks/PaintingPool.h"
 
 #include <QPainter>
@@ -147,6 +148,27 @@ std::optional<QSize> resampledSize(const QImage& image, ImageInterpolation quali
     return pixels;
 }
 
+// Makes the rows of a row-fed image that a draw at `frame` can read within the painter's clip,
+// with two rows either side for the smooth filter; the whole image when it is turned, sheared or
+// flipped (a later band would ask for rows above those of an earlier one).
+void ensureDrawnRows(const QImage& image, const QPainter& p, const QRectF& frame)
+{
+    if (!platform::isRowFed(image)) return;
+    const QTransform& toDevice = p.transform();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m22() < 0) {
+        platform::ensureAllRows(image);
+        return;
+    }
+    const QRectF target = toDevice.mapRect(frame);
+    const QRectF device(0, 0, p.device()->width(), p.device()->height());
+    const QRectF visible = target & (p.hasClipping() ? toDevice.mapRect(p.clipBoundingRect()) & device : device);
+    if (visible.isEmpty() || !(target.height() > 0)) return;
+    const double devicePerRow = target.height() / image.height();
+    const int first = int(std::floor((visible.top() - target.top()) / devicePerRow)) - 2;
+    const int end = int(std::ceil((visible.bottom() - target.top()) / devicePerRow)) + 2;
+    platform::ensureRows(image, first, end);
+}
+
 } // namespace
 
 class ImageImpl final : public NodeImpl {
@@ -176,11 +198,16 @@ public:
             p.setRenderHint(QPainter::SmoothPixmapTransform, quality != ImageInterpolation::none);
             if (const auto pixels = resampledSize(image, quality, t, box.frame)) {
                 // Resample once at the drawn size, then draw nearly 1:1.
+                platform::ensureAllRows(image);
                 const QImage scaled = cache().get(image, *pixels, tint, tinted);
                 p.resetTransform();
                 p.drawImage(t.mapRect(box.frame), scaled);
+            } else if (tinted) {
+                platform::ensureAllRows(image);
+                p.drawImage(box.frame, cache().get(image, image.size(), tint, true));
             } else {
-                p.drawImage(box.frame, tinted ? cache().get(image, image.size(), tint, true) : image);
+                ensureDrawnRows(image, p, box.frame);
+                p.drawImage(box.frame, image);
             }
             p.restore();
         });
@@ -190,6 +217,7 @@ public:
     {
         if (!(*tileWidth > 0) || !std::isfinite(*tileWidth)) return;
         const bool tinted = mode == ImageRenderingMode::templateMask;
+        platform::ensureAllRows(image);
         const QImage tile = tinted ? cache().get(image, image.size(), box.foreground.rgba(), true) : image;
         const double scale = *tileWidth / image.width();
         QBrush brush(tile);
@@ -211,8 +239,10 @@ public:
     void resampleAhead(const LayoutBox& box, const QTransform& toDevice) const
     {
         if (image.isNull() || tileWidth) return;
-        if (const auto pixels = resampledSize(image, quality, toDevice, box.frame))
+        if (const auto pixels = resampledSize(image, quality, toDevice, box.frame)) {
+            platform::ensureAllRows(image);
             cache().prepare(image, *pixels, box.foreground.rgba(), mode == ImageRenderingMode::templateMask);
+        }
     }
 
     bool hitsContent(const LayoutBox& box, QPointF point) const override { return box.frame.contains(point); }

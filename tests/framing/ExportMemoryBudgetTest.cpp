@@ -134,6 +134,29 @@ TEST_F(ExportAdmissionTest, PhotosStartWhileWhatTheyAreReckonedToHoldFitsTheBudg
     }
 }
 
+// A photo decoded as it is painted says so once loaded: what it was reckoned to hold for its
+// decoded photo goes to the next photos.
+TEST_F(ExportAdmissionTest, APhotoThatHoldsLessOfItsOwnOnceLoadedLetsMoreStart)
+{
+    const auto plan = planOf({40, 40, 40, 40});
+    const auto decoded = [](const std::optional<photo::PhotoAsset>&) { return qint64(30); };
+    for (const qint64 loaded : {30, 5}) {
+        SCOPED_TRACE(::testing::Message() << "loaded " << loaded);
+        renderer.calls.clear();
+        for (const QUuid& id : plan->targetIDs) renderer.loadedSources[id] = loaded;
+        ExportLookahead lookahead(library, renderer, plan, 10, 100, reckoning(), {}, decoded);
+        auto first = lookahead.next();
+        processEvents();
+        // 40 + 40 fit a hundred; held as 15 each once loaded, all four do.
+        EXPECT_EQ(renderer.calls.size(), loaded == 30 ? 2u : 4u);
+        auto finishing = lookahead.finish();
+        borealith::testing::awaitTask(std::move(finishing));
+        try {
+            borealith::testing::awaitTask(std::move(first));
+        } catch (...) {}
+    }
+}
+
 // A photo that has been prepared holds only its files until they are written: the next starts
 // as soon as it is prepared, while an earlier photo is still being prepared.
 TEST_F(ExportAdmissionTest, APreparedPhotoGivesItsMemoryToTheNext)

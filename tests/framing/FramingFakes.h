@@ -101,8 +101,10 @@ public:
                                                      framemodel::FrameConfiguration configuration,
                                                      framemodel::ExportConfiguration exportSettings,
                                                      platform::CancellationToken token,
-                                                     std::shared_ptr<render::ExportFootprint>) override
+                                                     std::shared_ptr<render::ExportFootprint> footprint) override
     {
+        if (const auto loaded = loadedSources.find(photo.id); footprint && loaded != loadedSources.end())
+            footprint->sourceLoaded(loaded->second);
         auto checked = check(photo, configuration, exportSettings, token);
         co_await std::move(checked);
         co_return file(render::framedExportFilename(photo.filename, photo.id, exportSettings.format), photo, 0);
@@ -149,6 +151,7 @@ public:
     QList<std::pair<QUuid, int>> previewRequests;
     QSet<QUuid> failing; // photos whose render fails with renderFailed
     std::map<QUuid, double> renderDelays; // seconds on the test clock before a render answers
+    std::map<QUuid, qint64> loadedSources; // what a photo says it holds of its own as its render starts
     std::vector<Call> calls;
     std::vector<framemodel::MagazineConfiguration> magazines;
     std::optional<qint64> nativeLongEdge;

@@ -1,6 +1,7 @@
 #include "platform/imageio/ImageSource.h"
 #include "platform/imageio/ImageMetadataReader.h"
 #include "platform/imageio/RawFileNames.h"
+#include "platform/memory/RowFedImage.h"
 
 #include "imaging/ImageFixtures.h"
 #include "support/TempFolder.h"
@@ -25,6 +26,18 @@ namespace {
 // Every fixture is generated once for the suite.
 class ImageSourceTest : public ::testing::Test {
 protected:
+    // A photograph, so that the detail is a photograph's: storm.jpg, and storm-turned.jpg turned by
+    // its orientation.
+    static void addStormPhotos()
+    {
+        if (QFileInfo::exists(path("storm-turned.jpg"))) return;
+        const QString photo = QStringLiteral(BOREALITH_SOURCE_DIR "/resources/SampleCollections/nature/Storm.jpg");
+        ASSERT_TRUE(QFile::copy(photo, path("storm.jpg")));
+        ASSERT_TRUE(QFile::copy(photo, path("storm-turned.jpg")));
+        QFile::setPermissions(path("storm-turned.jpg"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(fixtures::setOrientation(path("storm-turned.jpg"), 6));
+    }
+
     static void SetUpTestSuite()
     {
         folder = std::make_unique<borealith::testing::TempFolder>();
@@ -409,12 +422,7 @@ TEST_F(ImageSourceTest, AJpegIsWholeWhereverItsEndMarkerSits)
 // what differs). Turned photos, profiles and grey ones go the same way.
 TEST_F(ImageSourceTest, AScaledJpegDecodeGivesVipsThumbnailsPixels)
 {
-    // A photograph, so that the detail is a photograph's.
-    const QString photo = QStringLiteral(BOREALITH_SOURCE_DIR "/resources/SampleCollections/nature/Storm.jpg");
-    ASSERT_TRUE(QFile::copy(photo, path("storm.jpg")));
-    ASSERT_TRUE(QFile::copy(photo, path("storm-turned.jpg")));
-    QFile::setPermissions(path("storm-turned.jpg"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ASSERT_TRUE(fixtures::setOrientation(path("storm-turned.jpg"), 6));
+    addStormPhotos();
     struct Row {
         const char* file;
         QSize wanted; // upright; the photo is 1920 x 1280
@@ -465,6 +473,51 @@ TEST_F(ImageSourceTest, AScaledJpegDecodeGivesVipsThumbnailsPixels)
             EXPECT_GE(psnr, row.leastPsnr);
         }
     }
+}
+
+// An export's photo decoded as it is drawn: an upright JPEG row by row, with the pixels of the
+// decode made at once (drawn whole, those of the export's whole decode); a turned one decoded at
+// once; one drawn whole with a colour profile left to the whole decode.
+TEST_F(ImageSourceTest, ARowFedThumbnailHasThePixelsOfOneDecodedAtOnce)
+{
+    addStormPhotos();
+    struct Row {
+        const char* file;
+        QSize wanted; // upright
+        bool rowFed;
+        bool likeTheWholeExport; // else like drawnThumbnail
+    };
+    const Row rows[] = {
+        {"storm.jpg", {1000, 667}, true, false},
+        {"storm.jpg", {1920, 1280}, true, true},
+        {"storm-turned.jpg", {600, 900}, false, false},
+        {"storm-turned.jpg", {1280, 1920}, false, true},
+        {"p3.jpg", {20, 20}, true, false},
+        {"grey.jpg", {150, 100}, true, false},
+    };
+    const auto same = [](const QImage& a, const QImage& b) {
+        return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.file << " at " << row.wanted.width() << "x" << row.wanted.height());
+        const auto wanted = [&](QSize) { return std::optional(row.wanted); };
+        const auto fed = ImageSource::rowFedThumbnail(path(row.file), wanted);
+        ASSERT_TRUE(fed);
+        EXPECT_EQ(fed->image.size(), row.wanted);
+        EXPECT_EQ(borealith::platform::isRowFed(fed->image), row.rowFed);
+        // Asked for as the bands of an export ask (and kept, to be compared whole).
+        for (int top = 0; top < fed->image.height(); top += 64)
+            borealith::platform::ensureRows(fed->image, top - 2, top + 66);
+        const std::optional<QImage> reference = row.likeTheWholeExport
+            ? ImageSource::exportThumbnail(path(row.file), std::max(row.wanted.width(), row.wanted.height()))
+            : std::optional(ImageSource::drawnThumbnail(path(row.file), wanted)->image);
+        ASSERT_TRUE(reference);
+        EXPECT_TRUE(same(fed->image, *reference));
+    }
+    EXPECT_FALSE(ImageSource::rowFedThumbnail(path("p3.jpg"), [](QSize upright) { return std::optional(upright); }));
+    for (const char* name : {"truncated.jpg", "empty.jpg", "missing.jpg"})
+        EXPECT_FALSE(ImageSource::rowFedThumbnail(path(name), [](QSize upright) { return std::optional(upright / 2); }))
+            << name;
 }
 
 // An export holds its decoded photo while it paints: a JPEG decoded as it is stored comes in three

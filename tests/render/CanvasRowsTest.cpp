@@ -3,6 +3,7 @@
 // (through layers) whole.
 #include "render/CanvasRows.h"
 
+#include "platform/memory/RowFedImage.h"
 #include "render/OffscreenRender.h"
 #include "support/ExportFixtures.h"
 #include "view/Image.h"
@@ -19,7 +20,7 @@ namespace {
 
 // A photo shrunk and clipped at a fraction of a pixel, a stroke, a circle and text, all crossing
 // the bands' edges; with `layers`, a blur and a text shadow besides.
-view::Node frameLike(bool layers)
+view::Node frameLike(bool layers, const QImage& photo = testing::exportFixturePicture(640, 427))
 {
     using namespace view;
     Node circle = Circle().fill(QColor(200, 40, 90, 180)).frame(300, 300).offset(250, -100);
@@ -33,7 +34,7 @@ view::Node frameLike(bool layers)
     return ZStack({
         Color(Qt::black),
         ZStack({
-                   Image(testing::exportFixturePicture(640, 427)).resizable().scaledToFill().frame(900, 520).clipped(),
+                   Image(photo).resizable().scaledToFill().frame(900, 520).clipped(),
                    RoundedRectangle(40).stroke(QColor("#f0e0c0"), 7.5),
                    circle,
                })
@@ -107,6 +108,55 @@ TEST(CanvasRows, TheFootprintHearsOfTheBandOnly)
     EXPECT_GT(peak.part(ExportFootprint::Part::canvas), 0);
     EXPECT_LT(peak.part(ExportFootprint::Part::canvas), qint64(canvas.width()) * 4 * 100);
     EXPECT_EQ(footprint->current(), 0);
+}
+
+// `picture` as a photo decoded as it is drawn; with `failAt`, its data fails from that row on.
+QImage rowFedCopy(const QImage& picture, int failAt = -1)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    return platform::makeRowFedImage(rgb.size(), [rgb, failAt](int first, int end, uchar* into, qsizetype stride) {
+        if (failAt >= 0 && end > failAt) return false;
+        for (int y = first; y < end; ++y)
+            std::memcpy(into + qsizetype(y - first) * stride, rgb.constScanLine(y), size_t(rgb.width()) * 4);
+        return true;
+    });
+}
+
+TEST(CanvasRows, APhotoDecodedAsItIsDrawnGivesThePixelsOfOneDecodedWhole)
+{
+    const QSize canvas(1003, 701);
+    // Enlarged (drawn with the smooth filter, band by band) and shrunk (resampled whole first).
+    for (const QSize size : {QSize(640, 427), QSize(1280, 854)})
+        for (const bool layers : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "photo " << size.width() << ", layers " << layers);
+            const QImage picture = testing::exportFixturePicture(size.width(), size.height());
+            const QImage single = renderContent(frameLike(layers, picture), canvas);
+            auto footprint = std::make_shared<ExportFootprint>();
+            const QImage photo = rowFedCopy(picture);
+            CanvasRows rows(frameLike(layers, photo), canvas, {}, footprint);
+            rows.followRowFedPhoto(photo);
+            const std::shared_ptr<const std::atomic<qint64>> residency = platform::rowFedResidency(photo);
+            const QImage read = readAll(rows, 16);
+            EXPECT_EQ(differingRows(read, single), 0);
+            EXPECT_FALSE(rows.photoFailed());
+            EXPECT_GT(footprint->peak().part(ExportFootprint::Part::source), 0);
+            EXPECT_EQ(footprint->current(), 0);
+            EXPECT_GT(residency->load(), 0); // `photo` itself still holds its last rows
+        }
+}
+
+TEST(CanvasRows, APhotoWhoseDataFailsPartWayStopsTheReadingAndSaysSo)
+{
+    const QSize canvas(1003, 701);
+    const QImage photo = rowFedCopy(testing::exportFixturePicture(640, 427), 300);
+    CanvasRows rows(frameLike(false, photo), canvas);
+    rows.followRowFedPhoto(photo);
+    QImage into(canvas, QImage::Format_RGB32);
+    bool stopped = false;
+    for (int y = 0; y < canvas.height() && !stopped; y += 16)
+        stopped = !rows.readRows(y, std::min(16, canvas.height() - y), into.scanLine(y), into.bytesPerLine());
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(rows.photoFailed());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framemodel/RawValue.h"
 #include "platform/imageio/ImageSource.h"
 #include "platform/imageops/ImageOps.h"
+#include "platform/memory/RowFedImage.h"
 #include "platform/tasks/CancellationError.h"
 #include "render/FrameImageEncoder.h"
 #include "render/FrameRenderError.h"
@@ -70,6 +71,21 @@ struct FakeDrawnSource {
         };
     }
 };
+
+// The export of IMG_9.jpg fails naming the file as damaged, in both languages.
+void expectNamedAsDamaged(QCoro::Task<RenderedExport> job)
+{
+    try {
+        testing::awaitTask(std::move(job));
+        ADD_FAILURE() << "no error";
+    } catch (const FrameRenderError& error) {
+        EXPECT_EQ(error.sourceProblem(), platform::ImageSource::SourceProblem::damaged);
+        EXPECT_EQ(error.localizedMessage(l10n::AppLanguage::english),
+                  QStringLiteral("Could not read “IMG_9.jpg”: the file is damaged or incomplete."));
+        EXPECT_EQ(error.localizedMessage(l10n::AppLanguage::simplifiedChinese),
+                  QStringLiteral("无法读取“IMG_9.jpg”：文件已损坏或不完整。"));
+    }
+}
 
 photo::PhotoAsset photoNamed(const QString& filename, qint64 width = 6000, qint64 height = 4000)
 {
@@ -267,16 +283,7 @@ TEST(RenderFramedExport, FailuresAndCancels)
         FakeSource source; // the loader fails, as it does for this file
         auto job = renderFramedExport(photo, frame(FramePreset::border), settings(ExportFormat::jpeg, 600), {},
                                       source.loader());
-        try {
-            testing::awaitTask(std::move(job));
-            ADD_FAILURE() << "no error";
-        } catch (const FrameRenderError& error) {
-            EXPECT_EQ(error.sourceProblem(), platform::ImageSource::SourceProblem::damaged);
-            EXPECT_EQ(error.localizedMessage(l10n::AppLanguage::english),
-                      QStringLiteral("Could not read “IMG_9.jpg”: the file is damaged or incomplete."));
-            EXPECT_EQ(error.localizedMessage(l10n::AppLanguage::simplifiedChinese),
-                      QStringLiteral("无法读取“IMG_9.jpg”：文件已损坏或不完整。"));
-        }
+        expectNamedAsDamaged(std::move(job));
     }
     for (const bool pictureArrives : {false, true}) {
         FakeSource source;
@@ -456,18 +463,68 @@ TEST(RenderFramedExport, ThePhotoDecodedAtItsDrawnSizeGivesTheSameFile)
     }
 }
 
-// The photo's own size is measured from the decoded photo, and a declined size is loaded whole.
+// `picture` decoded as it is drawn at the size the export answers; with `failAt`, its data fails
+// from that row on.
+DrawnExportSourceLoader rowFedLoader(const QImage& picture, int failAt = -1)
+{
+    return [picture,
+            failAt](photo::PhotoAsset, platform::ImageSource::DrawnSizeFor drawnSize,
+                    platform::CancellationToken) -> QCoro::Task<std::optional<platform::ImageSource::DrawnImage>> {
+        const std::optional<QSize> answered = drawnSize(picture.size());
+        if (!answered) co_return std::nullopt;
+        const QImage rgb = platform::imageops::resized(picture, *answered).convertToFormat(QImage::Format_RGB32);
+        QImage rows =
+            platform::makeRowFedImage(rgb.size(), [rgb, failAt](int first, int end, uchar* into, qsizetype stride) {
+                if (failAt >= 0 && end > failAt) return false;
+                for (int y = first; y < end; ++y)
+                    std::memcpy(into + qsizetype(y - first) * stride, rgb.constScanLine(y), size_t(rgb.width()) * 4);
+                return true;
+            });
+        co_return platform::ImageSource::DrawnImage{rows, picture.size()};
+    };
+}
+
+// A photo decoded as its bands are painted gives the file of one decoded at once, in every format
+// (HEIC has its rows made whole first); one whose data fails part way is named as damaged.
+TEST(RenderFramedExport, APhotoDecodedAsItIsPaintedGivesTheSameFile)
+{
+    const QImage picture = testing::exportFixturePicture(1800, 1200);
+    for (const ExportFormat format : {ExportFormat::png, ExportFormat::jpeg, ExportFormat::heic}) {
+        for (const qint64 longEdge : {qint64(0), qint64(1000)}) {
+            SCOPED_TRACE(::testing::Message() << framemodel::rawValueOf(format).toStdString() << " at " << longEdge);
+            FakeSource unused;
+            FakeDrawnSource drawn{picture};
+            auto plainJob = renderFramedExport(photoNamed("a.jpg", 1800, 1200), frame(FramePreset::border),
+                                               settings(format, longEdge), {}, unused.loader(), drawn.loader());
+            const RenderedExport plain = testing::awaitTask(std::move(plainJob));
+            auto fedJob = renderFramedExport(photoNamed("a.jpg", 1800, 1200), frame(FramePreset::border),
+                                             settings(format, longEdge), {}, unused.loader(), rowFedLoader(picture));
+            const RenderedExport fed = testing::awaitTask(std::move(fedJob));
+            EXPECT_EQ(fed.data, plain.data);
+        }
+    }
+    for (const ExportFormat format : {ExportFormat::jpeg, ExportFormat::heic}) {
+        FakeSource unused;
+        auto job = renderFramedExport(photoNamed("IMG_9.jpg", 1800, 1200), frame(FramePreset::border),
+                                      settings(format, 0), {}, unused.loader(), rowFedLoader(picture, 700));
+        expectNamedAsDamaged(std::move(job));
+    }
+}
+
+// At the photo's own size the drawn decode is asked for the whole photo, and the canvas is measured
+// from it; a declined size is loaded whole.
 TEST(RenderFramedExport, TheWholePhotoIsLoadedWhenTheDrawnSizeCannotServe)
 {
     const QImage picture = testing::exportFixturePicture(1800, 1200);
-    {
+    for (const bool declines : {false, true}) {
         FakeSource whole{picture};
-        FakeDrawnSource drawn{picture};
+        FakeDrawnSource drawn{picture, declines};
         auto job = renderFramedExport(photoNamed("a.jpg", 1800, 1200), frame(FramePreset::border),
                                       settings(ExportFormat::png, 0), {}, whole.loader(), drawn.loader());
         EXPECT_EQ(decoded(testing::awaitTask(std::move(job))).width(), 1892);
-        EXPECT_EQ(drawn.askedWith, std::nullopt);
-        EXPECT_EQ(whole.askedDecodeSize, 3600); // twice the recorded 1800 pixels
+        EXPECT_EQ(drawn.answered, picture.size());
+        // Declined: twice the recorded 1800 pixels.
+        EXPECT_EQ(whole.askedDecodeSize, declines ? std::optional(3600) : std::nullopt);
     }
     {
         FakeSource whole{picture};

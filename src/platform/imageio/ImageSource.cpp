@@ -44,6 +44,8 @@ void stopWhenCancelled(VipsImage* image, VipsProgress*, void* data)
     if ((*cancelled)()) vips_image_set_kill(image, TRUE);
 }
 
+} // namespace
+
 vips::VImage toDisplayColour(vips::VImage image)
 {
     const VipsInterpretation space = image.interpretation();
@@ -67,8 +69,6 @@ vips::VImage toDisplayColour(vips::VImage image)
     if (image.bands() == 3) image = image.bandjoin_const({255.0});
     return image;
 }
-
-} // namespace
 
 std::optional<QImage> materialise(vips::VImage image, const CancelCheck& cancelled)
 {
@@ -276,8 +276,10 @@ std::optional<QByteArray> readSource(const files::RegularFile& file)
 
 } // namespace detail
 
+namespace {
+
 std::optional<DrawnImage> drawnThumbnail(const QString& path, const DrawnSizeFor& drawnSize,
-                                         const CancelCheck& cancelled, int threads)
+                                         const CancelCheck& cancelled, int threads, bool rowFed)
 {
     if (!drawnSize || isRawFileName(path) || !ensureVipsStarted()) return std::nullopt;
     const std::optional<files::RegularFile> file = files::RegularFile::open(path);
@@ -286,12 +288,27 @@ std::optional<DrawnImage> drawnThumbnail(const QString& path, const DrawnSizeFor
         return detail::drawnThumbnail(detail::VipsReadSource::fromCompletedJpeg(*completed), drawnSize, cancelled,
                                       threads);
     bool handled = false;
-    std::optional<DrawnImage> jpeg = detail::scaledJpegThumbnail(*file, drawnSize, cancelled, threads, &handled);
+    std::optional<DrawnImage> jpeg =
+        detail::scaledJpegThumbnail(*file, drawnSize, cancelled, threads, &handled, rowFed);
     if (handled) return jpeg;
     // Read as it decodes, whatever its size: a batch keeps several photos decoding at once, and
     // each would otherwise hold its whole file beside the pixels.
     return detail::drawnThumbnail(detail::VipsReadSource::fromFile(*file, std::nullopt, cancelled), drawnSize,
                                   cancelled, threads);
+}
+
+} // namespace
+
+std::optional<DrawnImage> drawnThumbnail(const QString& path, const DrawnSizeFor& drawnSize,
+                                         const CancelCheck& cancelled, int threads)
+{
+    return drawnThumbnail(path, drawnSize, cancelled, threads, false);
+}
+
+std::optional<DrawnImage> rowFedThumbnail(const QString& path, const DrawnSizeFor& drawnSize,
+                                          const CancelCheck& cancelled, int threads)
+{
+    return drawnThumbnail(path, drawnSize, cancelled, threads, true);
 }
 
 namespace {

@@ -13,6 +13,9 @@ namespace borealith::platform::ImageSource::detail {
 // one bad file never leaves state behind for the next decode.
 std::optional<QImage> guarded(const std::function<std::optional<QImage>()>& body);
 
+// Any vips image as 8-bit sRGB with 4 bands (the fourth opaque where it had no alpha).
+vips::VImage toDisplayColour(vips::VImage image);
+
 // Brings any vips image to 8-bit sRGB with 3 or 4 bands and computes its pixels now, stopping
 // early when `cancelled` says so. Opaque images come back as Format_RGBX8888.
 std::optional<QImage> materialise(vips::VImage image, const CancelCheck& cancelled);
@@ -47,9 +50,13 @@ std::optional<QImage> turboJpegThumbnail(const QByteArray& bytes, int maxPixelSi
 
 // A JPEG drawn smaller than it is, decoded at the smallest n/8 DCT scale that covers the size
 // `drawnSize` answers and resized from there, its rows read from `file` as they are decoded.
-// `handled` is false for what this path leaves to vips (not a JPEG, CMYK); then nothing.
+// `handled` is false for what this path leaves to vips (not a JPEG, CMYK); then nothing. With
+// `rowFed` (for an export), an upright picture comes back as a row-fed image decoded as its rows
+// are asked for, and one drawn at its own size decodes as a whole-photo export does (see
+// turboJpegThumbnail): a photo with a colour profile is then left to that decode (handled, nothing).
 std::optional<DrawnImage> scaledJpegThumbnail(const files::RegularFile& file, const DrawnSizeFor& drawnSize,
-                                              const CancelCheck& cancelled, int threads, bool* handled);
+                                              const CancelCheck& cancelled, int threads, bool* handled,
+                                              bool rowFed = false);
 
 // Where a JPEG's image data (its first scan) begins, read from the bytes before it; the head's
 // size when its markers run past it; nothing when the head is not a JPEG's.

@@ -2,12 +2,14 @@
 // that still covers the drawn size, and resized from there exactly as vips' thumbnail resizes
 // from the whole frame. libvips' own loader only shrinks by 2, 4 or 8: a 6000-pixel photo drawn
 // at 3840 was decoded whole, while 6/8 of it (4500 pixels) holds everything the drawn size can
-// show. The scanlines stream into the resize as it asks for them, so neither frame exists whole.
+// show. The scanlines stream into the resize as it asks for them, so neither frame exists whole;
+// a row-fed picture is not even computed whole: its rows are made as they are drawn.
 #include "platform/imageio/ImageSource_p.h"
 
 #include "platform/files/RegularFile.h"
 #include "platform/imageio/ExifOrientation_p.h"
 #include "platform/imageio/VipsSinkConcurrency.h"
+#include "platform/memory/RowFedImage.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -125,12 +127,18 @@ bool readHeader(ScaledJpegReader& reader)
     return jpeg_read_header(&reader.info, TRUE) == JPEG_HEADER_OK;
 }
 
-bool startDecompress(ScaledJpegReader& reader, unsigned int scale)
+// `fast`: the integer DCT a whole-photo export decodes with (TurboJPEG's fast flag); `rgb32`: rows
+// as QImage::Format_RGB32 rather than the stored components.
+bool startDecompress(ScaledJpegReader& reader, unsigned int scale, bool fast, bool rgb32)
 {
     if (setjmp(reader.failed)) return false;
     reader.info.scale_num = scale;
     reader.info.scale_denom = 8;
-    reader.info.out_color_space = reader.info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    if (fast) reader.info.dct_method = JDCT_IFAST;
+    if (rgb32)
+        reader.info.out_color_space = JCS_EXT_BGRX; // libjpeg-turbo sets the unused byte to 0xFF
+    else
+        reader.info.out_color_space = reader.info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     return jpeg_start_decompress(&reader.info) != 0;
 }
 
@@ -139,6 +147,16 @@ bool readLine(ScaledJpegReader& reader, JSAMPLE* into)
     if (setjmp(reader.failed)) return false;
     JSAMPROW row = into;
     return jpeg_read_scanlines(&reader.info, &row, 1) == 1;
+}
+
+bool carriesColourProfile(ScaledJpegReader& reader)
+{
+    if (setjmp(reader.failed)) return false;
+    JOCTET* profile = nullptr;
+    unsigned int profileSize = 0;
+    const bool carries = jpeg_read_icc_profile(&reader.info, &profile, &profileSize) && profile;
+    std::free(profile);
+    return carries;
 }
 
 // Reads on to the end-of-image marker: a file cut after its last rows still lacks it.
@@ -162,6 +180,16 @@ int orientationOf(const jpeg_decompress_struct& info)
 bool swapsSides(int orientation)
 {
     return orientation >= 5 && orientation <= 8;
+}
+
+// Whether the file ends with a JPEG's end marker, as nearly every whole one does. Only such a file
+// is decoded as it is drawn: one cut short would be found out only when the drawing reaches its
+// end.
+bool endsWithJpegEnd(const files::RegularFile& file)
+{
+    char end[2] = {};
+    return file.size() >= 4 && file.readAt(file.size() - 2, end, 2) == 2 && uchar(end[0]) == 0xFF &&
+        uchar(end[1]) == 0xD9;
 }
 
 // The smallest n of n/8 at which the stored picture still covers `target` (stored sides).
@@ -235,10 +263,44 @@ std::optional<vips::VImage> linesImage(std::unique_ptr<ScaledJpegReader> owned)
     return lines.sequential(vips::VImage::option()->set("tile_height", 16));
 }
 
+// Rows decoded straight into the image, as Format_RGB32.
+platform::RowFill scanlineRows(std::unique_ptr<ScaledJpegReader> owned)
+{
+    return [reader = std::shared_ptr<ScaledJpegReader>(std::move(owned))](int first, int end, uchar* into,
+                                                                          qsizetype stride) {
+        for (int y = first; y < end; ++y)
+            if (!readLine(*reader, into + qsizetype(y - first) * stride) || reader->cutShort) return false;
+        if (end == int(reader->info.output_height) && (!finishDecompress(*reader) || reader->cutShort)) return false;
+        return true;
+    };
+}
+
+// Rows of a lazy vips pipeline computed on the thread that asks for them, in order.
+platform::RowFill pipelineRows(const vips::VImage& image)
+{
+    return [pipeline = toDisplayColour(image)](int first, int end, uchar* into, qsizetype stride) {
+        // A region of its own each time: the thread that asks may change from one band to the next.
+        VipsRegion* region = vips_region_new(pipeline.get_image());
+        if (!region) return false;
+        VipsRect rect{0, first, pipeline.width(), end - first};
+        const bool made = vips_region_prepare(region, &rect) == 0;
+        if (made) {
+            for (int y = first; y < end; ++y) {
+                const auto* from = static_cast<const uchar*>(static_cast<void*>(VIPS_REGION_ADDR(region, 0, y)));
+                auto* to = reinterpret_cast<QRgb*>(into + qsizetype(y - first) * stride);
+                for (int x = 0; x < rect.width; ++x, from += 4) to[x] = qRgb(from[0], from[1], from[2]);
+            }
+        }
+        g_object_unref(region);
+        if (!made) vips_error_clear();
+        return made;
+    };
+}
+
 } // namespace
 
 std::optional<DrawnImage> scaledJpegThumbnail(const files::RegularFile& file, const DrawnSizeFor& drawnSize,
-                                              const CancelCheck& cancelled, int threads, bool* handled)
+                                              const CancelCheck& cancelled, int threads, bool* handled, bool rowFed)
 {
     *handled = false;
     const QByteArray start = file.head(3);
@@ -273,7 +335,17 @@ std::optional<DrawnImage> scaledJpegThumbnail(const files::RegularFile& file, co
         (cancelled && cancelled()))
         return std::nullopt;
     const QSize target = swapped ? wanted->transposed() : *wanted;
-    if (!startDecompress(*reader, coveringScale(stored, target))) return std::nullopt;
+    // Drawn whole for an export, the photo decodes as a whole-photo export always decoded it.
+    const bool exportedWhole = rowFed && target == stored;
+    if (exportedWhole && carriesColourProfile(*reader)) return std::nullopt;
+    const bool streams = rowFed && orientation == 1 && endsWithJpegEnd(file);
+    const bool straight = exportedWhole && streams;
+    if (!startDecompress(*reader, coveringScale(stored, target), exportedWhole, straight)) return std::nullopt;
+    if (straight) {
+        QImage rows = makeRowFedImage(stored, scanlineRows(std::move(reader)));
+        if (rows.isNull()) return std::nullopt;
+        return DrawnImage{std::move(rows), upright};
+    }
 
     std::optional<DrawnImage> drawn;
     guarded([&]() -> std::optional<QImage> {
@@ -296,6 +368,12 @@ std::optional<DrawnImage> scaledJpegThumbnail(const files::RegularFile& file, co
             if (decoding->cutShort) return std::nullopt;
             image->set(VIPS_META_ORIENTATION, orientation);
             *image = image->autorot();
+        }
+        if (streams) {
+            QImage rows = makeRowFedImage(QSize(image->width(), image->height()), pipelineRows(*image));
+            if (rows.isNull()) return std::nullopt;
+            drawn = DrawnImage{rows, upright};
+            return rows;
         }
         if (threads > 0) {
             *image = image->copy();
