@@ -20,10 +20,11 @@ imaging::PhotoImageLoader::Decoders ExportSourceDecoder::exportDecoders()
 }
 
 ExportSourceDecoder::ExportSourceDecoder(int slots, imaging::PhotoImageLoader::Decoders decoders,
-                                         DrawnDecoder drawnDecoder)
+                                         DrawnDecoder drawnDecoder, DrawnDecoder rowFedDecoder)
     : m_limiter(std::max(slots, 1)),
       m_decoders(std::move(decoders)),
-      m_drawnDecoder(std::move(drawnDecoder))
+      m_drawnDecoder(std::move(drawnDecoder)),
+      m_rowFedDecoder(std::move(rowFedDecoder))
 {}
 
 render::ExportSourceLoader ExportSourceDecoder::loader(std::shared_ptr<ExportSourceDecoder> decoder)
@@ -36,8 +37,8 @@ render::ExportSourceLoader ExportSourceDecoder::loader(std::shared_ptr<ExportSou
 render::DrawnExportSourceLoader ExportSourceDecoder::drawnLoader(std::shared_ptr<ExportSourceDecoder> decoder)
 {
     return [decoder](photo::PhotoAsset photo, platform::ImageSource::DrawnSizeFor drawnSize,
-                     platform::CancellationToken token) {
-        return decoder->decodeDrawn(std::move(photo), std::move(drawnSize), token);
+                     platform::CancellationToken token, bool rowFed) {
+        return decoder->decodeDrawn(std::move(photo), std::move(drawnSize), token, rowFed);
     };
 }
 
@@ -66,12 +67,13 @@ QCoro::Task<std::optional<Image>> ExportSourceDecoder::inSlot(std::function<std:
 
 QCoro::Task<std::optional<platform::ImageSource::DrawnImage>>
 ExportSourceDecoder::decodeDrawn(photo::PhotoAsset photo, platform::ImageSource::DrawnSizeFor drawnSize,
-                                 platform::CancellationToken token)
+                                 platform::CancellationToken token, bool rowFed)
 {
     const QString path = photo.filePath();
-    if (path.isEmpty() || !drawnSize || !m_drawnDecoder) co_return std::nullopt;
+    const DrawnDecoder& chosen = rowFed && m_rowFedDecoder ? m_rowFedDecoder : m_drawnDecoder;
+    if (path.isEmpty() || !drawnSize || !chosen) co_return std::nullopt;
     auto decoding = inSlot<platform::ImageSource::DrawnImage>(
-        [decoder = m_drawnDecoder, path, drawnSize = std::move(drawnSize), token](int threads) {
+        [decoder = chosen, path, drawnSize = std::move(drawnSize), token](int threads) {
             return decoder(
                 path, drawnSize, [token] { return token.isCancelled(); }, threads);
         },

@@ -31,9 +31,11 @@ public:
     // is stored (ImageSource::exportThumbnail): an export holds its photo while it paints.
     static imaging::PhotoImageLoader::Decoders exportDecoders();
 
-    // Each decode spreads over the cores the other decodes running leave it.
+    // Each decode spreads over the cores the other decodes running leave it. `rowFedDecoder` serves
+    // the drawn decodes that may come row-fed.
     explicit ExportSourceDecoder(int slots, imaging::PhotoImageLoader::Decoders decoders = exportDecoders(),
-                                 DrawnDecoder drawnDecoder = platform::ImageSource::rowFedThumbnail);
+                                 DrawnDecoder drawnDecoder = platform::ImageSource::drawnThumbnail,
+                                 DrawnDecoder rowFedDecoder = platform::ImageSource::rowFedThumbnail);
 
     // The loaders the export renders call; they keep this decoder alive while in use.
     static render::ExportSourceLoader loader(std::shared_ptr<ExportSourceDecoder> decoder);
@@ -44,7 +46,7 @@ public:
     // The photo at the size `drawnSize` answers; none when declined or not decodable that way.
     QCoro::Task<std::optional<platform::ImageSource::DrawnImage>>
     decodeDrawn(photo::PhotoAsset photo, platform::ImageSource::DrawnSizeFor drawnSize,
-                platform::CancellationToken token);
+                platform::CancellationToken token, bool rowFed = false);
 
     int slots() const { return m_limiter.maximumConcurrentDecodes(); }
 
@@ -58,6 +60,7 @@ private:
     imaging::ImageIODecodeLimiter m_limiter;
     imaging::PhotoImageLoader::Decoders m_decoders;
     DrawnDecoder m_drawnDecoder;
+    DrawnDecoder m_rowFedDecoder;
 };
 
 } // namespace borealith::framing

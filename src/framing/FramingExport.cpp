@@ -140,6 +140,13 @@ private:
         };
     }
 
+    bool readsPhotoOnlyAsDrawn() const
+    {
+        const QUuid first = m_plan->targetIDs.front();
+        const photo::PhotoAsset stand = services().library.photo(first).value_or(photo::PhotoAsset{});
+        return render::framedCanvasReadsPhotoOnlyAsDrawn(stand, m_plan->configurationFor(first));
+    }
+
     bool wholeCanvas() const
     {
         if (m_plan->mode == framemodel::EditorMode::magazine ||
@@ -156,7 +163,7 @@ private:
     // it is painted holds far less.
     ExportLookahead::PhotoBytes decodedBytes() const
     {
-        if (wholeCanvas()) return {};
+        if (wholeCanvas() || (!m_plan->targetIDs.isEmpty() && !readsPhotoOnlyAsDrawn())) return {};
         const framemodel::ExportConfiguration settings = m_plan->exportSettings;
         return [settings](const std::optional<photo::PhotoAsset>& photo) { return decodedPhotoBytes(settings, photo); };
     }

@@ -50,6 +50,7 @@ void CanvasRows::photoRowsPainted()
 {
     if (!m_photoResidency) return;
     platform::releaseRowsAboveAsked(m_rowFedPhoto);
+    m_contentHeld.reset(); // let go first, so the footprint never counts the photo twice
     m_contentHeld = ExportFootprint::Held(m_footprint, ExportFootprint::Part::source, m_photoResidency->load());
 }
 

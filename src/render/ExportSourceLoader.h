@@ -23,8 +23,11 @@ using ExportSourceLoader = std::function<QCoro::Task<std::optional<QImage>>(phot
 // How an export gets its photo decoded straight at the size it is drawn at: `drawnSize` (called
 // on a worker thread) is handed the photo's upright size and answers the size it needs; none
 // when it declines or the photo cannot be decoded that way, and the export then loads it whole.
+// With `rowFed`, for a composition that reads the photo only where it draws it, the photo may
+// come as a row-fed image decoded as its rows are drawn (platform/memory/RowFedImage.h).
 using DrawnExportSourceLoader = std::function<QCoro::Task<std::optional<platform::ImageSource::DrawnImage>>(
-    photo::PhotoAsset photo, platform::ImageSource::DrawnSizeFor drawnSize, platform::CancellationToken token)>;
+    photo::PhotoAsset photo, platform::ImageSource::DrawnSizeFor drawnSize, platform::CancellationToken token,
+    bool rowFed)>;
 
 // The shared image loader's export images: one attempt, 30 seconds, user-initiated priority,
 // keyed by the photo's identity and "pixels-" with the decode size. Main thread.

@@ -29,8 +29,12 @@ loadDrawnSource(const photo::PhotoAsset& photo, const framemodel::FrameConfigura
                 const DrawnExportSourceLoader& loadDrawn)
 {
     if (!loadDrawn) co_return std::nullopt;
+    // A composition that reads the whole photo (a blurred backdrop) holds it whole anyway: at its
+    // own size, in the fewest bytes, decoded as the export always decoded it.
+    const bool rowFed = framedCanvasReadsPhotoOnlyAsDrawn(photo, configuration);
     platform::ImageSource::DrawnSizeFor drawnSize;
     if (exportSettings.longEdge == framemodel::ExportConfiguration::kPhotoSizeLongEdge) {
+        if (!rowFed) co_return std::nullopt;
         drawnSize = [](QSize source) -> std::optional<QSize> {
             if (std::max(source.width(), source.height()) > kMaximumOutputLongEdge) return std::nullopt;
             return source;
@@ -41,7 +45,7 @@ loadDrawnSource(const photo::PhotoAsset& photo, const framemodel::FrameConfigura
             return drawnPhotoPixels(source, photo, configuration, canvas);
         };
     }
-    auto load = loadDrawn(photo, std::move(drawnSize), token);
+    auto load = loadDrawn(photo, std::move(drawnSize), token, rowFed);
     std::optional<platform::ImageSource::DrawnImage> drawn = co_await std::move(load);
     co_return drawn;
 }
@@ -96,7 +100,10 @@ QByteArray paintAndEncode(QImage image, QSize sourceSize, const photo::PhotoAsse
             // Painted whole: the photo's rows are all made first.
             platform::ensureAllRows(image);
             image = QImage();
-            if (residency) source = ExportFootprint::Held(footprint, ExportFootprint::Part::source, residency->load());
+            if (residency) {
+                source.reset();
+                source = ExportFootprint::Held(footprint, ExportFootprint::Part::source, residency->load());
+            }
             request.outputImage = rendersInTiles(canvas.size)
                 ? renderTiledNow(canvas.content, QSizeF(canvas.size), kExportTileSize, token)
                 : renderContent(canvas.content, canvas.size);

@@ -2,6 +2,7 @@
 
 #include "composition/FrameCompositionView.h"
 #include "composition/PositionableFrameImage.h"
+#include "platform/memory/RowFedImage.h"
 #include "render/ExportSizing.h"
 #include "render/FrameCanvasSize.h"
 #include "view/Layout.h"
@@ -89,6 +90,20 @@ bool framedCanvasPaintsInBands(const photo::PhotoAsset& photo, const framemodel:
     const QSize canvas = canvasSize(image.size(), photo, configuration, kLongEdge);
     const view::Node content = framedCanvas(makeFramedRenderView(image, photo, configuration), canvas);
     return view::paintsWithoutLayers(view::layout(content, QSizeF(canvas)));
+}
+
+bool framedCanvasReadsPhotoOnlyAsDrawn(const photo::PhotoAsset& photo,
+                                       const framemodel::FrameConfiguration& configuration)
+{
+    constexpr qint64 kLongEdge = 1024;
+    const QSize photoPixels(int(photo.metadata.pixelWidth), int(photo.metadata.pixelHeight));
+    const QSize standInSize = standIn(photoPixels.isEmpty() ? QSize(3, 2) : photoPixels).size();
+    const QImage image = platform::makeRowFedImage(standInSize, [](int, int, uchar*, qsizetype) { return true; });
+    if (image.isNull()) return false;
+    const QSize canvas = canvasSize(image.size(), photo, configuration, kLongEdge);
+    const view::Node content = framedCanvas(makeFramedRenderView(image, photo, configuration), canvas);
+    (void)view::layout(content, QSizeF(canvas));
+    return platform::rowFedResidency(image)->load() == 0;
 }
 
 std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const photo::PhotoAsset& photo,

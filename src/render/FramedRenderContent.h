@@ -48,4 +48,10 @@ std::optional<QSize> drawnPhotoPixels(QSize sourceSize, const photo::PhotoAsset&
 // around a small stand-in of the photo. Any thread.
 bool framedCanvasPaintsInBands(const photo::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration);
 
+// Whether the composition reads the photo only where it draws it (nothing of it reads the photo
+// whole, as a blurred backdrop does), so that a photo decoded as its bands are painted serves it:
+// the composition laid out around a small stand-in decoded as it is drawn. Any thread.
+bool framedCanvasReadsPhotoOnlyAsDrawn(const photo::PhotoAsset& photo,
+                                       const framemodel::FrameConfiguration& configuration);
+
 } // namespace borealith::render

@@ -154,5 +154,29 @@ TEST(ExportSourceDecoderTest, ADrawnDecodeGetsTheSizeAndItsShareOfTheCores)
     }
 }
 
+// A drawn decode that may come row-fed goes to the row-fed decoder, any other to the drawn one.
+TEST(ExportSourceDecoderTest, ADrawnDecodeThatMayComeRowFedGoesToItsOwnDecoder)
+{
+    QStringList called;
+    const auto answering = [&](QString name) {
+        return [&called, name](const QString&, const platform::ImageSource::DrawnSizeFor& drawnSize,
+                               const platform::ImageSource::CancelCheck&, int) -> std::optional<DrawnImage> {
+            called.append(name);
+            return DrawnImage{QImage(*drawnSize(QSize(600, 400)), QImage::Format_RGB32), QSize(600, 400)};
+        };
+    };
+    int unused = 0;
+    ExportSourceDecoder decoder(
+        1, {decoderAnswering(Answer::image, 1, unused), decoderAnswering(Answer::image, 1, unused)},
+        answering(QStringLiteral("drawn")), answering(QStringLiteral("row-fed")));
+    const platform::ImageSource::DrawnSizeFor half = [](QSize source) { return std::optional(source / 2); };
+    for (const bool rowFed : {false, true}) {
+        auto decode = decoder.decodeDrawn(photoAt(QStringLiteral("/photos/a.jpg")), half, {}, rowFed);
+        EXPECT_TRUE(awaitTask(std::move(decode), kTimeout));
+    }
+    EXPECT_EQ(called, QStringList({QStringLiteral("drawn"), QStringLiteral("row-fed")}));
+    expectSlotFree(decoder);
+}
+
 } // namespace
 } // namespace borealith::framing::testing

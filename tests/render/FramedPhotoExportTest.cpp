@@ -61,8 +61,8 @@ struct FakeDrawnSource {
 
     DrawnExportSourceLoader loader()
     {
-        return [this](photo::PhotoAsset, platform::ImageSource::DrawnSizeFor drawnSize,
-                      platform::CancellationToken) -> QCoro::Task<std::optional<platform::ImageSource::DrawnImage>> {
+        return [this](photo::PhotoAsset, platform::ImageSource::DrawnSizeFor drawnSize, platform::CancellationToken,
+                      bool) -> QCoro::Task<std::optional<platform::ImageSource::DrawnImage>> {
             askedWith = picture.size();
             answered = drawnSize(picture.size());
             if (declines || !answered) co_return std::nullopt;
@@ -467,12 +467,13 @@ TEST(RenderFramedExport, ThePhotoDecodedAtItsDrawnSizeGivesTheSameFile)
 // from that row on.
 DrawnExportSourceLoader rowFedLoader(const QImage& picture, int failAt = -1)
 {
-    return [picture,
-            failAt](photo::PhotoAsset, platform::ImageSource::DrawnSizeFor drawnSize,
-                    platform::CancellationToken) -> QCoro::Task<std::optional<platform::ImageSource::DrawnImage>> {
+    return [picture, failAt](photo::PhotoAsset, platform::ImageSource::DrawnSizeFor drawnSize,
+                             platform::CancellationToken,
+                             bool rowFed) -> QCoro::Task<std::optional<platform::ImageSource::DrawnImage>> {
         const std::optional<QSize> answered = drawnSize(picture.size());
         if (!answered) co_return std::nullopt;
         const QImage rgb = platform::imageops::resized(picture, *answered).convertToFormat(QImage::Format_RGB32);
+        if (!rowFed) co_return platform::ImageSource::DrawnImage{rgb, picture.size()};
         QImage rows =
             platform::makeRowFedImage(rgb.size(), [rgb, failAt](int first, int end, uchar* into, qsizetype stride) {
                 if (failAt >= 0 && end > failAt) return false;
@@ -485,7 +486,8 @@ DrawnExportSourceLoader rowFedLoader(const QImage& picture, int failAt = -1)
 }
 
 // A photo decoded as its bands are painted gives the file of one decoded at once, in every format
-// (HEIC has its rows made whole first); one whose data fails part way is named as damaged.
+// (HEIC has its rows made whole first) and with every template; one whose data fails part way is
+// named as damaged.
 TEST(RenderFramedExport, APhotoDecodedAsItIsPaintedGivesTheSameFile)
 {
     const QImage picture = testing::exportFixturePicture(1800, 1200);
@@ -503,6 +505,25 @@ TEST(RenderFramedExport, APhotoDecodedAsItIsPaintedGivesTheSameFile)
             EXPECT_EQ(fed.data, plain.data);
         }
     }
+    // Every template, whether it reads the photo only where it draws it or (a blurred backdrop) whole.
+    int readWhole = 0;
+    for (const FramePreset preset : framemodel::kAllFramePresets) {
+        SCOPED_TRACE(framemodel::englishTitle(preset).toStdString());
+        const photo::PhotoAsset photo = photoNamed("a.jpg", 1800, 1200);
+        FakeSource unused;
+        FakeDrawnSource drawn{picture};
+        auto plainJob = renderFramedExport(photo, frame(preset), settings(ExportFormat::png, 900), {}, unused.loader(),
+                                           drawn.loader());
+        auto fedJob = renderFramedExport(photo, frame(preset), settings(ExportFormat::png, 900), {}, unused.loader(),
+                                         rowFedLoader(picture));
+        EXPECT_EQ(testing::awaitTask(std::move(fedJob)).data, testing::awaitTask(std::move(plainJob)).data);
+        readWhole += !framedCanvasReadsPhotoOnlyAsDrawn(photo, frame(preset));
+    }
+    EXPECT_FALSE(framedCanvasReadsPhotoOnlyAsDrawn(photoNamed("a.jpg"), frame(FramePreset::blurBackdrop)));
+    EXPECT_FALSE(framedCanvasReadsPhotoOnlyAsDrawn(photoNamed("a.jpg"), frame(FramePreset::slideMount)));
+    EXPECT_TRUE(framedCanvasReadsPhotoOnlyAsDrawn(photoNamed("a.jpg"), frame(FramePreset::info)));
+    EXPECT_LT(readWhole, 4);
+
     for (const ExportFormat format : {ExportFormat::jpeg, ExportFormat::heic}) {
         FakeSource unused;
         auto job = renderFramedExport(photoNamed("IMG_9.jpg", 1800, 1200), frame(FramePreset::border),
