@@ -103,7 +103,10 @@ qint64 ExportLookahead::heldBytes() const
 
 int ExportLookahead::inFlight() const
 {
-    return int(m_running.size()) + (m_lastSlot && !m_lastSlot->prepared ? 1 : 0);
+    // A photo prepared ahead of its turn only holds its files: it takes no core.
+    int preparing = m_lastSlot && !m_lastSlot->prepared ? 1 : 0;
+    for (const Running& running : m_running) preparing += running.slot->prepared ? 0 : 1;
+    return preparing;
 }
 
 void ExportLookahead::startMore()

@@ -9,7 +9,8 @@
 // How many are prepared at once is set by memory: the next photo starts while what the photos in
 // flight hold (each at least what it is reckoned to hold at its peak until it is prepared, then
 // its files until they are written) and what the next is reckoned to hold fit the budget, and
-// never more than `maxInFlight` are in flight. The first always starts, however large.
+// never more than `maxInFlight` are being prepared (those prepared ahead of their turn wait for it
+// with their files only). The first always starts, however large.
 //
 // A photo's failure comes out in its turn (the photos before it come out first); the photos
 // after it are cancelled by finish(), which waits for them, so nothing of them is written.
@@ -60,7 +61,7 @@ private:
     };
 
     void startMore();
-    // The photos being prepared, the one next() waits for included.
+    // The photos still being prepared, the one next() waits for included.
     int inFlight() const;
     qint64 heldBytes() const;
 

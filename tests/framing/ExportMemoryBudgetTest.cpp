@@ -158,25 +158,35 @@ TEST_F(ExportAdmissionTest, APhotoThatHoldsLessOfItsOwnOnceLoadedLetsMoreStart)
 }
 
 // A photo that has been prepared holds only its files until they are written: the next starts
-// as soon as it is prepared, while an earlier photo is still being prepared.
+// as soon as it is prepared, while an earlier photo is still being prepared. Its core goes to the
+// next as well: one prepared ahead of its turn is not counted in flight.
 TEST_F(ExportAdmissionTest, APreparedPhotoGivesItsMemoryToTheNext)
 {
-    const auto plan = planOf({50, 50, 50});
-    renderer.renderDelays[plan->targetIDs[0]] = 30; // the first takes longest
-    ExportLookahead lookahead(library, renderer, plan, 10, 110, reckoning(), {});
-    auto first = lookahead.next();
-    processEvents();
-    ASSERT_EQ(renderer.calls.size(), 2u);
-    clock.advance(platform::seconds(10)); // the second is prepared, the first is not
-    processEvents();
-    EXPECT_EQ(renderer.calls.size(), 3u);
-    while (!first.isReady()) {
-        clock.advance(platform::seconds(10));
+    struct Row {
+        const char* what;
+        int maxInFlight;
+        qint64 budget;
+    };
+    for (const Row row : {Row{"memory", 10, 110}, Row{"a core", 2, 1000}}) {
+        SCOPED_TRACE(row.what);
+        renderer.calls.clear();
+        const auto plan = planOf({50, 50, 50});
+        renderer.renderDelays[plan->targetIDs[0]] = 30; // the first takes longest
+        ExportLookahead lookahead(library, renderer, plan, row.maxInFlight, row.budget, reckoning(), {});
+        auto first = lookahead.next();
         processEvents();
+        ASSERT_EQ(renderer.calls.size(), 2u);
+        clock.advance(platform::seconds(10)); // the second is prepared, the first is not
+        processEvents();
+        EXPECT_EQ(renderer.calls.size(), 3u);
+        while (!first.isReady()) {
+            clock.advance(platform::seconds(10));
+            processEvents();
+        }
+        (void)borealith::testing::awaitTask(std::move(first));
+        auto finishing = lookahead.finish();
+        borealith::testing::awaitTask(std::move(finishing));
     }
-    (void)borealith::testing::awaitTask(std::move(first));
-    auto finishing = lookahead.finish();
-    borealith::testing::awaitTask(std::move(finishing));
 }
 
 // A batch through the session reckons each photo by its size: a large output prepares fewer
