@@ -46,7 +46,7 @@ void stopWhenCancelled(VipsImage* image, VipsProgress*, void* data)
 
 } // namespace
 
-vips::VImage toDisplayColour(vips::VImage image)
+vips::VImage toDisplaySrgb(vips::VImage image)
 {
     const VipsInterpretation space = image.interpretation();
     const bool srgb = space == VIPS_INTERPRETATION_sRGB || space == VIPS_INTERPRETATION_RGB;
@@ -66,6 +66,12 @@ vips::VImage toDisplayColour(vips::VImage image)
     } else if (image.bands() > 4) {
         image = image.extract_band(0, vips::VImage::option()->set("n", 4));
     }
+    return image;
+}
+
+vips::VImage toDisplayColour(vips::VImage image)
+{
+    image = toDisplaySrgb(std::move(image));
     if (image.bands() == 3) image = image.bandjoin_const({255.0});
     return image;
 }

@@ -13,7 +13,9 @@ namespace borealith::platform::ImageSource::detail {
 // one bad file never leaves state behind for the next decode.
 std::optional<QImage> guarded(const std::function<std::optional<QImage>()>& body);
 
-// Any vips image as 8-bit sRGB with 4 bands (the fourth opaque where it had no alpha).
+// Any vips image as 8-bit sRGB with 3 bands, or 4 where it has alpha.
+vips::VImage toDisplaySrgb(vips::VImage image);
+// The same with 4 bands always (the fourth opaque where it had no alpha).
 vips::VImage toDisplayColour(vips::VImage image);
 
 // Brings any vips image to 8-bit sRGB with 3 or 4 bands and computes its pixels now, stopping

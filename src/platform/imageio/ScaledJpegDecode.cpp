@@ -278,17 +278,19 @@ platform::RowFill scanlineRows(std::unique_ptr<ScaledJpegReader> owned)
 // Rows of a lazy vips pipeline computed on the thread that asks for them, in order.
 platform::RowFill pipelineRows(const vips::VImage& image)
 {
-    return [pipeline = toDisplayColour(image)](int first, int end, uchar* into, qsizetype stride) {
+    return [pipeline = toDisplaySrgb(image)](int first, int end, uchar* into, qsizetype stride) {
         // A region of its own each time: the thread that asks may change from one band to the next.
         VipsRegion* region = vips_region_new(pipeline.get_image());
         if (!region) return false;
         VipsRect rect{0, first, pipeline.width(), end - first};
         const bool made = vips_region_prepare(region, &rect) == 0;
         if (made) {
+            // The photo is opaque: an alpha band, where the pipeline has one, is dropped.
+            const int bands = pipeline.bands();
             for (int y = first; y < end; ++y) {
                 const auto* from = static_cast<const uchar*>(static_cast<void*>(VIPS_REGION_ADDR(region, 0, y)));
                 auto* to = reinterpret_cast<QRgb*>(into + qsizetype(y - first) * stride);
-                for (int x = 0; x < rect.width; ++x, from += 4) to[x] = qRgb(from[0], from[1], from[2]);
+                for (int x = 0; x < rect.width; ++x, from += bands) to[x] = qRgb(from[0], from[1], from[2]);
             }
         }
         g_object_unref(region);
