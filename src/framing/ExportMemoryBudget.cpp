@@ -22,9 +22,12 @@ constexpr qint64 kDecoderBytesPerSourceColumn = 3 * 160;
 // The band being painted (96 rows of 4 bytes) and the encoder's two strips (128 rows of 3 bytes).
 constexpr qint64 kBandBytesPerCanvasColumn = 96 * 4 + 2 * 128 * 3;
 // The encoded file, held twice while the encoder hands it over: a JPEG of at most about half a byte
-// a pixel, a lossless PNG or TIFF of up to two and a half (a photo's grain hardly compresses).
+// a pixel, a lossless PNG of up to two and a half (a photo's grain hardly compresses). A TIFF's
+// LZW stays near two and a half as well, but the process grew by 290 MB for each 27-megapixel TIFF
+// in flight: libtiff and vips' target each keep a copy of it as it grows.
 constexpr double kJpegFileBytesPerCanvasPixel = 1;
-constexpr double kLosslessFileBytesPerCanvasPixel = 5;
+constexpr double kPngFileBytesPerCanvasPixel = 5;
+constexpr double kTiffFileBytesPerCanvasPixel = 7;
 // x265 keeps several copies of the frame in its own formats.
 constexpr qint64 kHeicEncoderBytesPerCanvasPixel = 8;
 
@@ -51,6 +54,15 @@ Sizes sizesOf(const framemodel::ExportConfiguration& settings, const std::option
     return sizes;
 }
 
+double fileBytesPerCanvasPixel(framemodel::ExportFormat format)
+{
+    switch (format) {
+    case framemodel::ExportFormat::png: return kPngFileBytesPerCanvasPixel;
+    case framemodel::ExportFormat::tiff: return kTiffFileBytesPerCanvasPixel;
+    default: return kJpegFileBytesPerCanvasPixel;
+    }
+}
+
 // A JPEG decoded whole comes in three bytes a pixel, one decoded smaller in four.
 double decodedBytesOf(const Sizes& sizes)
 {
@@ -70,9 +82,7 @@ qint64 preparedPhotoBytes(const framemodel::ExportConfiguration& settings,
     double bytes = double(kFixedPhotoBytes);
     bytes += decodedBytesOf(sizes);
     bytes += double(kDecoderBytesPerSourceColumn) * sizes.photoLongEdge;
-    const bool lossless = settings.format == framemodel::ExportFormat::png || settings.format == framemodel::ExportFormat::tiff;
-    bytes += double(kBandBytesPerCanvasColumn) * canvasWidth +
-        (lossless ? kLosslessFileBytesPerCanvasPixel : kJpegFileBytesPerCanvasPixel) * canvasPixels;
+    bytes += double(kBandBytesPerCanvasColumn) * canvasWidth + fileBytesPerCanvasPixel(settings.format) * canvasPixels;
     if (wholeCanvas) bytes += 4 * canvasPixels;
     if (settings.format == framemodel::ExportFormat::heic) bytes += kHeicEncoderBytesPerCanvasPixel * canvasPixels;
     return qint64(std::ceil(bytes));

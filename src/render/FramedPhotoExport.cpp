@@ -29,9 +29,11 @@ loadDrawnSource(const photo::PhotoAsset& photo, const framemodel::FrameConfigura
                 const DrawnExportSourceLoader& loadDrawn)
 {
     if (!loadDrawn) co_return std::nullopt;
-    // A composition that reads the whole photo (a blurred backdrop) holds it whole anyway: at its
-    // own size, in the fewest bytes, decoded as the export always decoded it.
-    const bool rowFed = framedCanvasReadsPhotoOnlyAsDrawn(photo, configuration);
+    // A composition that reads the whole photo (a blurred backdrop), and HEIC, which encodes the
+    // canvas whole, hold the photo whole anyway: at its own size, in the fewest bytes, decoded as
+    // the export always decoded it.
+    const bool rowFed = exportSettings.format != framemodel::ExportFormat::heic &&
+        framedCanvasReadsPhotoOnlyAsDrawn(photo, configuration);
     platform::ImageSource::DrawnSizeFor drawnSize;
     if (exportSettings.longEdge == framemodel::ExportConfiguration::kPhotoSizeLongEdge) {
         if (!rowFed) co_return std::nullopt;

@@ -463,17 +463,17 @@ TEST(RenderFramedExport, ThePhotoDecodedAtItsDrawnSizeGivesTheSameFile)
     }
 }
 
-// `picture` decoded as it is drawn at the size the export answers; with `failAt`, its data fails
-// from that row on.
-DrawnExportSourceLoader rowFedLoader(const QImage& picture, int failAt = -1)
+// `picture` decoded as it is drawn at the size the export answers, where the export allows it (with
+// `always`, even where it does not); with `failAt`, its data fails from that row on.
+DrawnExportSourceLoader rowFedLoader(const QImage& picture, int failAt = -1, bool always = false)
 {
-    return [picture, failAt](photo::PhotoAsset, platform::ImageSource::DrawnSizeFor drawnSize,
-                             platform::CancellationToken,
-                             bool rowFed) -> QCoro::Task<std::optional<platform::ImageSource::DrawnImage>> {
+    return [picture, failAt, always](photo::PhotoAsset, platform::ImageSource::DrawnSizeFor drawnSize,
+                                     platform::CancellationToken,
+                                     bool rowFed) -> QCoro::Task<std::optional<platform::ImageSource::DrawnImage>> {
         const std::optional<QSize> answered = drawnSize(picture.size());
         if (!answered) co_return std::nullopt;
         const QImage rgb = platform::imageops::resized(picture, *answered).convertToFormat(QImage::Format_RGB32);
-        if (!rowFed) co_return platform::ImageSource::DrawnImage{rgb, picture.size()};
+        if (!rowFed && !always) co_return platform::ImageSource::DrawnImage{rgb, picture.size()};
         QImage rows =
             platform::makeRowFedImage(rgb.size(), [rgb, failAt](int first, int end, uchar* into, qsizetype stride) {
                 if (failAt >= 0 && end > failAt) return false;
@@ -486,21 +486,24 @@ DrawnExportSourceLoader rowFedLoader(const QImage& picture, int failAt = -1)
 }
 
 // A photo decoded as its bands are painted gives the file of one decoded at once, in every format
-// (HEIC has its rows made whole first) and with every template; one whose data fails part way is
-// named as damaged.
+// and with every template (HEIC and the compositions that read the photo whole are given it decoded
+// at once, and have a row-fed one made whole first); one whose data fails part way is named as
+// damaged.
 TEST(RenderFramedExport, APhotoDecodedAsItIsPaintedGivesTheSameFile)
 {
     const QImage picture = testing::exportFixturePicture(1800, 1200);
     for (const ExportFormat format : {ExportFormat::png, ExportFormat::jpeg, ExportFormat::heic}) {
         for (const qint64 longEdge : {qint64(0), qint64(1000)}) {
             SCOPED_TRACE(::testing::Message() << framemodel::rawValueOf(format).toStdString() << " at " << longEdge);
-            FakeSource unused;
+            // HEIC at its own size is loaded whole.
+            FakeSource whole{picture}, wholeAgain{picture};
             FakeDrawnSource drawn{picture};
             auto plainJob = renderFramedExport(photoNamed("a.jpg", 1800, 1200), frame(FramePreset::border),
-                                               settings(format, longEdge), {}, unused.loader(), drawn.loader());
+                                               settings(format, longEdge), {}, whole.loader(), drawn.loader());
             const RenderedExport plain = testing::awaitTask(std::move(plainJob));
-            auto fedJob = renderFramedExport(photoNamed("a.jpg", 1800, 1200), frame(FramePreset::border),
-                                             settings(format, longEdge), {}, unused.loader(), rowFedLoader(picture));
+            auto fedJob =
+                renderFramedExport(photoNamed("a.jpg", 1800, 1200), frame(FramePreset::border),
+                                   settings(format, longEdge), {}, wholeAgain.loader(), rowFedLoader(picture));
             const RenderedExport fed = testing::awaitTask(std::move(fedJob));
             EXPECT_EQ(fed.data, plain.data);
         }
@@ -527,7 +530,7 @@ TEST(RenderFramedExport, APhotoDecodedAsItIsPaintedGivesTheSameFile)
     for (const ExportFormat format : {ExportFormat::jpeg, ExportFormat::heic}) {
         FakeSource unused;
         auto job = renderFramedExport(photoNamed("IMG_9.jpg", 1800, 1200), frame(FramePreset::border),
-                                      settings(format, 0), {}, unused.loader(), rowFedLoader(picture, 700));
+                                      settings(format, 1000), {}, unused.loader(), rowFedLoader(picture, 300, true));
         expectNamedAsDamaged(std::move(job));
     }
 }
