@@ -5,19 +5,20 @@
 // hold at their peak fits the budget, at most one a core. What a photo holds follows from its own
 // size and the output's:
 // - its photo, decoded at the size it is drawn at (4 bytes a pixel; 3 for a JPEG decoded whole),
-//   and the decoder's buffers; an upright JPEG painted a band at a time is decoded as the bands
-//   reach it and holds only a few hundred of its rows, which it says once loaded, and the photos
-//   after it start in the room it leaves;
+//   and the decoder's buffers; an upright JPEG painted a band at a time and drawn whole or at
+//   16 megapixels or more is decoded as the bands reach it and holds only a few hundred of its
+//   rows, which it says once loaded, and the photos after it start in the room it leaves;
 // - the band of the canvas being painted and the encoder's strips and file (held twice while it
 //   is handed over: a JPEG's of about half a byte a pixel at most, a PNG's or TIFF's up to two
 //   and a half);
 // - the whole canvas besides, where it cannot be painted a band at a time (HEIC, and compositions
 //   that paint through offscreen layers), and the HEIC encoder's own frame.
-// Measured with the export benchmark (24-megapixel JPEGs, strap, JPEG 0.92, 15 and 12 in flight,
-// decoded as painted): at 3840 pixels a photo held 21 MB of its own at its peak and the process
-// grew by 47 MB a photo in flight (reckoned 38 MB once loaded); at the photos' own size 40 and
-// 57 MB (reckoned 62 MB). Decoded whole, as PNG at 3840 pixels the process grew by 102 MB a photo
-// in flight, as TIFF by 109 MB (reckoned 119 MB).
+// Measured with the export benchmark (24-megapixel JPEGs, strap, JPEG 0.92): at 3840 pixels (drawn
+// at 10 megapixels, decoded at once) a photo held 55 MB of its own at its peak and the process grew
+// by 68 MB a photo in flight (reckoned 72 MB, 11 in flight); at the photos' own size (decoded as
+// painted) 37 and 57 MB (reckoned 62 MB once loaded, 12 in flight). Decoded at once, as PNG at 3840
+// pixels the process grew by 102 MB a photo in flight (reckoned 119 MB); a TIFF of the photos' own
+// size by 290 MB.
 
 #include "framemodel/ExportConfiguration.h"
 #include "photo/PhotoAsset.h"

@@ -481,6 +481,13 @@ TEST_F(ImageSourceTest, AScaledJpegDecodeGivesVipsThumbnailsPixels)
 TEST_F(ImageSourceTest, ARowFedThumbnailHasThePixelsOfOneDecodedAtOnce)
 {
     addStormPhotos();
+    // Drawn smaller, a picture is row-fed from 16 megapixels on.
+    QImage large(5200, 3500, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(large.scanLine(y));
+        for (int x = 0; x < large.width(); ++x) row[x] = qRgb(x * 7919 % 251, y * 104729 % 241, (x ^ y) & 255);
+    }
+    ASSERT_TRUE(fixtures::writeQt(large, path("large.jpg")));
     struct Row {
         const char* file;
         QSize wanted; // upright
@@ -488,12 +495,12 @@ TEST_F(ImageSourceTest, ARowFedThumbnailHasThePixelsOfOneDecodedAtOnce)
         bool likeTheWholeExport; // else like drawnThumbnail
     };
     const Row rows[] = {
-        {"storm.jpg", {1000, 667}, true, false},
+        {"large.jpg", {5000, 3365}, true, false},
         {"storm.jpg", {1920, 1280}, true, true},
+        {"storm.jpg", {1000, 667}, false, false}, // small: decoded at once
         {"storm-turned.jpg", {600, 900}, false, false},
         {"storm-turned.jpg", {1280, 1920}, false, true},
-        {"p3.jpg", {20, 20}, true, false},
-        {"grey.jpg", {150, 100}, true, false},
+        {"p3.jpg", {20, 20}, false, false},
     };
     const auto same = [](const QImage& a, const QImage& b) {
         return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);

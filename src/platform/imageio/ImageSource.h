@@ -69,10 +69,12 @@ using DrawnSizeFor = std::function<std::optional<QSize>(QSize uprightSource)>;
 std::optional<DrawnImage> drawnThumbnail(const QString& path, const DrawnSizeFor& drawnSize,
                                          const CancelCheck& cancelled = {}, int threads = 0);
 
-// drawnThumbnail for a picture painted from the top down a band at a time: an upright JPEG comes
-// back as a row-fed image (platform/memory/RowFedImage.h) whose rows are decoded as the bands
-// reach them, so that neither the photo nor its resized copy is ever held whole; any other photo
-// comes back decoded as drawnThumbnail decodes it. Only for what asks for the rows it reads.
+// drawnThumbnail for a picture painted from the top down a band at a time: an upright JPEG drawn
+// whole or at kLeastRowFedPixels or more comes back as a row-fed image (platform/memory/RowFedImage.h)
+// whose rows are decoded as the bands reach them, so that neither the photo nor its resized copy is
+// ever held whole; any other photo comes back decoded as drawnThumbnail decodes it. Only for what
+// asks for the rows it reads.
+inline constexpr qint64 kLeastRowFedPixels = 16'000'000;
 std::optional<DrawnImage> rowFedThumbnail(const QString& path, const DrawnSizeFor& drawnSize,
                                           const CancelCheck& cancelled = {}, int threads = 0);
 

@@ -340,7 +340,9 @@ std::optional<DrawnImage> scaledJpegThumbnail(const files::RegularFile& file, co
     // Drawn whole for an export, the photo decodes as a whole-photo export always decoded it.
     const bool exportedWhole = rowFed && target == stored;
     if (exportedWhole && carriesColourProfile(*reader)) return std::nullopt;
-    const bool streams = rowFed && orientation == 1 && endsWithJpegEnd(file);
+    // A smaller picture decodes sooner at once, its resize spread over vips' workers, and is small.
+    const bool large = exportedWhole || qint64(target.width()) * target.height() >= kLeastRowFedPixels;
+    const bool streams = rowFed && large && orientation == 1 && endsWithJpegEnd(file);
     const bool straight = exportedWhole && streams;
     if (!startDecompress(*reader, coveringScale(stored, target), exportedWhole, straight)) return std::nullopt;
     if (straight) {
