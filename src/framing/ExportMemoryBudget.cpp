@@ -28,8 +28,9 @@ constexpr qint64 kBandBytesPerCanvasColumn = 96 * 4 + 2 * 128 * 3;
 constexpr double kJpegFileBytesPerCanvasPixel = 1;
 constexpr double kPngFileBytesPerCanvasPixel = 5;
 constexpr double kTiffFileBytesPerCanvasPixel = 7;
-// x265 keeps several copies of the frame in its own formats.
-constexpr qint64 kHeicEncoderBytesPerCanvasPixel = 8;
+// x265 keeps several copies of the frame in its own formats: a batch of 24-megapixel photos at 3840
+// pixels grew by 370 MB a photo in flight.
+constexpr qint64 kHeicEncoderBytesPerCanvasPixel = 16;
 
 // The photo's and the output's sizes as the reckoning sees them.
 struct Sizes {
