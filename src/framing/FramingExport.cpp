@@ -72,8 +72,9 @@ private:
     QCoro::Task<void> execute()
     {
         const platform::LargeImageRecycling pageMemory; // the batch's pages reuse one another's memory
+        const Painting painting = paintingOfTheFirstPhoto();
         ExportLookahead lookahead(services().library, services().renderer, m_plan, mostPhotosInFlight(),
-                                  kBatchMemoryBudget, photoBytes(), m_token, decodedBytes());
+                                  kBatchMemoryBudget, photoBytes(painting), m_token, decodedBytes(painting));
         std::optional<QString> failure;
         try {
             auto written = writeEveryPhoto(lookahead);
@@ -132,38 +133,38 @@ private:
     // What each photo is reckoned to hold at its peak. A framed photo is painted a band at a time
     // unless its format or composition needs the whole canvas; sequence cards and magazine covers
     // are painted whole.
-    ExportLookahead::PhotoBytes photoBytes() const
-    {
-        const framemodel::ExportConfiguration settings = m_plan->exportSettings;
-        return [settings, whole = wholeCanvas()](const std::optional<photo::PhotoAsset>& photo) {
-            return preparedPhotoBytes(settings, photo, whole);
-        };
-    }
+    // How the photos are painted, as the first one shows.
+    struct Painting {
+        bool wholeCanvas = false; // the canvas exists whole, not a band at a time
+        bool readsPhotoOnlyAsDrawn = true; // a photo decoded as it is painted serves it
+    };
 
-    bool readsPhotoOnlyAsDrawn() const
-    {
-        const QUuid first = m_plan->targetIDs.front();
-        const photo::PhotoAsset stand = services().library.photo(first).value_or(photo::PhotoAsset{});
-        return render::framedCanvasReadsPhotoOnlyAsDrawn(stand, m_plan->configurationFor(first));
-    }
-
-    bool wholeCanvas() const
+    Painting paintingOfTheFirstPhoto() const
     {
         if (m_plan->mode == framemodel::EditorMode::magazine ||
             m_plan->sequence.outputMode == framemodel::SequenceOutputMode::sequence ||
             m_plan->exportSettings.format == framemodel::ExportFormat::heic)
-            return true;
-        if (m_plan->targetIDs.isEmpty()) return false;
+            return {true, false};
+        if (m_plan->targetIDs.isEmpty()) return {};
         const QUuid first = m_plan->targetIDs.front();
         const photo::PhotoAsset stand = services().library.photo(first).value_or(photo::PhotoAsset{});
-        return !render::framedCanvasPaintsInBands(stand, m_plan->configurationFor(first));
+        const render::FramedCanvasReading reading = render::framedCanvasReading(stand, m_plan->configurationFor(first));
+        return {!reading.paintsInBands, reading.readsPhotoOnlyAsDrawn};
+    }
+
+    ExportLookahead::PhotoBytes photoBytes(Painting painting) const
+    {
+        const framemodel::ExportConfiguration settings = m_plan->exportSettings;
+        return [settings, whole = painting.wholeCanvas](const std::optional<photo::PhotoAsset>& photo) {
+            return preparedPhotoBytes(settings, photo, whole);
+        };
     }
 
     // The decoded photo's part of that, for a framed photo painted a band at a time: one decoded as
     // it is painted holds far less.
-    ExportLookahead::PhotoBytes decodedBytes() const
+    ExportLookahead::PhotoBytes decodedBytes(Painting painting) const
     {
-        if (wholeCanvas() || (!m_plan->targetIDs.isEmpty() && !readsPhotoOnlyAsDrawn())) return {};
+        if (painting.wholeCanvas || !painting.readsPhotoOnlyAsDrawn) return {};
         const framemodel::ExportConfiguration settings = m_plan->exportSettings;
         return [settings](const std::optional<photo::PhotoAsset>& photo) { return decodedPhotoBytes(settings, photo); };
     }

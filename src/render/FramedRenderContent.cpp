@@ -82,28 +82,30 @@ std::optional<QSize> drawnPhotoPixels(QSize sourceSize, const photo::PhotoAsset&
     return pixels;
 }
 
-bool framedCanvasPaintsInBands(const photo::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration)
+FramedCanvasReading framedCanvasReading(const photo::PhotoAsset& photo,
+                                        const framemodel::FrameConfiguration& configuration)
 {
     constexpr qint64 kLongEdge = 1024;
     const QSize photoPixels(int(photo.metadata.pixelWidth), int(photo.metadata.pixelHeight));
-    const QImage image = standIn(photoPixels.isEmpty() ? QSize(3, 2) : photoPixels);
+    const QSize standInSize = standIn(photoPixels.isEmpty() ? QSize(3, 2) : photoPixels).size();
+    // Decoded as drawn, the stand-in says whether the layout read it; its rows read as black.
+    const QImage image = platform::makeRowFedImage(standInSize, [](int, int, uchar*, qsizetype) { return true; });
+    if (image.isNull()) return {};
     const QSize canvas = canvasSize(image.size(), photo, configuration, kLongEdge);
     const view::Node content = framedCanvas(makeFramedRenderView(image, photo, configuration), canvas);
-    return view::paintsWithoutLayers(view::layout(content, QSizeF(canvas)));
+    const bool inBands = view::paintsWithoutLayers(view::layout(content, QSizeF(canvas)));
+    return {inBands, platform::rowFedResidency(image)->load() == 0};
+}
+
+bool framedCanvasPaintsInBands(const photo::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration)
+{
+    return framedCanvasReading(photo, configuration).paintsInBands;
 }
 
 bool framedCanvasReadsPhotoOnlyAsDrawn(const photo::PhotoAsset& photo,
                                        const framemodel::FrameConfiguration& configuration)
 {
-    constexpr qint64 kLongEdge = 1024;
-    const QSize photoPixels(int(photo.metadata.pixelWidth), int(photo.metadata.pixelHeight));
-    const QSize standInSize = standIn(photoPixels.isEmpty() ? QSize(3, 2) : photoPixels).size();
-    const QImage image = platform::makeRowFedImage(standInSize, [](int, int, uchar*, qsizetype) { return true; });
-    if (image.isNull()) return false;
-    const QSize canvas = canvasSize(image.size(), photo, configuration, kLongEdge);
-    const view::Node content = framedCanvas(makeFramedRenderView(image, photo, configuration), canvas);
-    (void)view::layout(content, QSizeF(canvas));
-    return platform::rowFedResidency(image)->load() == 0;
+    return framedCanvasReading(photo, configuration).readsPhotoOnlyAsDrawn;
 }
 
 std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const photo::PhotoAsset& photo,

@@ -54,4 +54,12 @@ bool framedCanvasPaintsInBands(const photo::PhotoAsset& photo, const framemodel:
 bool framedCanvasReadsPhotoOnlyAsDrawn(const photo::PhotoAsset& photo,
                                        const framemodel::FrameConfiguration& configuration);
 
+// Both answers from one layout.
+struct FramedCanvasReading {
+    bool paintsInBands = false;
+    bool readsPhotoOnlyAsDrawn = false;
+};
+FramedCanvasReading framedCanvasReading(const photo::PhotoAsset& photo,
+                                        const framemodel::FrameConfiguration& configuration);
+
 } // namespace borealith::render

@@ -98,15 +98,19 @@ std::optional<QByteArray> completedJpeg(const QByteArray& bytes)
     return completed + QByteArray("\xFF\xD9", 2);
 }
 
+bool endsWithJpegEnd(const files::RegularFile& file)
+{
+    char end[2] = {};
+    return file.size() >= 4 && file.readAt(file.size() - 2, end, 2) == 2 && uchar(end[0]) == 0xFF &&
+        uchar(end[1]) == 0xD9;
+}
+
 std::optional<QByteArray> completedJpeg(const files::RegularFile& file)
 {
     char start[2] = {};
     if (file.readAt(0, start, 2) != 2 || uchar(start[0]) != 0xFF || uchar(start[1]) != 0xD8) return std::nullopt;
     // Most files end with their marker: only the file's last bytes are read to see it.
-    char end[2] = {};
-    if (file.size() >= 4 && file.readAt(file.size() - 2, end, 2) == 2 && uchar(end[0]) == 0xFF &&
-        uchar(end[1]) == 0xD9)
-        return std::nullopt;
+    if (endsWithJpegEnd(file)) return std::nullopt;
     // Cut short or followed by other data: read whole to tell, within a bound far above any JPEG
     // a camera writes.
     constexpr qint64 kLargestCompleted = qint64(256) << 20;

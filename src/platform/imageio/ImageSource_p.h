@@ -71,6 +71,9 @@ std::optional<qsizetype> jpegImageDataOffset(const QByteArray& head);
 std::optional<QByteArray> completedJpeg(const QByteArray& bytes);
 // The same for a file: read whole (within the size limit) only when it lacks its end marker.
 std::optional<QByteArray> completedJpeg(const files::RegularFile& file);
+// Whether the file ends with a JPEG's end marker, as nearly every whole one does (its last two
+// bytes read).
+bool endsWithJpegEnd(const files::RegularFile& file);
 
 // LibRaw: the developed RAW image (half size when that is still large enough), from memory or
 // read from the file as it is decoded.

@@ -182,16 +182,6 @@ bool swapsSides(int orientation)
     return orientation >= 5 && orientation <= 8;
 }
 
-// Whether the file ends with a JPEG's end marker, as nearly every whole one does. Only such a file
-// is decoded as it is drawn: one cut short would be found out only when the drawing reaches its
-// end.
-bool endsWithJpegEnd(const files::RegularFile& file)
-{
-    char end[2] = {};
-    return file.size() >= 4 && file.readAt(file.size() - 2, end, 2) == 2 && uchar(end[0]) == 0xFF &&
-        uchar(end[1]) == 0xD9;
-}
-
 // The smallest n of n/8 at which the stored picture still covers `target` (stored sides).
 unsigned int coveringScale(QSize stored, QSize target)
 {
@@ -342,6 +332,8 @@ std::optional<DrawnImage> scaledJpegThumbnail(const files::RegularFile& file, co
     if (exportedWhole && carriesColourProfile(*reader)) return std::nullopt;
     // A smaller picture decodes sooner at once, its resize spread over vips' workers, and is small.
     const bool large = exportedWhole || qint64(target.width()) * target.height() >= kLeastRowFedPixels;
+    // Only a file that ends with its end marker: one cut short would be found out only when the
+    // drawing reaches its end.
     const bool streams = rowFed && large && orientation == 1 && endsWithJpegEnd(file);
     const bool straight = exportedWhole && streams;
     if (!startDecompress(*reader, coveringScale(stored, target), exportedWhole, straight)) return std::nullopt;
