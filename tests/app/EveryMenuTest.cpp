@@ -4,9 +4,9 @@
 // keyed as the command is there.
 #include "app/AppMenuBar.h"
 
+#include "shell/MenuEntryCheck.h"
 #include "shell/WindowFixture.h"
 
-#include "appcore/commands/CommandShortcuts.h"
 #include "browser/LibraryBrowserView.h"
 #include "browser/chrome/LibraryFooterView.h"
 #include "browser/chrome/LibraryHeaderView.h"
@@ -14,7 +14,6 @@
 #include "shell/sidebar/SidebarTreeModel.h"
 #include "shell/sidebar/SidebarViewController.h"
 #include "ui/controls/ChromeButton.h"
-#include "ui/commands/CommandActions.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -52,18 +51,9 @@ protected:
             if (entry->isSeparator()) continue;
             // The menu bar's submenus (sort order, thumbnail size) are walked as menus of their own.
             if (place == CommandPlace::menuBar && entry->menu()) continue;
-            const QString id = ui::CommandActions::commandOf(entry);
-            ASSERT_FALSE(id.isEmpty()) << "an entry that is no command: " << entry->text().toStdString();
-            const std::optional<appcore::Command> command = shell->commands().find(id);
-            ASSERT_TRUE(command.has_value()) << "an entry of no command of the window: " << id.toStdString();
-            EXPECT_TRUE(command->places.testFlag(place)) << id.toStdString();
-            EXPECT_EQ(entry->text(), command->titleFor(target, place).translated(preferences->language()))
-                << id.toStdString();
-            EXPECT_EQ(entry->shortcut(), appcore::commandShortcuts(id).value(0)) << id.toStdString();
-            // A submenu is a command's own list of entries.
-            if (entry->menu()) {
-                EXPECT_TRUE(command->submenu) << id.toStdString();
-            }
+            if (!borealith::testing::expectEntryOfRegistry(*entry, shell->commands(), place, target,
+                                                           preferences->language()))
+                return;
         }
     }
     void walk(std::unique_ptr<QMenu> menu, CommandPlace place, const QList<QUuid>& target = {})

@@ -2,9 +2,9 @@
 // commands, with the command's title and key, doing what the command does; and every command is
 // offered somewhere.
 #include "shell/MenuDescription.h"
+#include "shell/MenuEntryCheck.h"
 #include "shell/WindowFixture.h"
 
-#include "appcore/commands/CommandShortcuts.h"
 #include "browser/tiles/BrowserActions.h"
 #include "browser/LibraryBrowserView.h"
 #include "framing/FramingSession.h"
@@ -232,18 +232,10 @@ TEST_F(ContextMenusTest, EveryEntryIsAWindowCommandAndEveryContextCommandIsShown
     const auto walk = [&](const QMenu& menu, CommandPlace place, const QList<QUuid>& target) {
         for (const QAction* entry : menu.actions()) {
             if (entry->isSeparator()) continue;
-            const QString id = ui::CommandActions::commandOf(entry);
-            const std::optional<appcore::Command> command = shell->commands().find(id);
-            ASSERT_TRUE(command.has_value()) << "an entry that is no command: " << entry->text().toStdString();
-            EXPECT_TRUE(command->places.testFlag(place)) << id.toStdString();
-            EXPECT_EQ(entry->text(), command->titleFor(target, place).translated(preferences->language()))
-                << id.toStdString();
-            EXPECT_EQ(entry->shortcut(), appcore::commandShortcuts(id).value(0)) << id.toStdString();
-            // A submenu's entries are made by its command.
-            if (entry->menu()) {
-                EXPECT_TRUE(command->submenu) << id.toStdString();
-            }
-            shown[place].insert(id);
+            const std::optional<QString> id = borealith::testing::expectEntryOfRegistry(
+                *entry, shell->commands(), place, target, preferences->language());
+            if (!id) return;
+            shown[place].insert(*id);
         }
     };
     const auto photosMenus = [&] {
