@@ -359,7 +359,8 @@ TEST_F(ImageSourceTest, DrawnThumbnailComesAtExactlyTheAnsweredSize)
         EXPECT_EQ(asked, row.upright) << row.file;
         EXPECT_EQ(drawn->sourceSize, row.upright) << row.file;
         EXPECT_EQ(drawn->image.size(), row.wanted) << row.file;
-        EXPECT_EQ(drawn->image.format(), QImage::Format_RGBX8888) << row.file;
+        EXPECT_TRUE(drawn->image.format() == QImage::Format_RGB32 || drawn->image.format() == QImage::Format_RGBX8888)
+            << row.file << " " << drawn->image.format();
         if (row.topLeft != QColor(199, 199, 199)) {
             EXPECT_TRUE(near(pixel(drawn->image, 0.05, 0.05), row.topLeft)) << row.file;
             EXPECT_TRUE(near(pixel(drawn->image, 0.95, 0.95), row.bottomRight)) << row.file;
@@ -416,10 +417,11 @@ TEST_F(ImageSourceTest, AJpegIsWholeWhereverItsEndMarkerSits)
     }
 }
 
-// A JPEG drawn smaller is decoded at the smallest n/8 of its size that covers the drawn size and
-// resized from there: where no DCT scale serves, it has the very pixels of vips' own thumbnail of
-// the whole frame; where one does, nearly them (fine detail above what the drawn size can show is
-// what differs). Turned photos, profiles and grey ones go the same way.
+// A JPEG drawn smaller is decoded at the smallest of 1/8, 2/8, 4/8 and 8/8 of its size that covers
+// the drawn size and shrunk from there: decoded whole, it has the very pixels of vips' own
+// thumbnail of the whole frame, whether our shrink or vips' makes them; decoded smaller, nearly
+// them (fine detail above what the drawn size can show is what differs). Turned photos, profiles
+// and grey ones go the same way.
 TEST_F(ImageSourceTest, AScaledJpegDecodeGivesVipsThumbnailsPixels)
 {
     addStormPhotos();
@@ -429,13 +431,14 @@ TEST_F(ImageSourceTest, AScaledJpegDecodeGivesVipsThumbnailsPixels)
         double leastPsnr; // 0: the same pixels
     };
     const Row rows[] = {
-        {"storm.jpg", {1700, 1133}, 0}, // 7/8 is 1680: decoded whole
-        {"storm.jpg", {1200, 800}, 40}, // at 5/8 exactly, nothing left to resize
-        {"storm.jpg", {1000, 667}, 40}, // at 5/8, then resized
-        {"storm.jpg", {450, 300}, 40}, // at 2/8
+        {"storm.jpg", {1700, 1133}, 0}, // decoded whole, shrunk as its rows come
+        {"storm.jpg", {1200, 800}, 0}, // 4/8 is 960: decoded whole
+        {"storm.jpg", {1000, 667}, 0},
+        {"storm.jpg", {960, 640}, 40}, // at 4/8 exactly, nothing left to resize
+        {"storm.jpg", {450, 300}, 40}, // at 2/8, then shrunk
         {"storm-turned.jpg", {1200, 1800}, 0}, // decoded whole, then turned
         {"storm-turned.jpg", {600, 900}, 40}, // at 4/8, then turned
-        {"p3.jpg", {20, 20}, 40}, // with its profile converted
+        {"p3.jpg", {20, 20}, 0}, // with its profile converted, through vips
         {"grey.jpg", {300, 200}, 40},
     };
     for (const Row& row : rows) {
@@ -459,12 +462,12 @@ TEST_F(ImageSourceTest, AScaledJpegDecodeGivesVipsThumbnailsPixels)
             arguments << QStringLiteral("--export-profile") << QStringLiteral("srgb");
         ASSERT_TRUE(fixtures::run(QStringLiteral("vips"), arguments));
         const QImage vips = QImage(reference).convertToFormat(QImage::Format_RGBX8888);
-        ASSERT_EQ(vips.size(), drawn->image.size());
+        const QImage ours = drawn->image.convertToFormat(QImage::Format_RGBX8888);
+        ASSERT_EQ(vips.size(), ours.size());
         double squares = 0;
         for (int y = 0; y < vips.height(); ++y)
             for (int x = 0; x < vips.width() * 4; ++x)
-                if (x % 4 != 3)
-                    squares += std::pow(double(vips.constScanLine(y)[x]) - drawn->image.constScanLine(y)[x], 2);
+                if (x % 4 != 3) squares += std::pow(double(vips.constScanLine(y)[x]) - ours.constScanLine(y)[x], 2);
         if (row.leastPsnr == 0) {
             EXPECT_EQ(squares, 0);
         } else {

@@ -1,9 +1,11 @@
 #include "platform/imageops/ImageOps.h"
 #include "platform/imageops/LanczosReduce.h"
+#include "platform/imageops/RowShrink.h"
 #include "platform/imageops/VipsResize_p.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -81,6 +83,53 @@ TEST(LanczosReduceTest, ShrinksToVipsPixels)
             }
         }
     }
+}
+
+// The shrink fed its rows as a decoder gives them, asked for its output in bands of any height,
+// has the whole shrink's pixels, reads each source row once, in order, to the last; a source that
+// fails, or output asked for out of order, fails the fill.
+TEST(LanczosReduceTest, ARowShrinkHasTheWholeShrinksPixels)
+{
+    for (const Shrink& shrink : kShrinks) {
+        if (!shrink.ours) continue;
+        const QImage image = patterned(shrink.from, Pattern::stripes, QImage::Format_RGB32, 7);
+        const QImage whole = resized(image, shrink.to);
+        for (const int band : {1, 5, 16, 37, shrink.to.height()}) {
+            SCOPED_TRACE(::testing::Message()
+                         << shrink.from.width() << "x" << shrink.from.height() << " to " << shrink.to.width() << "x"
+                         << shrink.to.height() << " in bands of " << band);
+            const std::unique_ptr<RowShrink> rows = RowShrink::make(shrink.from, shrink.to);
+            ASSERT_TRUE(rows);
+            int read = 0;
+            bool inOrder = true;
+            const SourceRowRead source = [&](int first, int end, uchar* into, qsizetype stride) {
+                inOrder = inOrder && first == read && end > first && end <= image.height();
+                for (int y = first; y < end; ++y)
+                    std::memcpy(into + (y - first) * stride, image.constScanLine(y), size_t(image.width()) * 4);
+                read = end;
+                return true;
+            };
+            QImage out(shrink.to, QImage::Format_RGB32);
+            for (int first = 0; first < out.height(); first += band)
+                ASSERT_TRUE(rows->fill(first, std::min(out.height(), first + band), out.scanLine(first),
+                                       out.bytesPerLine(), source));
+            EXPECT_TRUE(inOrder);
+            EXPECT_EQ(read, image.height());
+            EXPECT_TRUE(sameBytes(out, whole));
+        }
+    }
+
+    const QSize from(900, 600), to(800, 533);
+    QImage out(to, QImage::Format_RGB32);
+    const std::unique_ptr<RowShrink> failing = RowShrink::make(from, to);
+    ASSERT_TRUE(failing);
+    const SourceRowRead failsAt300 = [](int, int end, uchar*, qsizetype) { return end <= 300; };
+    EXPECT_FALSE(failing->fill(0, to.height(), out.bits(), out.bytesPerLine(), failsAt300));
+
+    const std::unique_ptr<RowShrink> skipping = RowShrink::make(from, to);
+    const SourceRowRead blank = [](int, int, uchar*, qsizetype) { return true; };
+    EXPECT_TRUE(skipping->fill(0, 16, out.bits(), out.bytesPerLine(), blank));
+    EXPECT_FALSE(skipping->fill(32, 48, out.scanLine(32), out.bytesPerLine(), blank));
 }
 
 } // namespace

@@ -60,9 +60,10 @@ using DrawnSizeFor = std::function<std::optional<QSize>(QSize uprightSource)>;
 
 // For an output that needs far fewer pixels than the photo has: `drawnSize` is asked with the
 // photo's upright size (read from its header) and the photo comes back at exactly the size it
-// answers. libvips shrinks while decoding where that still covers the size (a JPEG at 1/2, 1/4
-// or 1/8) and streams the rest through its resize, so the whole frame is never held in memory;
-// the file is read a block at a time as it decodes, never whole.
+// answers. A JPEG is shrunk while it decodes where that still covers the size (at 1/2, 1/4 or
+// 1/8) and the rest of the shrink takes its rows as they come, so the whole frame is never held
+// in memory; the file is read a block at a time as it decodes, never whole. The image is opaque,
+// four bytes a pixel (Format_RGB32 or Format_RGBX8888).
 // Nothing when `drawnSize` declines, for camera RAW files and a PNG whose orientation only a
 // legacy text holds, and on any failure: the caller then decodes the usual way. `threads` (0:
 // libvips' own number) bounds the threads the decode runs on.

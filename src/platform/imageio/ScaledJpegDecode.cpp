@@ -1,14 +1,15 @@
-// A JPEG drawn smaller than it is, decoded by libjpeg at the smallest of its DCT scales (n/8)
-// that still covers the drawn size, and resized from there exactly as vips' thumbnail resizes
-// from the whole frame. libvips' own loader only shrinks by 2, 4 or 8: a 6000-pixel photo drawn
-// at 3840 was decoded whole, while 6/8 of it (4500 pixels) holds everything the drawn size can
-// show. The scanlines stream into the resize as it asks for them, so neither frame exists whole;
+// A JPEG drawn smaller than it is, decoded by libjpeg at the smallest of 1/8, 2/8, 4/8 and 8/8
+// of its size that still covers the drawn size, and shrunk from there to the pixels vips' resize
+// gives. An upright photo without a colour profile is shrunk by our own Lanczos code as its rows
+// come (imageops::RowShrink); any other streams through vips' resize. Neither frame exists whole;
 // a row-fed picture is not even computed whole: its rows are made as they are drawn.
 #include "platform/imageio/ImageSource_p.h"
 
 #include "platform/files/RegularFile.h"
 #include "platform/imageio/ExifOrientation_p.h"
+#include "platform/imageio/VipsRuntime.h"
 #include "platform/imageio/VipsSinkConcurrency.h"
+#include "platform/imageops/RowShrink.h"
 #include "platform/memory/RowFedImage.h"
 
 #include <fcntl.h>
@@ -182,10 +183,12 @@ bool swapsSides(int orientation)
     return orientation >= 5 && orientation <= 8;
 }
 
-// The smallest n of n/8 at which the stored picture still covers `target` (stored sides).
+// The smallest of 1/8, 2/8, 4/8 and 8/8 at which the stored picture still covers `target` (stored
+// sides). libjpeg-turbo has vector code only for those inverse DCTs: at 5/8, 6/8 or 7/8 a 24-MP
+// photo decodes more slowly than whole (6/8 about 40 % more), and its resize saves nothing back.
 unsigned int coveringScale(QSize stored, QSize target)
 {
-    for (unsigned int n = 1; n < 8; ++n) {
+    for (unsigned int n = 1; n < 8; n *= 2) {
         const qint64 width = (qint64(stored.width()) * n + 7) / 8;
         const qint64 height = (qint64(stored.height()) * n + 7) / 8;
         if (width >= target.width() && height >= target.height()) return n;
@@ -289,6 +292,30 @@ platform::RowFill pipelineRows(const vips::VImage& image)
     };
 }
 
+// A row-fed picture of `size` made by `fill`.
+std::optional<DrawnImage> rowFedImage(QSize size, platform::RowFill fill, QSize upright)
+{
+    QImage rows = makeRowFedImage(size, std::move(fill));
+    if (rows.isNull()) return std::nullopt;
+    return DrawnImage{std::move(rows), upright};
+}
+
+// The whole picture of `size` made by `fill` now, a band at a time so that a cancel stops it: in
+// the painter's own format, which it draws onto the canvas without converting.
+std::optional<DrawnImage> shrunkAtOnce(QSize size, const platform::RowFill& fill, QSize upright,
+                                       const CancelCheck& cancelled)
+{
+    constexpr int kBandRows = 256;
+    QImage pixels(size, QImage::Format_RGB32);
+    if (pixels.isNull()) return std::nullopt;
+    for (int first = 0; first < size.height(); first += kBandRows) {
+        const int end = std::min(size.height(), first + kBandRows);
+        if ((cancelled && cancelled()) || !fill(first, end, pixels.scanLine(first), pixels.bytesPerLine()))
+            return std::nullopt;
+    }
+    return DrawnImage{std::move(pixels), upright};
+}
+
 } // namespace
 
 std::optional<DrawnImage> scaledJpegThumbnail(const files::RegularFile& file, const DrawnSizeFor& drawnSize,
@@ -336,11 +363,21 @@ std::optional<DrawnImage> scaledJpegThumbnail(const files::RegularFile& file, co
     // drawing reaches its end.
     const bool streams = rowFed && large && orientation == 1 && endsWithJpegEnd(file);
     const bool straight = exportedWhole && streams;
-    if (!startDecompress(*reader, coveringScale(stored, target), exportedWhole, straight)) return std::nullopt;
-    if (straight) {
-        QImage rows = makeRowFedImage(stored, scanlineRows(std::move(reader)));
-        if (rows.isNull()) return std::nullopt;
-        return DrawnImage{std::move(rows), upright};
+    const unsigned int scale = coveringScale(stored, target);
+    const QSize decoded(int((qint64(stored.width()) * scale + 7) / 8), int((qint64(stored.height()) * scale + 7) / 8));
+    // Upright without a profile, the rows shrink as they come: only the rows of the chunk being
+    // shrunk are held, as no resize through vips manages.
+    std::shared_ptr<imageops::RowShrink> shrink;
+    if (!straight && orientation == 1 && decoded != target && ensureVipsStarted() && !carriesColourProfile(*reader))
+        shrink = imageops::RowShrink::make(decoded, target);
+    if (!startDecompress(*reader, scale, exportedWhole, straight || shrink != nullptr)) return std::nullopt;
+    if (straight) return rowFedImage(stored, scanlineRows(std::move(reader)), upright);
+    if (shrink) {
+        platform::RowFill fill = [shrink, read = scanlineRows(std::move(reader))](int first, int end, uchar* into,
+                                                                                  qsizetype stride) {
+            return shrink->fill(first, end, into, stride, read);
+        };
+        return streams ? rowFedImage(target, std::move(fill), upright) : shrunkAtOnce(target, fill, upright, cancelled);
     }
 
     std::optional<DrawnImage> drawn;

@@ -237,6 +237,7 @@ std::optional<LanczosReduce> LanczosReduce::make(QSize source, QSize target)
     LanczosReduce reduce;
     reduce.horizontal_ = std::move(*horizontal);
     reduce.vertical_ = std::move(*vertical);
+    if (reduce.horizontal_.shrink != 1) reduce.plan_ = std::make_shared<const HorizontalPlan>(reduce.horizontal_);
     return reduce;
 }
 
@@ -244,16 +245,34 @@ void LanczosReduce::apply(const uchar* source, qsizetype sourceStride, uchar* ta
 {
     const int rows = vertical_.outputSize;
     const qint64 work = qint64(horizontal_.inputSize) * rows * (vertical_.points + horizontal_.points);
-    const std::optional<HorizontalPlan> plan =
-        horizontal_.shrink == 1 ? std::nullopt : std::optional<HorizontalPlan>(std::in_place, horizontal_);
-    const HorizontalPlan* shared = plan ? &*plan : nullptr;
+    std::vector<const uchar*> sourceRows(size_t(vertical_.inputSize));
+    for (int y = 0; y < vertical_.inputSize; ++y) sourceRows[size_t(y)] = source + y * sourceStride;
     forRowRanges(rows, kStripRows, work > kParallelWork, [&](int first, int end) {
-        reduceRows(shared, source, sourceStride, target, targetStride, first, end);
+        reduceRows(sourceRows.data(), target + first * targetStride, targetStride, first, end);
     });
 }
 
-void LanczosReduce::reduceRows(const HorizontalPlan* plan, const uchar* source, qsizetype sourceStride, uchar* target,
-                               qsizetype targetStride, int first, int end) const
+int LanczosReduce::firstTap(int row) const
+{
+    if (vertical_.shrink == 1) return row;
+    // vips restarts its row positions at each strip's first row.
+    return int(vertical_.position(row - row % kStripRows, row)) - vertical_.margin;
+}
+
+std::pair<int, int> LanczosReduce::sourceRows(int first, int end) const
+{
+    const int taps = vertical_.shrink == 1 ? 1 : vertical_.points;
+    int low = vertical_.inputSize, high = 0;
+    for (int row = first; row < end; ++row) {
+        const int tap = firstTap(row);
+        low = std::min(low, std::clamp(tap, 0, vertical_.inputSize - 1));
+        high = std::max(high, std::clamp(tap + taps - 1, 0, vertical_.inputSize - 1) + 1);
+    }
+    return {std::min(low, high), high};
+}
+
+void LanczosReduce::reduceRows(const uchar* const* sourceRows, uchar* target, qsizetype targetStride, int first,
+                               int end) const
 {
     const int width = horizontal_.inputSize;
     const int elements = width * kBands;
@@ -262,17 +281,15 @@ void LanczosReduce::reduceRows(const HorizontalPlan* plan, const uchar* source, 
     std::vector<const uchar*> rows(size_t(vertical_.points));
     uchar* line = padded.data() + margin * kBands;
     for (int row = first; row < end; ++row) {
-        uchar* out = target + row * targetStride;
+        uchar* out = target + (row - first) * targetStride;
         uchar* reduced = horizontal_.shrink == 1 ? out : line;
         if (vertical_.shrink == 1) {
-            std::memcpy(reduced, source + row * sourceStride, size_t(elements));
+            std::memcpy(reduced, sourceRows[row], size_t(elements));
         } else {
-            // vips restarts its row positions at each strip's first row.
             const double position = vertical_.position(row - row % kStripRows, row);
-            for (int tap = 0; tap < vertical_.points; ++tap) {
-                const int y = std::clamp(int(position) + tap - vertical_.margin, 0, vertical_.inputSize - 1);
-                rows[size_t(tap)] = source + y * sourceStride;
-            }
+            for (int tap = 0; tap < vertical_.points; ++tap)
+                rows[size_t(tap)] =
+                    sourceRows[std::clamp(int(position) + tap - vertical_.margin, 0, vertical_.inputSize - 1)];
             const int* weights = vertical_.weights.data() + size_t(phaseOf(position)) * size_t(vertical_.points);
             verticalRow(rows, weights, elements, reduced);
         }
@@ -280,7 +297,7 @@ void LanczosReduce::reduceRows(const HorizontalPlan* plan, const uchar* source, 
         for (int x = 0; x < margin; ++x) std::memcpy(padded.data() + x * kBands, line, kBands);
         for (int x = margin + width; x < width + horizontal_.points + 1; ++x)
             std::memcpy(padded.data() + x * kBands, line + (width - 1) * kBands, kBands);
-        horizontalRow(plan->starts, plan->weights.data(), plan->pairs, padded.data(), out);
+        horizontalRow(plan_->starts, plan_->weights.data(), plan_->pairs, padded.data(), out);
     }
 }
 

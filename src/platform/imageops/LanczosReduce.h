@@ -9,7 +9,9 @@
 #include <QSize>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace borealith::platform::imageops {
@@ -40,6 +42,13 @@ public:
     // size; large images share their rows with helper threads.
     void apply(const uchar* source, qsizetype sourceStride, uchar* target, qsizetype targetStride) const;
 
+    // The source rows [first, end) that output rows [first, end) read.
+    std::pair<int, int> sourceRows(int first, int end) const;
+
+    // Output rows [first, end) into `target` (row `first` first, rows `targetStride` bytes apart)
+    // from `sourceRows[y]`, source row y, of which only those sourceRows(first, end) names are read.
+    void reduceRows(const uchar* const* sourceRows, uchar* target, qsizetype targetStride, int first, int end) const;
+
     const Axis& horizontal() const { return horizontal_; }
     const Axis& vertical() const { return vertical_; }
 
@@ -49,11 +58,12 @@ public:
 private:
     struct HorizontalPlan;
 
-    void reduceRows(const HorizontalPlan* plan, const uchar* source, qsizetype sourceStride, uchar* target,
-                    qsizetype targetStride, int first, int end) const;
+    // The vertical pass' first tap of output row `row`, before clamping to the source.
+    int firstTap(int row) const;
 
     Axis horizontal_;
     Axis vertical_;
+    std::shared_ptr<const HorizontalPlan> plan_; // none when the width stays
 };
 
 } // namespace borealith::platform::imageops
