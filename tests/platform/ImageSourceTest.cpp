@@ -36,6 +36,12 @@ protected:
         ASSERT_TRUE(QFile::copy(photo, path("storm-turned.jpg")));
         QFile::setPermissions(path("storm-turned.jpg"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         ASSERT_TRUE(fixtures::setOrientation(path("storm-turned.jpg"), 6));
+        for (int orientation : {2, 3, 4, 5, 7, 8}) {
+            const QString name = QStringLiteral("storm-o%1.jpg").arg(orientation);
+            ASSERT_TRUE(QFile::copy(photo, path(name)));
+            QFile::setPermissions(path(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            ASSERT_TRUE(fixtures::setOrientation(path(name), orientation));
+        }
     }
 
     static void SetUpTestSuite()
@@ -433,12 +439,14 @@ TEST_F(ImageSourceTest, AScaledJpegDecodeGivesVipsThumbnailsPixels)
     const Row rows[] = {
         {"storm.jpg", {1700, 1133}, 0}, // decoded whole, shrunk as its rows come
         {"storm.jpg", {1200, 800}, 0}, // 4/8 is 960: decoded whole
-        {"storm.jpg", {1000, 667}, 0},
-        {"storm.jpg", {960, 640}, 40}, // at 4/8 exactly, nothing left to resize
+        {"storm.jpg", {1000, 667}, 0},         {"storm.jpg", {960, 640}, 40}, // at 4/8 exactly, nothing left to resize
         {"storm.jpg", {450, 300}, 40}, // at 2/8, then shrunk
-        {"storm-turned.jpg", {1200, 1800}, 0}, // decoded whole, then turned
+        {"storm-turned.jpg", {1200, 1800}, 0}, // decoded whole, shrunk, then turned
         {"storm-turned.jpg", {600, 900}, 40}, // at 4/8, then turned
-        {"p3.jpg", {20, 20}, 0}, // with its profile converted, through vips
+        {"storm-o2.jpg", {1000, 667}, 0}, // every other turn and mirror
+        {"storm-o3.jpg", {1000, 667}, 0},      {"storm-o4.jpg", {1000, 667}, 0},
+        {"storm-o5.jpg", {667, 1000}, 0},      {"storm-o7.jpg", {667, 1000}, 0},
+        {"storm-o8.jpg", {667, 1000}, 0},      {"p3.jpg", {20, 20}, 0}, // with its profile converted, through vips
         {"grey.jpg", {300, 200}, 40},
     };
     for (const Row& row : rows) {

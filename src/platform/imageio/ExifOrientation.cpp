@@ -1,5 +1,6 @@
 #include "platform/imageio/ExifOrientation_p.h"
 
+#include <QTransform>
 #include <QtEndian>
 
 #include <algorithm>
@@ -79,6 +80,22 @@ int rawProfileOrientation(const QByteArray& text)
     const qsizetype header = bytes.indexOf(QByteArrayView("Exif\0\0", 6));
     if (header < 0) return 1;
     return exifOrientation(reinterpret_cast<const uchar*>(bytes.constData()) + header, bytes.size() - header);
+}
+
+QImage uprightImage(const QImage& stored, int orientation)
+{
+    // Quarter turns are exact in Qt: its rotations by 90 degrees move pixels without resampling.
+    const auto turned = [&](qreal degrees) { return stored.transformed(QTransform().rotate(degrees)); };
+    switch (orientation) {
+    case 2: return stored.mirrored(true, false);
+    case 3: return stored.mirrored(true, true);
+    case 4: return stored.mirrored(false, true);
+    case 5: return turned(90).mirrored(true, false); // transposed
+    case 6: return turned(90);
+    case 7: return turned(90).mirrored(false, true); // transversed
+    case 8: return turned(270);
+    default: return stored;
+    }
 }
 
 } // namespace borealith::platform::imageio::detail

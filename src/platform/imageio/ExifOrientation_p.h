@@ -4,6 +4,7 @@
 // turn a picture upright the same way the metadata reader describes it.
 
 #include <QByteArray>
+#include <QImage>
 
 namespace borealith::platform::imageio::detail {
 
@@ -14,5 +15,8 @@ int exifOrientation(const uchar* exif, qsizetype size);
 // line, a decimal length and the bytes in hexadecimal): older writers kept EXIF only there, and
 // the metadata reader takes it from there. 1 when the text holds no EXIF or no valid orientation.
 int rawProfileOrientation(const QByteArray& text);
+
+// `stored` turned upright as EXIF `orientation` (1–8) says: the same pixels vips' autorot gives.
+QImage uprightImage(const QImage& stored, int orientation);
 
 } // namespace borealith::platform::imageio::detail

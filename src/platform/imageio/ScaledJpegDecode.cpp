@@ -365,10 +365,10 @@ std::optional<DrawnImage> scaledJpegThumbnail(const files::RegularFile& file, co
     const bool straight = exportedWhole && streams;
     const unsigned int scale = coveringScale(stored, target);
     const QSize decoded(int((qint64(stored.width()) * scale + 7) / 8), int((qint64(stored.height()) * scale + 7) / 8));
-    // Upright without a profile, the rows shrink as they come: only the rows of the chunk being
-    // shrunk are held, as no resize through vips manages.
+    // Without a profile, the rows shrink as they come: only the rows of the chunk being shrunk are
+    // held, as no resize through vips manages; a turned photo is turned once shrunk.
     std::shared_ptr<imageops::RowShrink> shrink;
-    if (!straight && orientation == 1 && decoded != target && ensureVipsStarted() && !carriesColourProfile(*reader))
+    if (!straight && decoded != target && ensureVipsStarted() && !carriesColourProfile(*reader))
         shrink = imageops::RowShrink::make(decoded, target);
     if (!startDecompress(*reader, scale, exportedWhole, straight || shrink != nullptr)) return std::nullopt;
     if (straight) return rowFedImage(stored, scanlineRows(std::move(reader)), upright);
@@ -377,7 +377,10 @@ std::optional<DrawnImage> scaledJpegThumbnail(const files::RegularFile& file, co
                                                                                   qsizetype stride) {
             return shrink->fill(first, end, into, stride, read);
         };
-        return streams ? rowFedImage(target, std::move(fill), upright) : shrunkAtOnce(target, fill, upright, cancelled);
+        if (streams) return rowFedImage(target, std::move(fill), upright);
+        std::optional<DrawnImage> shrunk = shrunkAtOnce(target, fill, upright, cancelled);
+        if (shrunk && orientation != 1) shrunk->image = imageio::detail::uprightImage(shrunk->image, orientation);
+        return shrunk;
     }
 
     std::optional<DrawnImage> drawn;
