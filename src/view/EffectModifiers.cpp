@@ -86,9 +86,7 @@ public:
         auto layer = painter.renderLayer(bounds, margin, [&](Painter& inner) { inner.paintChildren(box); });
         if (layer.image.isNull()) return layer;
         const double sigma = sigmaForRadius(radius_) * painter.deviceScale();
-        QImage blurred =
-            RecentBlurs::gaussianBlur(layer.image, sigma, opaque_ ? BlurEdges::extend : BlurEdges::transparent);
-        if (!blurred.isNull()) layer.image = blurred;
+        RecentBlurs::blurLayer(layer.image, sigma, opaque_ ? BlurEdges::extend : BlurEdges::transparent);
         return layer;
     }
 

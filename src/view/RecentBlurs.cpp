@@ -66,6 +66,7 @@ public:
     }
 
     int computed() const { return computed_.load(); }
+    void countComputed() { ++computed_; }
 
 private:
     std::mutex mutex_;
@@ -86,6 +87,18 @@ QImage gaussianBlur(const QImage& layer, double sigma, BlurEdges edges)
 {
     return memory().blurred(Kind::colour, layer, sigma, edges,
                             [&] { return platform::imageops::gaussianBlur(layer, sigma, edges); });
+}
+
+bool blurLayer(QImage& layer, double sigma, BlurEdges edges)
+{
+    if (layer.sizeInBytes() > kLargestLayerBytes && platform::imageops::gaussianBlurInPlace(layer, sigma, edges)) {
+        memory().countComputed();
+        return true;
+    }
+    QImage blurred = RecentBlurs::gaussianBlur(layer, sigma, edges);
+    if (blurred.isNull()) return false;
+    layer = std::move(blurred);
+    return true;
 }
 
 QImage blurredAlpha(const QImage& layer, double sigma)

@@ -15,6 +15,11 @@ namespace borealith::view::RecentBlurs {
 // platform::imageops::gaussianBlur, remembered.
 QImage gaussianBlur(const QImage& layer, double sigma, platform::imageops::BlurEdges edges);
 
+// A layer nothing else holds, blurred: in its own pixels where it is too large to remember (so
+// that an export's layer is not held twice), else replaced by gaussianBlur's remembered result.
+// False, the layer untouched, where the blur failed.
+bool blurLayer(QImage& layer, double sigma, platform::imageops::BlurEdges edges);
+
 // platform::imageops::blurredAlpha, remembered.
 QImage blurredAlpha(const QImage& layer, double sigma);
 

@@ -74,5 +74,22 @@ TEST(RecentBlurs, AnExportSizedLayerIsNotKept)
     EXPECT_EQ(RecentBlurs::computedCount(), before + 2); // blurred each time
 }
 
+// A layer blurred where it lies: an export-sized one in its own pixels, a preview's through the
+// remembered blurs; the same pixels as gaussianBlur's either way, with both edges.
+TEST(RecentBlurs, ALayerIsBlurredInItsOwnPixelsWhenTooLargeToKeep)
+{
+    for (const BlurEdges edges : {BlurEdges::transparent, BlurEdges::extend}) {
+        for (const QSize size : {QSize(2000, 1200), QSize(120, 80)}) {
+            SCOPED_TRACE(::testing::Message() << size.width() << " edges " << int(edges));
+            QImage layer = layerWithSquare(size, QColor(200, 40, 10, 160));
+            const QImage expected = platform::imageops::gaussianBlur(layer, 6, edges);
+            const uchar* pixels = layer.constBits();
+            ASSERT_TRUE(RecentBlurs::blurLayer(layer, 6, edges));
+            EXPECT_EQ(layer, expected);
+            EXPECT_EQ(layer.constBits() == pixels, size.width() == 2000);
+        }
+    }
+}
+
 } // namespace
 } // namespace borealith::view

@@ -70,6 +70,20 @@ QImage gaussianBlur(const QImage& image, double sigma, BlurEdges edges)
     return blurredArgb(premultipliedArgb(image), *blur, edges);
 }
 
+bool gaussianBlurInPlace(QImage& image, double sigma, BlurEdges edges)
+{
+    if (!(sigma > 0) || image.isNull()) return true;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) return false;
+    const auto blur = IntegerGaussian::make(sigma, kBlurMinAmplitude, 4);
+    if (!blur) return false;
+    if (blur->isIdentity()) return true;
+    uchar* pixels = image.bits();
+    if (!pixels) return false;
+    blur->apply(pixels, image.bytesPerLine(), pixels, image.bytesPerLine(), image.width(), image.height(),
+                edges == BlurEdges::extend);
+    return true;
+}
+
 QImage blurredAlpha(const QImage& image, double sigma)
 {
     if (image.isNull()) return {};

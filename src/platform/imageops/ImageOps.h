@@ -21,6 +21,12 @@ enum class BlurEdges {
 // vips failed.
 QImage gaussianBlur(const QImage& image, double sigma, BlurEdges edges);
 
+// gaussianBlur into the image's own pixels, for a layer nothing else needs unblurred: the blur
+// then holds one full copy of the pixels fewer (an export's drop shadow is a layer of over 100 MB).
+// Only Format_ARGB32_Premultiplied; false, the image untouched, where it cannot be done so (the
+// caller then asks gaussianBlur).
+bool gaussianBlurInPlace(QImage& image, double sigma, BlurEdges edges);
+
 // The alpha channel of `image`, blurred with transparent edges, as a Format_Alpha8 image of the
 // same size: the silhouette a shadow is made of, at a quarter of the cost of blurring colour.
 // A sigma that is not above 0 gives the alpha unblurred; a null result means vips failed.

@@ -40,7 +40,8 @@ public:
     int reach() const;
 
     // Blurs `width` × `height` pixels of `bands` interleaved uchar samples (rows `stride` bytes
-    // apart) from `source` into `target` (which may not be the same). `extend` repeats edge
+    // apart) from `source` into `target`, which may be the same: the source is read whole before
+    // the target is written. `extend` repeats edge
     // pixels beyond the edges; otherwise the outside is zero and so are clear parts' blurs.
     void apply(const uchar* source, qsizetype sourceStride, uchar* target, qsizetype targetStride, int width,
                int height, bool extend) const;
