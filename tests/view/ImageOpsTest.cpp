@@ -135,6 +135,18 @@ TEST(ImageOpsTest, ResizeHitsTheExactSizeAndKeepsFormat)
             EXPECT_EQ(c.alpha(), 255);
         }
     }
+    // A photo held in three bytes a pixel shrinks to the pixels of its four-byte copy, whether
+    // its rows are packed (read in place) or padded.
+    for (const int width : {600, 301}) {
+        QImage packed(width, 400, QImage::Format_RGB888);
+        for (int y = 0; y < packed.height(); ++y)
+            for (int x = 0; x < width; ++x) packed.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+        for (const QSize size : {QSize(120, 80), QSize(31, 40)}) {
+            const QImage ours = resized(packed, size).convertToFormat(QImage::Format_RGB32);
+            const QImage fromCopy = resized(packed.convertToFormat(QImage::Format_RGB32), size);
+            EXPECT_EQ(ours, fromCopy) << width << " to " << size.width();
+        }
+    }
     QImage photo(301, 199, QImage::Format_RGB32);
     EXPECT_TRUE(resized(photo, QSize(0, 10)).isNull());
     EXPECT_TRUE(resized(QImage(), QSize(10, 10)).isNull());

@@ -10,6 +10,7 @@
 #include "platform/imageops/VipsResize_p.h"
 
 #include <cmath>
+#include <optional>
 
 namespace borealith::platform::imageops {
 
@@ -114,6 +115,16 @@ QImage resizeSource(const QImage& image)
     return isOpaque(image) ? image : premultipliedArgb(image);
 }
 
+// A photo an export holds in three bytes a pixel, read by vips in place as three bands: made
+// four bytes first, a 24-MP photo shrunk for its blurred backdrop took another 96 MB.
+std::optional<vips::VImage> wrapPackedRgb(const QImage& image)
+{
+    if (image.format() != QImage::Format_RGB888 || image.bytesPerLine() != qsizetype(image.width()) * 3)
+        return std::nullopt;
+    return vips::VImage::new_from_memory(const_cast<uchar*>(image.constBits()), size_t(image.sizeInBytes()),
+                                         image.width(), image.height(), 3, VIPS_FORMAT_UCHAR);
+}
+
 } // namespace
 
 QImage vipsResized(const QImage& image, QSize size)
@@ -121,9 +132,10 @@ QImage vipsResized(const QImage& image, QSize size)
     if (image.isNull() || size.isEmpty()) return {};
     if (size == image.size()) return image;
     if (!ensureVipsStarted()) return {};
-    const QImage source = resizeSource(image);
+    const std::optional<vips::VImage> packed = wrapPackedRgb(image);
+    const QImage source = packed ? image : resizeSource(image);
     try {
-        vips::VImage in = wrap(source);
+        vips::VImage in = packed ? *packed : wrap(source);
         const double hscale = double(size.width()) / in.width();
         const double vscale = double(size.height()) / in.height();
         const VipsKernel kernel = std::min(hscale, vscale) < 1 ? VIPS_KERNEL_LANCZOS3 : VIPS_KERNEL_CUBIC;
@@ -131,6 +143,7 @@ QImage vipsResized(const QImage& image, QSize size)
         // Rounding inside vips can leave the result a pixel off the requested size.
         if (out.width() != size.width() || out.height() != size.height())
             out = out.embed(0, 0, size.width(), size.height(), vips::VImage::option()->set("extend", VIPS_EXTEND_COPY));
+        if (packed) return toQImage(out.bandjoin_const({255}), QImage::Format_RGBX8888);
         return toQImage(out, isOpaque(image) ? image.format() : QImage::Format_ARGB32_Premultiplied);
     } catch (const vips::VError& error) {
         return reportVipsFailure(error);
