@@ -208,25 +208,6 @@ void forEachRun(const std::vector<char>& flags, Run run)
     }
 }
 
-// The intermediate image of a blur. Up to a few megabytes it is kept for the thread's next blur:
-// fresh memory costs a page fault per 4 KiB, more than the blur of a small layer.
-class Scratch {
-public:
-    explicit Scratch(size_t size)
-    {
-        constexpr size_t kMostKept = 8 << 20;
-        thread_local std::vector<uchar> kept;
-        std::vector<uchar>& buffer = size <= kMostKept ? kept : own_;
-        if (buffer.size() < size) buffer.resize(size);
-        bytes_ = buffer.data();
-    }
-    uchar* bytes() const { return bytes_; }
-
-private:
-    std::vector<uchar> own_;
-    uchar* bytes_ = nullptr;
-};
-
 // A flat span shorter than this is not worth leaving the vector loop for.
 constexpr int kShortestFlatSpan = 16;
 
@@ -317,16 +298,17 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
     // Rows go to helper threads when a pass has millions of products to sum.
     const auto large = [&](const Pass& pass) { return double(rowBytes) * height * double(pass.offsets.size()) > 4e6; };
     constexpr int kRowsPerRange = 16;
+    constexpr int kBlocksPerStrip = 8;
 
-    // Horizontal pass into `middle`, one row at a time through a row padded by `reach` pixels.
-    // With transparent edges, only blocks within reach of ink are worked out (the rest is zero)
-    // and `computed` remembers which.
+    // Horizontal pass into the target, one row at a time through a copy of the row padded by
+    // `reach` pixels (so the source may be the target). With transparent edges, only blocks
+    // within reach of ink are worked out (the rest is zero) and `computed` remembers which.
     const int hReach = horizontal_.reach();
     const int spread = (hReach + kBlock - 1) / kBlock;
     const FlatTable hFlat = flatTable(horizontal_);
     const std::optional<std::vector<int>> hBoxes = boxLevels(horizontal_);
-    Scratch scratch(size_t(rowBytes) * size_t(height));
-    uchar* const middle = scratch.bytes();
+    uchar* const middle = target;
+    const qsizetype stride = targetStride;
     std::vector<char> computed(extend ? 0 : size_t(blocks) * size_t(height), 0);
     forRowRanges(height, kRowsPerRange, large(horizontal_), [&](int firstRow, int endRow) {
         Taps taps;
@@ -336,16 +318,17 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
         // samples before q of q's band.
         std::vector<qint32> sums(hBoxes ? padded.size() + size_t(bands) : 0, 0);
         std::vector<char> needed(size_t(blocks), extend ? 1 : 0);
+        uchar* inner = padded.data() + qsizetype(hReach) * bands;
         for (int y = firstRow; y < endRow; ++y) {
-            const uchar* row = source + qsizetype(y) * sourceStride;
-            uchar* out = middle + qsizetype(y) * rowBytes;
+            uchar* out = middle + qsizetype(y) * stride;
+            std::memcpy(inner, source + qsizetype(y) * sourceStride, size_t(rowBytes));
             if (!extend) {
                 std::memset(out, 0, size_t(rowBytes));
                 std::fill(needed.begin(), needed.end(), 0);
                 bool any = false;
                 for (int b = 0; b < blocks; ++b) {
                     const int x0 = b * kBlock, x1 = std::min(width, x0 + kBlock);
-                    if (!anyInk(row + qsizetype(x0) * bands, (x1 - x0) * bands)) continue;
+                    if (!anyInk(inner + qsizetype(x0) * bands, (x1 - x0) * bands)) continue;
                     any = true;
                     for (int n = std::max(0, b - spread); n <= std::min(blocks - 1, b + spread); ++n)
                         needed[size_t(n)] = 1;
@@ -353,12 +336,10 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
                 if (!any) continue;
                 std::copy(needed.begin(), needed.end(), computed.begin() + qsizetype(y) * blocks);
             }
-            uchar* inner = padded.data() + qsizetype(hReach) * bands;
-            std::memcpy(inner, row, size_t(rowBytes));
             if (extend)
                 for (int x = 1; x <= hReach; ++x) {
-                    std::memcpy(inner - qsizetype(x) * bands, row, size_t(bands));
-                    std::memcpy(inner + rowBytes + qsizetype(x - 1) * bands, row + rowBytes - bands, size_t(bands));
+                    std::memcpy(inner - qsizetype(x) * bands, inner, size_t(bands));
+                    std::memcpy(inner + rowBytes + qsizetype(x - 1) * bands, inner + rowBytes - bands, size_t(bands));
                 }
             const int paddedWidth = width + 2 * hReach;
             sameAhead[size_t(paddedWidth - 1)] = 1;
@@ -384,8 +365,8 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
     const FlatTable vFlat = flatTable(vertical_);
     // Running sums down each column of the middle, padded by `reach` rows above and below (edge
     // rows repeated, or zeros): row t of `columnSums` adds padded rows 0 … t - 1.
-    // Kept for the thread's next blur up to a few megabytes, like the middle; never built for a
-    // layer so large that they would cost more memory than the blur's own images.
+    // Kept for the thread's next blur up to a few megabytes; never built for a layer so large
+    // that they would cost more memory than the blur's own image.
     std::optional<std::vector<int>> vBoxes = boxLevels(vertical_);
     const size_t sumCount = size_t(height + 2 * vReach + 1) * size_t(rowBytes);
     if (sumCount * sizeof(qint32) > size_t(32 << 20)) vBoxes.reset();
@@ -401,7 +382,7 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
             int row = t - vReach;
             const bool outside = row < 0 || row >= height;
             row = std::clamp(row, 0, height - 1);
-            const uchar* in = middle + qsizetype(row) * rowBytes;
+            const uchar* in = middle + qsizetype(row) * stride;
             const qint32* above = columnSums.data() + qsizetype(t) * rowBytes;
             qint32* sums = columnSums.data() + qsizetype(t + 1) * rowBytes;
             if (outside && !extend)
@@ -422,38 +403,55 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
         for (int b = 0; b < blocks; ++b) {
             const qsizetype x0 = qsizetype(b) * kBlock * bands;
             const qsizetype bytes = std::min<qsizetype>(rowBytes - x0, qsizetype(kBlock) * bands);
-            const uchar* upper = middle + qsizetype(y) * rowBytes + x0;
-            alike[at(y + 1, b)] = alike[at(y, b)] + (std::memcmp(upper, upper + rowBytes, size_t(bytes)) == 0);
+            const uchar* upper = middle + qsizetype(y) * stride + x0;
+            alike[at(y + 1, b)] = alike[at(y, b)] + (std::memcmp(upper, upper + stride, size_t(bytes)) == 0);
         }
-    forRowRanges(height, kRowsPerRange, large(vertical_), [&](int firstRow, int endRow) {
+    // The pass writes the middle over itself, a strip of columns at a time from the top down:
+    // each strip keeps the rows its taps still read above the row being made (as they were before
+    // the pass), so the blur needs no second image.
+    const int ringRows = vReach + 1;
+    forRowRanges(blocks, kBlocksPerStrip, large(vertical_), [&](int firstBlock, int endBlock) {
+        const qsizetype stripStart = qsizetype(firstBlock) * kBlock * bands;
+        const qsizetype stripBytes = std::min<qsizetype>(rowBytes, qsizetype(endBlock) * kBlock * bands) - stripStart;
+        std::vector<uchar> ring(size_t(ringRows) * size_t(stripBytes));
+        const auto kept = [&](int row) { return ring.data() + qsizetype(row % ringRows) * stripBytes; };
+        // Middle row `row` of the strip as the pass found it, while row `y` is made.
+        const auto middleRow = [&](int row, int y) -> const uchar* {
+            return row <= y ? kept(row) : middle + qsizetype(row) * stride + stripStart;
+        };
         Taps taps;
-        std::vector<char> needed(size_t(blocks), 1);
-        for (int y = firstRow; y < endRow; ++y) {
-            uchar* out = target + qsizetype(y) * targetStride;
+        std::vector<char> needed(size_t(endBlock - firstBlock), 1);
+        for (int y = 0; y < height; ++y) {
+            uchar* out = middle + qsizetype(y) * stride + stripStart;
+            std::memcpy(kept(y), out, size_t(stripBytes));
             if (extend) {
                 std::fill(needed.begin(), needed.end(), 1);
             } else {
-                std::memset(out, 0, size_t(rowBytes));
+                std::memset(out, 0, size_t(stripBytes));
                 const int top = std::max(0, y - vReach), bottom = std::min(height, y + vReach + 1);
-                for (int b = 0; b < blocks; ++b) needed[size_t(b)] = below[at(bottom, b)] != below[at(top, b)];
+                for (int b = firstBlock; b < endBlock; ++b)
+                    needed[size_t(b - firstBlock)] = below[at(bottom, b)] != below[at(top, b)];
             }
             // The rows the taps read, all inside the image (or clamped to it with extended edges).
             const bool inside = extend || (y - vReach >= 0 && y + vReach < height);
             const int first = std::max(0, y - vReach), last = std::min(height - 1, y + vReach);
-            for (int b = 0; b < blocks; ++b) {
-                if (!needed[size_t(b)] || !inside || alike[at(last, b)] - alike[at(first, b)] != last - first) continue;
-                needed[size_t(b)] = 0;
-                const qsizetype x0 = qsizetype(b) * kBlock * bands;
-                const qsizetype bytes = std::min<qsizetype>(rowBytes - x0, qsizetype(kBlock) * bands);
-                const uchar* in = middle + qsizetype(y) * rowBytes + x0;
+            for (int b = firstBlock; b < endBlock; ++b) {
+                if (!needed[size_t(b - firstBlock)] || !inside ||
+                    alike[at(last, b)] - alike[at(first, b)] != last - first)
+                    continue;
+                needed[size_t(b - firstBlock)] = 0;
+                const qsizetype x0 = qsizetype(b) * kBlock * bands - stripStart;
+                const qsizetype bytes = std::min<qsizetype>(stripBytes - x0, qsizetype(kBlock) * bands);
+                const uchar* in = kept(y) + x0;
                 for (qsizetype j = 0; j < bytes; ++j) out[x0 + j] = vFlat[in[j]];
             }
-            forEachRun(needed, [&](int firstBlock, int lastBlock) {
-                const int x0 = firstBlock * kBlock, x1 = std::min(width, (lastBlock + 1) * kBlock);
+            forEachRun(needed, [&](int firstRun, int lastRun) {
+                const int x0 = (firstBlock + firstRun) * kBlock,
+                          x1 = std::min(width, (firstBlock + lastRun + 1) * kBlock);
+                const qsizetype offset = qsizetype(x0) * bands - stripStart;
                 if (vBoxes) {
                     const qint32* centre = sumsOfColumns + qsizetype(y + vReach) * rowBytes + qsizetype(x0) * bands;
-                    convolveBoxes(centre, rowBytes, *vBoxes, (x1 - x0) * bands, vertical_.scale,
-                                  out + qsizetype(x0) * bands);
+                    convolveBoxes(centre, rowBytes, *vBoxes, (x1 - x0) * bands, vertical_.scale, out + offset);
                     return;
                 }
                 taps.inputs.clear();
@@ -464,10 +462,10 @@ void IntegerGaussian::apply(const uchar* source, qsizetype sourceStride, uchar* 
                         if (!extend) continue; // zeros beyond the edges add nothing
                         row = std::clamp(row, 0, height - 1);
                     }
-                    taps.inputs.push_back(middle + qsizetype(row) * rowBytes + qsizetype(x0) * bands);
+                    taps.inputs.push_back(middleRow(row, y) + offset);
                     taps.weights.push_back(vertical_.weights[k]);
                 }
-                convolve(vertical_, taps, (x1 - x0) * bands, out + qsizetype(x0) * bands);
+                convolve(vertical_, taps, (x1 - x0) * bands, out + offset);
             });
         }
     });
