@@ -73,7 +73,7 @@ double decodedBytesOf(const Sizes& sizes)
 } // namespace
 
 qint64 preparedPhotoBytes(const framemodel::ExportConfiguration& settings,
-                          const std::optional<photo::PhotoAsset>& asset, bool wholeCanvas)
+                          const std::optional<photo::PhotoAsset>& asset, bool wholeCanvas, double layerShare)
 {
     const Sizes sizes = sizesOf(settings, asset);
     const double longEdge = sizes.longEdge;
@@ -85,6 +85,7 @@ qint64 preparedPhotoBytes(const framemodel::ExportConfiguration& settings,
     bytes += double(kDecoderBytesPerSourceColumn) * sizes.photoLongEdge;
     bytes += double(kBandBytesPerCanvasColumn) * canvasWidth + fileBytesPerCanvasPixel(settings.format) * canvasPixels;
     if (wholeCanvas) bytes += 4 * canvasPixels;
+    bytes += 4 * std::max(layerShare, 0.0) * canvasPixels;
     if (settings.format == framemodel::ExportFormat::heic) bytes += kHeicEncoderBytesPerCanvasPixel * canvasPixels;
     return qint64(std::ceil(bytes));
 }

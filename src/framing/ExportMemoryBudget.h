@@ -34,9 +34,10 @@ inline constexpr qint64 kBatchMemoryBudget = qint64(800) << 20;
 
 // The bytes `photo` holds at its peak while it is prepared for `settings` (a photo whose size or
 // format is not known yet, or none, counts as a 24-megapixel JPEG); `wholeCanvas` when its canvas
-// is painted whole.
+// is painted whole, `layerShare` what its offscreen layers hold at once per pixel of the canvas
+// (view::largestLayerShare).
 qint64 preparedPhotoBytes(const framemodel::ExportConfiguration& settings,
-                          const std::optional<photo::PhotoAsset>& photo, bool wholeCanvas);
+                          const std::optional<photo::PhotoAsset>& photo, bool wholeCanvas, double layerShare = 0);
 
 // The part of that the decoded photo takes, reckoned as whole: a photo decoded as it is painted
 // holds a few hundred of its rows instead, which the export says once it is loaded.

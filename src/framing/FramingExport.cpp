@@ -137,6 +137,7 @@ private:
     struct Painting {
         bool wholeCanvas = false; // the canvas exists whole, not a band at a time
         bool readsPhotoOnlyAsDrawn = true; // a photo decoded as it is painted serves it
+        double layerShare = 0; // its offscreen layers at once, per pixel of the canvas
     };
 
     Painting paintingOfTheFirstPhoto() const
@@ -149,14 +150,14 @@ private:
         const QUuid first = m_plan->targetIDs.front();
         const photo::PhotoAsset stand = services().library.photo(first).value_or(photo::PhotoAsset{});
         const render::FramedCanvasReading reading = render::framedCanvasReading(stand, m_plan->configurationFor(first));
-        return {!reading.paintsInBands, reading.readsPhotoOnlyAsDrawn};
+        return {!reading.paintsInBands, reading.readsPhotoOnlyAsDrawn, reading.layerShare};
     }
 
     ExportLookahead::PhotoBytes photoBytes(Painting painting) const
     {
         const framemodel::ExportConfiguration settings = m_plan->exportSettings;
-        return [settings, whole = painting.wholeCanvas](const std::optional<photo::PhotoAsset>& photo) {
-            return preparedPhotoBytes(settings, photo, whole);
+        return [settings, painting](const std::optional<photo::PhotoAsset>& photo) {
+            return preparedPhotoBytes(settings, photo, painting.wholeCanvas, painting.layerShare);
         };
     }
 

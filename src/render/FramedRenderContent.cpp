@@ -93,8 +93,9 @@ FramedCanvasReading framedCanvasReading(const photo::PhotoAsset& photo,
     if (image.isNull()) return {};
     const QSize canvas = canvasSize(image.size(), photo, configuration, kLongEdge);
     const view::Node content = framedCanvas(makeFramedRenderView(image, photo, configuration), canvas);
-    const bool inBands = view::paintsWithoutLayers(view::layout(content, QSizeF(canvas)));
-    return {inBands, platform::rowFedResidency(image)->load() == 0};
+    const view::LayoutResult layout = view::layout(content, QSizeF(canvas));
+    return {view::paintsWithoutLayers(layout), platform::rowFedResidency(image)->load() == 0,
+            view::largestLayerShare(layout)};
 }
 
 bool framedCanvasPaintsInBands(const photo::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration)

@@ -58,6 +58,7 @@ bool framedCanvasReadsPhotoOnlyAsDrawn(const photo::PhotoAsset& photo,
 struct FramedCanvasReading {
     bool paintsInBands = false;
     bool readsPhotoOnlyAsDrawn = false;
+    double layerShare = 0; // view::largestLayerShare of its layout
 };
 FramedCanvasReading framedCanvasReading(const photo::PhotoAsset& photo,
                                         const framemodel::FrameConfiguration& configuration);

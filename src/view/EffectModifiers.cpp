@@ -47,9 +47,6 @@ private:
 
 class BlurImpl;
 
-// How far the drawing of a subtree may reach beyond its frames (shadows, blurs, glyph overhang).
-double overhang(const LayoutBox& box);
-
 class CompositingGroupImpl final : public ModifierImpl {
 public:
     using ModifierImpl::ModifierImpl;
@@ -127,11 +124,15 @@ public:
         QPainterPath path = outline(box);
         if (!shape_) path.addRect(box.frame);
         auto layer = painter.renderLayer(box.frame, 1, [&](Painter& inner) { inner.paintChildren(box); });
-        auto mask = painter.renderLayer(box.frame, 1, [&](Painter& inner) {
-            QPainter& p = inner.qpainter();
-            p.setRenderHint(QPainter::Antialiasing, true);
-            p.fillPath(path, Qt::black);
-        });
+        // Only the mask's coverage counts: a quarter of the bytes of a colour layer.
+        auto mask = painter.renderLayer(
+            box.frame, 1,
+            [&](Painter& inner) {
+                QPainter& p = inner.qpainter();
+                p.setRenderHint(QPainter::Antialiasing, true);
+                p.fillPath(path, Qt::black);
+            },
+            QImage::Format_Alpha8);
         if (layer.image.isNull() || mask.image.isNull()) return {};
         // DestinationIn only touches what is drawn: composite the whole mask image so that
         // everything outside the shape clears too.
@@ -237,21 +238,6 @@ private:
     QPointF anchor_;
 };
 
-double overhang(const LayoutBox& box)
-{
-    double own = 0;
-    if (box.text) own = box.frame.height() * 0.5 + 2;
-    if (const auto* effect = dynamic_cast<const LeafEffectImpl*>(box.node)) {
-        const auto& e = effect->effect();
-        if (e.kind == Painter::LeafEffect::Kind::shadow)
-            own = blurReach(e.radius) + std::max(std::abs(e.dx), std::abs(e.dy));
-    }
-    if (const auto* blur = dynamic_cast<const BlurImpl*>(box.node)) own = blurReach(blur->radius());
-    double inner = 0;
-    for (const LayoutBox& child : box.children) inner = std::max(inner, overhang(child));
-    return own + inner;
-}
-
 template <class Impl, class... Args>
 Node wrap(const Node& node, Args&&... args)
 {
@@ -274,6 +260,21 @@ int compositionMode(BlendMode mode)
 }
 
 } // namespace
+
+double overhang(const LayoutBox& box)
+{
+    double own = 0;
+    if (box.text) own = box.frame.height() * 0.5 + 2;
+    if (const auto* effect = dynamic_cast<const LeafEffectImpl*>(box.node)) {
+        const auto& e = effect->effect();
+        if (e.kind == Painter::LeafEffect::Kind::shadow)
+            own = blurReach(e.radius) + std::max(std::abs(e.dx), std::abs(e.dy));
+    }
+    if (const auto* blur = dynamic_cast<const BlurImpl*>(box.node)) own = blurReach(blur->radius());
+    double inner = 0;
+    for (const LayoutBox& child : box.children) inner = std::max(inner, overhang(child));
+    return own + inner;
+}
 
 double ownOpacity(const NodeImpl* node)
 {

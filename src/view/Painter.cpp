@@ -13,9 +13,9 @@ namespace borealith::view {
 
 namespace {
 
-QImage transparentImage(QSize size)
+QImage transparentImage(QSize size, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, format);
     image.fill(Qt::transparent);
     image.setDotsPerMeterX(2835);
     image.setDotsPerMeterY(2835);
@@ -132,13 +132,14 @@ bool Painter::coversVisibleArea(const LayoutBox& box) const
     return painter_.transform().mapRect(*opaque).contains(visible);
 }
 
-Painter::Layer Painter::renderLayer(const QRectF& bounds, double margin, const std::function<void(Painter&)>& content)
+Painter::Layer Painter::renderLayer(const QRectF& bounds, double margin, const std::function<void(Painter&)>& content,
+                                    QImage::Format format)
 {
     const double m = margin * deviceScale();
     QRect area = painter_.transform().mapRect(bounds).adjusted(-m, -m, m, m).toAlignedRect();
     area &= deviceRect_.adjusted(-int(std::ceil(m)), -int(std::ceil(m)), int(std::ceil(m)), int(std::ceil(m)));
     if (area.isEmpty()) return {};
-    Layer layer{transparentImage(area.size()), area.topLeft()};
+    Layer layer{transparentImage(area.size(), format), area.topLeft()};
     QPainter p(&layer.image);
     p.setRenderHints(painter_.renderHints());
     p.setTransform(painter_.transform() * QTransform::fromTranslate(-area.x(), -area.y()));

@@ -50,8 +50,10 @@ public:
         QPoint origin;
     };
     // Renders `content` without the current leaf effects into a layer covering `bounds` (root
-    // coordinates) widened by `margin` points, clipped to the device widened by the margin.
-    Layer renderLayer(const QRectF& bounds, double margin, const std::function<void(Painter&)>& content);
+    // coordinates) widened by `margin` points, clipped to the device widened by the margin; in
+    // premultiplied ARGB, or Format_Alpha8 for a layer that is only a mask.
+    Layer renderLayer(const QRectF& bounds, double margin, const std::function<void(Painter&)>& content,
+                      QImage::Format format = QImage::Format_ARGB32_Premultiplied);
     // Draws a finished layer as one leaf.
     void drawLayer(const LayoutBox& box, const Layer& layer);
     // The layer of `box`, whose node paints through one: painted ahead when it was, else now.
@@ -73,5 +75,7 @@ private:
 
 // Every frame of a subtree, united (root coordinates).
 QRectF subtreeBounds(const LayoutBox& box);
+// How far the drawing of a subtree may reach beyond its frames (shadows, blurs, glyph overhang).
+double overhang(const LayoutBox& box);
 
 } // namespace borealith::view

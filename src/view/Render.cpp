@@ -40,7 +40,28 @@ bool paintsWithoutLayers(const LayoutBox& box)
                        [](const LayoutBox& child) { return paintsWithoutLayers(child); });
 }
 
+// The root-space area of the largest layer painting `box` makes.
+double largestLayerArea(const LayoutBox& box, const QRectF& canvas)
+{
+    if (box.node && box.node->paintsThroughLayer()) {
+        // Layers inside this one are painted, and let go, while it is made.
+        const double margin = overhang(box);
+        const QRectF area = subtreeBounds(box).adjusted(-margin, -margin, margin, margin) & canvas;
+        return area.width() * area.height();
+    }
+    double largest = 0;
+    for (const LayoutBox& child : box.children) largest = std::max(largest, largestLayerArea(child, canvas));
+    return largest;
+}
+
 } // namespace
+
+double largestLayerShare(const LayoutResult& layout)
+{
+    const QRectF canvas(QPointF(0, 0), layout.canvasSize);
+    if (canvas.isEmpty()) return 0;
+    return 1.25 * largestLayerArea(layout.root, canvas) / (canvas.width() * canvas.height());
+}
 
 bool paintsWithoutLayers(const LayoutResult& layout)
 {

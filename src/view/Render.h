@@ -33,4 +33,9 @@ void paintLayout(const LayoutResult& layout, QPainter& painter, QRect deviceRect
 // a layer spans the whole device whatever part of it is painted.
 bool paintsWithoutLayers(const LayoutResult& layout);
 
+// The most an export's paint of the layout holds in offscreen layers at once, per pixel of the
+// canvas: its largest layer, with the mask a clip makes beside it at a quarter of its bytes (an
+// export paints its layers one at a time, and blurs them in place). 0 without layers.
+double largestLayerShare(const LayoutResult& layout);
+
 } // namespace borealith::view

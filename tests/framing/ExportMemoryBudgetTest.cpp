@@ -49,6 +49,8 @@ TEST(ExportMemoryBudget, APhotoIsReckonedByItsOwnSizeAndTheOutputs)
         {"a photo not enlarged past its size", preparedPhotoBytes(edge(3840), photo6, false),
          preparedPhotoBytes(edge(6000), photo24, false)},
         {"the whole canvas", at3840, preparedPhotoBytes(edge(3840), photo24, true)},
+        {"offscreen layers", preparedPhotoBytes(edge(3840), photo24, true),
+         preparedPhotoBytes(edge(3840), photo24, true, 0.5)},
         {"the HEIC encoder", at3840, preparedPhotoBytes(edge(3840, ExportFormat::heic), photo24, false)},
         {"a PNG file", at3840, preparedPhotoBytes(edge(3840, ExportFormat::png), photo24, false)},
         {"a TIFF file", at3840, preparedPhotoBytes(edge(3840, ExportFormat::tiff), photo24, false)},
@@ -207,8 +209,9 @@ TEST_F(FramingTest, ABatchOfLargeOutputsPreparesFewerPhotosAtOnce)
         settings.longEdge = ExportConfiguration::kCustomLongEdge;
         settings.customLongEdge = customLongEdge;
         session->setExportSettings(settings);
-        const bool whole = !render::framedCanvasPaintsInBands(photos[0], session->configuration());
-        const qint64 fitting = kBatchMemoryBudget / preparedPhotoBytes(settings, photos[0], whole);
+        const render::FramedCanvasReading reading = render::framedCanvasReading(photos[0], session->configuration());
+        const qint64 fitting =
+            kBatchMemoryBudget / preparedPhotoBytes(settings, photos[0], !reading.paintsInBands, reading.layerShare);
         const std::size_t expected = std::size_t(std::clamp<qint64>(fitting, 1, 3));
         session->startExport(false);
         ASSERT_TRUE(waitUntil([&] { return !renderer.calls.empty(); }));

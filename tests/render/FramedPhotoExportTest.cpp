@@ -425,7 +425,17 @@ TEST(RenderFramedExport, EveryTemplatePaintedAsItIsEncodedGivesTheFileOfOnePass)
             auto job = renderFramedExport(photo, configuration, s, {}, source.loader());
             EXPECT_EQ(testing::awaitTask(std::move(job)).data, onePass);
         }
-        banded += framedCanvasPaintsInBands(photo, configuration);
+        const FramedCanvasReading reading = framedCanvasReading(photo, configuration);
+        banded += reading.paintsInBands;
+        // A canvas painted in bands has no layer to reckon; the blur backdrop's card and its
+        // shadow cover most of it.
+        if (reading.paintsInBands) {
+            EXPECT_EQ(reading.layerShare, 0);
+        }
+        if (preset == FramePreset::blurBackdrop) {
+            EXPECT_GT(reading.layerShare, 0.5);
+            EXPECT_LE(reading.layerShare, 1.25);
+        }
     }
     // Most templates paint straight onto the canvas.
     EXPECT_GT(banded, int(framemodel::kAllFramePresets.size()) / 2);

@@ -267,11 +267,14 @@ QImage noisyImage(QSize size)
 // tinted template, inside a blurred layer, and one drawn twice at one size.
 Node resampledImages(const QImage& photo, const QImage& logo)
 {
-    return ZStack({Color(Qt::white),
-                   Image(photo).resizable().frame(90, 60).position(50, 40),
+    return ZStack({Color(Qt::white), Image(photo).resizable().frame(90, 60).position(50, 40),
                    Image(photo).resizable().frame(90, 60).scaleEffect(0.5).position(150, 40),
-                   Image(logo).resizable().renderingMode(ImageRenderingMode::templateMask).foregroundColor(Qt::red)
-                       .frame(30, 30).position(30, 100),
+                   Image(logo)
+                       .resizable()
+                       .renderingMode(ImageRenderingMode::templateMask)
+                       .foregroundColor(Qt::red)
+                       .frame(30, 30)
+                       .position(30, 100),
                    Image(photo).resizable().frame(70, 50).blur(2).position(120, 100),
                    Image(photo).resizable().frame(90, 60).position(50, 160)})
         .frame(200, 200);
@@ -305,6 +308,34 @@ TEST(RenderTest, ImagesResampledAheadDrawAsImagesResampledWhilePainting)
             return renderImage(resampledImages(sharedPhoto, sharedLogo), {200, 200});
         }));
     for (auto& render : renders) EXPECT_EQ(render.get(), painted);
+}
+
+// What an export reckons its layers hold at once: the largest layer of the canvas (with its
+// mask at a quarter), nothing for a canvas painted without layers, an outer layer for the ones
+// inside it, and only what lies on the canvas.
+TEST(RenderTest, TheLargestLayerIsWhatAPaintHoldsInLayers)
+{
+    const Node quarter = Color(Qt::red).frame(50, 50);
+    const Node large = Color(Qt::blue).frame(80, 80);
+    const struct {
+        const char* what;
+        Node content;
+        double least, most;
+    } cases[] = {
+        {"no layers", ZStack({Color(Qt::white), quarter.position(25, 25)}), 0, 0},
+        {"a quarter of the canvas", ZStack({Color(Qt::white), quarter.compositingGroup().position(25, 25)}), 0.3125,
+         0.3125},
+        {"the larger of two",
+         ZStack({quarter.compositingGroup().position(25, 25), large.compositingGroup().position(60, 60)}), 0.8, 0.8},
+        {"a blur inside a layer, with its reach", ZStack({quarter.blur(2).compositingGroup().position(25, 25)}), 0.32,
+         0.45},
+        {"a layer past the canvas", ZStack({Color(Qt::red).frame(300, 300).compositingGroup()}), 1.25, 1.25},
+    };
+    for (const auto& c : cases) {
+        const double share = largestLayerShare(layout(c.content, {100, 100}));
+        EXPECT_GE(share, c.least - 1e-9) << c.what << " " << share;
+        EXPECT_LE(share, c.most + 1e-9) << c.what << " " << share;
+    }
 }
 
 } // namespace
