@@ -1,7 +1,8 @@
 // A JPEG drawn smaller than it is, decoded by libjpeg at the smallest of 1/8, 2/8, 4/8 and 8/8
 // of its size that still covers the drawn size, and shrunk from there to the pixels vips' resize
-// gives. An upright photo without a colour profile is shrunk by our own Lanczos code as its rows
-// come (imageops::RowShrink); any other streams through vips' resize. Neither frame exists whole;
+// gives. A photo without a colour profile is shrunk by our own Lanczos code as its rows come
+// (imageops::RowShrink) and turned upright after; one with a profile streams through vips' resize
+// and colour conversion. Neither frame exists whole;
 // a row-fed picture is not even computed whole: its rows are made as they are drawn.
 #include "platform/imageio/ImageSource_p.h"
 
