@@ -12,7 +12,8 @@
 //   is handed over: a JPEG's of about half a byte a pixel at most, a PNG's or TIFF's up to two
 //   and a half);
 // - the whole canvas besides, where it cannot be painted a band at a time (HEIC, and compositions
-//   that paint through offscreen layers), and the HEIC encoder's own frame.
+//   that paint through offscreen layers), the largest of those layers, and the HEIC encoder's own
+//   frame.
 // Measured with the export benchmark (24-megapixel JPEGs, strap, JPEG 0.92): at 3840 pixels (drawn
 // at 10 megapixels, decoded at once) a photo held 55 MB of its own at its peak and the process grew
 // by 68 MB a photo in flight (reckoned 72 MB, 11 in flight); at the photos' own size (decoded as

@@ -130,10 +130,9 @@ private:
         return services().renderer.photosInFlight();
     }
 
-    // What each photo is reckoned to hold at its peak. A framed photo is painted a band at a time
+    // How the photos are painted, as the first one shows. A framed photo is painted a band at a time
     // unless its format or composition needs the whole canvas; sequence cards and magazine covers
     // are painted whole.
-    // How the photos are painted, as the first one shows.
     struct Painting {
         bool wholeCanvas = false; // the canvas exists whole, not a band at a time
         bool readsPhotoOnlyAsDrawn = true; // a photo decoded as it is painted serves it
@@ -153,6 +152,7 @@ private:
         return {!reading.paintsInBands, reading.readsPhotoOnlyAsDrawn, reading.layerShare};
     }
 
+    // What each photo is reckoned to hold at its peak.
     ExportLookahead::PhotoBytes photoBytes(Painting painting) const
     {
         const framemodel::ExportConfiguration settings = m_plan->exportSettings;

@@ -98,11 +98,6 @@ FramedCanvasReading framedCanvasReading(const photo::PhotoAsset& photo,
             view::largestLayerShare(layout)};
 }
 
-bool framedCanvasPaintsInBands(const photo::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration)
-{
-    return framedCanvasReading(photo, configuration).paintsInBands;
-}
-
 bool framedCanvasReadsPhotoOnlyAsDrawn(const photo::PhotoAsset& photo,
                                        const framemodel::FrameConfiguration& configuration)
 {

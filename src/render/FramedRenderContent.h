@@ -43,22 +43,20 @@ std::optional<qint64> nativeResolutionLongEdge(const QImage& image, const photo:
 std::optional<QSize> drawnPhotoPixels(QSize sourceSize, const photo::PhotoAsset& photo,
                                       const framemodel::FrameConfiguration& configuration, QSize canvas);
 
-// Whether the framed canvas paints straight onto the canvas, none of it through an offscreen
-// layer, so that an export can paint it a band of rows at a time: the composition laid out
-// around a small stand-in of the photo. Any thread.
-bool framedCanvasPaintsInBands(const photo::PhotoAsset& photo, const framemodel::FrameConfiguration& configuration);
-
 // Whether the composition reads the photo only where it draws it (nothing of it reads the photo
 // whole, as a blurred backdrop does), so that a photo decoded as its bands are painted serves it:
 // the composition laid out around a small stand-in decoded as it is drawn. Any thread.
 bool framedCanvasReadsPhotoOnlyAsDrawn(const photo::PhotoAsset& photo,
                                        const framemodel::FrameConfiguration& configuration);
 
-// Both answers from one layout.
+// What an export asks of a composition, from one layout around a small stand-in of the photo:
+// whether it paints straight onto the canvas, none of it through an offscreen layer (so that the
+// canvas can be painted a band of rows at a time), whether it reads the photo only where it draws
+// it, and what its largest layer holds (view::largestLayerShare). Any thread.
 struct FramedCanvasReading {
     bool paintsInBands = false;
     bool readsPhotoOnlyAsDrawn = false;
-    double layerShare = 0; // view::largestLayerShare of its layout
+    double layerShare = 0;
 };
 FramedCanvasReading framedCanvasReading(const photo::PhotoAsset& photo,
                                         const framemodel::FrameConfiguration& configuration);

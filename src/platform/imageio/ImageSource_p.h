@@ -50,8 +50,8 @@ bool vipsRecognises(const VipsReadSource& read);
 std::optional<QImage> turboJpegThumbnail(const QByteArray& bytes, int maxPixelSize, const CancelCheck& cancelled,
                                          bool* handled, bool compact = false);
 
-// A JPEG drawn smaller than it is, decoded at the smallest n/8 DCT scale that covers the size
-// `drawnSize` answers and resized from there, its rows read from `file` as they are decoded.
+// A JPEG drawn smaller than it is, decoded at the smallest of 1/8, 2/8, 4/8 and 8/8 that covers the
+// size `drawnSize` answers and shrunk from there, its rows read from `file` as they are decoded.
 // `handled` is false for what this path leaves to vips (not a JPEG, CMYK); then nothing. With
 // `rowFed` (for an export), an upright picture comes back as a row-fed image decoded as its rows
 // are asked for, and one drawn at its own size decodes as a whole-photo export does (see

@@ -2,8 +2,8 @@
 // of its size that still covers the drawn size, and shrunk from there to the pixels vips' resize
 // gives. A photo without a colour profile is shrunk by our own Lanczos code as its rows come
 // (imageops::RowShrink) and turned upright after; one with a profile streams through vips' resize
-// and colour conversion. Neither frame exists whole;
-// a row-fed picture is not even computed whole: its rows are made as they are drawn.
+// and colour conversion. Neither frame exists whole; a row-fed picture is not even computed
+// whole: its rows are made as they are drawn.
 #include "platform/imageio/ImageSource_p.h"
 
 #include "platform/files/RegularFile.h"
@@ -184,15 +184,20 @@ bool swapsSides(int orientation)
     return orientation >= 5 && orientation <= 8;
 }
 
+// The size libjpeg decodes `stored` at, at n/8: each side rounded up.
+QSize scaledSize(QSize stored, unsigned int n)
+{
+    return QSize(int((qint64(stored.width()) * n + 7) / 8), int((qint64(stored.height()) * n + 7) / 8));
+}
+
 // The smallest of 1/8, 2/8, 4/8 and 8/8 at which the stored picture still covers `target` (stored
 // sides). libjpeg-turbo has vector code only for those inverse DCTs: at 5/8, 6/8 or 7/8 a 24-MP
 // photo decodes more slowly than whole (6/8 about 40 % more), and its resize saves nothing back.
 unsigned int coveringScale(QSize stored, QSize target)
 {
     for (unsigned int n = 1; n < 8; n *= 2) {
-        const qint64 width = (qint64(stored.width()) * n + 7) / 8;
-        const qint64 height = (qint64(stored.height()) * n + 7) / 8;
-        if (width >= target.width() && height >= target.height()) return n;
+        const QSize scaled = scaledSize(stored, n);
+        if (scaled.width() >= target.width() && scaled.height() >= target.height()) return n;
     }
     return 8;
 }
@@ -365,7 +370,7 @@ std::optional<DrawnImage> scaledJpegThumbnail(const files::RegularFile& file, co
     const bool streams = rowFed && large && orientation == 1 && endsWithJpegEnd(file);
     const bool straight = exportedWhole && streams;
     const unsigned int scale = coveringScale(stored, target);
-    const QSize decoded(int((qint64(stored.width()) * scale + 7) / 8), int((qint64(stored.height()) * scale + 7) / 8));
+    const QSize decoded = scaledSize(stored, scale);
     // Without a profile, the rows shrink as they come: only the rows of the chunk being shrunk are
     // held, as no resize through vips manages; a turned photo is turned once shrunk.
     std::shared_ptr<imageops::RowShrink> shrink;
@@ -407,10 +412,8 @@ std::optional<DrawnImage> scaledJpegThumbnail(const files::RegularFile& file, co
             *image = image->autorot();
         }
         if (streams) {
-            QImage rows = makeRowFedImage(QSize(image->width(), image->height()), pipelineRows(*image));
-            if (rows.isNull()) return std::nullopt;
-            drawn = DrawnImage{rows, upright};
-            return rows;
+            drawn = rowFedImage(QSize(image->width(), image->height()), pipelineRows(*image), upright);
+            return drawn ? std::optional(drawn->image) : std::nullopt;
         }
         if (threads > 0) {
             *image = image->copy();
